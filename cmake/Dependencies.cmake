@@ -1,0 +1,15 @@
+# Qt 5, Qwt 6.1 and FFTW 3 from Debian's packages.
+find_package(Qt5 5.11 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Multimedia Network Svg Test LinguistTools)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FFTW3 REQUIRED IMPORTED_TARGET fftw3)
+
+find_path(QWT_INCLUDE_DIR qwt_plot.h PATHS /usr/include/qwt /usr/include/qwt-qt5 /usr/local/include/qwt)
+find_library(QWT_LIBRARY NAMES qwt-qt5 qwt6-qt5 qwt)
+if(NOT QWT_INCLUDE_DIR OR NOT QWT_LIBRARY)
+  message(FATAL_ERROR "Qwt 6.1 for Qt 5 not found (Debian: libqwt-qt5-dev)")
+endif()
+add_library(Qwt::Qwt UNKNOWN IMPORTED)
+set_target_properties(Qwt::Qwt PROPERTIES
+  IMPORTED_LOCATION ${QWT_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${QWT_INCLUDE_DIR}
+  INTERFACE_LINK_LIBRARIES "Qt5::Widgets;Qt5::PrintSupport;Qt5::Svg")

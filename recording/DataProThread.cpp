@@ -1,0 +1,69 @@
+#include "DataProThread.h"
+
+#include "LoadedRecordPart.h"
+#include "RecordEvaluator.h"
+#include "RvdRecordReader.h"
+#include "TRecordData.h"
+
+DataProThread::DataProThread(QObject *parent) : QThread(parent)
+{
+    // Queued to this object's thread (the GUI thread), where the record lives.
+    connect(this, &DataProThread::readFinished, this, &DataProThread::takeOverRead, Qt::QueuedConnection);
+}
+
+DataProThread::~DataProThread()
+{
+    // A running read must end before the thread object goes.
+    wait();
+}
+
+void DataProThread::setData(TRecordData *record)
+{
+    m_record = record;
+}
+
+void DataProThread::start()
+{
+    if (m_busy || !m_record)
+        return;
+    m_busy = true;
+    m_path = m_record->filePath;
+    m_velocityUnit = qBound(0, m_record->velocityUnit, 2);
+    m_velocityFactor = m_record->velocityFactors[m_velocityUnit];
+    QThread::start(QThread::InheritPriority);
+}
+
+bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
+                             QString *error)
+{
+    if (!RvdRecordReader::read(path, velocityUnit, velocityFactor, part, error))
+        return false;
+    RecordEvaluator(part).evaluate();
+    return true;
+}
+
+bool DataProThread::loadRecording()
+{
+    m_pending = std::make_unique<LoadedRecordPart>();
+    m_lastError.clear();
+    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError);
+    if (!ok)
+        m_pending.reset();
+    return ok;
+}
+
+void DataProThread::run()
+{
+    emit readFinished(loadRecording());
+}
+
+void DataProThread::takeOverRead(bool correct)
+{
+    // The worker has finished its run by the time this queued call arrives.
+    wait();
+    if (correct && m_pending && m_record)
+        m_pending->moveInto(*m_record);
+    m_pending.reset();
+    m_busy = false;
+    emit completeRead(correct);
+}

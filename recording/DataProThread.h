@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+struct LoadedRecordPart;
+struct TRecordData;
+
+// Reads the recording named by the shared record in the background,
+// calibrates and evaluates it, and reports with completeRead. The read is
+// prepared aside; the record takes it over on the GUI thread just before
+// completeRead(true) is delivered, so the record always holds one whole
+// recording and the GUI never reads arrays while they are rewritten.
+class DataProThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit DataProThread(QObject *parent = nullptr);
+    ~DataProThread() override;
+
+    void setData(TRecordData *record);
+    // Starts a read of the record's current path and velocity unit. Ignored
+    // while a read is running or its result has not been taken over yet.
+    void start();
+    // True from start until completeRead has been delivered.
+    bool isBusy() const { return m_busy; }
+    // Why the last read failed (empty after a success).
+    QString lastError() const { return m_lastError; }
+
+    // Reads and evaluates one file; the same steps the thread runs.
+    static bool loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
+                         QString *error = nullptr);
+
+signals:
+    void completeRead(bool correct);
+    // Internal: carries the worker's result to the object's own thread.
+    void readFinished(bool correct);
+
+protected:
+    void run() override;
+
+private:
+    bool loadRecording();
+    void takeOverRead(bool correct);
+
+    TRecordData *m_record = nullptr;
+    QString m_path;
+    qint32 m_velocityUnit = 0;
+    double m_velocityFactor = 1.0;
+    std::unique_ptr<LoadedRecordPart> m_pending;
+    QString m_lastError;
+    bool m_busy = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QDialog;
+class dataSeries;
+class TDeviceStatisticsData;
+
+// The processed data of one channel: curve series with one statistics record
+// each, a name and unit texts. Providers can be chained: a provider may
+// compute its series from those of its source providers.
+class DataProviderAbstract
+{
+public:
+    DataProviderAbstract() = default;
+    virtual ~DataProviderAbstract();
+    DataProviderAbstract(const DataProviderAbstract &) = delete;
+    DataProviderAbstract &operator=(const DataProviderAbstract &) = delete;
+
+    // Uses the caller's list (not owned). Null is ignored.
+    virtual void setSources(QVector<DataProviderAbstract *> *sources);
+    // Makes an owned one-element list. Null is ignored.
+    virtual void setSource(DataProviderAbstract *source);
+    virtual void setXValues(double *x, int seriesIndex);
+    virtual QVector<dataSeries *> *seriesList();
+    virtual void setXUnit(const QString &unit);
+    virtual QString xUnit() const;
+    virtual void setYUnit(const QString &unit);
+    virtual QString yUnit() const;
+    virtual void setName(const QString &name);
+    virtual QString name() const;
+    virtual QDialog *ownerDialog() const;
+    virtual void reserved13() {}
+    virtual void reserved14() {}
+    virtual bool isProcessed() const;
+    virtual void setProcessed(bool processed);
+    virtual int compute() = 0;
+    virtual void setSize(int samplesPerSeries, int seriesCount);
+
+    QVector<TDeviceStatisticsData *> *statisticsList() { return &m_statistics; }
+    QVector<DataProviderAbstract *> *sources() const { return m_sources; }
+    // The dialog is a plain marker some creators attach; the provider owns it.
+    void setOwnerDialog(QDialog *dialog);
+
+protected:
+    // The first series of the first source, or null when there is none.
+    dataSeries *firstSourceSeries() const;
+    int sourceSeriesCount() const;
+    void updateStatistics();
+
+    QVector<DataProviderAbstract *> *m_sources = nullptr;
+    QVector<dataSeries *> m_series;
+    QVector<TDeviceStatisticsData *> m_statistics;
+    QString m_name;
+    QDialog *m_ownerDialog = nullptr;
+    bool m_processed = false;
+    QString m_xUnit;
+    QString m_yUnit;
+    bool m_ownsSources = false;
+
+private:
+    void freeOwnedSources();
+    void deleteSeries();
+};

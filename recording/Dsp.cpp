@@ -1,0 +1,238 @@
+#include "Dsp.h"
+
+#include "Fftw.h"
+#include "TRecordData.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Dsp {
+
+struct HighPassFilter::Impl
+{
+    Impl(int count) : n(count), in(size_t(count)), out(size_t(count)),
+        forward(count, in.data(), out.data(), FFTW_FORWARD),
+        backward(count, out.data(), in.data(), FFTW_BACKWARD) {}
+    int n;
+    double df = 0.0;
+    double edge = 0.0;
+    FftwBuffer in, out;
+    FftwPlan forward, backward;
+};
+
+HighPassFilter::HighPassFilter(int n, double fs, double edgeHz)
+{
+    if (n < 1 || !(fs > 0.0) || !std::isfinite(fs))
+        return;
+    d = std::make_unique<Impl>(n);
+    d->df = fs / n;
+    d->edge = edgeHz;
+}
+
+HighPassFilter::~HighPassFilter() = default;
+
+bool HighPassFilter::isValid() const
+{
+    return d && d->in.isValid() && d->out.isValid() && d->forward.isValid() && d->backward.isValid();
+}
+
+bool HighPassFilter::apply(double *x) const
+{
+    if (!isValid() || !x)
+        return false;
+    const int n = d->n;
+    fftw_complex *in = d->in.data();
+    fftw_complex *out = d->out.data();
+    for (int k = 0; k < n; ++k) {
+        in[k][0] = x[k];
+        in[k][1] = 0.0;
+    }
+    d->out.clear();
+    d->forward.execute();
+    for (int k = 0; k < n && k * d->df < d->edge; ++k) {
+        out[k][0] = out[k][1] = 0.0;
+        const int mirror = (n - k) % n;
+        out[mirror][0] = out[mirror][1] = 0.0;
+    }
+    const double scale = 1.0 / n;
+    for (int k = 0; k < n; ++k) {
+        out[k][0] *= scale;
+        out[k][1] *= scale;
+    }
+    d->backward.execute();
+    for (int k = 0; k < n; ++k)
+        x[k] = in[k][0];
+    return true;
+}
+
+bool highPass(double *x, int n, double fs, double edgeHz)
+{
+    HighPassFilter filter(n, fs, edgeHz);
+    return filter.apply(x);
+}
+
+double aWeightingDb(double f)
+{
+    const double f2 = f * f;
+    const double numerator = 148693636.0 * std::pow(f, 4.0);
+    const double denominator = (f2 + 424.36) * std::sqrt(f2 + 11599.29) * std::sqrt(f2 + 544496.41) * (f2 + 148693636.0);
+    return 20.0 * std::log10(numerator / denominator) + 2.0;
+}
+
+bool aWeightedSignal(const double *x, int n, double fs, double *out)
+{
+    if (n < 1 || !x || !out || !(fs > 0.0))
+        return false;
+    FftwBuffer in{size_t(n)}, spectrum{size_t(n)};
+    if (!in.isValid() || !spectrum.isValid())
+        return false;
+    FftwPlan forward(n, in.data(), spectrum.data(), FFTW_FORWARD);
+    FftwPlan backward(n, spectrum.data(), in.data(), FFTW_BACKWARD);
+    if (!forward.isValid() || !backward.isValid())
+        return false;
+    fftw_complex *s = spectrum.data();
+    for (int k = 0; k < n; ++k) {
+        in.data()[k][0] = x[k];
+        in.data()[k][1] = 0.0;
+    }
+    forward.execute();
+    for (int k = 0; k < n; ++k) {
+        s[k][0] /= n;
+        s[k][1] /= n;
+    }
+    const int half = n / 2;
+    const double df = fs / n;
+    if (half >= 2) {
+        for (int i = 1; i < half; ++i) {
+            const double w = std::pow(10.0, aWeightingDb(i * df) / 20.0);
+            s[i][0] *= w;
+            s[i][1] *= w;
+            s[n - i][0] *= w;
+            s[n - i][1] *= w;
+        }
+    }
+    backward.execute();
+    for (int k = 0; k < n; ++k)
+        out[k] = in.data()[k][0];
+    return true;
+}
+
+double fastLevel(const double *a, int n, double fs, double *level)
+{
+    if (n < kLevelEdgeValues || !a || !level || !(fs > 0.0))
+        return 0.0;
+    const double alpha = std::exp(-1.0 / (kFastTimeConstant * fs));
+    const double gain = 1.0 / (kFastTimeConstant * fs);
+    const double decay = 1.0 / kFastTimeConstant;
+    double s = 0.0, w = 0.0, maximum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double e = std::exp(-(i / fs) * decay);
+        s = alpha * s + gain * a[i - 1] * a[i - 1];
+        w = alpha * w + (1.0 - alpha);
+        const double p = std::pow((s / w) * (1.0 - e), 0.5);
+        const double l = 20.0 * std::log10(p / kReferencePressure);
+        level[i - 1] = l;
+        if (l > maximum)
+            maximum = l;
+    }
+    for (int i = 0; i < kLevelEdgeValues; ++i)
+        level[i] = level[kLevelEdgeValues - 1];
+    const double tail = level[n - kLevelEdgeValues];
+    for (int i = n - kLevelEdgeValues; i < n; ++i)
+        level[i] = tail;
+    return maximum;
+}
+
+double fftMainFrequency(const double *x, int n, double fs, double minHz)
+{
+    if (n < 1 || !x || !(fs > 0.0))
+        return 0.0;
+    FftwBuffer in{size_t(n)}, out{size_t(n)};
+    if (!in.isValid() || !out.isValid())
+        return 0.0;
+    FftwPlan plan(n, in.data(), out.data(), FFTW_FORWARD);
+    if (!plan.isValid())
+        return 0.0;
+    for (int k = 0; k < n; ++k) {
+        in.data()[k][0] = x[k];
+        in.data()[k][1] = 0.0;
+    }
+    plan.execute();
+    const double df = fs / n;
+    const int half = n / 2;
+    int first = 0;
+    while (first < half && !(first * df > minHz))
+        ++first;
+    if (first >= half)
+        return 0.0;
+    double best = 0.0;
+    int bestIndex = 0;
+    for (int k = first; k < half; ++k) {
+        const double magnitude = std::sqrt(out.data()[k][0] * out.data()[k][0] + out.data()[k][1] * out.data()[k][1]) / n;
+        if (magnitude > best) {
+            best = magnitude;
+            bestIndex = k;
+        }
+    }
+    return bestIndex * df;
+}
+
+namespace {
+
+int leftBoundary(const double *x, int p, double m)
+{
+    if (p == 0)
+        return 0;
+    const bool positive = x[p] > 0;
+    for (int j = p;;) {
+        // x[j] is tested first, so x[j + 1] is only read below the peak end.
+        const bool crossing = positive ? (x[j] < m && x[j + 1] > m) : (x[j] > m && x[j + 1] < m);
+        if (crossing || x[j] == m)
+            return j;
+        if (--j == 0)
+            return 0;
+    }
+}
+
+int rightBoundary(const double *x, int n, int p, double m)
+{
+    const bool positive = x[p] > 0;
+    for (int k = p; k < n; ++k) {
+        bool crossing = false;
+        if (k > 0)
+            crossing = positive ? (x[k - 1] > m && x[k] < m) : (x[k - 1] < m && x[k] > m);
+        if (crossing || x[k] == m)
+            return k;
+    }
+    return n;
+}
+
+}
+
+void peakAndHalfWave(const double *x, int n, double fs, double t0us, ChannelValues *values)
+{
+    if (n < 1 || !x || !values || !(fs > 0.0))
+        return;
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k)
+        sum += x[k];
+    const double m = sum / n;
+    values->meanLevel = m;
+
+    int p = 0;
+    double best = std::fabs(x[0]);
+    for (int k = 1; k < n; ++k) {
+        if (std::fabs(x[k]) > best) {
+            best = std::fabs(x[k]);
+            p = k;
+        }
+    }
+    values->peak = best;
+    values->peakTimeMs = p * (1.0 / fs * 1000.0) + t0us / 1000.0;
+
+    const int l = leftBoundary(x, p, m);
+    const int r = rightBoundary(x, n, p, m);
+    values->halfWaveHz = r != l ? fs / (2.0 * (r - l)) : 0.0;
+}
+
+}

@@ -1,0 +1,56 @@
+#include "Fftw.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+QMutex &plannerLock()
+{
+    static QMutex lock;
+    return lock;
+}
+}
+
+FftwBuffer::FftwBuffer(std::size_t n) : m_size(n)
+{
+    if (n > 0)
+        m_data = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * n));
+    if (!m_data)
+        m_size = 0;
+}
+
+FftwBuffer::~FftwBuffer()
+{
+    if (m_data)
+        fftw_free(m_data);
+}
+
+void FftwBuffer::clear()
+{
+    if (m_data)
+        std::memset(m_data, 0, sizeof(fftw_complex) * m_size);
+}
+
+FftwPlan::FftwPlan(int n, fftw_complex *in, fftw_complex *out, int sign)
+{
+    if (n < 1 || !in || !out)
+        return;
+    QMutexLocker locker(&plannerLock());
+    m_plan = fftw_plan_dft_1d(n, in, out, sign, FFTW_ESTIMATE);
+}
+
+FftwPlan::~FftwPlan()
+{
+    if (m_plan) {
+        QMutexLocker locker(&plannerLock());
+        fftw_destroy_plan(m_plan);
+    }
+}
+
+void FftwPlan::execute() const
+{
+    if (m_plan)
+        fftw_execute(m_plan);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <fftw3.h>
+
+#include <cstddef>
+
+// Small owners of FFTW buffers and plans. FFTW's planner is not thread-safe,
+// and the reading thread, the processing thread and the dialogs all plan, so
+// every plan is made and destroyed under one lock. Plans use FFTW_ESTIMATE:
+// measuring would stall the user for seconds on long recordings.
+class FftwBuffer
+{
+public:
+    explicit FftwBuffer(std::size_t n);
+    ~FftwBuffer();
+    FftwBuffer(const FftwBuffer &) = delete;
+    FftwBuffer &operator=(const FftwBuffer &) = delete;
+
+    fftw_complex *data() const { return m_data; }
+    bool isValid() const { return m_data != nullptr; }
+    std::size_t size() const { return m_size; }
+    void clear();
+
+private:
+    fftw_complex *m_data = nullptr;
+    std::size_t m_size = 0;
+};
+
+class FftwPlan
+{
+public:
+    // sign: FFTW_FORWARD or FFTW_BACKWARD (not normalised).
+    FftwPlan(int n, fftw_complex *in, fftw_complex *out, int sign);
+    ~FftwPlan();
+    FftwPlan(const FftwPlan &) = delete;
+    FftwPlan &operator=(const FftwPlan &) = delete;
+
+    bool isValid() const { return m_plan != nullptr; }
+    void execute() const;
+
+private:
+    fftw_plan m_plan = nullptr;
+};

@@ -1,0 +1,193 @@
+#include "FileTool.h"
+
+#include "DataProviderAbstract.h"
+#include "RvdFormat.h"
+#include "SampleDecoder.h"
+#include "SeriesStatistics.h"
+#include "TDeviceAbstract.h"
+#include "TDeviceStatisticsData.h"
+#include "dataSeries.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+
+FileTool::FileTool() = default;
+FileTool::~FileTool() = default;
+
+void FileTool::setDevice(TDeviceAbstract *source)
+{
+    if (source)
+        m_source = source;
+}
+
+void FileTool::setFileName(const QString &path)
+{
+    if (!path.isEmpty())
+        m_readPath = path;
+}
+
+void FileTool::setSaveFileName(const QString &path)
+{
+    m_savePath = path;
+}
+
+QString FileTool::suffix(const QString &path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(slash + 1);
+    return name.split(QLatin1Char('.')).last().toUpper();
+}
+
+FileTool::Kind FileTool::kindOf(const QString &path)
+{
+    const QString s = suffix(path);
+    if (s == QLatin1String("B2S"))
+        return Kind::B2s;
+    if (s == tr("rvd").toUpper())
+        return Kind::Rvd;
+    if (s == QLatin1String("TXT"))
+        return Kind::Txt;
+    if (s == QLatin1String("WAV"))
+        return Kind::Wav;
+    return Kind::None;
+}
+
+int FileTool::fileSize() const
+{
+    const qint64 size = QFileInfo(m_readPath).size();
+    return size > INT_MAX ? INT_MAX : int(size);
+}
+
+int FileTool::readHeader()
+{
+    switch (kindOf(m_readPath)) {
+    case Kind::Rvd: return readRvdHeader();
+    case Kind::Txt: return Ok;
+    default: return Unsupported;
+    }
+}
+
+int FileTool::readRvdHeader()
+{
+    QFile file(m_readPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failed;
+    const qint64 size = QFileInfo(m_readPath).size();
+    qint32 headerLength = 0;
+    if (RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &m_header, &headerLength)
+        != RvdFormat::HeaderResult::Ok)
+        return Failed;
+    const qint64 dataBytes = size - headerLength;
+    if (dataBytes > INT_MAX)
+        return Failed;
+    m_dataOffset = headerLength;
+    m_dataSize = qint32(dataBytes);
+    return Ok;
+}
+
+int FileTool::readData()
+{
+    if (!m_source || !m_source->data() || m_source->dataSize() < m_dataSize)
+        return Failed;
+    QFile file(m_readPath);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_dataOffset))
+        return Failed;
+    return file.read(m_source->data(), m_dataSize) == m_dataSize ? Ok : Failed;
+}
+
+int FileTool::convertData()
+{
+    switch (kindOf(m_readPath)) {
+    case Kind::B2s:
+    case Kind::Rvd:
+        break;
+    case Kind::Txt:
+        return Ok;
+    default:
+        return Unsupported;
+    }
+    if (!m_source)
+        return Failed;
+    QVector<TDeviceChannelSetting *> &settings = *m_source->channelSettings();
+    QVector<DataProviderAbstract *> &providers = *m_source->providers();
+    if (settings.isEmpty() || providers.size() < settings.size() || !m_source->data())
+        return Failed;
+
+    const int samples = m_source->samplesPerChannel(nullptr);
+    const TDeviceAxis *time = m_source->axes().at(0);
+    double *timeValues = time->count >= samples ? time->values : nullptr;
+    QVector<int> targets;       // the switched-on settings, in order
+    QVector<double> factors;    // per switched-on setting
+    for (int i = 0; i < settings.size(); ++i) {
+        const bool on = settings[i]->on != 0;
+        providers[i]->setSize(on ? samples : 0, 1);
+        providers[i]->setXUnit(time->unit);
+        m_source->applyYUnit(i);
+        if (timeValues && !providers[i]->seriesList()->isEmpty())
+            providers[i]->seriesList()->first()->setXValues(timeValues);
+        if (!on)
+            continue;
+        const double k = settings[i]->range ? settings[i]->range->first.k : 1.0;
+        const double coefficient = i < m_header.channelCount ? m_header.coefficients[i] : 1.0;
+        targets.append(i);
+        factors.append(k * coefficient * m_source->yUnitFactor(i));
+    }
+
+    int result = Ok;
+    if (m_header.formatFlag() == 0) {
+        QVector<double *> destinations;
+        for (int i : qAsConst(targets))
+            destinations.append(providers[i]->seriesList()->isEmpty() ? nullptr
+                                                                       : providers[i]->seriesList()->first()->yValues());
+        const qint64 rawBytes = qMin<qint64>(m_source->dataSize(), m_dataSize > 0 ? m_dataSize : m_source->dataSize());
+        result = SampleDecoder(m_header).decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes,
+                                                samples, destinations, factors);
+    }
+    if (result != Ok)
+        return Failed;
+    computeStatistics(targets, samples);
+    return Ok;
+}
+
+void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChannel)
+{
+    const TDeviceAxis *time = m_source->axes().at(0);
+    const double *x = time->count >= samplesPerChannel ? time->values : nullptr;
+    for (int i : targets) {
+        DataProviderAbstract *provider = m_source->providers()->at(i);
+        if (provider->seriesList()->isEmpty() || provider->statisticsList()->isEmpty())
+            continue;
+        computeSeriesStatistics(provider->seriesList()->first()->yValues(), x, samplesPerChannel,
+                                provider->statisticsList()->first());
+    }
+}
+
+int FileTool::save()
+{
+    switch (kindOf(m_savePath)) {
+    case Kind::Rvd: return writeRvd();
+    case Kind::B2s: return Ok;   // B2S files are never written
+    default: return Unsupported;
+    }
+}
+
+int FileTool::writeRvd()
+{
+    if (m_savePath.isEmpty() || !m_source)
+        return Failed;
+    const QByteArray header = RvdFormat::buildHeader(*m_source);
+    QFile file(m_savePath);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return Failed;
+    if (file.write(header) != header.size())
+        return Failed;
+    const int size = m_source->dataSize();
+    if (size <= 0 || !m_source->data())
+        return Failed;
+    if (file.write(m_source->data(), size) != size)
+        return Failed;
+    file.close();
+    return file.error() == QFileDevice::NoError ? Ok : Failed;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "RecordHeader.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class TDeviceAbstract;
+class FileSaveConfig;
+
+// Reads and writes record files for a recording source. The kind of file is
+// chosen by the upper-cased suffix of the path; every reader translates its
+// file's header into the .rvd layout of RecordHeader.
+class FileTool
+{
+    Q_DECLARE_TR_FUNCTIONS(FileTool)
+public:
+    enum Result { Ok = 0, Failed = -1, Unsupported = -2 };
+
+    FileTool();
+    virtual ~FileTool();
+    FileTool(const FileTool &) = delete;
+    FileTool &operator=(const FileTool &) = delete;
+
+    void setDevice(TDeviceAbstract *source);
+    TDeviceAbstract *device() const { return m_source; }
+    void setFileName(const QString &path);
+    QString fileName() const { return m_readPath; }
+    void setSaveFileName(const QString &path);
+    QString saveFileName() const { return m_savePath; }
+
+    static QString suffix(const QString &path);
+    int fileSize() const;
+    int dataSize() const { return m_dataSize; }
+    int dataOffset() const { return m_dataOffset; }
+    const RecordHeader &header() const { return m_header; }
+    RecordHeader &header() { return m_header; }
+
+    int readHeader();
+    int readData();
+    int convertData();
+    int save();
+
+    int readRvdHeader();
+    int writeRvd();
+
+    FileSaveConfig *saveConfig = nullptr;
+
+private:
+    enum class Kind { None, B2s, Rvd, Txt, Wav };
+    static Kind kindOf(const QString &path);
+
+    int decodeSamples(const QVector<int> &targets, const QVector<double> &factors, int samplesPerChannel);
+    void computeStatistics(const QVector<int> &targets, int samplesPerChannel);
+
+    RecordHeader m_header;
+    TDeviceAbstract *m_source = nullptr;
+    QString m_readPath;
+    QString m_savePath;
+    qint32 m_dataOffset = 0;
+    qint32 m_dataSize = 0;
+};

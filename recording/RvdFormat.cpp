@@ -1,0 +1,257 @@
+#include "RvdFormat.h"
+
+#include "RecordHeader.h"
+#include "SensorRecord.h"
+#include "TDeviceAbstract.h"
+
+#include <QFile>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace RvdFormat {
+
+namespace {
+constexpr unsigned char kMagic[7] = {0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03};
+constexpr int kFirstBlock = 256;
+
+bool fits(qint64 offset, qint64 length, qint64 limit)
+{
+    return offset >= 0 && length >= 0 && offset + length <= limit;
+}
+}
+
+bool hasRvdIdentification(const unsigned char *bytes, int size)
+{
+    if (size < 12)
+        return false;
+    const QString letters = QString(QChar(bytes[0])) + QChar(bytes[1]);
+    if (letters.toUpper() != QLatin1String("GD"))
+        return false;
+    if ((bytes[2] | (bytes[3] << 8)) != 0x4CA9)
+        return false;
+    if ((bytes[4] | (bytes[5] << 8) | (bytes[6] << 16)) != 0x031641)
+        return false;
+    int end = 7;
+    while (end < size && bytes[end] != 0)
+        ++end;
+    const QString version = QString::fromLatin1(reinterpret_cast<const char *>(bytes + 7), end - 7);
+    return version.toUpper() == QLatin1String("V1.0");
+}
+
+HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header,
+                        qint32 *headerLength)
+{
+    unsigned char first[kFirstBlock];
+    if (!file.seek(0))
+        return HeaderResult::ReadFailed;
+    const qint64 got = file.read(reinterpret_cast<char *>(first), kFirstBlock);
+    if (got < 0)
+        return HeaderResult::ReadFailed;
+    std::memcpy(header->head, first, size_t(qMin<qint64>(got, RecordHeader::kHeadBytes)));
+    if (!hasRvdIdentification(first, int(got)))
+        return HeaderResult::NotRvd;
+    if (got < kFirstBlock)
+        return HeaderResult::Damaged;
+
+    const qint64 length = le::readInt32(first + RecordHeader::kHeaderLengthField);
+    if (length < RecordHeader::kHeadBytes || length > fileSize)
+        return HeaderResult::Damaged;
+
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    if (!file.seek(0) || file.read(reinterpret_cast<char *>(bytes.data()), length) != length)
+        return HeaderResult::ReadFailed;
+    const unsigned char *b = bytes.data();
+    auto field = [b](int at) { return qint64(le::readUInt32(b + at)); };
+    const qint64 deviceAt = field(RecordHeader::kDeviceOffsetField);
+    const qint64 channelAt = field(RecordHeader::kChannelOffsetField);
+    const qint64 sensorAt = field(RecordHeader::kSensorOffsetField);
+    const qint64 acquisitionAt = field(RecordHeader::kAcquisitionOffsetField);
+    const qint64 calibrationAt = field(RecordHeader::kCalibrationOffsetField);
+
+    if (!fits(deviceAt, RecordHeader::kDeviceBytes, length) || !fits(channelAt, 6, length))
+        return HeaderResult::Damaged;
+    const qint16 n = le::readInt16(b + channelAt);
+    if (n < 1 || n > maxChannels || n > RecordHeader::kMaxChannels)
+        return HeaderResult::Damaged;
+    const qint64 entries = qint64(n) * RecordHeader::kEntryBytes;
+    if (!fits(channelAt + 6, entries, length) || !fits(sensorAt, entries, length)
+        || !fits(acquisitionAt, RecordHeader::kAcquisitionBytes, length)
+        || !fits(calibrationAt, RecordHeader::kCalibrationBytes + 12 * qint64(n), length))
+        return HeaderResult::Damaged;
+
+    std::memcpy(header->device, b + deviceAt, RecordHeader::kDeviceBytes);
+    header->channelCount = n;
+    header->sampleBits = le::readInt32(b + channelAt + 2);
+    std::memcpy(header->channels, b + channelAt + 6, size_t(entries));
+    std::memcpy(header->sensors, b + sensorAt, size_t(entries));
+    std::memcpy(header->acquisition, b + acquisitionAt, RecordHeader::kAcquisitionBytes);
+    std::memcpy(header->calibration, b + calibrationAt, RecordHeader::kCalibrationBytes);
+    const unsigned char *coefficients = b + calibrationAt + RecordHeader::kCalibrationBytes;
+    for (int i = 0; i < n; ++i)
+        header->coefficients[i] = le::readDouble(coefficients + 8 * i);
+    std::memcpy(header->byteMap, coefficients + 8 * n, size_t(4 * n));
+    *headerLength = qint32(length);
+    return HeaderResult::Ok;
+}
+
+QString describe(HeaderResult result)
+{
+    switch (result) {
+    case HeaderResult::Ok: return QStringLiteral("ok");
+    case HeaderResult::ReadFailed: return QStringLiteral("the file could not be read");
+    case HeaderResult::NotRvd: return QStringLiteral("not an .rvd recording");
+    case HeaderResult::Damaged: return QStringLiteral("the recording's header is damaged");
+    }
+    return QString();
+}
+
+int samplesFromLength(int kind, double value, double rate)
+{
+    double samples = 1.0;
+    if (kind == TDeviceLength::Microseconds)
+        samples = std::ceil(rate / 1e6 * value);
+    else if (kind == TDeviceLength::Points)
+        samples = std::ceil(value);
+    if (!(samples > INT_MIN) || !(samples < INT_MAX))
+        return 0;
+    return int(samples);
+}
+
+double preTriggerMicroseconds(int kind, double value, double rate)
+{
+    if (kind == TDeviceLength::Microseconds)
+        return value;
+    if (kind == TDeviceLength::Points)
+        return rate != 0.0 ? value / rate * 1e6 : 0.0;
+    return 1.0;
+}
+
+namespace {
+
+qint32 truncateToInt32(double v)
+{
+    if (!(v > double(INT_MIN) - 1.0) || !(v < double(INT_MAX) + 1.0))
+        return 0;
+    return qint32(v);
+}
+
+void writeHead(unsigned char *head, const TDeviceAbstract &source)
+{
+    std::memcpy(head, kMagic, sizeof kMagic);
+    le::writeLatin1(head + RecordHeader::kVersionOffset, QStringLiteral("V1.0"), 4);
+    const QString stamp = source.startDate().toString(QStringLiteral("yyyyMMdd"))
+        + source.startTime().toString(QStringLiteral("hhmmsszzz")).left(8);
+    le::writeLatin1(head + RecordHeader::kDateTimeOffset, stamp, 16);
+    le::writeUtf16(head + RecordHeader::kProjectOffset, QStringLiteral("测试工程"), 25);
+    le::writeUtf16(head + RecordHeader::kRecordNameOffset, QStringLiteral("测试数据"), 25);
+}
+
+void writeDevice(unsigned char *device, TDeviceAbstract &source)
+{
+    le::writeLatin1(device, source.deviceName(), 21);
+    le::writeLatin1(device + 22, source.firmwareVersion(), 4);
+    le::writeLatin1(device + 27, source.hardwareVersion(), 4);
+    le::writeDouble(device + 32, source.battery());
+    le::writeDouble(device + 40, source.powerOff()->powerOffVoltage);
+    le::writeDouble(device + 48, source.powerOff()->k);
+    le::writeDouble(device + 56, source.powerOff()->b);
+}
+
+void writeChannel(unsigned char *entry, unsigned char *sensorEntry, const TDeviceChannelSetting &setting)
+{
+    le::writeUtf16(entry, setting.name, 10);
+    entry[22] = static_cast<unsigned char>(setting.channelNumber);
+    entry[23] = 1;
+    if (setting.range) {
+        le::writeDouble(entry + 24, setting.range->maximum);
+        le::writeDouble(entry + 32, setting.range->minimum);
+        le::writeDouble(entry + 40, setting.range->first.k);
+        le::writeInt32(entry + 48, truncateToInt32(setting.range->first.b));
+    }
+    entry[52] = static_cast<unsigned char>(setting.inputTypeCode);
+    if (setting.sensor) {
+        le::writeUtf16(sensorEntry, setting.sensor->name, 10);
+        le::writeUtf16(sensorEntry + 22, setting.sensor->currentUnit(), 10);
+        le::writeDouble(sensorEntry + 44, setting.sensor->currentSensitivity());
+    }
+}
+
+void writeAcquisition(unsigned char *block, const TDeviceAbstract &source)
+{
+    const TDeviceWorkMode *mode = source.currentWorkMode();
+    if (!mode)
+        return;
+    block[0] = static_cast<unsigned char>(mode->id);
+    const TDeviceWorkSetting *setting = mode->setting;
+    if (!setting)
+        return;
+    if (const TDeviceTrigger *trigger = setting->trigger) {
+        le::writeDouble(block + 1, trigger->level);
+        le::writeInt32(block + 9, truncateToInt32(trigger->second));
+        le::writeInt32(block + 13, truncateToInt32(trigger->third));
+        block[17] = static_cast<unsigned char>(trigger->codes[0]);
+        block[18] = static_cast<unsigned char>(trigger->codes[1]);
+        block[19] = static_cast<unsigned char>(trigger->codes[2]);
+        block[40] = static_cast<unsigned char>(trigger->codes[3]);
+    }
+    const double rate = setting->rate ? setting->rate->rate : 0.0;
+    if (setting->length)
+        le::writeInt32(block + 20, samplesFromLength(setting->length->kind, setting->length->value, rate));
+    if (setting->preTrigger)
+        le::writeDouble(block + 24, preTriggerMicroseconds(setting->preTrigger->kind, setting->preTrigger->value, rate));
+    le::writeDouble(block + 32, rate);
+}
+
+void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n)
+{
+    block[0] = source.sampleFormat();
+    block[1] = source.bytesPerSample();
+    block[2] = source.formatFlag();
+    le::writeInt32(block + 3, source.interleave());
+    for (int k = 0; k < n; ++k)
+        le::writeDouble(block + 7 + 8 * k, source.coefficient(k));
+    source.byteMap(n, block + 7 + 8 * n);
+}
+
+}
+
+QByteArray buildHeader(const TDeviceAbstract &constSource)
+{
+    // The source's accessors for the battery are not const in every driver.
+    TDeviceAbstract &source = const_cast<TDeviceAbstract &>(constSource);
+    QVector<const TDeviceChannelSetting *> stored;
+    for (const TDeviceChannelSetting *setting : qAsConst(*source.channelSettings()))
+        if (setting->on == 1)
+            stored.append(setting);
+    const int n = stored.size();
+
+    const quint32 deviceAt = 256, deviceLength = 64;
+    const quint32 channelAt = deviceAt + 100, channelLength = 100 * n + 6;
+    const quint32 sensorAt = channelAt + channelLength + 100, sensorLength = 100 * n;
+    const quint32 acquisitionAt = sensorAt + sensorLength + 100, acquisitionLength = 100;
+    const quint32 calibrationAt = acquisitionAt + acquisitionLength, calibrationLength = 12 * n + 100;
+    const quint32 headerLength = calibrationAt + calibrationLength;
+
+    QByteArray bytes(int(headerLength), '\0');
+    auto *b = reinterpret_cast<unsigned char *>(bytes.data());
+    writeHead(b, source);
+    const quint32 table[] = {deviceAt, deviceLength, channelAt, channelLength, sensorAt, sensorLength,
+                             acquisitionAt, acquisitionLength, calibrationAt, calibrationLength, 0, 0};
+    for (int i = 0; i < 12; ++i)
+        le::writeUInt32(b + RecordHeader::kDeviceOffsetField + 4 * i, table[i]);
+    le::writeUInt32(b + RecordHeader::kHeaderLengthField, headerLength);
+
+    writeDevice(b + deviceAt, source);
+    le::writeInt16(b + channelAt, qint16(n));
+    le::writeInt32(b + channelAt + 2, source.sampleBits());
+    for (int i = 0; i < n; ++i)
+        writeChannel(b + channelAt + 6 + 100 * i, b + sensorAt + 100 * i, *stored[i]);
+    writeAcquisition(b + acquisitionAt, source);
+    writeCalibration(b + calibrationAt, source, n);
+    return bytes;
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+
+struct RecordHeader;
+
+// Decodes the raw sample frames of a record file into calibrated values,
+// following the header's format code, byte map and interleave:
+// code 1 24-bit (signed, big-endian bytes placed by the byte map, frame
+// groups of `interleave` samples per channel), code 2 16-bit (unsigned),
+// code 5 32-bit little-endian signed. Only whole frames inside the buffer
+// are converted; a byte map pointing outside a frame never reads past it.
+class SampleDecoder
+{
+public:
+    explicit SampleDecoder(const RecordHeader &header);
+
+    // targets[c]: where channel c's samples go (null: decode but drop);
+    // factors[c]: counts-to-unit factor. Writes at most samplesPerChannel
+    // values per target. Returns 0, or -1 when the format cannot be decoded.
+    int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
+               const QVector<double *> &targets, const QVector<double> &factors) const;
+
+    // Number of channel entries with their enabled flag set.
+    int storedChannels() const { return m_channels; }
+
+private:
+    int decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+                 const QVector<double> &factors) const;
+    int decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+                 const QVector<double> &factors) const;
+    int decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+                 const QVector<double> &factors) const;
+    qint64 zero(int c) const;
+    const unsigned char *mapEntry(int e) const;
+
+    const RecordHeader &m_header;
+    int m_channels = 0;
+    int m_bitsBytes = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class TDeviceStatisticsData;
+
+// Fills `stats` from n samples y with their x values.
+// The first occurrence of an extreme wins; a tie between |max| and |min| goes
+// to the maximum. With no samples (or no y) the record keeps its values.
+void computeSeriesStatistics(const double *y, const double *x, int n, TDeviceStatisticsData *stats);

@@ -1,0 +1,33 @@
+#include "TRecordData.h"
+
+TRecordData::TRecordData()
+{
+    channelNames = QStringList{QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("Z1"), QStringLiteral("N1"),
+                               QStringLiteral("X2"), QStringLiteral("Y2"), QStringLiteral("Z2"), QStringLiteral("N2")};
+    velocityUnitNames[0] = QStringLiteral("cm/s");
+    velocityUnitNames[1] = QStringLiteral("mm/s");
+    velocityUnitNames[2] = QStringLiteral("inch/s");
+}
+
+TRecordData::~TRecordData()
+{
+    delete[] rawData;
+    for (int i = 0; i < kMaxChannels; ++i) {
+        delete[] samples[i];
+        delete[] soundLevel[i];
+    }
+    delete[] timeAxis;
+}
+
+int TRecordData::samplesPerChannel() const
+{
+    if (header.channelCount < 1 || dataBytes <= 0)
+        return 0;
+    return dataBytes / header.channelCount / 4;
+}
+
+QString TRecordData::loadedVelocityUnitName() const
+{
+    const int unit = (loadedVelocityUnit >= 0 && loadedVelocityUnit < 3) ? loadedVelocityUnit : 0;
+    return velocityUnitNames[unit];
+}

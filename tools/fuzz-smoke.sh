@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+jobs=$(nproc)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANTEL_FUZZ=ON \
+  -DBRANTEL_TESTS=OFF -DBRANTEL_BENCH=ON -DBRANTEL_WITH_VIEWS=OFF -DBRANTEL_WITH_ANALYSIS=OFF \
+  -DBRANTEL_WITH_SHELL=OFF -DBRANTEL_WITH_CLOUD=OFF
+cmake --build build-fuzz -j "$jobs"
+status=0
+for target in build-fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=build-fuzz/corpus/$name
+  mkdir -p "$corpus"
+  # Seed with the sample recordings the build wrote.
+  cp build-fuzz/samples/* "$corpus"/ 2>/dev/null || true
+  echo "== $name for ${seconds}s"
+  if ! ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+       "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 "$corpus"; then
+    status=1
+  fi
+done
+exit $status
