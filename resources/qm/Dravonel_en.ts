@@ -1,0 +1,166 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>MyTitle</name>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>联机</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>评估</source>
+        <translation>Assess</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>MyMainWindow</name>
+    <message>
+        <source>文件列表</source>
+        <translation>File List</translation>
+    </message>
+    <message>
+        <source>远程文件</source>
+        <translation>RemoteFile</translation>
+    </message>
+    <message>
+        <source>特征值</source>
+        <translation>Eigen Value</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Device Info</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>联机</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>评估</source>
+        <translation>Assess</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>本地文件</source>
+        <translation>LocalFile</translation>
+    </message>
+    <message>
+        <source>云文件</source>
+        <translation>RemoteFile</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>LastFile</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>NextFile</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>Synchronization</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>声级</source>
+        <translation>SoundLevel</translation>
+    </message>
+    <message>
+        <source>频率普</source>
+        <translation>FSpectrum</translation>
+    </message>
+    <message>
+        <source>功率普</source>
+        <translation>PSpectrum</translation>
+    </message>
+    <message>
+        <source>一阶积分</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>一阶微分</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>矢量合成</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>萨道夫公式回归</source>
+        <translation>Sardoff</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>cm/s  </source>
+        <translation>cm/s  </translation>
+    </message>
+    <message>
+        <source>mm/s  </source>
+        <translation>mm/s  </translation>
+    </message>
+    <message>
+        <source>inch/s  </source>
+        <translation>inch/s  </translation>
+    </message>
+</context>
+</TS>

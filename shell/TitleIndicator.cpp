@@ -1,0 +1,63 @@
+#include "TitleIndicator.h"
+#include "ui_TitleIndicator.h"
+
+#include <QPropertyAnimation>
+
+TitleIndicator::TitleIndicator(QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::TitleIndicator)
+    , m_animation(nullptr)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->indicator->setObjectName(QStringLiteral("titleindicator"));
+    ui->indicatorHover->setObjectName(QStringLiteral("titleindicatorhover"));
+    ui->indicatorHover->hide();
+    m_animation = new QPropertyAnimation(ui->indicator, "geometry");
+    m_animation->setDuration(150);
+}
+
+TitleIndicator::~TitleIndicator()
+{
+    m_animation->stop();
+    delete m_animation;
+    delete ui;
+}
+
+QWidget *TitleIndicator::indicatorBar() const
+{
+    return ui->indicator;
+}
+
+QWidget *TitleIndicator::hoverBar() const
+{
+    return ui->indicatorHover;
+}
+
+void TitleIndicator::fitToStrip(QRect &rect) const
+{
+    rect.setTop(0);
+    rect.setHeight(height());
+}
+
+void TitleIndicator::moveIndicator(QRect &rect)
+{
+    fitToStrip(rect);
+    m_animation->stop();
+    m_animation->setEndValue(rect);
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    ui->indicatorHover->hide();
+}
+
+void TitleIndicator::setHoverIndicator(QRect &rect)
+{
+    fitToStrip(rect);
+    ui->indicatorHover->setGeometry(rect);
+    ui->indicatorHover->show();
+}
+
+void TitleIndicator::setHoverVisible(bool visible)
+{
+    ui->indicatorHover->setVisible(visible);
+}

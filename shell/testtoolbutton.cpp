@@ -1,0 +1,6 @@
+#include "testtoolbutton.h"
+
+testtoolbutton::testtoolbutton(QWidget *parent)
+    : QFrame(parent)
+{
+}

@@ -1,0 +1,15 @@
+#ifndef TESTTOOLBUTTON_H
+#define TESTTOOLBUTTON_H
+
+#include <QFrame>
+
+// An empty frame placed on the spare TestScroll form.
+class testtoolbutton : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit testtoolbutton(QWidget *parent = nullptr);
+};
+
+#endif
