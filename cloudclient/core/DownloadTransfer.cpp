@@ -1,0 +1,194 @@
+#include "DownloadTransfer.h"
+
+#include "SafeFileName.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+DownloadTransfer::RetryPolicy &policy()
+{
+    static DownloadTransfer::RetryPolicy p;
+    return p;
+}
+
+// Enough names for several rows of one name side by side; beyond that the
+// folder is full of someone else's leftovers and the row fails.
+constexpr int kMaxPartNames = 100;
+} // namespace
+
+void DownloadTransfer::setRetryPolicy(const RetryPolicy &p) { policy() = p; }
+DownloadTransfer::RetryPolicy DownloadTransfer::retryPolicy() { return policy(); }
+
+DownloadTransfer::DownloadTransfer(QNetworkReply *reply, const QString &fileName,
+                                   const QString &folder, QObject *parent)
+    : QObject(parent), reply(reply), finalPath(folder + QLatin1Char('/') + fileName)
+{
+    restartTimer = new QTimer(this);
+    restartTimer->setSingleShot(true);
+    connect(restartTimer, &QTimer::timeout, this, &DownloadTransfer::restart);
+
+    if (!isPlainFileName(fileName) || !openPartFile()) {
+        // Nothing is written, and the row shows the failure once control is
+        // back in the event loop, after its owner has connected to it.
+        if (reply)
+            reply->abort();
+        releaseReply();
+        QTimer::singleShot(0, this, &DownloadTransfer::giveUp);
+        return;
+    }
+    watch(reply);
+}
+
+DownloadTransfer::~DownloadTransfer()
+{
+    // A transfer destroyed before it completed leaves nothing behind.
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+    }
+    releaseReply();
+    discardPartFile();
+}
+
+bool DownloadTransfer::openPartFile()
+{
+    for (int i = 0; i < kMaxPartNames; ++i) {
+        const QString suffix = i == 0 ? QStringLiteral(".part")
+                                      : QStringLiteral(".%1.part").arg(i);
+        file.setFileName(finalPath + suffix);
+        // NewOnly: never truncate a file this transfer did not create.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            bytesWritten = 0;
+            writeFailed = false;
+            return true;
+        }
+    }
+    file.setFileName(QString());
+    return false;
+}
+
+void DownloadTransfer::watch(QNetworkReply *newReply)
+{
+    reply = newReply;
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadTransfer::httpReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            &DownloadTransfer::httpDownloadProgress);
+    connect(reply, &QNetworkReply::finished, this, &DownloadTransfer::httpfinished);
+}
+
+void DownloadTransfer::releaseReply()
+{
+    if (reply) {
+        reply->disconnect(this);
+        reply->deleteLater();
+    }
+    reply = nullptr;
+}
+
+void DownloadTransfer::discardPartFile()
+{
+    if (file.fileName().isEmpty())
+        return;
+    file.close();
+    file.remove();
+    file.setFileName(QString());
+}
+
+void DownloadTransfer::httpReadyRead()
+{
+    if (!reply || !file.isOpen())
+        return;
+    const QByteArray bytes = reply->readAll();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // A full disk: this attempt cannot succeed.
+        writeFailed = true;
+        reply->abort();
+        return;
+    }
+    bytesWritten += bytes.size();
+}
+
+void DownloadTransfer::httpDownloadProgress(qint64 nReceived, qint64 nSum)
+{
+    const int value = progress.update(nReceived, nSum);
+    if (value >= 0)
+        emit progressChanged(value);
+}
+
+bool DownloadTransfer::arrivedWhole() const
+{
+    if (writeFailed || reply->error() != QNetworkReply::NoError)
+        return false;
+    // Redirects are not followed, so anything but a success status is not
+    // the recording.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299)
+        return false;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    return !announced.isValid() || announced.toLongLong() == bytesWritten;
+}
+
+void DownloadTransfer::httpfinished()
+{
+    if (!reply)
+        return;
+    httpReadyRead(); // whatever is still buffered
+    const bool whole = arrivedWhole();
+    QNetworkAccessManager *manager = reply->manager();
+    const QUrl address = reply->url();
+
+    if (whole && file.flush()) {
+        file.close();
+        releaseReply();
+        // rename() refuses an existing target, so a file that appeared under
+        // the final name meanwhile is not overwritten.
+        if (file.rename(finalPath)) {
+            file.setFileName(QString());
+            emit completed();
+            return;
+        }
+        discardPartFile();
+        giveUp();
+        return;
+    }
+
+    discardPartFile();
+    releaseReply();
+    if (restarts >= policy().maxRestarts || !manager) {
+        giveUp();
+        return;
+    }
+    ++restarts;
+    pendingAddress = address;
+    pendingManager = manager;
+    restartTimer->start(policy().pauseMs);
+}
+
+void DownloadTransfer::restart()
+{
+    if (!pendingManager || !openPartFile()) {
+        giveUp();
+        return;
+    }
+    watch(pendingManager->get(QNetworkRequest(pendingAddress)));
+}
+
+void DownloadTransfer::giveUp()
+{
+    failedForGood = true;
+    emit failed();
+}
+
+void DownloadTransfer::cancel()
+{
+    restartTimer->stop();
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+    }
+    releaseReply();
+    discardPartFile();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DownloadProgress.h"
+
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Streams one recording from the file server into the save folder.
+//
+// The bytes go to a temporary ".part" file next to the final name, which is
+// given to the file only once the transfer has ended without error and with
+// every byte the server announced, so a file under the final name is always
+// whole. A failed transfer starts again from empty after a pause, a bounded
+// number of times; after the last attempt the transfer reports failure.
+class DownloadTransfer : public QObject
+{
+    Q_OBJECT
+public:
+    struct RetryPolicy
+    {
+        int maxRestarts = 3;
+        int pauseMs = 2000;
+    };
+    static void setRetryPolicy(const RetryPolicy &policy);
+    static RetryPolicy retryPolicy();
+
+    // Takes over `reply`; `fileName` must be a plain name (no folder part).
+    DownloadTransfer(QNetworkReply *reply, const QString &fileName, const QString &folder,
+                     QObject *parent = nullptr);
+    ~DownloadTransfer() override;
+
+    QString filePath() const { return finalPath; }
+    QString partPath() const { return file.fileName(); }
+    bool hasFailed() const { return failedForGood; }
+
+    // Stops the transfer for good and removes its temporary file.
+    void cancel();
+
+signals:
+    void progressChanged(int percent);
+    void completed();
+    void failed();
+
+private slots:
+    void httpReadyRead();
+    void httpDownloadProgress(qint64 nReceived, qint64 nSum);
+    void httpfinished();
+    void restart();
+
+private:
+    bool openPartFile();
+    void watch(QNetworkReply *newReply);
+    void releaseReply();
+    void discardPartFile();
+    bool arrivedWhole() const;
+    void giveUp();
+
+    QPointer<QNetworkReply> reply;
+    QFile file;
+    QString finalPath;
+    DownloadProgress progress;
+    qint64 bytesWritten = 0;
+    int restarts = 0;
+    bool writeFailed = false;
+    bool failedForGood = false;
+    QTimer *restartTimer = nullptr;
+    QUrl pendingAddress;
+    QPointer<QNetworkAccessManager> pendingManager;
+};

@@ -1,0 +1,62 @@
+#include "HandOffFile.h"
+
+#include "OwnerOnlyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+QString lineAt(const QStringList &lines, int index)
+{
+    return index < lines.size() ? lines.at(index) : QString();
+}
+} // namespace
+
+QString HandOffFile::path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+           + QStringLiteral("/tarvexdirConfig.txt");
+}
+
+QStringList HandOffFile::readLines()
+{
+    QFile file(path());
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    while (!file.atEnd())
+        lines.append(QString::fromUtf8(file.readLine()).trimmed());
+    return lines;
+}
+
+QString HandOffFile::readUserName()
+{
+    if (!QFile::exists(path()))
+        createOwnerOnlyFile(path());
+    return lineAt(readLines(), 0);
+}
+
+QString HandOffFile::rewriteOnLogin(const QString &userName)
+{
+    const QString savePath = lineAt(readLines(), 2);
+    writeLines({userName, QString(), savePath});
+    return savePath;
+}
+
+void HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames)
+{
+    const QString userName = lineAt(readLines(), 0);
+    writeLines(QStringList{userName, QString(), folder} + fileNames);
+}
+
+bool HandOffFile::writeLines(const QStringList &lines)
+{
+    QByteArray text;
+    for (const QString &line : lines)
+        text += line.toUtf8() + "\r\n";
+    // A fresh file each time, so a file left by someone else with looser
+    // permissions is not written into.
+    QFile::remove(path());
+    return writeOwnerOnlyFile(path(), text);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// "tarvexdirConfig.txt" in the user's Documents folder: the one thing Brantel
+// reads back from the client. Line 1 is the user name, line 2 is kept empty
+// (the password is never written to disk), line 3 the save folder and the
+// lines after it the file names of the last download start. Lines end with
+// CR LF; the file is readable by its owner alone.
+class HandOffFile
+{
+public:
+    static QString path();
+
+    // At start: the remembered user name; creates an empty file when none
+    // exists.
+    static QString readUserName();
+    // On a login attempt: rewrites lines 1 to 3 keeping the save folder,
+    // which is returned.
+    static QString rewriteOnLogin(const QString &userName);
+    // On a download start: keeps line 1, writes the folder text as given and
+    // one line per ticked file name.
+    static void rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames);
+
+    // Every line with its line end and surrounding white space removed.
+    static QStringList readLines();
+
+private:
+    static bool writeLines(const QStringList &lines);
+};

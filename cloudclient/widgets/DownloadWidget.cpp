@@ -1,0 +1,54 @@
+#include "DownloadWidget.h"
+
+#include "DownloadTransfer.h"
+#include "TarvexLanguage.h"
+#include "TarvexTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName,
+                               const QString &folder, QWidget *parent)
+    : QWidget(parent), nameLabel(new QLabel(fileName)),
+      transfer(new DownloadTransfer(reply, fileName, folder, this))
+{
+    progressBar.setRange(0, 100);
+    progressBar.setValue(0);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(nameLabel);
+    layout->addWidget(&progressBar);
+
+    connect(transfer, &DownloadTransfer::progressChanged, &progressBar, &QProgressBar::setValue);
+    connect(transfer, &DownloadTransfer::completed, this, &DownloadWidget::onCompleted);
+    connect(transfer, &DownloadTransfer::failed, this, &DownloadWidget::onFailed);
+}
+
+QString DownloadWidget::filePath() const
+{
+    return transfer->filePath();
+}
+
+bool DownloadWidget::hasFailed() const
+{
+    return transfer->hasFailed();
+}
+
+void DownloadWidget::cancelDownload()
+{
+    transfer->cancel();
+}
+
+void DownloadWidget::onCompleted()
+{
+    // Out of the window first, so the window sees whether rows remain.
+    setParent(nullptr);
+    emit complete();
+    deleteLater();
+}
+
+void DownloadWidget::onFailed()
+{
+    // The row stays, so the window can only be left through Cancel and the
+    // file is never reported to Brantel as downloaded.
+    progressBar.setFormat(TarvexTexts::downloadFailed(kTarvexIsChinese));
+}

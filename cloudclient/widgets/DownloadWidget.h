@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProgressBar>
+#include <QWidget>
+
+class DownloadTransfer;
+class QLabel;
+class QNetworkReply;
+
+// One row of the download window: the file name and a progress bar over the
+// transfer that fetches it.
+class DownloadWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder,
+                   QWidget *parent = nullptr);
+
+    QString filePath() const;
+    int progressValue() const { return progressBar.value(); }
+    bool hasFailed() const;
+    // Stops the transfer for good and removes its partly written file.
+    void cancelDownload();
+
+signals:
+    // The recording has arrived whole under its final name.
+    void complete();
+
+private slots:
+    void onCompleted();
+    void onFailed();
+
+private:
+    QLabel *nameLabel;
+    QProgressBar progressBar;
+    DownloadTransfer *transfer;
+};

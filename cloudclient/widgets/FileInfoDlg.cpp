@@ -1,0 +1,256 @@
+#include "FileInfoDlg.h"
+
+#include "ui_tarvex_FileInfoDlg.h"
+
+#include "ClientPlatform.h"
+#include "DownloadManagerDlg.h"
+#include "DownloadWidget.h"
+#include "FolderChooser.h"
+#include "HandOffFile.h"
+#include "ProcessEnder.h"
+#include "RemoteListFilter.h"
+#include "SafeFileName.h"
+#include "TarvexLanguage.h"
+#include "TarvexTexts.h"
+#include "WarningNotice.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+const QString kComboStyle =
+    QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}");
+const QStringList kUnits = {QStringLiteral("mm/s"), QStringLiteral("cm/s"),
+                            QStringLiteral("inch/s")};
+constexpr int kTickColumnWidth = 50;
+constexpr int kResizeDelayMs = 300;
+} // namespace
+
+FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *downloadDlg,
+                         QNetworkAccessManager *manager, const QString &savePath,
+                         QWidget *parent)
+    : QDialog(parent),
+      ui(new Ui::FileInfoDlg),
+      records(records),
+      manager(manager),
+      downloadDlg(downloadDlg),
+      allCheckBox(nullptr),
+      isChinese(kTarvexIsChinese)
+{
+    setUpForm();
+    ui->lineEdit_savePath->setText(savePath);
+
+    shownRecords = *records;
+    QSet<QString> projects;
+    for (const RemoteFileRecord &record : qAsConst(*records))
+        projects.insert(record.project);
+    for (const QString &project : qAsConst(projects))
+        ui->comboBox->addItem(project);
+
+    allCheckBox = new QCheckBox(ui->tableWidget->horizontalHeader());
+    allCheckBox->move(15, 5);
+    connect(allCheckBox, &QCheckBox::clicked, this, &FileInfoDlg::slotAllChecked);
+
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->resizeSection(0, kTickColumnWidth);
+    QTimer::singleShot(kResizeDelayMs, this, &FileInfoDlg::setSectionResizeMode);
+
+    fillTable();
+}
+
+FileInfoDlg::~FileInfoDlg()
+{
+    delete ui;
+}
+
+void FileInfoDlg::setUpForm()
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    for (QComboBox *combo : {ui->comboBox, ui->comboBox_2}) {
+        combo->setView(new QListView(combo));
+        combo->setStyleSheet(kComboStyle);
+    }
+    if (!isChinese) {
+        ui->BtnSavePath->setText(QStringLiteral("Save Path"));
+        ui->label->setText(QStringLiteral("Project"));
+        ui->label_2->setText(QStringLiteral("Time"));
+        ui->BtnFilter->setText(QStringLiteral("Filter"));
+        ui->label_3->setText(QStringLiteral("Unit"));
+        ui->BtnOpen->setText(QStringLiteral("DownLoad"));
+    }
+    ui->comboBox->addItem(TarvexTexts::allProjects(isChinese));
+    ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(0)));
+}
+
+QString FileInfoDlg::toCentimetresPerSecond(const QString &cell)
+{
+    return RemoteListFilter::convertMaximumCell(cell, RemoteListFilter::kCentimetresPerMillimetre);
+}
+
+QString FileInfoDlg::toInchesPerSecond(const QString &cell)
+{
+    return RemoteListFilter::convertMaximumCell(cell, RemoteListFilter::kInchesPerMillimetre);
+}
+
+void FileInfoDlg::fillTable()
+{
+    QTableWidget *table = ui->tableWidget;
+    for (int i = 0; i < shownRecords.size(); ++i) {
+        const RemoteFileRecord &record = shownRecords.at(i);
+        table->insertRow(i);
+
+        auto *cell = new QWidget;
+        auto *layout = new QHBoxLayout(cell);
+        layout->setMargin(0);
+        layout->setContentsMargins(15, 0, 10, 0);
+        layout->addWidget(new QCheckBox);
+        table->setCellWidget(i, 0, cell);
+
+        const QString texts[] = {record.fileName, record.project, record.date,
+                                 record.maximum1, record.maximum2, record.size};
+        for (int column = 1; column <= 6; ++column)
+            table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
+    }
+}
+
+QCheckBox *FileInfoDlg::rowCheckBox(int row) const
+{
+    QWidget *cell = ui->tableWidget->cellWidget(row, 0);
+    return cell ? cell->findChild<QCheckBox *>() : nullptr;
+}
+
+void FileInfoDlg::setSectionResizeMode()
+{
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->resizeSection(0, kTickColumnWidth);
+}
+
+void FileInfoDlg::slotAllChecked(bool ischecked)
+{
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        if (QCheckBox *box = rowCheckBox(row))
+            box->setChecked(ischecked);
+    }
+}
+
+void FileInfoDlg::on_BtnFilter_clicked()
+{
+    allCheckBox->setChecked(false);
+    shownRecords.clear();
+    ui->tableWidget->setRowCount(0);
+
+    const bool allProjects = ui->comboBox->currentIndex() == 0;
+    const int start = ui->dateTimeEdit->text().remove(QLatin1Char('-')).toInt();
+    const int end = ui->dateTimeEdit_2->text().remove(QLatin1Char('-')).toInt();
+    shownRecords = RemoteListFilter::filter(*records, allProjects, ui->comboBox->currentText(),
+                                            start, end);
+    fillTable();
+    applyUnit(ui->comboBox_2->currentIndex());
+}
+
+void FileInfoDlg::on_comboBox_2_currentIndexChanged(int index)
+{
+    applyUnit(index);
+}
+
+void FileInfoDlg::applyUnit(int index)
+{
+    if (index < 0 || index >= kUnits.size())
+        return;
+    ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(index)));
+    for (int row = 0; row < shownRecords.size(); ++row) {
+        const RemoteFileRecord &record = shownRecords.at(row);
+        QString maximum1 = record.maximum1;
+        QString maximum2 = record.maximum2;
+        if (index == 1) {
+            maximum1 = toCentimetresPerSecond(maximum1);
+            maximum2 = toCentimetresPerSecond(maximum2);
+        } else if (index == 2) {
+            maximum1 = toInchesPerSecond(maximum1);
+            maximum2 = toInchesPerSecond(maximum2);
+        }
+        ui->tableWidget->setItem(row, 4, new QTableWidgetItem(maximum1));
+        ui->tableWidget->setItem(row, 5, new QTableWidgetItem(maximum2));
+    }
+}
+
+void FileInfoDlg::on_BtnSavePath_clicked()
+{
+    const QString folder = ClientPlatform::folderChooser().chooseFolder(
+        this, tr("Open Directory"), QStringLiteral("/home"));
+    ui->lineEdit_savePath->setText(folder);
+}
+
+QList<RemoteFileRecord> FileInfoDlg::tickedRecords() const
+{
+    QList<RemoteFileRecord> ticked;
+    for (int row = 0; row < shownRecords.size(); ++row) {
+        const QCheckBox *box = rowCheckBox(row);
+        if (box && box->isChecked())
+            ticked.append(shownRecords.at(row));
+    }
+    return ticked;
+}
+
+void FileInfoDlg::on_BtnOpen_clicked()
+{
+    const QString folder = ui->lineEdit_savePath->text();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+                                             TarvexTexts::selectSavePath(isChinese));
+        return;
+    }
+    const QList<RemoteFileRecord> ticked = tickedRecords();
+    if (ticked.isEmpty())
+        return;
+
+    QStringList names;
+    for (const RemoteFileRecord &record : ticked)
+        names.append(record.fileName);
+    HandOffFile::rewriteOnDownloadStart(folder, names);
+
+    startDownloads(folder, ticked);
+    if (!downloadDlg->isVisible()) {
+        ClientPlatform::processEnder().endProcess(10);
+        return;
+    }
+    accept();
+}
+
+void FileInfoDlg::startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked)
+{
+    QSet<QString> started;
+    for (const RemoteFileRecord &record : ticked) {
+        const QUrl url = QUrl::fromEncoded(record.url.toUtf8(), QUrl::StrictMode);
+        // The name the file gets is the one its address carries; it is
+        // checked again here, since it decides where bytes are written.
+        const QString name = url.fileName(QUrl::FullyDecoded);
+        if (!isPlainFileName(name) || name != record.fileName)
+            continue;
+        // A recording already in the folder is not fetched again, and one
+        // listed twice is fetched once.
+        if (QFileInfo::exists(folder + QLatin1Char('/') + record.fileName)
+            || started.contains(name))
+            continue;
+        started.insert(name);
+
+        downloadDlg->show();
+        QNetworkReply *reply = manager->get(QNetworkRequest(url));
+        auto *row = new DownloadWidget(reply, name, folder);
+        connect(row, &DownloadWidget::complete, downloadDlg, &DownloadManagerDlg::slotComplete);
+        downloadDlg->addDownloadWidget(row);
+    }
+}

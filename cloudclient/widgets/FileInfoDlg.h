@@ -1,0 +1,55 @@
+#pragma once
+
+#include "RemoteFileRecord.h"
+
+#include <QDialog>
+#include <QList>
+
+namespace Ui {
+class FileInfoDlg;
+}
+class DownloadManagerDlg;
+class QCheckBox;
+class QNetworkAccessManager;
+
+// The user's recordings on the cloud service: filter by project and date,
+// show the maxima in another unit, tick rows and start their download.
+class FileInfoDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *downloadDlg,
+                QNetworkAccessManager *manager, const QString &savePath,
+                QWidget *parent = nullptr);
+    ~FileInfoDlg() override;
+
+    static QString toCentimetresPerSecond(const QString &cell);
+    static QString toInchesPerSecond(const QString &cell);
+
+    // The tick box of table row `row` (for the header box and the tests).
+    QCheckBox *rowCheckBox(int row) const;
+    QCheckBox *headerCheckBox() const { return allCheckBox; }
+
+private slots:
+    void on_BtnSavePath_clicked();
+    void on_BtnFilter_clicked();
+    void on_comboBox_2_currentIndexChanged(int index);
+    void on_BtnOpen_clicked();
+    void slotAllChecked(bool ischecked);
+    void setSectionResizeMode();
+
+private:
+    void setUpForm();
+    void fillTable();
+    void applyUnit(int index);
+    QList<RemoteFileRecord> tickedRecords() const;
+    void startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked);
+
+    Ui::FileInfoDlg *ui;
+    QList<RemoteFileRecord> *records;
+    QList<RemoteFileRecord> shownRecords;
+    QNetworkAccessManager *manager;
+    DownloadManagerDlg *downloadDlg;
+    QCheckBox *allCheckBox;
+    bool isChinese;
+};

@@ -1,0 +1,48 @@
+#include "FakeCloudService.h"
+
+#include <QElapsedTimer>
+
+namespace {
+constexpr int kStartTimeoutMs = 10000;
+}
+
+FakeCloudService::~FakeCloudService()
+{
+    stop();
+}
+
+bool FakeCloudService::start(const QString &scenario, const QString &user,
+                             const QString &password)
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(PYTHON_EXECUTABLE),
+                  {QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario,
+                   QStringLiteral("--user"), user, QStringLiteral("--password"), password});
+    if (!process.waitForStarted(kStartTimeoutMs))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.canReadLine() && clock.elapsed() < kStartTimeoutMs)
+        process.waitForReadyRead(100);
+    const QByteArray line = process.readLine().trimmed();
+    if (!line.startsWith("PORT "))
+        return false;
+    servicePort = line.mid(5).toInt();
+    return servicePort > 0;
+}
+
+void FakeCloudService::stop()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+QString FakeCloudService::origin() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(servicePort);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// Runs fake_cloud_service.py on 127.0.0.1 for one test and stops it again.
+class FakeCloudService
+{
+public:
+    ~FakeCloudService();
+
+    bool start(const QString &scenario, const QString &user, const QString &password);
+    void stop();
+
+    int port() const { return servicePort; }
+    QString origin() const;
+
+private:
+    QProcess process;
+    int servicePort = 0;
+};

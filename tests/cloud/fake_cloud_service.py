@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""A small stand-in for the cloud web service and its file server, for tests.
+
+Listens on 127.0.0.1 on a port chosen by the system and prints "PORT <n>" as
+its first line. Serves the login page with a form token, checks the posted
+form, sets the login cookie, serves the data-list pages of a scenario and the
+recordings named in it. Runs until it is terminated.
+"""
+import argparse
+import http.server
+import secrets
+import sys
+import threading
+import time
+import urllib.parse
+
+TOKEN = "tok-" + secrets.token_hex(6)
+COOKIE = "remember-" + secrets.token_hex(8)
+
+# name, data address, file id, project, date, maximum 1, maximum 2, size
+NORMAL_PAGES = [
+    [
+        ("alpha.rvd", "group1/M00/00/a&b=c+d%e", "101", "Quarry North", "2023-05-01",
+         "  10.5,\n   20 ,3,x  ", "1,2,3,y", "12KB"),
+        ("beta.rvd", "group1/M00/00/b", "102", "Tunnel 7", "2023-05-20",
+         "7.5", " 4,\t5,6,z ", "20KB"),
+    ],
+    [
+        ("gamma #1.rvd", "group1/M00/00/c?d", "103", "Quarry North", "2023-06-02",
+         "1,1,1,a", "2,2,2,b", "8KB"),
+        ("delta.rvd", "group1/M00/00/d", "104", "Tunnel 7", "2023-06-15 08:00",
+         "3,3,3,c", "4,4,4,d", "9KB"),
+    ],
+    [
+        ("epsilon.rvd", "group1/M00/00/e", "105", "Quarry North", "2023-07-30",
+         "5,5,5,e", "6,6,6,f", "30KB"),
+    ],
+]
+
+DOWNLOAD_PAGES = [[
+    ("ok_one.rvd", "g/1", "201", "P", "2023-01-01", "1", "2", "1KB"),
+    ("ok_two.rvd", "g/2", "202", "P", "2023-01-02", "1", "2", "1KB"),
+    ("slow_one.rvd", "g/3", "203", "P", "2023-01-03", "1", "2", "1KB"),
+    ("slow_two.rvd", "g/4", "204", "P", "2023-01-04", "1", "2", "1KB"),
+    ("failonce_one.rvd", "g/5", "205", "P", "2023-01-05", "1", "2", "1KB"),
+    ("truncated_one.rvd", "g/6", "206", "P", "2023-01-06", "1", "2", "1KB"),
+    ("missing_one.rvd", "g/7", "207", "P", "2023-01-07", "1", "2", "1KB"),
+    ("nolength_one.rvd", "g/8", "208", "P", "2023-01-08", "1", "2", "1KB"),
+]]
+
+HOSTILE_PAGES = [[
+    ("../x.rvd", "g/h1", "301", "P", "2023-01-01", "1", "2", "1KB"),
+    ("a/b.rvd", "g/h2", "302", "P", "2023-01-01", "1", "2", "1KB"),
+    ("bad\r\nname.rvd", "g/h3", "303", "P", "2023-01-01", "1", "2", "1KB"),
+    ("..\\y.rvd", "g/h4", "304", "P", "2023-01-01", "1", "2", "1KB"),
+    ("fine.rvd", "g/h5", "305", "P", "2023-01-01", "1", "2", "1KB"),
+]]
+
+SCENARIOS = {
+    "normal": NORMAL_PAGES,
+    "downloads": DOWNLOAD_PAGES,
+    "hostile": HOSTILE_PAGES,
+    "endless": None,
+    "repeat": None,
+    "offsite": None,
+    "nolink": None,
+    "notoken": None,
+}
+
+FILE_SIZE = 20000
+SLOW_CHUNKS = 400
+
+
+def file_bytes(name):
+    seed = name.encode("utf-8")
+    return bytes((seed[i % len(seed)] + i) % 256 for i in range(FILE_SIZE))
+
+
+def row_html(row):
+    name, address, fid, project, date, max1, max2, size = row
+    return (
+        f'<tr class="data-row" data-url="{address}" data-fid="{fid}">\n'
+        f'  <td class="data-td" colspan="2">{name}</td>\n'
+        f'  <td>{project}</td>\n  <td class="date">{date}</td>\n'
+        f'  <td>{max1}</td>\n  <td>{max2}</td>\n  <td>{size}</td>\n</tr>\n'
+    )
+
+
+def page_html(rows, next_link):
+    # A link before the rows: only the last link after them is the next page.
+    head = '<html><body><a href="/help">help</a>\n<table>\n'
+    links = '<a href="/data/data-list-page?page=1">1</a>\n'
+    if next_link is not None:
+        links += f'<a class="next" href="{next_link}">next</a>\n'
+    return head + "".join(row_html(r) for r in rows) + "</table>\n" + links + "</body></html>"
+
+
+class Service(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, scenario, user, password):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.scenario = scenario
+        self.user = user
+        self.password = password
+        self.pages = SCENARIOS[scenario]
+        self.files = {}
+        for page in self.pages or []:
+            for row in page:
+                self.files[row[0]] = (row[1], row[2])
+        self.failed_once = set()
+        self.lock = threading.Lock()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, fmt, *args):
+        pass
+
+    def send_text(self, status, text, headers=()):
+        body = text.encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        for key, value in headers:
+            self.send_header(key, value)
+        self.end_headers()
+        self.wfile.write(body)
+
+    def logged_in(self):
+        return f"remember_token={COOKIE}" in self.headers.get("Cookie", "")
+
+    def do_POST(self):
+        if self.path != "/auth/login":
+            return self.send_text(404, "no")
+        length = int(self.headers.get("Content-Length", "0"))
+        form = urllib.parse.parse_qs(self.rfile.read(length).decode("utf-8"),
+                                     keep_blank_values=True, strict_parsing=False)
+        ok = (form.get("username") == [self.server.user]
+              and form.get("password") == [self.server.password]
+              and form.get("csrf_token") == [TOKEN])
+        if not ok:
+            return self.send_text(200, "<html>wrong login</html>")
+        self.send_text(302, "<html>redirect</html>",
+                       [("Location", "/"), ("Set-Cookie", f"remember_token={COOKIE}; Path=/")])
+
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        if url.path == "/auth/login":
+            if self.server.scenario == "notoken":
+                return self.send_text(200, "<html><form></form></html>")
+            return self.send_text(
+                200, '<html><form><input id="csrf_token" name="csrf_token" '
+                     f'type="hidden" value="{TOKEN}"></form></html>')
+        if url.path == "/data/data-list-page":
+            if not self.logged_in():
+                return self.send_text(403, "forbidden")
+            page = int(urllib.parse.parse_qs(url.query).get("page", ["1"])[0])
+            return self.send_list_page(page)
+        return self.send_file(urllib.parse.unquote(url.path[1:]),
+                              urllib.parse.parse_qs(url.query, keep_blank_values=True))
+
+    def send_list_page(self, page):
+        scenario = self.server.scenario
+        if scenario == "endless":
+            return self.send_text(200, page_html([], f"/data/data-list-page?page={page + 1}"))
+        if scenario == "repeat":
+            return self.send_text(200, page_html([], "/data/data-list-page?page=2"))
+        if scenario == "offsite":
+            return self.send_text(200, page_html([], "//elsewhere.invalid/data/data-list-page"))
+        if scenario == "nolink":
+            return self.send_text(200, "<html><table></table></html>")
+        pages = self.server.pages
+        if page < 1 or page > len(pages):
+            return self.send_text(404, "no page")
+        last = page == len(pages)
+        next_link = "#" if last else f"/data/data-list-page?page={page + 1}"
+        return self.send_text(200, page_html(pages[page - 1], next_link))
+
+    def send_file(self, name, query):
+        expected = self.server.files.get(name)
+        if (expected is None or query.get("uri") != [expected[0]]
+                or query.get("fid") != [expected[1]] or query.get("id") != ["1002"]):
+            return self.send_text(404, "no such file")
+        if name.startswith("missing_"):
+            return self.send_text(404, "gone")
+        if name.startswith("failonce_"):
+            with self.server.lock:
+                first = name not in self.server.failed_once
+                self.server.failed_once.add(name)
+            if first:
+                return self.send_text(500, "try again")
+        data = file_bytes(name)
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        if not name.startswith("nolength_"):
+            self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        try:
+            if name.startswith("truncated_"):
+                self.wfile.write(data[: len(data) // 2])
+                self.wfile.flush()
+                self.close_connection = True
+                return
+            if name.startswith("slow_"):
+                step = len(data) // SLOW_CHUNKS
+                for i in range(SLOW_CHUNKS):
+                    self.wfile.write(data[i * step:(i + 1) * step])
+                    self.wfile.flush()
+                    time.sleep(0.1)
+                return
+            self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--scenario", default="normal", choices=sorted(SCENARIOS))
+    parser.add_argument("--user", default="engineer")
+    parser.add_argument("--password", default="secret")
+    args = parser.parse_args()
+    service = Service(args.scenario, args.user, args.password)
+    print(f"PORT {service.server_address[1]}", flush=True)
+    service.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,478 @@
+// The client end to end against the local stand-in of the cloud service.
+#include "CloudTest.h"
+
+#include "CloudSettings.h"
+#include "DataListScraper.h"
+#include "DownloadManagerDlg.h"
+#include "DownloadTransfer.h"
+#include "DownloadWidget.h"
+#include "FakeCloudService.h"
+#include "FileInfoDlg.h"
+#include "HandOffFile.h"
+#include "LadingDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+constexpr int kListTimeoutMs = 30000;
+constexpr int kDownloadTimeoutMs = 30000;
+const QString kCommunicationError = QStringLiteral("communication Error, please login again ");
+
+// The bytes the stand-in serves for a recording of that name.
+QByteArray servedBytes(const QString &name)
+{
+    const QByteArray seed = name.toUtf8();
+    QByteArray bytes(20000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((uchar(seed.at(i % seed.size())) + i) % 256);
+    return bytes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+DownloadManagerDlg *downloadWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dlg = qobject_cast<DownloadManagerDlg *>(w))
+            return dlg;
+    }
+    return nullptr;
+}
+
+void tickRows(FileInfoDlg *dlg, const QList<int> &rows)
+{
+    for (int row : rows)
+        dlg->rowCheckBox(row)->setChecked(true);
+}
+
+QString cell(FileInfoDlg *dlg, int row, int column)
+{
+    QTableWidgetItem *item = child<QTableWidget>(dlg, "tableWidget")->item(row, column);
+    return item ? item->text() : QStringLiteral("<none>");
+}
+
+QStringList fileColumn(FileInfoDlg *dlg)
+{
+    QStringList names;
+    for (int row = 0; row < child<QTableWidget>(dlg, "tableWidget")->rowCount(); ++row)
+        names.append(cell(dlg, row, 1));
+    return names;
+}
+
+DownloadWidget *rowOf(DownloadManagerDlg *window, const QString &name)
+{
+    for (int i = 0; window && i < window->rowCount(); ++i) {
+        if (window->row(i)->filePath().endsWith(QLatin1Char('/') + name))
+            return window->row(i);
+    }
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<LadingDlg> CloudTest::startClient(FakeCloudService &service,
+                                                  const QString &scenario, const QString &user,
+                                                  const QString &password)
+{
+    if (!service.start(scenario, user, password))
+        return nullptr;
+    CloudSettings::setServiceOrigin(service.origin());
+    CloudSettings::setFileServerHost(QStringLiteral("127.0.0.1"));
+    CloudSettings::setFileServerPort(service.port());
+    auto client = std::make_unique<LadingDlg>();
+    client->show();
+    return client;
+}
+
+void CloudTest::login(LadingDlg *client, const QString &user, const QString &password)
+{
+    child<QLineEdit>(client, "lineEdit_name")->setText(user);
+    child<QLineEdit>(client, "lineEdit_password")->setText(password);
+    child<QPushButton>(client, "BtnLand")->click();
+}
+
+void CloudTest::onRemoteList(std::function<void(FileInfoDlg *)> action)
+{
+    delete listWatcher;
+    listWatcher = new QTimer(this);
+    listWatcher->setInterval(20);
+    connect(listWatcher, &QTimer::timeout, this, [this, action] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dlg = qobject_cast<FileInfoDlg *>(w);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            listWatcher->stop();
+            remoteListShown = true;
+            action(dlg);
+            // A failed check must not leave the test inside the modal list.
+            if (dlg->isVisible() && QTest::currentTestFailed())
+                dlg->reject();
+            return;
+        }
+    });
+    listWatcher->start();
+}
+
+QString CloudTest::newFolder(const QString &name) const
+{
+    const QString path = home.path() + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+void CloudTest::endToEndListFilterDownload()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("endToEnd");
+    chooser.answer = folder;
+
+    int rowsAtStart = -1;
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QTableWidget *table = child<QTableWidget>(dlg, "tableWidget");
+        // Three pages, in page order, as the service wrote them.
+        QCOMPARE(fileColumn(dlg), QStringList({"alpha.rvd", "beta.rvd", "gamma #1.rvd",
+                                               "delta.rvd", "epsilon.rvd"}));
+        const QStringList firstRow = {cell(dlg, 0, 2), cell(dlg, 0, 3), cell(dlg, 0, 4),
+                                      cell(dlg, 0, 5), cell(dlg, 0, 6)};
+        QCOMPARE(firstRow, QStringList({"Quarry North", "2023-05-01", "10.5, 20 ,3,x",
+                                        "1,2,3,y", "12KB"}));
+        QCOMPARE(cell(dlg, 1, 5), QStringLiteral("4, 5,6,z"));
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Maximum 1(mm/s)"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
+
+        QComboBox *projects = child<QComboBox>(dlg, "comboBox");
+        QCOMPARE(projects->count(), 3);
+        QCOMPARE(projects->itemText(0), QStringLiteral("All Project"));
+        QCOMPARE(QSet<QString>({projects->itemText(1), projects->itemText(2)}),
+                 QSet<QString>({"Quarry North", "Tunnel 7"}));
+
+        // Units: converted from the received texts, and back without loss.
+        QComboBox *unit = child<QComboBox>(dlg, "comboBox_2");
+        unit->setCurrentIndex(1);
+        QCOMPARE(cell(dlg, 1, 4), QStringLiteral("0.750,0.000,0.000, "));
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Maximum 2(cm/s)"));
+        unit->setCurrentIndex(0);
+        QCOMPARE(cell(dlg, 1, 4), QStringLiteral("7.5"));
+
+        // Filters: one project within dates; then dates alone, where a date
+        // with a time of day never passes.
+        QDateTimeEdit *from = child<QDateTimeEdit>(dlg, "dateTimeEdit");
+        QDateTimeEdit *to = child<QDateTimeEdit>(dlg, "dateTimeEdit_2");
+        QPushButton *filterButton = child<QPushButton>(dlg, "BtnFilter");
+        projects->setCurrentText(QStringLiteral("Quarry North"));
+        from->setDate(QDate(2023, 5, 1));
+        to->setDate(QDate(2023, 6, 30));
+        filterButton->click();
+        QCOMPARE(fileColumn(dlg), QStringList({"alpha.rvd", "gamma #1.rvd"}));
+        projects->setCurrentIndex(0);
+        from->setDate(QDate(2023, 6, 1));
+        filterButton->click();
+        QCOMPARE(fileColumn(dlg), QStringList({"gamma #1.rvd"}));
+        from->setDate(QDate(2000, 1, 1));
+        to->setDate(QDate(2000, 1, 1));
+        filterButton->click();
+        QCOMPARE(table->rowCount(), 5);
+
+        // Tick all through the header box, then untick one.
+        dlg->headerCheckBox()->click();
+        QVERIFY(dlg->rowCheckBox(4)->isChecked());
+        dlg->rowCheckBox(3)->setChecked(false);
+        child<QPushButton>(dlg, "BtnSavePath")->click();
+        QCOMPARE(child<QLineEdit>(dlg, "lineEdit_savePath")->text(), folder);
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        rowsAtStart = downloadWindow()->rowCount();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QVERIFY(remoteListRan());
+    QCOMPARE(rowsAtStart, 4);
+    QCOMPARE(ender.codes, QList<int>{10});
+    const QStringList fetched = {"alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd"};
+    QCOMPARE(entries(folder), fetched);
+    for (const QString &name : fetched)
+        QVERIFY2(readAll(folder + '/' + name) == servedBytes(name), qPrintable(name));
+    QCOMPARE(readAll(HandOffFile::path()),
+             ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
+              "epsilon.rvd\r\n").toUtf8());
+}
+
+void CloudTest::everyTickedFileAlreadyPresentEndsAtOnce()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("present");
+    for (const char *name : {"alpha.rvd", "beta.rvd"}) {
+        QFile file(folder + '/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("local");
+    }
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, {0, 1});
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        QCOMPARE(ender.codes, QList<int>{10});
+        QVERIFY(!downloadWindow()->isVisible());
+        dlg->accept(); // the real program has ended by now
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int>{10});
+    QCOMPARE(readAll(folder + "/alpha.rvd"), QByteArray("local"));
+    QCOMPARE(readAll(HandOffFile::path()),
+             ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\n").toUtf8());
+}
+
+void CloudTest::missingFolderWarnsAndChooserCancelEmptiesIt()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("chosen");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QLineEdit *path = child<QLineEdit>(dlg, "lineEdit_savePath");
+        QPushButton *open = child<QPushButton>(dlg, "BtnOpen");
+        tickRows(dlg, {0});
+        path->setText(folder + "/not-there");
+        open->click();
+        QCOMPARE(warnings.shown.size(), 1);
+        QCOMPARE(warnings.shown.at(0).first, QStringLiteral("warning "));
+        QCOMPARE(warnings.shown.at(0).second, QStringLiteral("Please Select SavePath"));
+
+        chooser.answer.clear(); // the user cancels the folder chooser
+        child<QPushButton>(dlg, "BtnSavePath")->click();
+        QCOMPARE(chooser.lastTitle, QStringLiteral("Open Directory"));
+        QVERIFY(path->text().isEmpty());
+        open->click();
+        QCOMPARE(warnings.shown.size(), 2);
+
+        // A real folder with nothing ticked does nothing at all.
+        path->setText(folder);
+        dlg->rowCheckBox(0)->setChecked(false);
+        open->click();
+        QCOMPARE(warnings.shown.size(), 2);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(ender.codes.isEmpty());
+        dlg->reject();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int>{1}); // list closed without a download
+    QCOMPARE(readAll(HandOffFile::path()), QByteArray("engineer\r\n\r\n\r\n"));
+    QVERIFY(entries(folder).isEmpty());
+}
+
+void CloudTest::cancelRemovesOnlyThisRunsPartialFiles()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("cancel");
+    QFile keep(folder + "/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, {0, 2, 3}); // ok_one, slow_one, slow_two
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/ok_one.rvd"), kListTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > 0
+                                 && QFileInfo(folder + "/slow_two.rvd.part").size() > 0,
+                             kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QCOMPARE(window->rowCount(), 2);
+    QVERIFY(ender.codes.isEmpty());
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int>{1});
+    QVERIFY(!window->isVisible());
+    QCOMPARE(entries(folder), QStringList({"keep.txt", "ok_one.rvd"}));
+}
+
+void CloudTest::failingTruncatedAndUnsizedDownloads()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("failing");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, {4, 5, 6, 7}); // failonce, truncated, missing, nolength
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2,
+                             kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    DownloadWidget *truncated = rowOf(window, "truncated_one.rvd");
+    DownloadWidget *missing = rowOf(window, "missing_one.rvd");
+    QVERIFY(truncated && missing);
+    QTRY_VERIFY_WITH_TIMEOUT(truncated->hasFailed() && missing->hasFailed(), kDownloadTimeoutMs);
+
+    // A failed row never lets the client report success.
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(entries(folder), QStringList({"failonce_one.rvd", "nolength_one.rvd"}));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
+    QCOMPARE(readAll(folder + "/nolength_one.rvd"), servedBytes("nolength_one.rvd"));
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(entries(folder), QStringList({"failonce_one.rvd", "nolength_one.rvd"}));
+}
+
+void CloudTest::wrongPasswordShowsMessage()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    onRemoteList([](FileInfoDlg *dlg) { dlg->reject(); });
+
+    login(client.get(), "engineer", "Secret");
+    QLabel *status = child<QLabel>(client.get(), "stipLab");
+    QPushButton *button = child<QPushButton>(client.get(), "BtnLand");
+    QCOMPARE(status->text(), QStringLiteral("Connecting to the server"));
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
+                              QStringLiteral("Identity or PassWord Error, please login again "),
+                              kListTimeoutMs);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!remoteListRan());
+    QVERIFY(ender.codes.isEmpty());
+}
+
+void CloudTest::passwordWithFormCharactersLogsIn()
+{
+    const QString password = QStringLiteral("p&w=+%2B x");
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "eng&=1", password);
+    QVERIFY(client);
+    onRemoteList([](FileInfoDlg *dlg) { dlg->reject(); });
+
+    // Blanks typed around the fields are neither sent nor stored.
+    login(client.get(), " eng&=1 ", "  " + password + " ");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(client->recordList().size(), 5);
+    QCOMPARE(readAll(HandOffFile::path()), QByteArray("eng&=1\r\n\r\n\r\n"));
+    QCOMPARE(keyring.passwords.value("eng&=1"), password);
+}
+
+void CloudTest::rememberedPasswordComesFromTheKeyring()
+{
+    {
+        QFile file(HandOffFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("engineer\r\nleft by someone\r\n/data\r\n");
+    }
+    keyring.passwords.insert("engineer", "from keyring");
+    LadingDlg client;
+    QCOMPARE(child<QLineEdit>(&client, "lineEdit_name")->text(), QStringLiteral("engineer"));
+    QCOMPARE(child<QLineEdit>(&client, "lineEdit_password")->text(), QStringLiteral("from keyring"));
+
+    keyring.passwords.clear();
+    LadingDlg forgotten;
+    QVERIFY(child<QLineEdit>(&forgotten, "lineEdit_password")->text().isEmpty());
+}
+
+void CloudTest::hostileFileNamesAreRefused()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "hostile", "engineer", "secret");
+    QVERIFY(client);
+    const QString parent = newFolder("hostile");
+    const QString folder = parent + "/dl";
+    QVERIFY(QDir().mkpath(folder));
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QCOMPARE(fileColumn(dlg), QStringList({"fine.rvd"}));
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        dlg->headerCheckBox()->click();
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int>{10});
+    QCOMPARE(entries(parent), QStringList({"dl"}));
+    QCOMPARE(entries(folder), QStringList({"fine.rvd"}));
+
+    // A transfer handed such a name directly writes nothing anywhere.
+    QNetworkAccessManager manager;
+    const QUrl url = DataListScraper::downloadUrl("fine.rvd", "g/h5", "305", "127.0.0.1",
+                                                  service.port());
+    for (const char *name : {"../x.rvd", "a/b.rvd", "bad\r\nname.rvd"}) {
+        DownloadTransfer transfer(manager.get(QNetworkRequest(url)), QString::fromUtf8(name),
+                                  folder);
+        QSignalSpy failed(&transfer, &DownloadTransfer::failed);
+        QTRY_COMPARE(failed.count(), 1);
+    }
+    QCOMPARE(entries(parent), QStringList({"dl"}));
+    QCOMPARE(entries(folder), QStringList({"fine.rvd"}));
+}
+
+void CloudTest::brokenServiceGivesCommunicationError_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("pages never end") << "endless";
+    QTest::newRow("next page is the same page") << "repeat";
+    QTest::newRow("next page on another host") << "offsite";
+    QTest::newRow("list page without a next link") << "nolink";
+    QTest::newRow("login page without a token") << "notoken";
+}
+
+void CloudTest::brokenServiceGivesCommunicationError()
+{
+    QFETCH(QString, scenario);
+    FakeCloudService service;
+    auto client = startClient(service, scenario, "engineer", "secret");
+    QVERIFY(client);
+    onRemoteList([](FileInfoDlg *dlg) { dlg->reject(); });
+
+    login(client.get(), "engineer", "secret");
+    QLabel *status = child<QLabel>(client.get(), "stipLab");
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), kCommunicationError, 120000);
+    QVERIFY(child<QPushButton>(client.get(), "BtnLand")->isEnabled());
+    QVERIFY(!remoteListRan());
+    QVERIFY(ender.codes.isEmpty());
+}
