@@ -1,0 +1,7 @@
+#include "ShellTests.h"
+
+QVector<ShellTestFactory> &shellTestFactories()
+{
+    static QVector<ShellTestFactory> factories;
+    return factories;
+}
