@@ -1,0 +1,94 @@
+#include "MyPlotInfo.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+MyPlotInfo::MyPlotInfo()
+    : QwtPlotItem(QwtText())
+{
+    setZ(150); // above curve, grid and marker
+}
+
+int MyPlotInfo::rtti() const
+{
+    return QwtPlotItem::Rtti_PlotItem;
+}
+
+void MyPlotInfo::setValue(double xValue, double yValue)
+{
+    x = xValue;
+    y = yValue;
+}
+
+void MyPlotInfo::setTitleText(const QString &text)
+{
+    title = text;
+}
+
+void MyPlotInfo::setXUnit(const QString &unit)
+{
+    unitX = unit;
+}
+
+void MyPlotInfo::setYUnit(const QString &unit)
+{
+    unitY = unit;
+}
+
+void MyPlotInfo::setLineSwitch(int index, bool on)
+{
+    if (index < 0 || index >= 3)
+        return;
+    lineSwitches[index] = on;
+    itemChanged();
+}
+
+QStringList MyPlotInfo::textLines() const
+{
+    QStringList result;
+    QString line;
+    if (lineSwitches[TitleText])
+        line = title;
+    // Without a title there is no title line, even with units.
+    if (lineSwitches[TitleLine] && !line.isEmpty())
+        result.append(line + "(" + unitX + "/" + unitY + ")");
+    if (lineSwitches[ValueLine])
+        result.append("X=" + QString::number(x, 'f', 3) + ",Y=" + QString::number(y, 'f', 3));
+    return result;
+}
+
+QRectF MyPlotInfo::lineRect(int index) const
+{
+    return (index >= 0 && index < MaxLines) ? lineRects[index] : QRectF();
+}
+
+void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
+{
+    const QFontMetricsF metrics(font);
+    const qreal lineHeight = metrics.height();
+    qreal blockWidth = 0;
+    for (const QString &line : lines)
+        blockWidth = qMax(blockWidth, metrics.width(line));
+
+    // A right-aligned block that falls back to the left edge when too wide.
+    qreal left = canvasRect.x() + canvasRect.width() - blockWidth - 2 * margin;
+    if (left < 0)
+        left = 0;
+    for (int i = 0; i < lines.size() && i < MaxLines; ++i)
+        lineRects[i] = QRectF(left, i * lineHeight + (i + 1) * margin, blockWidth, lineHeight);
+}
+
+void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &,
+                      const QRectF &canvasRect) const
+{
+    lines = textLines();
+    layOutLines(canvasRect);
+
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(color);
+    for (int i = 0; i < lines.size() && i < MaxLines; ++i)
+        painter->drawText(lineRects[i], lines.at(i), QTextOption());
+    painter->restore();
+}

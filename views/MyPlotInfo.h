@@ -1,0 +1,58 @@
+#ifndef MYPLOTINFO_H
+#define MYPLOTINFO_H
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QStringList>
+#include <qwt_plot_item.h>
+
+// The readout in the upper right corner of a channel plot: the title with its
+// units, e.g. "CH1(ms/cm/s)", and the marker's coordinates, "X=12.345,Y=-0.120".
+// Setters store only; the text changes on the plot's next replot.
+class MyPlotInfo : public QwtPlotItem
+{
+public:
+    enum LineSwitch { TitleText = 0, TitleLine = 1, ValueLine = 2 };
+
+    MyPlotInfo();
+
+    int rtti() const override;
+    void draw(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+              const QRectF &canvasRect) const override;
+
+    void setValue(double x, double y);
+    void setTitleText(const QString &text);
+    void setXUnit(const QString &unit);
+    void setYUnit(const QString &unit);
+    void setLineSwitch(int index, bool on);
+
+    double xValue() const { return x; }
+    double yValue() const { return y; }
+    QString titleText() const { return title; }
+    QString xUnit() const { return unitX; }
+    QString yUnit() const { return unitY; }
+
+    // The lines as the next draw shows them.
+    QStringList textLines() const;
+    // Where the last draw put line i (empty before the first draw).
+    QRectF lineRect(int index) const;
+
+private:
+    void layOutLines(const QRectF &canvasRect) const;
+
+    enum { MaxLines = 5 };
+    bool lineSwitches[3] = {true, true, true};
+    int margin = 2;
+    double x = 100.0;
+    double y = 300.0;
+    QString title;
+    QString unitX;
+    QString unitY;
+    mutable QRectF lineRects[MaxLines];
+    mutable QStringList lines;
+    QFont font;
+    QColor color = QColor(64, 64, 64, 255);
+};
+
+#endif

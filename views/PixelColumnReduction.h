@@ -1,0 +1,32 @@
+#ifndef PIXELCOLUMNREDUCTION_H
+#define PIXELCOLUMNREDUCTION_H
+
+#include <QPolygon>
+#include <QPolygonF>
+#include <QPointF>
+#include <qwt_series_data.h>
+
+class QwtScaleMap;
+
+// Turns a long series into the polyline a curve draws, with a bounded number
+// of points: the part of the series inside the x map's scale range is found
+// (plus one sample on each side, so the line enters and leaves at the edges);
+// when it holds fewer than 2 * W + 2 samples (W the pixel width of the x map)
+// every sample is mapped, otherwise each pixel column of samples becomes at
+// most four points: its first value, its minimum and maximum in the order they
+// occur and, before an empty stretch, its last value. No peak is ever lost.
+//
+// Pure functions: no widget, no painter; the series' x values must ascend.
+class PixelColumnReduction
+{
+public:
+    // Mapped coordinates kept as doubles (the curves' line drawing uses this).
+    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                const QwtSeriesData<QPointF> &series);
+
+    // The same points with each coordinate truncated toward zero to an int.
+    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                              const QwtSeriesData<QPointF> &series);
+};
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef VIEWCONFIGTABLEVIEW_H
+#define VIEWCONFIGTABLEVIEW_H
+
+#include <QTableView>
+
+// The channel table of the view-configuration dialog: edits start on the
+// current cell, single selection, stretched columns.
+class ViewConfigTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit ViewConfigTableView(QWidget *parent = nullptr);
+};
+
+#endif
