@@ -1,0 +1,190 @@
+// The reading thread end to end: calibration, units, the shared record and
+// what a failed read leaves behind.
+
+#include "DataProThread.h"
+#include "RvdBytes.h"
+#include "TRecordData.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+RvdBytes recording(int channels, int samples, double rate = 1000.0)
+{
+    RvdBytes spec;
+    spec.rate = rate;
+    for (int c = 0; c < channels; ++c) {
+        spec.channels.append({QStringLiteral("C%1").arg(c), 0.5, 100, 2e-3, 0.1});
+        QVector<qint32> counts(samples);
+        for (int s = 0; s < samples; ++s)
+            counts[s] = 100 + qint32(std::lround(1000.0 * std::sin(2 * M_PI * 50.0 * s / rate))) + c;
+        spec.counts.append(counts);
+    }
+    return spec;
+}
+
+bool readInto(DataProThread &thread, TRecordData &record, const QString &path)
+{
+    QSignalSpy spy(&thread, &DataProThread::completeRead);
+    record.filePath = path;
+    thread.start();
+    if (!spy.wait(10000))
+        return false;
+    return spy.size() == 1 && spy.at(0).at(0).toBool();
+}
+
+}
+
+class TestDataProThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void calibratesIntoTheChosenUnit_data();
+    void calibratesIntoTheChosenUnit();
+    void samplesAreAlwaysFourBytes();
+    void incompleteLastFrameIsIgnored();
+    void failedReadKeepsThePreviousRecording();
+    void secondStartWhileReadingIsIgnored();
+    void fewerChannelsLeaveLaterSlots();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void TestDataProThread::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestDataProThread::calibratesIntoTheChosenUnit_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("cm/s") << 0 << 1.0;
+    QTest::newRow("mm/s") << 1 << 10.0;
+    QTest::newRow("inch/s") << 2 << 0.3937008;
+}
+
+void TestDataProThread::calibratesIntoTheChosenUnit()
+{
+    QFETCH(int, unit);
+    QFETCH(double, factor);
+    RvdBytes spec = recording(4, 1000);
+    // Sample 0 of channel 0: (1100 - 100) * (2e-3 * 0.5) / 0.1 = 10 cm/s.
+    spec.counts[0][0] = 1100;
+    spec.preTriggerUs = -20000.0;
+    QVERIFY(RvdBytes::writeFile(path("four.rvd"), spec.build()));
+
+    TRecordData record;
+    record.velocityUnit = unit;
+    DataProThread thread;
+    thread.setData(&record);
+    QVERIFY(readInto(thread, record, path("four.rvd")));
+    QCOMPARE(record.header.channelCount, qint16(4));
+    QCOMPARE(record.samplesPerChannel(), 1000);
+    QCOMPARE(record.headerLength, RvdBytes::headerLength(4));
+    QVERIFY(qAbs(record.samples[0][0] - 10.0 * factor) < 1e-9);
+    QCOMPARE(record.loadedVelocityUnitName(), record.velocityUnitNames[unit]);
+    // The sound channel stays in Pa and is high-passed: a 50 Hz tone of
+    // 1000 counts * 0.01 = 10 Pa remains (its mean of 0.03 Pa goes).
+    QVERIFY(qAbs(record.soundValues[3].peakPa - 10.0) < 0.05);
+    QVERIFY(record.soundLevel[3]);
+    QCOMPARE(record.values[1].fftMainHz, 50.0);
+    QVERIFY(record.timeAxis);
+    QCOMPARE(record.values[0].peakTimeMs, -20.0);
+}
+
+void TestDataProThread::samplesAreAlwaysFourBytes()
+{
+    RvdBytes spec = recording(2, 300);
+    spec.sampleFormat = 1;
+    spec.bytesPerSample = 3;
+    spec.sampleBits = 24;
+    QVERIFY(RvdBytes::writeFile(path("three.rvd"), spec.build()));
+    TRecordData record;
+    DataProThread thread;
+    thread.setData(&record);
+    QVERIFY(readInto(thread, record, path("three.rvd")));
+    QCOMPARE(record.samplesPerChannel(), 300);
+}
+
+void TestDataProThread::incompleteLastFrameIsIgnored()
+{
+    QVERIFY(RvdBytes::writeFile(path("tail.rvd"), recording(2, 100).build() + QByteArray(5, '\x7f')));
+    TRecordData record;
+    DataProThread thread;
+    thread.setData(&record);
+    QVERIFY(readInto(thread, record, path("tail.rvd")));
+    QCOMPARE(record.samplesPerChannel(), 100);
+}
+
+void TestDataProThread::failedReadKeepsThePreviousRecording()
+{
+    QVERIFY(RvdBytes::writeFile(path("good.rvd"), recording(4, 500).build()));
+    QByteArray truncated = recording(8, 500).build();
+    RvdBytes::putInt32(truncated, 183, truncated.size() + 10);   // header past the end
+    QVERIFY(RvdBytes::writeFile(path("bad.rvd"), truncated));
+
+    TRecordData record;
+    DataProThread thread;
+    thread.setData(&record);
+    QVERIFY(readInto(thread, record, path("good.rvd")));
+    double *samples = record.samples[0];
+    const double first = samples[0];
+    const QByteArray head(reinterpret_cast<const char *>(record.header.head), 187);
+
+    QVERIFY(!readInto(thread, record, path("bad.rvd")));
+    QVERIFY(!thread.lastError().isEmpty());
+    QCOMPARE(record.filePath, path("bad.rvd"));
+    QCOMPARE(record.header.channelCount, qint16(4));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(record.header.head), 187), head);
+    QCOMPARE(record.samples[0], samples);
+    QCOMPARE(record.samples[0][0], first);
+    QVERIFY(!readInto(thread, record, path("missing.rvd")));
+    QCOMPARE(record.samplesPerChannel(), 500);
+}
+
+void TestDataProThread::secondStartWhileReadingIsIgnored()
+{
+    QVERIFY(RvdBytes::writeFile(path("long.rvd"), recording(8, 1 << 17, 51200.0).build()));
+    QVERIFY(RvdBytes::writeFile(path("other.rvd"), recording(4, 100).build()));
+    TRecordData record;
+    DataProThread thread;
+    thread.setData(&record);
+    QSignalSpy spy(&thread, &DataProThread::completeRead);
+    record.filePath = path("long.rvd");
+    thread.start();
+    QVERIFY(thread.isBusy());
+    record.filePath = path("other.rvd");
+    thread.start();
+    QVERIFY(spy.wait(20000));
+    QTest::qWait(50);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(record.header.channelCount, qint16(8));
+    QVERIFY(!thread.isBusy());
+}
+
+void TestDataProThread::fewerChannelsLeaveLaterSlots()
+{
+    QVERIFY(RvdBytes::writeFile(path("eight.rvd"), recording(8, 200).build()));
+    QVERIFY(RvdBytes::writeFile(path("three.rvd"), recording(3, 100).build()));
+    TRecordData record;
+    DataProThread thread;
+    thread.setData(&record);
+    QVERIFY(readInto(thread, record, path("eight.rvd")));
+    double *slot5 = record.samples[5];
+    double *level7 = record.soundLevel[7];
+    QVERIFY(readInto(thread, record, path("three.rvd")));
+    QCOMPARE(record.samples[5], slot5);
+    QCOMPARE(record.soundLevel[7], level7);
+    QCOMPARE(record.samplesPerChannel(), 100);
+}
+
+QTEST_GUILESS_MAIN(TestDataProThread)
+#include "tst_dataprothread.moc"
