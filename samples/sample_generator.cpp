@@ -77,6 +77,10 @@ int main(int argc, char **argv)
     ok &= writeRecording(folder + "/blast_8ch_51200Hz.rvd", "Hestra16", 51200.0, 2.0, {near, far});
     ok &= writeRecording(folder + "/quarry_4ch_51200Hz.rvd", "Hestra12", 51200.0, 3.0, {far});
     ok &= writeRecording(folder + "/tunnel_8ch_8192Hz.rvd", "Hestra16", 8192.0, 6.0, {far, near});
+    // Small recordings to seed the fuzz targets with.
+    QDir().mkpath(folder + "/seeds");
+    ok &= writeRecording(folder + "/seeds/tiny_4ch_1024Hz.rvd", "Seed", 1024.0, 0.0625, {near});
+    ok &= writeRecording(folder + "/seeds/tiny_8ch_512Hz.rvd", "Seed", 512.0, 0.0625, {near, far});
     if (!ok) {
         err << "sample_generator: a recording could not be written in " << folder << "\n";
         return 1;

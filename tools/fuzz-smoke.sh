@@ -10,12 +10,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 status=0
 for target in build-fuzz/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus=build-fuzz/corpus/$name
   mkdir -p "$corpus"
-  # Seed with the sample recordings the build wrote.
-  cp build-fuzz/samples/* "$corpus"/ 2>/dev/null || true
+  # Seed with the small recordings the build wrote (large ones only slow the search).
+  cp build-fuzz/samples/seeds/* "$corpus"/ 2>/dev/null || true
   echo "== $name for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
        "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 "$corpus"; then
