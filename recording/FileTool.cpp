@@ -1,17 +1,22 @@
 #include "FileTool.h"
 
+#include "B2sFormat.h"
 #include "DataProviderAbstract.h"
+#include "FileSaveConfig.h"
 #include "RvdFormat.h"
 #include "SampleDecoder.h"
 #include "SeriesStatistics.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceStatisticsData.h"
+#include "TxtExport.h"
+#include "WavFormat.h"
 #include "dataSeries.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <climits>
+#include <cstring>
 
 FileTool::FileTool() = default;
 FileTool::~FileTool() = default;
@@ -63,10 +68,46 @@ int FileTool::fileSize() const
 int FileTool::readHeader()
 {
     switch (kindOf(m_readPath)) {
+    case Kind::B2s: return readB2sHeader();
     case Kind::Rvd: return readRvdHeader();
     case Kind::Txt: return Ok;
+    case Kind::Wav: return readWavHeader();
     default: return Unsupported;
     }
+}
+
+bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const
+{
+    QFile file(m_readPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *fileSize = file.size();
+    *head = file.read(bytes);
+    return head->size() == bytes;
+}
+
+int FileTool::readB2sHeader()
+{
+    QByteArray head;
+    qint64 size = 0;
+    if (!readLeadingBytes(B2sFormat::kHeaderBytes, &head, &size)
+        || !B2sFormat::translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
+        return Failed;
+    m_dataOffset = B2sFormat::kHeaderBytes;
+    m_dataSize = qint32(size - B2sFormat::kHeaderBytes);
+    return Ok;
+}
+
+int FileTool::readWavHeader()
+{
+    QByteArray head;
+    qint64 size = 0;
+    if (!readLeadingBytes(WavFormat::kHeaderBytes, &head, &size)
+        || !WavFormat::translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
+        return Failed;
+    m_dataOffset = WavFormat::kHeaderBytes;
+    m_dataSize = qint32(size - WavFormat::kHeaderBytes);
+    return Ok;
 }
 
 int FileTool::readRvdHeader()
@@ -84,6 +125,10 @@ int FileTool::readRvdHeader()
         return Failed;
     m_dataOffset = headerLength;
     m_dataSize = qint32(dataBytes);
+    // The image describes this file alone: byte-map entries past its channels
+    // must not survive from a file read before.
+    const int stored = qBound(0, int(m_header.channelCount), int(RecordHeader::kMaxChannels));
+    std::memset(m_header.byteMap[stored], 0, sizeof m_header.byteMap - sizeof m_header.byteMap[0] * size_t(stored));
     return Ok;
 }
 
@@ -105,50 +150,76 @@ int FileTool::convertData()
         break;
     case Kind::Txt:
         return Ok;
+    case Kind::Wav:
+        return convertWav();
     default:
         return Unsupported;
     }
-    if (!m_source)
+    QVector<int> targets;
+    QVector<double> factors;
+    QVector<double *> destinations;
+    if (!prepareTargets(&targets, &factors, &destinations))
         return Failed;
+    const int samples = m_source->samplesPerChannel(nullptr);
+    if (m_header.formatFlag() == 0
+        && SampleDecoder(m_header).decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes(),
+                                          samples, destinations, factors)
+            != Ok)
+        return Failed;
+    computeStatistics(targets, samples);
+    return Ok;
+}
+
+int FileTool::convertWav()
+{
+    QVector<int> targets;
+    QVector<double> factors;
+    QVector<double *> destinations;
+    if (!prepareTargets(&targets, &factors, &destinations))
+        return Failed;
+    const int samples = m_source->samplesPerChannel(nullptr);
+    WavFormat::decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes(), samples, destinations,
+                      factors);
+    computeStatistics(targets, samples);
+    return Ok;
+}
+
+qint64 FileTool::rawBytes() const
+{
+    // Never more than the buffer holds, nor more than the file gave.
+    return qMin<qint64>(m_source->dataSize(), m_dataSize > 0 ? m_dataSize : m_source->dataSize());
+}
+
+bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations)
+{
+    if (!m_source)
+        return false;
     QVector<TDeviceChannelSetting *> &settings = *m_source->channelSettings();
     QVector<DataProviderAbstract *> &providers = *m_source->providers();
     if (settings.isEmpty() || providers.size() < settings.size() || !m_source->data())
-        return Failed;
+        return false;
 
     const int samples = m_source->samplesPerChannel(nullptr);
     const TDeviceAxis *time = m_source->axes().at(0);
     double *timeValues = time->count >= samples ? time->values : nullptr;
-    QVector<int> targets;       // the switched-on settings, in order
-    QVector<double> factors;    // per switched-on setting
     for (int i = 0; i < settings.size(); ++i) {
         const bool on = settings[i]->on != 0;
         providers[i]->setSize(on ? samples : 0, 1);
         providers[i]->setXUnit(time->unit);
         m_source->applyYUnit(i);
-        if (timeValues && !providers[i]->seriesList()->isEmpty())
-            providers[i]->seriesList()->first()->setXValues(timeValues);
+        QVector<dataSeries *> *series = providers[i]->seriesList();
+        if (timeValues && !series->isEmpty())
+            series->first()->setXValues(timeValues);
         if (!on)
             continue;
         const double k = settings[i]->range ? settings[i]->range->first.k : 1.0;
-        const double coefficient = i < m_header.channelCount ? m_header.coefficients[i] : 1.0;
-        targets.append(i);
-        factors.append(k * coefficient * m_source->yUnitFactor(i));
+        const int headerChannels = qMin(int(m_header.channelCount), int(RecordHeader::kMaxChannels));
+        const double coefficient = i < headerChannels ? m_header.coefficients[i] : 1.0;
+        targets->append(i);
+        factors->append(k * coefficient * m_source->yUnitFactor(i));
+        destinations->append(series->isEmpty() ? nullptr : series->first()->yValues());
     }
-
-    int result = Ok;
-    if (m_header.formatFlag() == 0) {
-        QVector<double *> destinations;
-        for (int i : qAsConst(targets))
-            destinations.append(providers[i]->seriesList()->isEmpty() ? nullptr
-                                                                       : providers[i]->seriesList()->first()->yValues());
-        const qint64 rawBytes = qMin<qint64>(m_source->dataSize(), m_dataSize > 0 ? m_dataSize : m_source->dataSize());
-        result = SampleDecoder(m_header).decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes,
-                                                samples, destinations, factors);
-    }
-    if (result != Ok)
-        return Failed;
-    computeStatistics(targets, samples);
-    return Ok;
+    return true;
 }
 
 void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChannel)
@@ -169,6 +240,7 @@ int FileTool::save()
     switch (kindOf(m_savePath)) {
     case Kind::Rvd: return writeRvd();
     case Kind::B2s: return Ok;   // B2S files are never written
+    case Kind::Txt: return writeTxt();
     default: return Unsupported;
     }
 }
@@ -190,4 +262,11 @@ int FileTool::writeRvd()
         return Failed;
     file.close();
     return file.error() == QFileDevice::NoError ? Ok : Failed;
+}
+
+int FileTool::writeTxt()
+{
+    if (!saveConfig)
+        return Failed;
+    return TxtExport(m_source, *saveConfig).run();
 }

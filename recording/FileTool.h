@@ -43,6 +43,10 @@ public:
 
     int readRvdHeader();
     int writeRvd();
+    int readB2sHeader();
+    int readWavHeader();
+    int convertWav();
+    int writeTxt();
 
     FileSaveConfig *saveConfig = nullptr;
 
@@ -50,8 +54,13 @@ private:
     enum class Kind { None, B2s, Rvd, Txt, Wav };
     static Kind kindOf(const QString &path);
 
-    int decodeSamples(const QVector<int> &targets, const QVector<double> &factors, int samplesPerChannel);
+    // Sizes the providers' series and gives them their units; the switched-on
+    // settings become the targets, each with its counts-to-unit factor.
+    bool prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations);
     void computeStatistics(const QVector<int> &targets, int samplesPerChannel);
+    // Reads the first `bytes` bytes of the read path; false when the file is shorter.
+    bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
+    qint64 rawBytes() const;
 
     RecordHeader m_header;
     TDeviceAbstract *m_source = nullptr;

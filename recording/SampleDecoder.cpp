@@ -7,12 +7,50 @@
 namespace {
 const unsigned char kZeroEntry[4] = {0, 0, 0, 0};
 
-inline void store(const QVector<double *> &targets, const QVector<double> &factors, int c, int s, qint64 value,
-                  qint64 zero)
+// Division by 2^shift rounded toward zero, as a signed division would.
+inline qint32 divideTowardZero(qint32 value, int shift)
 {
-    if (c < targets.size() && targets[c])
-        targets[c][s] = double(value - zero) * factors.value(c, 1.0);
+    const qint32 bias = (value >> 31) & qint32((quint32(1) << shift) - 1);
+    return qint32(qint64(value) + bias) >> shift;
 }
+}
+
+SampleDecoder::Channels SampleDecoder::channelTable(int m, const QVector<double *> &targets,
+                                                    const QVector<double> &factors) const
+{
+    Channels table;
+    table.targets.resize(m);
+    table.zeros.resize(m);
+    table.factors.resize(m);
+    for (int c = 0; c < m; ++c) {
+        table.targets[c] = targets.value(c, nullptr);
+        table.zeros[c] = zero(c);
+        table.factors[c] = factors.value(c, 1.0);
+    }
+    return table;
+}
+
+QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
+{
+    // Slot k of channel c reads map entry m k + c. A file stores one entry
+    // per channel; a group slot whose entry is not stored lies one frame
+    // further on per slot (a frame being m samples of the header's size).
+    const int storedEntries = qBound(0, int(m_header.channelCount), int(RecordHeader::kMaxChannels));
+    const int frameBytes = m * m_header.bytesPerSample();
+    QVector<int> offsets;
+    offsets.reserve(m * slotCount * bytes);
+    for (int k = 0; k < slotCount; ++k) {
+        for (int c = 0; c < m; ++c) {
+            const int e = m * k + c;
+            const unsigned char *entry = mapEntry(e);
+            const bool stored = e < storedEntries || entry[0] != 0 || entry[1] != 0 || entry[2] != 0 || entry[3] != 0;
+            const unsigned char *base = stored ? entry : mapEntry(c);
+            const int shift = stored ? 0 : k * frameBytes;
+            for (int i = 0; i < bytes; ++i)
+                offsets.append(base[i] + shift);
+        }
+    }
+    return offsets;
 }
 
 SampleDecoder::SampleDecoder(const RecordHeader &header) : m_header(header)
@@ -54,32 +92,47 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
     if (m_bitsBytes != 3 || m_header.sampleBits > 32)
         return -1;
     const int m = m_channels;
-    const int g = m_header.interleave() > 0 ? m_header.interleave() : 1;
-    const qint64 groupBytes = qint64(m) * m_header.bytesPerSample() * g;
-    const qint32 divisor = qint32(1) << (32 - m_header.sampleBits);
-    // The furthest byte any map entry of a group reaches.
-    int reach = 0;
-    for (int e = 0; e < m * g; ++e)
-        for (int i = 0; i < 3; ++i)
-            reach = qMax(reach, int(mapEntry(e)[i]));
-    const unsigned char *p = raw;
+    const qint64 g = m_header.interleave() > 0 ? m_header.interleave() : 1;
+    const qint64 frameBytes = qint64(m) * m_header.bytesPerSample();
+    const qint64 groupBytes = frameBytes * g;
     const qint64 groups = samples / g;
+    // A group needs at least one byte per sample; anything else is no frame.
+    if (groups == 0 || m * g > rawBytes || groupBytes > rawBytes)
+        return 0;
+    // Slots past the map entries a header can hold all lie a whole frame
+    // further on than the slot before; only the first ones need a table.
+    const int tableSlots = int(qMin<qint64>(g, (RecordHeader::kMaxChannels + m - 1) / m));
+    const QVector<int> offsets = groupOffsets(m, tableSlots, 3);
+    const Channels channels = channelTable(m, targets, factors);
+    qint64 reach = 0;   // the furthest byte any slot of a group reaches
+    for (int offset : offsets)
+        reach = qMax<qint64>(reach, offset);
+    for (int c = 0; c < m && g > tableSlots; ++c)
+        for (int i = 0; i < 3; ++i)
+            reach = qMax<qint64>(reach, mapEntry(c)[i] + (g - 1) * frameBytes);
+    const int shift = 32 - m_header.sampleBits;
     for (qint64 group = 0; group < groups; ++group) {
-        const qint64 at = p - raw;
+        const qint64 at = group * groupBytes;
         if (at + reach >= rawBytes)
             break;
-        for (int k = 0; k < g; ++k) {
-            const int s = int(group * g + k);
+        for (qint64 k = 0; k < g; ++k) {
+            const qint64 s = group * g + k;
+            const bool inTable = k < tableSlots;
+            // Table slots hold offsets from the group start; later slots are
+            // the first frame's entries moved on by k frames.
+            const unsigned char *p = raw + at + (inTable ? 0 : k * frameBytes);
             for (int c = 0; c < m; ++c) {
-                const unsigned char *map = mapEntry(m * k + c);
-                const quint32 bits = (quint32(p[map[0]]) << 24) | (quint32(p[map[1]]) << 16) | (quint32(p[map[2]]) << 8);
-                const qint32 value = qint32(bits) / divisor;
-                store(targets, factors, c, s, value, zero(c));
+                const int *slot = inTable ? offsets.constData() + (k * m + c) * 3 : offsets.constData() + c * 3;
+                const quint32 bits = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16)
+                    | (quint32(p[slot[2]]) << 8);
+                double *target = channels.targets[c];
+                if (target)
+                    target[s] = double(qint64(divideTowardZero(qint32(bits), shift)) - channels.zeros[c])
+                        * channels.factors[c];
             }
         }
         if (groupBytes <= 0)
             break;
-        p += groupBytes;
     }
     return 0;
 }
@@ -91,22 +144,26 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
         return -1;
     const int m = m_channels;
     const qint64 frameBytes = qint64(m) * m_header.bytesPerSample();
-    const quint32 divisor = quint32(1) << (32 - m_header.sampleBits);
+    const int shift = 32 - m_header.sampleBits;
+    const QVector<int> offsets = groupOffsets(m, 1, 2);
+    const Channels channels = channelTable(m, targets, factors);
     int reach = 0;
-    for (int c = 0; c < m; ++c)
-        reach = qMax(reach, qMax(int(mapEntry(c)[0]), int(mapEntry(c)[1])));
-    const unsigned char *p = raw;
+    for (int offset : offsets)
+        reach = qMax(reach, offset);
     for (int s = 0; s < samples; ++s) {
-        if ((p - raw) + reach >= rawBytes)
+        const qint64 at = s * frameBytes;
+        if (at + reach >= rawBytes)
             break;
-        for (int c = 0; c < m; ++c) {
-            const unsigned char *map = mapEntry(c);
-            const quint32 bits = (quint32(p[map[0]]) << 24) | (quint32(p[map[1]]) << 16);
-            store(targets, factors, c, s, qint64(bits / divisor), zero(c));
+        const unsigned char *p = raw + at;
+        const int *slot = offsets.constData();
+        for (int c = 0; c < m; ++c, slot += 2) {
+            const quint32 bits = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16);
+            double *target = channels.targets[c];
+            if (target)
+                target[s] = double(qint64(bits >> shift) - channels.zeros[c]) * channels.factors[c];
         }
         if (frameBytes <= 0)
             break;
-        p += frameBytes;
     }
     return 0;
 }
@@ -120,10 +177,15 @@ int SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int sampl
     const qint64 frameBytes = qint64(m) * 4;
     const qint64 wholeFrames = rawBytes / frameBytes;
     const int frames = int(qMin<qint64>(samples, wholeFrames));
+    const Channels channels = channelTable(m, targets, factors);
     for (int s = 0; s < frames; ++s) {
         const unsigned char *frame = raw + qint64(s) * frameBytes;
-        for (int c = 0; c < m; ++c)
-            store(targets, factors, c, s, qFromLittleEndian<qint32>(frame + 4 * c), zero(c));
+        for (int c = 0; c < m; ++c) {
+            double *target = channels.targets[c];
+            if (target)
+                target[s] = double(qint64(qFromLittleEndian<qint32>(frame + 4 * c)) - channels.zeros[c])
+                    * channels.factors[c];
+        }
     }
     return 0;
 }

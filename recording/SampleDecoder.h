@@ -11,6 +11,8 @@ struct RecordHeader;
 // groups of `interleave` samples per channel), code 2 16-bit (unsigned),
 // code 5 32-bit little-endian signed. Only whole frames inside the buffer
 // are converted; a byte map pointing outside a frame never reads past it.
+// Group slots beyond the stored map entries (an interleave above 1 in a file
+// that stores one entry per channel) read the next frames of the group.
 class SampleDecoder
 {
 public:
@@ -32,6 +34,15 @@ private:
                  const QVector<double> &factors) const;
     int decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
                  const QVector<double> &factors) const;
+    struct Channels
+    {
+        QVector<double *> targets;
+        QVector<qint64> zeros;
+        QVector<double> factors;
+    };
+    Channels channelTable(int m, const QVector<double *> &targets, const QVector<double> &factors) const;
+    // Byte offsets inside a frame group, `bytes` per slot, slot by slot.
+    QVector<int> groupOffsets(int m, int slotCount, int bytes) const;
     qint64 zero(int c) const;
     const unsigned char *mapEntry(int e) const;
 

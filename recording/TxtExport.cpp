@@ -1,0 +1,176 @@
+#include "TxtExport.h"
+
+#include "DataProviderAbstract.h"
+#include "FileSaveConfig.h"
+#include "SensorRecord.h"
+#include "TDeviceAbstract.h"
+#include "dataSeries.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kRowLimit = 4096;
+const char kLineEnd[] = "\r\n";
+const char kEmptyCell[] = "----------\t";
+
+// The first series of a provider, when it holds samples.
+const dataSeries *samplesOf(const DataProviderAbstract *provider)
+{
+    if (!provider)
+        return nullptr;
+    QVector<dataSeries *> *list = const_cast<DataProviderAbstract *>(provider)->seriesList();
+    if (!list || list->isEmpty() || !list->first())
+        return nullptr;
+    const dataSeries *series = list->first();
+    return series->yValues() && series->count() > 0 ? series : nullptr;
+}
+
+}
+
+TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config) : m_source(source), m_config(config)
+{
+    m_providers = config.providers ? config.providers : (source ? source->providers() : nullptr);
+}
+
+QString TxtExport::fileName(const QString &path, int first, int last, int channelsPerFile)
+{
+    const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
+    const QString numbers = channelsPerFile == 1 ? QString::number(last)
+                                                 : QStringLiteral("%1-%2").arg(first).arg(last);
+    return stem + QLatin1Char('_') + numbers + QStringLiteral(".txt");
+}
+
+int TxtExport::run()
+{
+    if (!m_providers || !m_source || m_config.channelsPerFile < 1)
+        return -1;
+    const int channels = m_providers->size();
+    if (channels == 0)
+        return 0;
+    Rows rows;
+    if (!findRows(&rows))
+        return -1;
+    const int perFile = m_config.channelsPerFile;
+    for (int first = 1; first <= channels; first += perFile) {
+        const int last = qMin(first - 1 + perFile, channels);
+        if (writeFile(first, last, rows) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+bool TxtExport::findRows(Rows *rows) const
+{
+    // The range is found on the x values of the first channel.
+    const dataSeries *series = samplesOf(m_providers->first());
+    if (!series || !series->xValues())
+        return false;
+    const double *x = series->xValues();
+    const int count = series->count();
+    int start = 0;
+    while (start < count && !(x[start] >= m_config.xStart))
+        ++start;
+    if (start == count)
+        return false;
+    int end = count - 1;
+    while (end > 0 && !(x[end] <= m_config.xEnd))
+        --end;
+    rows->start = start;
+    rows->end = end;
+    return true;
+}
+
+int TxtExport::writeFile(int first, int last, const Rows &rows) const
+{
+    QFile file(fileName(m_config.path, first, last, m_config.channelsPerFile));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return -1;
+    QTextStream out(&file);
+    if (m_config.fileHead)
+        writeHead(out, first, last);
+    writeRows(out, first, last, rows);
+    out.flush();
+    if (out.status() != QTextStream::Ok)
+        return -1;
+    file.close();
+    return file.error() == QFileDevice::NoError ? 0 : -1;
+}
+
+double TxtExport::sensorFactor(int channel) const
+{
+    const QVector<TDeviceChannelSetting *> *settings = m_source->channelSettings();
+    if (channel >= settings->size() || !settings->at(channel)->sensor)
+        return 1.0;
+    const SensorRecord *sensor = settings->at(channel)->sensor;
+    const double s = sensor->currentSensitivity();
+    return sensor->direction != 0 ? s : 1.0 / s;
+}
+
+QString TxtExport::columnName(int channel) const
+{
+    const QVector<ViewConfig *> *configs = m_config.viewConfigs;
+    if (!m_config.columnNamer || channel >= configs->size() || !configs->at(channel))
+        return QString();
+    return m_config.columnNamer(configs->at(channel));
+}
+
+void TxtExport::writeHead(QTextStream &out, int first, int last) const
+{
+    const TDeviceWorkMode *mode = m_source->currentWorkMode();
+    const TDeviceRate *rate = mode && mode->setting ? mode->setting->rate : nullptr;
+    out << "Name:         " << m_source->devicePath() << kLineEnd;
+    out << "Date:         " << m_source->startDate().toString(QStringLiteral("yyyyMMdd")) << kLineEnd;
+    out << "Time:         " << m_source->startTime().toString(QStringLiteral("hh:mm:ss")) << kLineEnd;
+    out << "Device:       " << m_source->deviceName() << kLineEnd;
+    out << "Firmware:     " << m_source->firmwareVersion() << kLineEnd;
+    out << "Hardware:     " << m_source->hardwareVersion() << kLineEnd;
+    out << "Coefficient:  ";
+    for (int c = first - 1; c < last; ++c)
+        out << sensorFactor(c) << ' ';
+    out << kLineEnd;
+    out << "UnitX:        " << m_providers->at(first - 1)->xUnit() << ' ' << kLineEnd;
+    out << "UnitY:        ";
+    for (int c = first - 1; c < last; ++c)
+        out << m_providers->at(c)->yUnit() << ' ';
+    out << kLineEnd;
+    out << "Rate:         " << (rate ? rate->label : QString()) << kLineEnd;
+    out << "Data:         " << kLineEnd;
+    if (m_config.includeX)
+        out << "X Axis" << '\\';
+    if (m_config.viewConfigs && !m_config.viewConfigs->isEmpty())
+        for (int c = first - 1; c < last; ++c)
+            out << columnName(c) << '\\';
+    out << kLineEnd;
+}
+
+void TxtExport::writeRows(QTextStream &out, int first, int last, const Rows &rows) const
+{
+    QVector<const dataSeries *> columns;
+    for (int c = first - 1; c < last; ++c)
+        columns.append(samplesOf(m_providers->at(c)));
+    const double *x = samplesOf(m_providers->first())->xValues();
+
+    out.setRealNumberNotation(QTextStream::FixedNotation);
+    out.setRealNumberPrecision(7);
+    out.setNumberFlags(out.numberFlags() | QTextStream::ForcePoint);
+    const char *valueEnd = m_config.singleRow ? kLineEnd : "\t";
+    int written = 0;
+    for (int i = rows.start; i <= rows.end; ++i) {
+        if (m_config.limit4096 && written == kRowLimit)
+            break;
+        if (m_config.includeX)
+            out << x[i] << '\t';
+        for (const dataSeries *column : qAsConst(columns)) {
+            // Channels shorter than the first one have no value in the last rows.
+            if (!column || i >= column->count())
+                out << kEmptyCell;
+            else
+                out << column->yValues()[i] << valueEnd;
+        }
+        if (!m_config.singleRow)
+            out << kLineEnd;
+        ++written;
+    }
+}

@@ -1,0 +1,111 @@
+#include "PackedSource.h"
+
+#include "SensorRecord.h"
+
+#include <climits>
+
+PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPerChannel,
+                           const QVector<Channel> &channels)
+    : TDeviceAbstract(QStringLiteral("packed")), m_bits(bits), m_samples(samplesPerChannel), m_channels(channels)
+{
+    const int n = channels.size();
+    const int bytes = bits / 8;
+    setName(QStringLiteral("Packed%1").arg(bits));
+    setFirmwareVersion(QStringLiteral("1.0"));
+    setHardwareVersion(QStringLiteral("2.0"));
+    setSampleFormat(bits == 16 ? 2 : bits == 24 ? 1 : 5);
+    setBytesPerSample(quint8(bytes));
+    setInterleave(interleave);
+    setStartDate(QDate(2024, 3, 15));
+    setStartTime(QTime(14, 5, 9, 123));
+
+    auto *mode = new TDeviceWorkMode;
+    mode->id = TDeviceWorkMode::Once;
+    auto *rateChoice = new TDeviceRate;
+    rateChoice->rate = rate;
+    rateChoice->label = QStringLiteral("%1Hz").arg(rate);
+    mode->rates.append(rateChoice);
+    auto *length = new TDeviceLength;
+    length->kind = TDeviceLength::Points;
+    length->value = samplesPerChannel;
+    mode->lengths.append(length);
+    auto *preTrigger = new TDeviceLength;
+    mode->preTriggers.append(preTrigger);
+    mode->setting = new TDeviceWorkSetting;
+    mode->setting->rate = rateChoice;
+    mode->setting->length = length;
+    mode->setting->preTrigger = preTrigger;
+    mode->setting->trigger = new TDeviceTrigger;
+    workModes()->append(mode);
+    setCurrentWorkMode(mode);
+
+    resizeCalibration(n);
+    QVector<unsigned char> map(4 * n, 0);
+    for (int c = 0; c < n; ++c) {
+        auto *sensor = new SensorRecord;
+        sensor->name = QStringLiteral("S%1").arg(c + 1);
+        sensor->sensitivities = {channels[c].sensitivity};
+        sensor->units = QStringList{QStringLiteral("mm/s")};
+        m_sensors.append(sensor);
+
+        auto *channel = new TDeviceChannel;
+        channel->number = c + 1;
+        channel->name = QStringLiteral("CH%1").arg(c + 1);
+        auto *range = new TDeviceRange;
+        range->maximum = 10.0;
+        range->minimum = -10.0;
+        range->first.k = channels[c].rangeK;
+        range->first.b = channels[c].zeroOffset;
+        channel->ranges.append(range);
+        channel->sensor = channel->currentSensor = sensor;
+        this->channels()->append(channel);
+
+        auto *setting = new TDeviceChannelSetting;
+        setting->channelNumber = c + 1;
+        setting->name = channel->name;
+        setting->range = range;
+        setting->sensor = sensor;
+        channelSettings()->append(setting);
+
+        setCoefficient(c, channels[c].coefficient);
+        // Within a frame, channel c's sample sits at bytes * c, least
+        // significant byte first; the map lists its bytes from the most
+        // significant down.
+        for (int i = 0; i < bytes && i < 3; ++i)
+            map[4 * c + i] = quint8(bytes * c + bytes - 1 - i);
+    }
+    setByteMap(n, map.constData());
+
+    const qint64 size = qint64(n) * samplesPerChannel * bytes;
+    if (size > 0 && size <= INT_MAX) {
+        setData(new char[size_t(size)]());
+        setDataSize(int(size));
+    }
+}
+
+PackedSource::~PackedSource()
+{
+    qDeleteAll(m_sensors);
+}
+
+void PackedSource::setCounts(const QVector<QVector<qint32>> &counts)
+{
+    const int n = m_channels.size();
+    const int bytes = m_bits / 8;
+    auto *raw = reinterpret_cast<unsigned char *>(data());
+    // Frames follow one another; an interleave only groups them.
+    for (int c = 0; c < n && c < counts.size(); ++c) {
+        for (int s = 0; s < m_samples && s < counts[c].size(); ++s) {
+            const quint32 v = quint32(counts[c][s]);
+            unsigned char *at = raw + (qint64(s) * n + c) * bytes;
+            for (int i = 0; i < bytes; ++i)
+                at[i] = (v >> (8 * i)) & 0xFF;
+        }
+    }
+}
+
+double PackedSource::expectedValue(int channel, qint32 count) const
+{
+    const Channel &c = m_channels.at(channel);
+    return double(qint64(count) - c.zeroOffset) * c.coefficient / c.sensitivity;
+}
