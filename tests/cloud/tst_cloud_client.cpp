@@ -322,6 +322,10 @@ void CloudTest::cancelRemovesOnlyThisRunsPartialFiles()
     DownloadManagerDlg *window = downloadWindow();
     QCOMPARE(window->rowCount(), 2);
     QVERIFY(ender.codes.isEmpty());
+    // The rows show how far their transfers have come.
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(window, "slow_one.rvd")->progressValue() > 0,
+                             kDownloadTimeoutMs);
+    QVERIFY(rowOf(window, "slow_one.rvd")->progressValue() < 100);
 
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int>{1});
