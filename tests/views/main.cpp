@@ -12,5 +12,25 @@ int main(int argc, char **argv)
         ReductionTest test;
         failures += QTest::qExec(&test, argc, argv);
     }
+    {
+        PannerTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        PlotTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        MatrixTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        ViewTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        ConfigTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
     return failures;
 }

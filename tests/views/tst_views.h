@@ -19,4 +19,72 @@ private Q_SLOTS:
     void mapperTakesReductionOnlyWhenWeeding();
 };
 
+class PannerTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void dragFollowsPointerFromPressMaps();
+    void dragDoesNotMoveMarker();
+    void switchedOffAxisStays();
+    void releaseWithoutMovePansOnce();
+    void otherButtonEndsLivePanning();
+    void outsideCanvasFreezes();
+    void transformedAxisKeepsPointUnderPointer();
+};
+
+class PlotTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void readoutLines();
+    void clickPlacesMarkerOnNearestSample();
+    void arrowKeysStepTheMarker();
+    void wheelZoomsTheRightAxes_data();
+    void wheelZoomsTheRightAxes();
+    void zoomerRectangleAndSteps();
+    void clearingKeepsTheSeries();
+    void focusFrameColours();
+    void narrowSpikeIsDrawn();
+};
+
+class MatrixTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void paging_data();
+    void paging();
+    void maximiseAndStep();
+    void lastPlotMaximisedStaysAtTheEnd();
+    void clearedGridMovesOnlyFlags();
+    void focusFrameAndBottomAxis();
+    void plotCountKeepsPageSize();
+    void plotStateAndScales();
+};
+
+class ViewTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void constructionAndChannelCount();
+    void yScaleWidening_data();
+    void yScaleWidening();
+    void providersFeedOnlyCountedPlots();
+    void clearingNeverDeletesSeries();
+    void configurationColours();
+    void resetPlotStateOnlyWhileInteractive();
+    void gridDeletedByItsHost();
+};
+
+class ConfigTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tableShowsSetAllAndChannels();
+    void setAllColoursEveryWaveCurve();
+    void rejectedColourChangesNothing();
+    void textEditsAndCancel();
+    void swatchGeometry();
+    void rangeDialogModes();
+};
+
 #endif
