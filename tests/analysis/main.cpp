@@ -1,0 +1,14 @@
+#include "AnalysisTests.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    failures += runGb6722LimitsTest(argc, argv);
+    failures += runSadovskyTest(argc, argv);
+    failures += runSadovskyTableFileTest(argc, argv);
+    failures += runShockForecastDlgTest(argc, argv);
+    return failures;
+}
