@@ -37,7 +37,7 @@ void dataDspThread::start()
 
 void dataDspThread::stop()
 {
-    setStopFlag(true);
+    requestStop();
     wait();
 }
 

@@ -31,6 +31,8 @@ signals:
 
 protected:
     void run() override;
+    // The first half of stop: asks the pass to end without waiting for it.
+    void requestStop() { setStopFlag(true); }
 
 private:
     void setStopFlag(bool stop);
