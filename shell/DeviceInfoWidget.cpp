@@ -1,0 +1,6 @@
+#include "DeviceInfoWidget.h"
+
+DeviceInfoWidget::DeviceInfoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

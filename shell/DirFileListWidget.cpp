@@ -1,0 +1,6 @@
+#include "DirFileListWidget.h"
+
+DirFileListWidget::DirFileListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

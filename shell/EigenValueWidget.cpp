@@ -1,0 +1,6 @@
+#include "EigenValueWidget.h"
+
+EigenValueWidget::EigenValueWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,256 @@
+#include "MyMainWindow.h"
+#include "ui_MyMainWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include "ChannelFitMode.h"
+#include "DeviceInfoWidget.h"
+#include "DeviceSensorConfigDialog.h"
+#include "DirFileListWidget.h"
+#include "EigenValueWidget.h"
+#include "FarDirFileWidget.h"
+#include "FileSaveAsDialog.h"
+#include "FilterConfigDialog.h"
+#include "MyMainWindowPrivate.h"
+#include "NcFramelessHelper.h"
+#include "PlotMatrix.h"
+#include "SampleLengthDialog.h"
+#include "SensorRecord.h"
+#include "TriggerValueSetDialog.h"
+#include "ViewConfig.h"
+#include "ViewConfigDialog.h"
+#include "acqThread.h"
+#include "dataDspThread.h"
+#include "gSensorEditWidget.h"
+
+namespace {
+const int normalMargin = 10;
+const int viewConfigCount = 64;
+const char sensorFileName[] = "sensor.dim";
+} // namespace
+
+MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::MyMainWindow)
+    , translator(translator)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+
+    // The style sheet finds these widgets by the names given here.
+    ui->frame->setObjectName(QStringLiteral("mainwindow"));
+    ui->title->setObjectName(QStringLiteral("titlewidget"));
+    ui->toolBar->setObjectName(QStringLiteral("mytoolbar"));
+
+    connect(ui->title, SIGNAL(btnMenuClick(QWidget *, int)), this, SLOT(btnMenuClickDeal(QWidget *, int)));
+    connect(ui->title, SIGNAL(titleMoveEvent(QPoint)), this, SLOT(windowMoveDeal(QPoint)));
+    connect(ui->title, SIGNAL(btnClick(int)), ui->toolBar, SLOT(setCurrentIndex(int)));
+
+    // The normal state keeps a margin in which the frame paints its shadow.
+    ui->verticalLayout->setContentsMargins(normalMargin, normalMargin, normalMargin, normalMargin);
+    ui->frame->setShadowWidth(normalMargin);
+    ui->frame->setShadowVisible(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    ui->btnLeftHide->setObjectName(QStringLiteral("toolButtonLeftHide"));
+    ui->leftWidget->setVisible(true);
+    connect(ui->btnLeftHide, SIGNAL(clicked()), this, SLOT(leftWidgetShowHide()));
+
+    framelessHelper = new NcFramelessHelper;
+    framelessHelper->attachWidget(this);
+    NcFramelessHelper::setEdgeWidth(6);
+    framelessHelper->setResizable(true);
+    framelessHelper->setMovable(false); // the title bar moves the window
+    if (isMaximized())
+        framelessHelper->setResizable(false);
+
+    // Only the views' plot grids are ever placed; the view widgets stay hidden.
+    waveView.hide();
+    waveView.viewSetChannelCount(8);
+    spectrumView.hide();
+
+    splitter = new QSplitter;
+    splitterStateSaved = false;
+    splitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: rgb(225, 235, 248); }"));
+    plotLayout = new QHBoxLayout;
+
+    createLeftPanel();
+    createPrivateRecord();
+
+    sampleLengthDialog = new SampleLengthDialog;
+    customLength = nullptr;
+    customNegLength = nullptr;
+    triggerValueDialog = new TriggerValueSetDialog;
+    triggerValue = 1.0;
+    d->dataPath = QCoreApplication::applicationDirPath();
+
+    ui->leftWidget->setObjectName(QStringLiteral("darkframe"));
+    ui->centerWidget->setObjectName(QStringLiteral("darkframe"));
+    ui->statusBar->setObjectName(QStringLiteral("darkframe"));
+
+    createToolBarPages();
+
+    leftTabs->addTab(dirFileListWidget, QString::fromUtf8("文件列表"));
+    leftTabs->addTab(eigenValueWidget, QString::fromUtf8("特征值"));
+    leftTabs->addTab(deviceInfoWidget, QString::fromUtf8("设备信息"));
+    leftTabs->setTabPosition(QTabWidget::South);
+    xUnitIndex = 1;
+    yUnitIndex = 2;
+
+    createMenus();
+    connectSignals();
+
+    createSensorConfig();
+    if (sensors != nullptr)
+        d->sensors = sensors;
+
+    filterConfigDialog = new FilterConfigDialog;
+    createViewConfigs();
+    viewConfigDialog = new ViewConfigDialog;
+    viewConfigDialog->setConfig(&waveViewConfigs, &spectrumViewConfigs);
+    fileSaveAsDialog = new FileSaveAsDialog;
+    waveView.viewSetConfig(&waveViewConfigs);
+    spectrumView.viewSetConfig(&spectrumViewConfigs);
+
+    TextSet();
+}
+
+MyMainWindow::~MyMainWindow()
+{
+    // A read still running would write the record while it goes away.
+    dataProThread.wait();
+    delete ui;
+}
+
+void MyMainWindow::createLeftPanel()
+{
+    dirFileListWidget = new DirFileListWidget;
+    farDirFileWidget = new FarDirFileWidget; // enters a tab at the first cloud return
+    eigenValueWidget = new EigenValueWidget;
+    deviceInfoWidget = new DeviceInfoWidget;
+    leftTabs = new QTabWidget;
+    leftLayout = new QHBoxLayout;
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    ui->leftWidget->setLayout(leftLayout);
+    leftLayout->addWidget(leftTabs);
+
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    setPlotLayout(false);
+    ui->centerWidget->setLayout(plotLayout);
+}
+
+void MyMainWindow::createPrivateRecord()
+{
+    d = new MyMainWindowPrivate;
+    d->acqWorker = new acqThread;
+    d->acqWorker->setDevices(d->selectedDevices);
+    d->dspWorker = new dataDspThread;
+    d->dspWorker->setProviders(&d->providers);
+    d->channelFitMode = new ChannelFitMode;
+    d->dataPath = QCoreApplication::applicationDirPath();
+    d->fileSuffix = tr("rvd");
+}
+
+void MyMainWindow::createViewConfigs()
+{
+    for (int n = 1; n <= viewConfigCount; ++n) {
+        const QString name = QStringLiteral("CH%1").arg(n);
+        waveViewConfigs.append(new ViewConfig(QColor(Qt::blue), name));
+        spectrumViewConfigs.append(new ViewConfig(QColor(Qt::red), name));
+    }
+}
+
+void MyMainWindow::createSensorConfig()
+{
+    sensors = new QVector<SensorRecord *>;
+    const QString fileName = QString::fromLatin1(sensorFileName);
+    if (gSensorEditWidget::loadSensors(fileName, sensors) != 0) {
+        qDeleteAll(*sensors);
+        sensors->clear();
+        gSensorEditWidget::defaultSensors(sensors);
+        // A file that holds something else (another kind number, a damaged
+        // table) is the user's data: use the defaults for this run only and
+        // leave the file alone. Only a missing or empty file gets the defaults.
+        const QFileInfo file(fileName);
+        if (!file.exists() || file.size() == 0)
+            gSensorEditWidget::saveSensors(fileName, sensors);
+    }
+    sensorConfigDialog = new DeviceSensorConfigDialog(this);
+    sensorEditWidget = new gSensorEditWidget(sensors, nullptr);
+    sensorConfigDialog->setWindowTitle(tr("Work Config"));
+}
+
+void MyMainWindow::setPlotLayout(bool split)
+{
+    QWidget *waveGrid = waveView.plotMatrix();
+    QWidget *spectrumGrid = spectrumView.plotMatrix();
+    waveView.hide();
+    spectrumView.hide();
+    if (split) {
+        splitter->addWidget(waveGrid);
+        splitter->addWidget(spectrumGrid);
+        waveGrid->show();
+        spectrumGrid->show();
+        plotLayout->addWidget(splitter);
+        ui->centerWidget->setLayout(plotLayout);
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 0);
+        splitter->show();
+        if (!splitterStateSaved) {
+            splitterStateSaved = true;
+            splitterState = splitter->saveState();
+        }
+        return;
+    }
+    splitter->hide();
+    plotLayout->addWidget(waveGrid);
+    waveGrid->show();
+    spectrumGrid->hide();
+    ui->centerWidget->setLayout(plotLayout);
+}
+
+void MyMainWindow::showStatus(const QString &text)
+{
+    ui->statusBar->setText(text);
+}
+
+bool MyMainWindow::hasRecording() const
+{
+    return !record.filePath.isEmpty();
+}
+
+void MyMainWindow::clearViews()
+{
+    for (VirtualView *view : qAsConst(d->views))
+        view->viewClearCurves();
+    spectrumView.viewClearCurves();
+}
+
+void MyMainWindow::showCurvesAllViews()
+{
+    for (VirtualView *view : qAsConst(d->views))
+        view->viewShowCurves();
+}
+
+void MyMainWindow::refreshViews()
+{
+    showCurvesAllViews();
+    for (VirtualView *view : qAsConst(d->views)) {
+        view->viewResetPlotState();
+        view->viewUpdateCurves();
+    }
+}
+
+void MyMainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        TextSet();
+        return;
+    }
+    QFrame::changeEvent(event);
+}

@@ -1,0 +1,278 @@
+#ifndef MYMAINWINDOW_H
+#define MYMAINWINDOW_H
+
+#include <QByteArray>
+#include <QFrame>
+#include <QList>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QRect>
+#include <QVector>
+
+#include "DataProThread.h"
+#include "FftConfig.h"
+#include "FilterConfig.h"
+#include "LineChartMatrixView.h"
+#include "TRecordData.h"
+
+class QAction;
+class QHBoxLayout;
+class QSplitter;
+class QTabWidget;
+class QTranslator;
+
+class DataProviderAbstract;
+class DeviceInfoWidget;
+class DeviceSensorConfigDialog;
+class DirFileListWidget;
+class EigenValueWidget;
+class FarDirFileWidget;
+class FileSaveAsDialog;
+class FilterConfigDialog;
+class MyMenuManage;
+class MyToolBar;
+class NcFramelessHelper;
+class SampleLengthDialog;
+class TriggerValueSetDialog;
+class ViewConfig;
+class ViewConfigDialog;
+class gSensorEditWidget;
+struct MyMainWindowPrivate;
+struct SensorRecord;
+struct TDeviceLength;
+
+class ToolBarFileOpera;
+class ToolBarFileRepair;
+class ToolBarDeviceCtrl;
+class ToolBarWorkConfig;
+class ToolBarDeviceTrigger;
+class ToolBarSaveConfig;
+class ToolBarData;
+class ToolBarViewUnit;
+class ToolBarViewScreenConfig;
+class ToolBarViewPlotCtrl;
+class ToolBarViewPlotRange;
+class ToolbarFilenew;
+class ToolbarOnlineNew;
+class ToolbarAnalyseNew;
+class ToolbarAssessNew;
+class ToolbarHelpNew;
+
+namespace Ui {
+class MyMainWindow;
+}
+
+// The one frameless main window of Brantel and the shell's controller: it
+// owns the shared recording record, the reading thread, the views, the left
+// panel, the title bar, the tool-bar pages and menus, and every command is one
+// of its slots. Each road's work lives in its own source file.
+class MyMainWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Positions of the choice menus in `menus`.
+    enum MenuPosition {
+        MenuDevice = 0, MenuWorkMode, MenuRate, MenuLength, MenuNegLength, MenuUnused,
+        MenuTriggerType, MenuTriggerValue, MenuSaveFile, MenuFilter, MenuFFT, MenuDataXUnit,
+        MenuDataYUnit, MenuChannelCount, MenuXVisible, MenuYRangeType, MenuYUnit, MenuCount
+    };
+    static const int stripCount = 9;
+    static const int firstRibbonStrip = 4;
+
+    MyMainWindow(QTranslator *translator, QWidget *parent = nullptr);
+    ~MyMainWindow() override;
+
+    // Read access for the tests and the analysis commands.
+    TRecordData *recordData() { return &record; }
+    Ui::MyMainWindow *form() const { return ui; }
+    NcFramelessHelper *frameless() const { return framelessHelper; }
+    const QList<MyToolBar *> &strips() const { return toolBarStrips; }
+    const QList<MyMenuManage *> &choiceMenus() const { return menus; }
+    QTabWidget *leftTabWidget() const { return leftTabs; }
+    LineChartMatrixView *wave() { return &waveView; }
+    LineChartMatrixView *spectrum() { return &spectrumView; }
+    const QVector<ViewConfig *> &waveConfigs() const { return waveViewConfigs; }
+    const QVector<ViewConfig *> &spectrumConfigs() const { return spectrumViewConfigs; }
+    QVector<SensorRecord *> *sensorTable() const { return sensors; }
+    ToolbarFilenew *fileRibbon() const { return toolbarFilenew; }
+    ToolbarAnalyseNew *analyseRibbon() const { return toolbarAnalyseNew; }
+    ToolbarAssessNew *assessRibbon() const { return toolbarAssessNew; }
+    ToolbarHelpNew *helpRibbon() const { return toolbarHelpNew; }
+    ToolBarDeviceCtrl *deviceCtrlPage() const { return toolBarDeviceCtrl; }
+    ToolBarFileRepair *fileRepairPage() const { return toolBarFileRepair; }
+
+    void setPlotLayout(bool split);
+    void updateDeviceToolBar(int kind, bool enabled);
+    void showStatus(const QString &text);
+
+public slots:
+    void showMaximized();
+    void showNormal();
+    void fileOpen(QString name = QString());
+
+protected slots:
+    void rangeSet();
+    void rangeSetReplot();
+    void acqStatusShow(int status, QString str, int code);
+    void dspStatusShow(int sta, QString str, int code);
+    void btnMenuClickDeal(QWidget *button, int code);
+    void windowMoveDeal(QPoint offset);
+    void leftWidgetShowHide();
+    void tabFileOpen();
+    void tabFileSaveAs();
+    void tabFileLast();
+    void tabFileNext();
+    void tabFilePrint();
+    void tabFileDimRepair();
+    void tabFileZeroRepair();
+    void tabDeviceSearch();
+    void tabDeviceSelect(QAction *act);
+    void tabDeviceStart();
+    void tabDeviceZeroCal();
+    void tabDeviceWorkMode(QAction *act);
+    void tabDeviceRate(QAction *act);
+    void tabDeviceLengthSet();
+    void tabDeviceLengthSelect(QAction *act);
+    void tabDeviceNegLengthSet();
+    void tabDeviceNegLengthSelect(QAction *act);
+    void tabDeviceChannelConfig();
+    void tabDeviceDim();
+    void tabDeviceTriggerTypeSelect(QAction *act);
+    void tabDeviceTriggerValueSet();
+    void tabDeviceTriggerValueSelect(QAction *act);
+    void tabDevicePathSet();
+    void tabDeviceSaveFileSelect(QAction *act);
+    void tabDataFilterSelect(QAction *act);
+    void tabDataFFTSelect();
+    void tabDataFilterConfig();
+    void tabDataXUnitSelect(QAction *act);
+    void tabDataYUnitSelect(QAction *act);
+    void tabDataChannelConfig();
+    void tabViewLastChannel();
+    void tabViewNextChannel();
+    void tabViewLastPage();
+    void tabViewNextPage();
+    void tabViewChannelCount(QAction *act);
+    void tabViewRestore();
+    void tabViewAlignX();
+    void tabViewXVisibleSelect(QAction *act);
+    void tabViewDrag();
+    void tabViewZoom();
+    void tabViewCalipers();
+    void tabViewXDrag();
+    void tabViewYDrag();
+    void tabViewXZoom();
+    void tabViewYZoom();
+    void tabViewYRangeTypeSelect();
+    void tabViewRangeSet();
+    void TextSet();
+    void makeMenuYUnit();
+    void tabYUnitSelect(QAction *act);
+    void tabNativeFileOpen();
+    void tabFarDownload();
+    void slotProcessfinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void slotsDataProThread(bool correct);
+    void tabFileLastNew();
+    void tabFileNextNew();
+    void doubleClickTree(QString strFileName);
+    void tabExport();
+    void tabCH4Voice();
+    void tabTimeWeightedSound();
+    void tabFspectrum();
+    void tabPspectrum();
+    void tabIntegral();
+    void tabDerivative();
+    void tabVector();
+    void tabShockForecast();
+    void tabShockJudement();
+    void tabReport();
+    void tabLanguage();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createSensorConfig();
+    void createLeftPanel();
+    void createPrivateRecord();
+    void createViewConfigs();
+    void createToolBarPages();
+    void createMenus();
+    void connectSignals();
+    void connectOlderPages();
+    void fillChoiceMenu(int position, const QStringList &texts, int checked);
+    void setChoiceMenuOn(int position, class QToolButton *button);
+    void makeDeviceMenuPlaceholders();
+    void clearViews();
+    void showCurvesAllViews();
+    void refreshViews();
+    bool hasRecording() const;
+    void fillScreenWithoutWindowManager();
+    bool isShownMaximized() const;
+
+    TRecordData record;
+    DataProThread dataProThread;
+    QProcess process;
+    QMediaPlayer mediaPlayer;
+    Ui::MyMainWindow *ui;
+    QTranslator *translator;
+    NcFramelessHelper *framelessHelper = nullptr;
+    QList<MyToolBar *> toolBarStrips;
+    ToolBarFileOpera *toolBarFileOpera = nullptr;
+    ToolBarFileRepair *toolBarFileRepair = nullptr;
+    ToolBarDeviceCtrl *toolBarDeviceCtrl = nullptr;
+    ToolBarWorkConfig *toolBarWorkConfig = nullptr;
+    ToolBarDeviceTrigger *toolBarDeviceTrigger = nullptr;
+    ToolBarSaveConfig *toolBarSaveConfig = nullptr;
+    ToolBarData *toolBarData = nullptr;
+    ToolBarViewUnit *toolBarViewUnit = nullptr;
+    ToolBarViewScreenConfig *toolBarViewScreenConfig = nullptr;
+    ToolBarViewPlotCtrl *toolBarViewPlotCtrl = nullptr;
+    ToolBarViewPlotRange *toolBarViewPlotRange = nullptr;
+    ToolbarFilenew *toolbarFilenew = nullptr;
+    ToolbarOnlineNew *toolbarOnlineNew = nullptr;
+    ToolbarAnalyseNew *toolbarAnalyseNew = nullptr;
+    ToolbarAssessNew *toolbarAssessNew = nullptr;
+    ToolbarHelpNew *toolbarHelpNew = nullptr;
+    QList<MyMenuManage *> menus;
+    QVector<SensorRecord *> *sensors = nullptr;
+    MyMainWindowPrivate *d = nullptr;
+    LineChartMatrixView waveView;
+    LineChartMatrixView spectrumView;
+    DeviceSensorConfigDialog *sensorConfigDialog = nullptr;
+    gSensorEditWidget *sensorEditWidget = nullptr;
+    QSplitter *splitter = nullptr;
+    QHBoxLayout *plotLayout = nullptr;
+    bool splitterStateSaved = false;
+    QByteArray splitterState;
+    QTabWidget *leftTabs = nullptr;
+    QHBoxLayout *leftLayout = nullptr;
+    DirFileListWidget *dirFileListWidget = nullptr;
+    FarDirFileWidget *farDirFileWidget = nullptr;
+    EigenValueWidget *eigenValueWidget = nullptr;
+    DeviceInfoWidget *deviceInfoWidget = nullptr;
+    SampleLengthDialog *sampleLengthDialog = nullptr;
+    TDeviceLength *customLength = nullptr;
+    TDeviceLength *customNegLength = nullptr;
+    TriggerValueSetDialog *triggerValueDialog = nullptr;
+    double triggerValue = 1.0;
+    FilterConfig filterConfigs[3];
+    FftConfig fftConfig;
+    FilterConfigDialog *filterConfigDialog = nullptr;
+    QVector<ViewConfig *> waveViewConfigs;
+    QVector<ViewConfig *> spectrumViewConfigs;
+    QVector<DataProviderAbstract *> deviceProviders;
+    QVector<DataProviderAbstract *> filterProviders;
+    QVector<DataProviderAbstract *> spectrumProviders;
+    ViewConfigDialog *viewConfigDialog = nullptr;
+    qint32 xUnitIndex = 1;
+    qint32 yUnitIndex = 2;
+    FileSaveAsDialog *fileSaveAsDialog = nullptr;
+    // Without a window manager the window fills the screen by itself and
+    // keeps its normal geometry here.
+    bool maximiseRequested = false;
+    QRect geometryBeforeFill;
+};
+
+#endif

@@ -1,0 +1,90 @@
+// The analysis, assessment and report commands: each opens its modal dialog
+// on the loaded recording and destroys it when the dialog closes.
+#include "MyMainWindow.h"
+
+#include "DerivativeDlg.h"
+#include "FspectrumDlg.h"
+#include "IntegralDlg.h"
+#include "PspectrumDlg.h"
+#include "ReportPrintDlg.h"
+#include "ReportPrintImageDlg.h"
+#include "ReportSetDlg.h"
+#include "SafeAssessDlg.h"
+#include "ShockForecastDlg.h"
+#include "TimeWeightedSound.h"
+#include "VectorDlg.h"
+
+namespace {
+template <typename Dialog>
+void runOnRecord(TRecordData *record)
+{
+    Dialog dialog(record, nullptr);
+    dialog.exec();
+}
+} // namespace
+
+void MyMainWindow::tabTimeWeightedSound()
+{
+    const int channels = record.header.channelCount;
+    if (!hasRecording() || (channels != 4 && channels != 8))
+        return;
+    runOnRecord<TimeWeightedSound>(&record);
+}
+
+void MyMainWindow::tabFspectrum()
+{
+    if (hasRecording())
+        runOnRecord<FspectrumDlg>(&record);
+}
+
+void MyMainWindow::tabPspectrum()
+{
+    if (hasRecording())
+        runOnRecord<PspectrumDlg>(&record);
+}
+
+void MyMainWindow::tabIntegral()
+{
+    if (hasRecording())
+        runOnRecord<IntegralDlg>(&record);
+}
+
+void MyMainWindow::tabDerivative()
+{
+    if (hasRecording())
+        runOnRecord<DerivativeDlg>(&record);
+}
+
+void MyMainWindow::tabVector()
+{
+    if (hasRecording())
+        runOnRecord<VectorDlg>(&record);
+}
+
+void MyMainWindow::tabShockForecast()
+{
+    ShockForecastDlg dialog(nullptr);
+    dialog.exec();
+}
+
+void MyMainWindow::tabShockJudement()
+{
+    if (hasRecording())
+        runOnRecord<SafeAssessDlg>(&record);
+}
+
+void MyMainWindow::tabReport()
+{
+    if (!hasRecording())
+        return;
+    // Declared in this order so that they go in reverse: the report dialog
+    // borrows the settings and the pictures of the two dialogs before it.
+    ReportSetDlg settings(&record, nullptr);
+    if (settings.exec() != QDialog::Accepted)
+        return;
+    QVector<int> channels = settings.info.channels;
+    ReportPrintImageDlg pictures(&record, &channels, nullptr);
+    pictures.exec();
+    ReportPrintDlg report(&record, &settings.info, &pictures.images, nullptr);
+    report.exec();
+}

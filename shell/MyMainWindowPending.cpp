@@ -1,0 +1,69 @@
+// Commands whose roads are not built yet: the file roads, the cloud hand-off,
+// playback, export, the language switch and the commands of the older pages
+// that no title-bar tab shows. Each returns without doing anything, so the
+// wiring stands and every button is safe to press.
+#include "MyMainWindow.h"
+
+void MyMainWindow::fileOpen(QString) {}
+void MyMainWindow::rangeSet() {}
+void MyMainWindow::rangeSetReplot() {}
+void MyMainWindow::acqStatusShow(int, QString, int) {}
+void MyMainWindow::dspStatusShow(int, QString, int) {}
+void MyMainWindow::tabFileOpen() {}
+void MyMainWindow::tabFileSaveAs() {}
+void MyMainWindow::tabFileLast() {}
+void MyMainWindow::tabFileNext() {}
+void MyMainWindow::tabFilePrint() {}
+void MyMainWindow::tabFileDimRepair() {}
+void MyMainWindow::tabFileZeroRepair() {}
+void MyMainWindow::tabDeviceSearch() {}
+void MyMainWindow::tabDeviceSelect(QAction *) {}
+void MyMainWindow::tabDeviceStart() {}
+void MyMainWindow::tabDeviceZeroCal() {}
+void MyMainWindow::tabDeviceWorkMode(QAction *) {}
+void MyMainWindow::tabDeviceRate(QAction *) {}
+void MyMainWindow::tabDeviceLengthSet() {}
+void MyMainWindow::tabDeviceLengthSelect(QAction *) {}
+void MyMainWindow::tabDeviceNegLengthSet() {}
+void MyMainWindow::tabDeviceNegLengthSelect(QAction *) {}
+void MyMainWindow::tabDeviceChannelConfig() {}
+void MyMainWindow::tabDeviceDim() {}
+void MyMainWindow::tabDeviceTriggerTypeSelect(QAction *) {}
+void MyMainWindow::tabDeviceTriggerValueSet() {}
+void MyMainWindow::tabDeviceTriggerValueSelect(QAction *) {}
+void MyMainWindow::tabDevicePathSet() {}
+void MyMainWindow::tabDeviceSaveFileSelect(QAction *) {}
+void MyMainWindow::tabDataFilterSelect(QAction *) {}
+void MyMainWindow::tabDataFFTSelect() {}
+void MyMainWindow::tabDataFilterConfig() {}
+void MyMainWindow::tabDataXUnitSelect(QAction *) {}
+void MyMainWindow::tabDataYUnitSelect(QAction *) {}
+void MyMainWindow::tabDataChannelConfig() {}
+void MyMainWindow::tabViewLastChannel() {}
+void MyMainWindow::tabViewNextChannel() {}
+void MyMainWindow::tabViewLastPage() {}
+void MyMainWindow::tabViewNextPage() {}
+void MyMainWindow::tabViewChannelCount(QAction *) {}
+void MyMainWindow::tabViewRestore() {}
+void MyMainWindow::tabViewAlignX() {}
+void MyMainWindow::tabViewXVisibleSelect(QAction *) {}
+void MyMainWindow::tabViewDrag() {}
+void MyMainWindow::tabViewZoom() {}
+void MyMainWindow::tabViewCalipers() {}
+void MyMainWindow::tabViewXDrag() {}
+void MyMainWindow::tabViewYDrag() {}
+void MyMainWindow::tabViewXZoom() {}
+void MyMainWindow::tabViewYZoom() {}
+void MyMainWindow::tabViewYRangeTypeSelect() {}
+void MyMainWindow::tabViewRangeSet() {}
+void MyMainWindow::tabYUnitSelect(QAction *) {}
+void MyMainWindow::tabNativeFileOpen() {}
+void MyMainWindow::tabFarDownload() {}
+void MyMainWindow::slotProcessfinished(int, QProcess::ExitStatus) {}
+void MyMainWindow::slotsDataProThread(bool) {}
+void MyMainWindow::tabFileLastNew() {}
+void MyMainWindow::tabFileNextNew() {}
+void MyMainWindow::doubleClickTree(QString) {}
+void MyMainWindow::tabExport() {}
+void MyMainWindow::tabCH4Voice() {}
+void MyMainWindow::tabLanguage() {}

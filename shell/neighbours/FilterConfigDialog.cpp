@@ -1,0 +1,9 @@
+#include "FilterConfigDialog.h"
+
+#include "NeighbourPlaceholder.h"
+
+FilterConfigDialog::FilterConfigDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    fillPlaceholderDialog(this, QStringLiteral("FilterConfigDialog"));
+}

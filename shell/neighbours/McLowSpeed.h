@@ -1,0 +1,16 @@
+#ifndef MCLOWSPEED_H
+#define MCLOWSPEED_H
+
+#include <QVector>
+
+class TDeviceAbstract;
+struct SensorRecord;
+
+// Stand-in finder of this instrument family: finds nothing until the driver is built.
+class McLowSpeed
+{
+public:
+    static int find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors);
+};
+
+#endif

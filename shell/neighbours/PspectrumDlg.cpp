@@ -1,0 +1,10 @@
+#include "PspectrumDlg.h"
+
+#include "NeighbourPlaceholder.h"
+
+PspectrumDlg::PspectrumDlg(TRecordData *record, QWidget *parent)
+    : QDialog(parent)
+    , m_record(record)
+{
+    fillPlaceholderDialog(this, QStringLiteral("PspectrumDlg"));
+}

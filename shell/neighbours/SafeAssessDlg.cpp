@@ -1,0 +1,10 @@
+#include "SafeAssessDlg.h"
+
+#include "NeighbourPlaceholder.h"
+
+SafeAssessDlg::SafeAssessDlg(TRecordData *record, QWidget *parent)
+    : QDialog(parent)
+    , m_record(record)
+{
+    fillPlaceholderDialog(this, QStringLiteral("SafeAssessDlg"));
+}

@@ -1,0 +1,10 @@
+#include "VectorDlg.h"
+
+#include "NeighbourPlaceholder.h"
+
+VectorDlg::VectorDlg(TRecordData *record, QWidget *parent)
+    : QDialog(parent)
+    , m_record(record)
+{
+    fillPlaceholderDialog(this, QStringLiteral("VectorDlg"));
+}

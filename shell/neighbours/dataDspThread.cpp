@@ -1,0 +1,10 @@
+#include "dataDspThread.h"
+
+dataDspThread::dataDspThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+void dataDspThread::run()
+{
+}
