@@ -1,11 +1,14 @@
-// rvd_bench [--repeat K] [--mem] FILE...
+// rvd_bench [--repeat K] [--mem] [--fft-baseline] FILE...
 // Runs the reading thread's own reading and evaluation steps on each file K
-// times and prints one JSON object per file and line.
+// times and prints one JSON object per file and line. --fft-baseline adds the
+// median time of the evaluation's Fourier transforms alone (same count, size
+// and planning), the floor that the evaluation is measured against.
 
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
+#include "Fftw.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,6 +70,27 @@ long peakResidentKb()
     return -1;
 }
 
+// The transforms the evaluation runs: forward and backward per sound channel
+// for the high-pass, forward and backward per level (4 or 8 channels), and
+// one forward per channel for the main frequency; each planned as it is there.
+double fftBaselineMs(const LoadedRecordPart &part)
+{
+    const int n = part.samplesPerChannel;
+    const int sound = part.channelCount / 4;   // N1, N2, ...
+    const int levels = (part.channelCount == 4 || part.channelCount == 8) ? part.channelCount / 4 : 0;
+    const int transforms = 2 * sound + 2 * levels + part.channelCount;
+    QElapsedTimer timer;
+    timer.start();
+    // In place on one buffer, as the evaluation transforms.
+    FftwBuffer buffer{size_t(n)};
+    buffer.clear();
+    for (int t = 0; t < transforms; ++t) {
+        FftwPlan plan(n, buffer.data(), buffer.data(), t % 2 ? FFTW_BACKWARD : FFTW_FORWARD);
+        plan.execute();
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
 QString valuesJson(const LoadedRecordPart &part)
 {
     QStringList entries;
@@ -83,14 +107,15 @@ QString valuesJson(const LoadedRecordPart &part)
     return QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-QString benchFile(const QString &path, int repeat, bool withMemory)
+QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft)
 {
-    std::vector<double> readMs, evaluateMs;
+    std::vector<double> readMs, evaluateMs, fftMs;
     std::unique_ptr<LoadedRecordPart> part;
     bool ok = true;
     QString error;
     const TRecordData defaults;   // the velocity factors of the record: cm/s
     for (int r = 0; r < repeat && ok; ++r) {
+        part.reset();   // one recording in memory at a time, as in the program
         part = std::make_unique<LoadedRecordPart>();
         QElapsedTimer timer;
         timer.start();
@@ -101,6 +126,8 @@ QString benchFile(const QString &path, int repeat, bool withMemory)
         timer.restart();
         RecordEvaluator(*part).evaluate();
         evaluateMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (withFft)
+            fftMs.push_back(fftBaselineMs(*part));
     }
     QString line = QStringLiteral("{\"file\": %1, \"ok\": %2").arg(jsonText(path), ok ? "true" : "false");
     if (ok) {
@@ -113,6 +140,8 @@ QString benchFile(const QString &path, int repeat, bool withMemory)
     } else {
         line += QStringLiteral(", \"error\": %1").arg(jsonText(error));
     }
+    if (ok && withFft)
+        line += QStringLiteral(", \"fft_only_ms\": %1").arg(number(median(fftMs)));
     if (withMemory)
         line += QStringLiteral(", \"peak_rss_kb\": %1").arg(peakResidentKb());
     return line + QLatin1Char('}');
@@ -126,22 +155,25 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     int repeat = 1;
     bool withMemory = false;
+    bool withFft = false;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--repeat") && i + 1 < args.size())
             repeat = qMax(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--mem"))
             withMemory = true;
+        else if (args[i] == QLatin1String("--fft-baseline"))
+            withFft = true;
         else
             files << args[i];
     }
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     if (files.isEmpty()) {
-        QTextStream(stderr) << "usage: rvd_bench [--repeat K] [--mem] FILE...\n";
+        QTextStream(stderr) << "usage: rvd_bench [--repeat K] [--mem] [--fft-baseline] FILE...\n";
         return 2;
     }
     for (const QString &file : qAsConst(files))
-        out << benchFile(file, repeat, withMemory) << '\n' << Qt::flush;
+        out << benchFile(file, repeat, withMemory, withFft) << '\n' << Qt::flush;
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "Fftw.h"
 #include "TRecordData.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <vector>
 
@@ -10,13 +12,14 @@ namespace Dsp {
 
 struct HighPassFilter::Impl
 {
-    Impl(int count) : n(count), in(size_t(count)), out(size_t(count)),
-        forward(count, in.data(), out.data(), FFTW_FORWARD),
-        backward(count, out.data(), in.data(), FFTW_BACKWARD) {}
+    // One buffer transformed in place both ways: half the memory of two.
+    Impl(int count) : n(count), buffer(size_t(count)),
+        forward(count, buffer.data(), buffer.data(), FFTW_FORWARD),
+        backward(count, buffer.data(), buffer.data(), FFTW_BACKWARD) {}
     int n;
     double df = 0.0;
     double edge = 0.0;
-    FftwBuffer in, out;
+    FftwBuffer buffer;
     FftwPlan forward, backward;
 };
 
@@ -33,7 +36,7 @@ HighPassFilter::~HighPassFilter() = default;
 
 bool HighPassFilter::isValid() const
 {
-    return d && d->in.isValid() && d->out.isValid() && d->forward.isValid() && d->backward.isValid();
+    return d && d->buffer.isValid() && d->forward.isValid() && d->backward.isValid();
 }
 
 bool HighPassFilter::apply(double *x) const
@@ -41,13 +44,11 @@ bool HighPassFilter::apply(double *x) const
     if (!isValid() || !x)
         return false;
     const int n = d->n;
-    fftw_complex *in = d->in.data();
-    fftw_complex *out = d->out.data();
+    fftw_complex *out = d->buffer.data();
     for (int k = 0; k < n; ++k) {
-        in[k][0] = x[k];
-        in[k][1] = 0.0;
+        out[k][0] = x[k];
+        out[k][1] = 0.0;
     }
-    d->out.clear();
     d->forward.execute();
     for (int k = 0; k < n && k * d->df < d->edge; ++k) {
         out[k][0] = out[k][1] = 0.0;
@@ -61,7 +62,7 @@ bool HighPassFilter::apply(double *x) const
     }
     d->backward.execute();
     for (int k = 0; k < n; ++k)
-        x[k] = in[k][0];
+        x[k] = out[k][0];
     return true;
 }
 
@@ -79,21 +80,31 @@ double aWeightingDb(double f)
     return 20.0 * std::log10(numerator / denominator) + 2.0;
 }
 
-bool aWeightedSignal(const double *x, int n, double fs, double *out)
+std::vector<double> aWeightingGains(int n, double fs)
+{
+    const int half = n / 2;
+    std::vector<double> gains(size_t(qMax(half, 1)), 1.0);
+    const double df = fs / n;
+    for (int i = 1; i < half; ++i)
+        gains[size_t(i)] = std::pow(10.0, aWeightingDb(i * df) / 20.0);
+    return gains;
+}
+
+bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::vector<double> *gains)
 {
     if (n < 1 || !x || !out || !(fs > 0.0))
         return false;
-    FftwBuffer in{size_t(n)}, spectrum{size_t(n)};
-    if (!in.isValid() || !spectrum.isValid())
-        return false;
-    FftwPlan forward(n, in.data(), spectrum.data(), FFTW_FORWARD);
-    FftwPlan backward(n, spectrum.data(), in.data(), FFTW_BACKWARD);
-    if (!forward.isValid() || !backward.isValid())
+    FftwBuffer spectrum{size_t(n)};
+    if (!spectrum.isValid())
         return false;
     fftw_complex *s = spectrum.data();
+    FftwPlan forward(n, s, s, FFTW_FORWARD);
+    FftwPlan backward(n, s, s, FFTW_BACKWARD);
+    if (!forward.isValid() || !backward.isValid())
+        return false;
     for (int k = 0; k < n; ++k) {
-        in.data()[k][0] = x[k];
-        in.data()[k][1] = 0.0;
+        s[k][0] = x[k];
+        s[k][1] = 0.0;
     }
     forward.execute();
     for (int k = 0; k < n; ++k) {
@@ -101,10 +112,14 @@ bool aWeightedSignal(const double *x, int n, double fs, double *out)
         s[k][1] /= n;
     }
     const int half = n / 2;
-    const double df = fs / n;
+    std::vector<double> ownGains;
+    if (!gains || gains->size() < size_t(qMax(half, 1))) {
+        ownGains = aWeightingGains(n, fs);
+        gains = &ownGains;
+    }
     if (half >= 2) {
         for (int i = 1; i < half; ++i) {
-            const double w = std::pow(10.0, aWeightingDb(i * df) / 20.0);
+            const double w = (*gains)[size_t(i)];
             s[i][0] *= w;
             s[i][1] *= w;
             s[n - i][0] *= w;
@@ -113,7 +128,7 @@ bool aWeightedSignal(const double *x, int n, double fs, double *out)
     }
     backward.execute();
     for (int k = 0; k < n; ++k)
-        out[k] = in.data()[k][0];
+        out[k] = s[k][0];
     return true;
 }
 
@@ -145,17 +160,21 @@ double fastLevel(const double *a, int n, double fs, double *level)
 
 double fftMainFrequency(const double *x, int n, double fs, double minHz)
 {
-    if (n < 1 || !x || !(fs > 0.0))
+    FftwBuffer buffer{size_t(n > 0 ? n : 0)};
+    return fftMainFrequency(x, n, fs, buffer, minHz);
+}
+
+double fftMainFrequency(const double *x, int n, double fs, FftwBuffer &buffer, double minHz)
+{
+    if (n < 1 || !x || !(fs > 0.0) || !buffer.isValid() || buffer.size() < size_t(n))
         return 0.0;
-    FftwBuffer in{size_t(n)}, out{size_t(n)};
-    if (!in.isValid() || !out.isValid())
-        return 0.0;
-    FftwPlan plan(n, in.data(), out.data(), FFTW_FORWARD);
+    fftw_complex *out = buffer.data();
+    FftwPlan plan(n, out, out, FFTW_FORWARD);
     if (!plan.isValid())
         return 0.0;
     for (int k = 0; k < n; ++k) {
-        in.data()[k][0] = x[k];
-        in.data()[k][1] = 0.0;
+        out[k][0] = x[k];
+        out[k][1] = 0.0;
     }
     plan.execute();
     const double df = fs / n;
@@ -168,7 +187,7 @@ double fftMainFrequency(const double *x, int n, double fs, double minHz)
     double best = 0.0;
     int bestIndex = 0;
     for (int k = first; k < half; ++k) {
-        const double magnitude = std::sqrt(out.data()[k][0] * out.data()[k][0] + out.data()[k][1] * out.data()[k][1]) / n;
+        const double magnitude = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) / n;
         if (magnitude > best) {
             best = magnitude;
             bestIndex = k;

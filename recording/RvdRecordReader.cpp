@@ -20,12 +20,18 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
+// Arrays that are written whole right after need no clearing; on long
+// recordings clearing them costs as much as filling them.
+enum class Fill { Zero, Overwritten };
+
 template <typename T>
-std::unique_ptr<T[]> allocate(qint64 count)
+std::unique_ptr<T[]> allocate(qint64 count, Fill fill)
 {
     if (count <= 0)
         return nullptr;
-    return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
+    if (fill == Fill::Zero)
+        return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
+    return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]);
 }
 
 bool convertSamples(LoadedRecordPart &part, double velocityFactor, QString *error)
@@ -41,7 +47,7 @@ bool convertSamples(LoadedRecordPart &part, double velocityFactor, QString *erro
         zero[c] = part.header.zeroOffset(c);
         if (!std::isfinite(factor[c]))
             return fail(error, QStringLiteral("channel %1 has no usable calibration").arg(c + 1));
-        part.samples[c] = allocate<double>(samples);
+        part.samples[c] = allocate<double>(samples, Fill::Overwritten);
         if (!part.samples[c])
             return fail(error, QStringLiteral("not enough memory for the samples"));
     }
@@ -86,7 +92,7 @@ bool RvdRecordReader::read(const QString &path, qint32 velocityUnit, double velo
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
         return fail(error, QStringLiteral("the recording's sample rate is not usable"));
 
-    part.rawData = allocate<char>(dataBytes);
+    part.rawData = allocate<char>(dataBytes, Fill::Overwritten);
     if (!part.rawData)
         return fail(error, QStringLiteral("not enough memory for the samples"));
     if (!file.seek(headerLength) || file.read(part.rawData.get(), dataBytes) != dataBytes)
@@ -95,7 +101,7 @@ bool RvdRecordReader::read(const QString &path, qint32 velocityUnit, double velo
 
     if (!convertSamples(part, velocityFactor, error))
         return false;
-    part.timeAxis = allocate<double>(part.samplesPerChannel);
+    part.timeAxis = allocate<double>(part.samplesPerChannel, Fill::Zero);
     if (!part.timeAxis)
         return fail(error, QStringLiteral("not enough memory for the samples"));
     return true;

@@ -65,13 +65,24 @@ int main(int argc, char **argv)
 {
     QTextStream err(stderr);
     if (argc < 2) {
-        err << "usage: sample_generator FOLDER\n";
+        err << "usage: sample_generator [--large] FOLDER\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool large = QString::fromLocal8Bit(argv[1]) == QLatin1String("--large");
+    if (large && argc < 3) {
+        err << "usage: sample_generator --large FOLDER\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[large ? 2 : 1]);
     QDir().mkpath(folder);
     const Point near{0.25, {1.2, 0.8, 2.1}, {25.0, 40.0, 18.0}, 180.0};
     const Point far{0.45, {0.35, 0.28, 0.52}, {12.0, 16.0, 9.5}, 45.0};
+    if (large) {
+        // For the loading benchmark: 8 channels of 2^20 samples.
+        const bool written = writeRecording(folder + "/blast_8ch_1M.rvd", "Hestra16", 51200.0, 1048576 / 51200.0,
+                                            {near, far});
+        return written ? 0 : 1;
+    }
     bool ok = true;
     ok &= writeRecording(folder + "/blast_4ch_8192Hz.rvd", "Hestra12", 8192.0, 4.0, {near});
     ok &= writeRecording(folder + "/blast_8ch_51200Hz.rvd", "Hestra16", 51200.0, 2.0, {near, far});
