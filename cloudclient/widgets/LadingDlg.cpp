@@ -92,10 +92,22 @@ void LadingDlg::on_BtnLand_clicked()
 
     loginStep = LoginPageStep;
     records.clear();
+    forgetLoginCookie();
     get(serviceUrl(kLoginPath));
 
     ui->BtnLand->setEnabled(false);
     ui->stipLab->setText(TarvexTexts::connecting(isChinese));
+}
+
+void LadingDlg::forgetLoginCookie()
+{
+    // A cookie left by an earlier attempt must not make a wrong password
+    // look like a login.
+    QNetworkCookieJar *jar = manager.cookieJar();
+    for (const QNetworkCookie &cookie : jar->cookiesForUrl(serviceUrl(QStringLiteral("/")))) {
+        if (cookie.name() == kLoginCookie.toUtf8())
+            jar->deleteCookie(cookie);
+    }
 }
 
 void LadingDlg::get(const QUrl &url)

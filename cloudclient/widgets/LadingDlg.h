@@ -37,6 +37,7 @@ private:
     void readListPage(const QString &page);
     void showRemoteList();
     void get(const QUrl &url);
+    void forgetLoginCookie();
     void showFailure(const QString &text);
     QUrl serviceUrl(const QString &path) const;
 

@@ -53,7 +53,9 @@ private slots:
     void missingFolderWarnsAndChooserCancelEmptiesIt();
     void cancelRemovesOnlyThisRunsPartialFiles();
     void failingTruncatedAndUnsizedDownloads();
-    void wrongPasswordShowsMessage();
+    void loginAnswer_data();
+    void loginAnswer();
+    void staleLoginCookieDoesNotPass();
     void passwordWithFormCharactersLogsIn();
     void rememberedPasswordComesFromTheKeyring();
     void hostileFileNamesAreRefused();
@@ -62,7 +64,8 @@ private slots:
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario,
-                                           const QString &user, const QString &password);
+                                           const QString &user, const QString &password,
+                                           const QString &loginCookie = QString());
     void login(LadingDlg *client, const QString &user, const QString &password);
     // Runs `action` on the remote file list once it is shown (inside its
     // modal loop); rejects the list when the action failed a check.

@@ -12,12 +12,15 @@ FakeCloudService::~FakeCloudService()
 }
 
 bool FakeCloudService::start(const QString &scenario, const QString &user,
-                             const QString &password)
+                             const QString &password, const QString &loginCookie)
 {
+    QStringList arguments = {QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"),
+                             scenario, QStringLiteral("--user"), user,
+                             QStringLiteral("--password"), password};
+    if (!loginCookie.isEmpty())
+        arguments << QStringLiteral("--cookie") << loginCookie;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(PYTHON_EXECUTABLE),
-                  {QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario,
-                   QStringLiteral("--user"), user, QStringLiteral("--password"), password});
+    process.start(QStringLiteral(PYTHON_EXECUTABLE), arguments);
     if (!process.waitForStarted(kStartTimeoutMs))
         return false;
     QElapsedTimer clock;

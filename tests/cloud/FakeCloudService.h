@@ -9,7 +9,8 @@ class FakeCloudService
 public:
     ~FakeCloudService();
 
-    bool start(const QString &scenario, const QString &user, const QString &password);
+    bool start(const QString &scenario, const QString &user, const QString &password,
+               const QString &loginCookie = QString());
     void stop();
 
     int port() const { return servicePort; }

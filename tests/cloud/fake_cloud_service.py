@@ -98,8 +98,9 @@ def page_html(rows, next_link):
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, scenario, user, password):
+    def __init__(self, scenario, user, password, cookie):
         super().__init__(("127.0.0.1", 0), Handler)
+        self.cookie = cookie
         self.scenario = scenario
         self.user = user
         self.password = password
@@ -127,7 +128,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def logged_in(self):
-        return f"remember_token={COOKIE}" in self.headers.get("Cookie", "")
+        return f"remember_token={self.server.cookie}" in self.headers.get("Cookie", "")
 
     def do_POST(self):
         if self.path != "/auth/login":
@@ -141,7 +142,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not ok:
             return self.send_text(200, "<html>wrong login</html>")
         self.send_text(302, "<html>redirect</html>",
-                       [("Location", "/"), ("Set-Cookie", f"remember_token={COOKIE}; Path=/")])
+                       [("Location", "/"), ("Set-Cookie", f"remember_token={self.server.cookie}; Path=/")])
 
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
@@ -218,8 +219,9 @@ def main():
     parser.add_argument("--scenario", default="normal", choices=sorted(SCENARIOS))
     parser.add_argument("--user", default="engineer")
     parser.add_argument("--password", default="secret")
+    parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
     args = parser.parse_args()
-    service = Service(args.scenario, args.user, args.password)
+    service = Service(args.scenario, args.user, args.password, args.cookie)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()
 

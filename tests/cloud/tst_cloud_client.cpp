@@ -100,9 +100,10 @@ DownloadWidget *rowOf(DownloadManagerDlg *window, const QString &name)
 
 std::unique_ptr<LadingDlg> CloudTest::startClient(FakeCloudService &service,
                                                   const QString &scenario, const QString &user,
-                                                  const QString &password)
+                                                  const QString &password,
+                                                  const QString &loginCookie)
 {
-    if (!service.start(scenario, user, password))
+    if (!service.start(scenario, user, password, loginCookie))
         return nullptr;
     CloudSettings::setServiceOrigin(service.origin());
     CloudSettings::setFileServerHost(QStringLiteral("127.0.0.1"));
@@ -366,24 +367,53 @@ void CloudTest::failingTruncatedAndUnsizedDownloads()
     QCOMPARE(entries(folder), QStringList({"failonce_one.rvd", "nolength_one.rvd"}));
 }
 
-void CloudTest::wrongPasswordShowsMessage()
+void CloudTest::loginAnswer_data()
 {
+    QTest::addColumn<QString>("typedPassword");
+    QTest::addColumn<QString>("loginCookie");
+    QTest::addColumn<bool>("loggedIn");
+    QTest::newRow("wrong password") << "Secret" << "" << false;
+    QTest::newRow("login cookie of 4 characters") << "secret" << "abcd" << false;
+    QTest::newRow("login cookie of 5 characters") << "secret" << "abcde" << true;
+}
+
+void CloudTest::loginAnswer()
+{
+    QFETCH(QString, typedPassword);
+    QFETCH(QString, loginCookie);
+    QFETCH(bool, loggedIn);
     FakeCloudService service;
-    auto client = startClient(service, "normal", "engineer", "secret");
+    auto client = startClient(service, "normal", "engineer", "secret", loginCookie);
     QVERIFY(client);
     onRemoteList([](FileInfoDlg *dlg) { dlg->reject(); });
 
-    login(client.get(), "engineer", "Secret");
+    login(client.get(), "engineer", typedPassword);
     QLabel *status = child<QLabel>(client.get(), "stipLab");
     QPushButton *button = child<QPushButton>(client.get(), "BtnLand");
     QCOMPARE(status->text(), QStringLiteral("Connecting to the server"));
     QVERIFY(!button->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() || button->isEnabled(), kListTimeoutMs);
+    QCOMPARE(remoteListRan(), loggedIn);
+    if (!loggedIn) {
+        QCOMPARE(status->text(), QStringLiteral("Identity or PassWord Error, please login again "));
+        QVERIFY(ender.codes.isEmpty());
+    }
+}
+
+void CloudTest::staleLoginCookieDoesNotPass()
+{
+    // The first attempt logs in but the list fails; the second, with a wrong
+    // password, must not ride on the first attempt's cookie.
+    FakeCloudService service;
+    auto client = startClient(service, "nolink", "engineer", "secret");
+    QVERIFY(client);
+    QLabel *status = child<QLabel>(client.get(), "stipLab");
+    login(client.get(), "engineer", "secret");
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), kCommunicationError, kListTimeoutMs);
+    login(client.get(), "engineer", "wrong");
     QTRY_COMPARE_WITH_TIMEOUT(status->text(),
                               QStringLiteral("Identity or PassWord Error, please login again "),
                               kListTimeoutMs);
-    QVERIFY(button->isEnabled());
-    QVERIFY(!remoteListRan());
-    QVERIFY(ender.codes.isEmpty());
 }
 
 void CloudTest::passwordWithFormCharactersLogsIn()
