@@ -5,3 +5,4 @@ int runGb6722LimitsTest(int argc, char** argv);
 int runSadovskyTest(int argc, char** argv);
 int runSadovskyTableFileTest(int argc, char** argv);
 int runShockForecastDlgTest(int argc, char** argv);
+int runSafeAssessDlgTest(int argc, char** argv);
