@@ -272,7 +272,7 @@ private slots:
         second.chooseFile(wordy).readMessage();
         runMenu(QString::fromUtf8("导入样本数据表"), second);
         QCOMPARE(second.messages().size(), 1);
-        QVERIFY2(second.messages().first().contains("3"), qPrintable(second.messages().first()));
+        QVERIFY2(second.messages().first().contains(QString::fromUtf8("第3行")), qPrintable(second.messages().first()));
         QCOMPARE(samples()->rowCount(), 4);
         QCOMPARE(rowTexts(samples(), 0), QStringList({ "100", "20", "5.5902" }));
     }
