@@ -1,0 +1,84 @@
+#pragma once
+// Helpers shared by the tests that drive the client's windows.
+
+#include "DownloadManagerDlg.h"
+#include "DownloadWidget.h"
+#include "FileInfoDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+
+namespace ClientTestSupport {
+inline constexpr int kListTimeoutMs = 30000;
+inline constexpr int kDownloadTimeoutMs = 30000;
+inline const QString kCommunicationError = QStringLiteral("communication Error, please login again ");
+
+// The bytes the stand-in serves for a recording of that name.
+inline QByteArray servedBytes(const QString &name)
+{
+    const QByteArray seed = name.toUtf8();
+    QByteArray bytes(20000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((uchar(seed.at(i % seed.size())) + i) % 256);
+    return bytes;
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+template <typename T>
+inline T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+inline DownloadManagerDlg *downloadWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dlg = qobject_cast<DownloadManagerDlg *>(w))
+            return dlg;
+    }
+    return nullptr;
+}
+
+inline void tickRows(FileInfoDlg *dlg, const QList<int> &rows)
+{
+    for (int row : rows)
+        dlg->rowCheckBox(row)->setChecked(true);
+}
+
+inline QString cell(FileInfoDlg *dlg, int row, int column)
+{
+    QTableWidgetItem *item = child<QTableWidget>(dlg, "tableWidget")->item(row, column);
+    return item ? item->text() : QStringLiteral("<none>");
+}
+
+inline QStringList fileColumn(FileInfoDlg *dlg)
+{
+    QStringList names;
+    for (int row = 0; row < child<QTableWidget>(dlg, "tableWidget")->rowCount(); ++row)
+        names.append(cell(dlg, row, 1));
+    return names;
+}
+
+inline DownloadWidget *rowOf(DownloadManagerDlg *window, const QString &name)
+{
+    for (int i = 0; window && i < window->rowCount(); ++i) {
+        if (window->row(i)->filePath().endsWith(QLatin1Char('/') + name))
+            return window->row(i);
+    }
+    return nullptr;
+}
+} // namespace ClientTestSupport
