@@ -90,17 +90,21 @@ PackedSource::~PackedSource()
 
 void PackedSource::setCounts(const QVector<QVector<qint32>> &counts)
 {
+    for (int c = 0; c < m_channels.size() && c < counts.size(); ++c)
+        setChannelCounts(c, counts[c]);
+}
+
+void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
+{
     const int n = m_channels.size();
     const int bytes = m_bits / 8;
     auto *raw = reinterpret_cast<unsigned char *>(data());
     // Frames follow one another; an interleave only groups them.
-    for (int c = 0; c < n && c < counts.size(); ++c) {
-        for (int s = 0; s < m_samples && s < counts[c].size(); ++s) {
-            const quint32 v = quint32(counts[c][s]);
-            unsigned char *at = raw + (qint64(s) * n + c) * bytes;
-            for (int i = 0; i < bytes; ++i)
-                at[i] = (v >> (8 * i)) & 0xFF;
-        }
+    for (int s = 0; s < m_samples && s < counts.size(); ++s) {
+        const quint32 v = quint32(counts[s]);
+        unsigned char *at = raw + (qint64(s) * n + channel) * bytes;
+        for (int i = 0; i < bytes; ++i)
+            at[i] = (v >> (8 * i)) & 0xFF;
     }
 }
 

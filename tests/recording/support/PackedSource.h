@@ -29,6 +29,7 @@ public:
     int sampleBits() const override { return m_bits; }
     // Packs counts[c][s] for every channel; each inner vector holds the samples.
     void setCounts(const QVector<QVector<qint32>> &counts);
+    void setChannelCounts(int channel, const QVector<qint32> &counts);
     // The value a reader should give for a count: (count - zero) * coefficient / sensitivity.
     double expectedValue(int channel, qint32 count) const;
 

@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the file source as a B2S, WAV or .rvd file (the
+// first byte chooses): the readers, the source's set-up from the header and
+// the acquisition's reading steps (allocate, load, axes, conversion).
+
+#include "FileBase.h"
+#include "SensorRecord.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+QApplication &application()
+{
+    // The source owns two dialogs, so a widget application must exist.
+    static int argc = 1;
+    static char name[] = "fuzz_file_source";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+QVector<SensorRecord *> *sensorTable()
+{
+    static QVector<SensorRecord *> table = [] {
+        auto *sensor = new SensorRecord;
+        sensor->sensitivities = {1.0};
+        sensor->units = QStringList{QStringLiteral("cm/s")};
+        return QVector<SensorRecord *>{sensor};
+    }();
+    return &table;
+}
+
+QString scratchPath(const char *suffix)
+{
+    return QDir::tempPath() + QStringLiteral("/fuzz_file_source_%1.%2").arg(::getpid()).arg(QLatin1String(suffix));
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1 || size > (1u << 20))
+        return 0;
+    application();
+    static const char *const suffixes[] = {"b2s", "wav", "rvd"};
+    const QString path = scratchPath(suffixes[data[0] % 3]);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
+    }
+    FileBase source(path, sensorTable());
+    if (source.allocData() == 0 && source.loadData() == 0) {
+        source.updateAxes();
+        source.convertData();
+    }
+    return 0;
+}
