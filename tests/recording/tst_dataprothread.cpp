@@ -15,16 +15,16 @@ namespace {
 
 RvdBytes recording(int channels, int samples, double rate = 1000.0)
 {
-    RvdBytes spec;
-    spec.rate = rate;
+    RvdBytes layout;
+    layout.rate = rate;
     for (int c = 0; c < channels; ++c) {
-        spec.channels.append({QStringLiteral("C%1").arg(c), 0.5, 100, 2e-3, 0.1});
+        layout.channels.append({QStringLiteral("C%1").arg(c), 0.5, 100, 2e-3, 0.1});
         QVector<qint32> counts(samples);
         for (int s = 0; s < samples; ++s)
             counts[s] = 100 + qint32(std::lround(1000.0 * std::sin(2 * M_PI * 50.0 * s / rate))) + c;
-        spec.counts.append(counts);
+        layout.counts.append(counts);
     }
-    return spec;
+    return layout;
 }
 
 bool readInto(DataProThread &thread, TRecordData &record, const QString &path)
@@ -75,11 +75,11 @@ void TestDataProThread::calibratesIntoTheChosenUnit()
 {
     QFETCH(int, unit);
     QFETCH(double, factor);
-    RvdBytes spec = recording(4, 1000);
+    RvdBytes layout = recording(4, 1000);
     // Sample 0 of channel 0: (1100 - 100) * (2e-3 * 0.5) / 0.1 = 10 cm/s.
-    spec.counts[0][0] = 1100;
-    spec.preTriggerUs = -20000.0;
-    QVERIFY(RvdBytes::writeFile(path("four.rvd"), spec.build()));
+    layout.counts[0][0] = 1100;
+    layout.preTriggerUs = -20000.0;
+    QVERIFY(RvdBytes::writeFile(path("four.rvd"), layout.build()));
 
     TRecordData record;
     record.velocityUnit = unit;
@@ -102,11 +102,11 @@ void TestDataProThread::calibratesIntoTheChosenUnit()
 
 void TestDataProThread::samplesAreAlwaysFourBytes()
 {
-    RvdBytes spec = recording(2, 300);
-    spec.sampleFormat = 1;
-    spec.bytesPerSample = 3;
-    spec.sampleBits = 24;
-    QVERIFY(RvdBytes::writeFile(path("three.rvd"), spec.build()));
+    RvdBytes layout = recording(2, 300);
+    layout.sampleFormat = 1;
+    layout.bytesPerSample = 3;
+    layout.sampleBits = 24;
+    QVERIFY(RvdBytes::writeFile(path("three.rvd"), layout.build()));
     TRecordData record;
     DataProThread thread;
     thread.setData(&record);

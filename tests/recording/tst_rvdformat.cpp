@@ -243,11 +243,11 @@ void TestRvdFormat::identification()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, version);
     QFETCH(bool, accepted);
-    RvdBytes spec;
-    spec.channels = {{QStringLiteral("A"), 1.0, 0, 1.0, 1.0}};
-    spec.counts = {{1, 2, 3, 4}};
-    spec.version = version;
-    QByteArray bytes = spec.build();
+    RvdBytes layout;
+    layout.channels = {{QStringLiteral("A"), 1.0, 0, 1.0, 1.0}};
+    layout.counts = {{1, 2, 3, 4}};
+    layout.version = version;
+    QByteArray bytes = layout.build();
     bytes[0] = first[0];
     bytes[1] = first[1];
     const QString path = m_dir.filePath(QStringLiteral("ident.rvd"));
@@ -264,10 +264,10 @@ void TestRvdFormat::identification()
 void TestRvdFormat::damagedFilesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    RvdBytes spec;
-    spec.channels = {{QStringLiteral("X1"), 1.0, 0, 1.0, 1.0}, {QStringLiteral("N1"), 1.0, 0, 1.0, 1.0}};
-    spec.counts = {QVector<qint32>(64, 5), QVector<qint32>(64, -5)};
-    const QByteArray good = spec.build();
+    RvdBytes layout;
+    layout.channels = {{QStringLiteral("X1"), 1.0, 0, 1.0, 1.0}, {QStringLiteral("N1"), 1.0, 0, 1.0, 1.0}};
+    layout.counts = {QVector<qint32>(64, 5), QVector<qint32>(64, -5)};
+    const QByteArray good = layout.build();
     const int n = 2;
     auto with = [&](auto change) { QByteArray b = good; change(b); return b; };
 
