@@ -1,6 +1,53 @@
 #include "ColumnPointMapper.h"
 
+#include "BorrowedSeries.h"
 #include "PixelColumnReduction.h"
+
+#include <dataSeries.h>
+
+namespace {
+
+// The channels' series keep their samples in two plain arrays; reading those
+// directly spares a virtual call per sample on every redraw.
+struct Arrays
+{
+    const double *x = nullptr;
+    const double *y = nullptr;
+    int count = 0;
+};
+
+bool arraysOf(const QwtSeriesData<QPointF> *series, Arrays &arrays)
+{
+    if (const BorrowedSeries *borrowed = dynamic_cast<const BorrowedSeries *>(series))
+        series = borrowed->target();
+    const dataSeries *plain = dynamic_cast<const dataSeries *>(series);
+    if (!plain)
+        return false;
+    arrays.x = plain->xValues();
+    arrays.y = plain->yValues();
+    arrays.count = int(plain->size());
+    return true;
+}
+
+QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QwtSeriesData<QPointF> &series)
+{
+    Arrays arrays;
+    if (arraysOf(&series, arrays))
+        return PixelColumnReduction::toPolygonF(xMap, yMap, arrays.x, arrays.y, arrays.count);
+    return PixelColumnReduction::toPolygonF(xMap, yMap, series);
+}
+
+QPolygon reduced(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                 const QwtSeriesData<QPointF> &series)
+{
+    Arrays arrays;
+    if (arraysOf(&series, arrays))
+        return PixelColumnReduction::toPolygon(xMap, yMap, arrays.x, arrays.y, arrays.count);
+    return PixelColumnReduction::toPolygon(xMap, yMap, series);
+}
+
+} // namespace
 
 bool ColumnPointMapper::reduces(const QwtSeriesData<QPointF> *series) const
 {
@@ -17,7 +64,7 @@ QPolygonF ColumnPointMapper::toPolygonF(const QwtScaleMap &xMap, const QwtScaleM
                                         const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series))
-        return PixelColumnReduction::toPolygonF(xMap, yMap, *series);
+        return reducedF(xMap, yMap, *series);
     return QwtPointMapper::toPolygonF(xMap, yMap, series, from, to);
 }
 
@@ -25,7 +72,7 @@ QPolygon ColumnPointMapper::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap
                                       const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series))
-        return PixelColumnReduction::toPolygon(xMap, yMap, *series);
+        return reduced(xMap, yMap, *series);
     return QwtPointMapper::toPolygon(xMap, yMap, series, from, to);
 }
 
@@ -34,7 +81,7 @@ QPolygonF ColumnPointMapper::toPointsF(const QwtScaleMap &xMap, const QwtScaleMa
 {
     // Rounded points inside a known rectangle keep the library's own weeding.
     if (reduces(series) && !(testFlag(RoundPoints) && hasValidBoundingRect()))
-        return PixelColumnReduction::toPolygonF(xMap, yMap, *series);
+        return reducedF(xMap, yMap, *series);
     return QwtPointMapper::toPointsF(xMap, yMap, series, from, to);
 }
 
@@ -42,6 +89,6 @@ QPolygon ColumnPointMapper::toPoints(const QwtScaleMap &xMap, const QwtScaleMap 
                                      const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series) && !hasValidBoundingRect())
-        return PixelColumnReduction::toPolygon(xMap, yMap, *series);
+        return reduced(xMap, yMap, *series);
     return QwtPointMapper::toPoints(xMap, yMap, series, from, to);
 }

@@ -1,10 +1,14 @@
 #include "PixelColumnReduction.h"
 
+#include "PixelColumnSamples.h"
+
 #include <QDebug>
 #include <qwt_scale_map.h>
 
 #include <climits>
 #include <cmath>
+
+using namespace PixelColumns;
 
 namespace {
 
@@ -33,114 +37,74 @@ struct IntegerPoints
     void append(double x, double y) { polygon.append(QPoint(truncateToInt(x), truncateToInt(y))); }
 };
 
-// Index range [start, end] of the samples to draw: those inside the x scale
-// range plus one neighbour on each side.
-struct SampleRange
-{
-    int start = 0;
-    int end = 0;
-    int count() const { return end - start + 1; }
-};
-
-SampleRange findRange(const QwtScaleMap &xMap, const QwtSeriesData<QPointF> &series)
-{
-    const int n = int(series.size());
-    const double lo = qMin(xMap.s1(), xMap.s2());
-    const double hi = qMax(xMap.s1(), xMap.s2());
-
-    int i = 0;
-    while (i < n && series.sample(i).x() < lo)
-        ++i;
-    int j = n - 1;
-    while (j >= 1 && series.sample(j).x() > hi)
-        --j; // stops at 0 without examining index 0
-
-    SampleRange range;
-    range.start = (i == 0) ? 0 : i - 1;
-    range.end = (j + 1 >= n) ? n - 1 : j + 1;
-    return range;
-}
-
-// The samples of one pixel column seen so far.
-struct Column
-{
-    double start = 0.0;  // x value where the column begins
-    double before = 0.0; // x of the sample just before the column
-    int count = 0;
-    double firstX = 0.0;
-    double firstY = 0.0;
-    double min = 0.0;
-    double max = 0.0;
-    int minIndex = 0;
-    int maxIndex = 0;
-
-    void open(int index, const QPointF &sample, double columnStart, double previousX)
-    {
-        start = columnStart;
-        before = previousX;
-        count = 1;
-        firstX = sample.x();
-        firstY = sample.y();
-        min = max = sample.y();
-        minIndex = maxIndex = index;
-    }
-
-    void add(int index, double y)
-    {
-        if (y < min) {
-            min = y;
-            minIndex = index;
-        } else if (y > max) {
-            max = y;
-            maxIndex = index;
-        }
-        ++count;
-    }
-};
-
-template <class Points>
+template <class Samples, class Points>
 class Reducer
 {
 public:
-    Reducer(const QwtScaleMap &xMap, const QwtScaleMap &yMap, Points &points)
-        : xMap(xMap), yMap(yMap), points(points),
+    Reducer(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const Samples &samples, Points &points)
+        : xMap(xMap), yMap(yMap), samples(samples), points(points),
           direction(xMap.s1() <= xMap.s2() ? 1.0 : -1.0),
           inversion(xMap.s1() > xMap.s2() ? 1.0 : 0.0)
     {
     }
 
-    void mapEverySample(const QwtSeriesData<QPointF> &series, const SampleRange &range)
+    void run()
     {
-        for (int k = range.start; k <= range.end; ++k) {
-            const QPointF sample = series.sample(k);
-            append(sample.x(), sample.y());
+        if (samples.size() == 0) {
+            qDebug() << "return ";
+            return;
         }
+        const SampleRange range = samples.findRange(qMin(xMap.s1(), xMap.s2()),
+                                                    qMax(xMap.s1(), xMap.s2()));
+        // A one-sample series gives no line; a descending series gives nothing.
+        if ((range.start == 0 && range.end == 0) || range.start > range.end)
+            return;
+
+        const int pixelWidth = truncateToInt(std::fabs(xMap.p1() - xMap.p2()));
+        const qint64 limit = 2 * qint64(pixelWidth) + 2;
+        if (range.count() < limit)
+            mapEverySample(range);
+        else
+            reduceColumns(range);
     }
 
-    void reduceColumns(const QwtSeriesData<QPointF> &series, const SampleRange &range)
+private:
+    void mapEverySample(const SampleRange &range)
     {
-        QPointF sample = series.sample(range.start);
-        const double firstStart = columnStart(sample.x());
+        for (int k = range.start; k <= range.end; ++k)
+            append(samples.x(k), samples.y(k));
+    }
+
+    void reduceColumns(const SampleRange &range)
+    {
+        const double firstStart = columnStart(samples.x(range.start));
         // One x width per pixel, taken once at the first column for the whole call.
         width = std::fabs(firstStart - xMap.invTransform(xMap.transform(firstStart) + direction));
 
         Column column;
-        column.open(range.start, sample, firstStart, firstStart);
-        QPointF previous = sample;
-        for (int k = range.start + 1; k <= range.end; ++k) {
-            sample = series.sample(k);
-            if (sample.x() < column.start + width) {
-                column.add(k, sample.y());
-            } else {
-                closeColumn(column, sample.x(), previous.y());
-                column.open(k, sample, columnStart(sample.x()), previous.x());
-            }
-            previous = sample;
+        open(column, range.start, firstStart, firstStart);
+        for (;;) {
+            const int next = samples.fillColumn(column, range.end, column.start + width);
+            if (next > range.end)
+                break;
+            closeColumn(column, samples.x(next), samples.y(next - 1));
+            open(column, next, columnStart(samples.x(next)), samples.x(next - 1));
         }
         closeLastColumn(column);
     }
 
-private:
+    void open(Column &column, int index, double start, double previousX) const
+    {
+        column.start = start;
+        column.before = previousX;
+        column.first = index;
+        column.count = 1;
+        column.firstX = samples.x(index);
+        column.firstY = samples.y(index);
+        column.min = column.max = column.firstY;
+        column.minIndex = column.maxIndex = index;
+    }
+
     void append(double x, double y) { points.append(xMap.transform(x), yMap.transform(y)); }
 
     // Start (an x value) of the pixel column that holds x.
@@ -184,33 +148,17 @@ private:
 
     const QwtScaleMap &xMap;
     const QwtScaleMap &yMap;
+    const Samples &samples;
     Points &points;
     const double direction;
     const double inversion;
     double width = 0.0;
 };
 
-template <class Points>
-void reduce(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-            const QwtSeriesData<QPointF> &series, Points &points)
+template <class Samples, class Points>
+void reduce(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const Samples &samples, Points &points)
 {
-    if (series.size() == 0) {
-        qDebug() << "return ";
-        return;
-    }
-    const SampleRange range = findRange(xMap, series);
-    // A one-sample series gives no line; a descending series gives nothing.
-    if ((range.start == 0 && range.end == 0) || range.start > range.end)
-        return;
-
-    const int pixelWidth = truncateToInt(std::fabs(xMap.p1() - xMap.p2()));
-    const qint64 limit = 2 * qint64(pixelWidth) + 2;
-
-    Reducer<Points> reducer(xMap, yMap, points);
-    if (range.count() < limit)
-        reducer.mapEverySample(series, range);
-    else
-        reducer.reduceColumns(series, range);
+    Reducer<Samples, Points>(xMap, yMap, samples, points).run();
 }
 
 } // namespace
@@ -219,7 +167,7 @@ QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtSca
                                            const QwtSeriesData<QPointF> &series)
 {
     FloatPoints points;
-    reduce(xMap, yMap, series, points);
+    reduce(xMap, yMap, SeriesSamples(series), points);
     return points.polygon;
 }
 
@@ -227,6 +175,22 @@ QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScale
                                          const QwtSeriesData<QPointF> &series)
 {
     IntegerPoints points;
-    reduce(xMap, yMap, series, points);
+    reduce(xMap, yMap, SeriesSamples(series), points);
+    return points.polygon;
+}
+
+QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                           const double *x, const double *y, int count)
+{
+    FloatPoints points;
+    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0), points);
+    return points.polygon;
+}
+
+QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                         const double *x, const double *y, int count)
+{
+    IntegerPoints points;
+    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0), points);
     return points.polygon;
 }

@@ -17,6 +17,7 @@ class QwtScaleMap;
 // occur and, before an empty stretch, its last value. No peak is ever lost.
 //
 // Pure functions: no widget, no painter; the series' x values must ascend.
+// (For series whose x values do not ascend the two forms may differ.)
 class PixelColumnReduction
 {
 public:
@@ -27,6 +28,14 @@ public:
     // The same points with each coordinate truncated toward zero to an int.
     static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                               const QwtSeriesData<QPointF> &series);
+
+    // The same reduction over plain arrays (x ascending): it finds ranges and
+    // column ends by search and scans only the y values, so a redraw of long
+    // channels costs little more than reading their samples once.
+    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                                const double *x, const double *y, int count);
+    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                              const double *x, const double *y, int count);
 };
 
 #endif

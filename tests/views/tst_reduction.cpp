@@ -10,6 +10,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -42,12 +43,16 @@ double flat(int) { return 2.0; }
 double spike(int k) { return k == 503 ? 9.0 : 0.0; }
 double fallingSaw(int k) { return -double(k % 13); }
 
+bool same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= 1e-9;
+}
+
 void compare(const QPolygonF &actual, const QPolygonF &expected)
 {
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < actual.size(); ++i) {
-        if (std::fabs(actual[i].x() - expected[i].x()) > 1e-9
-            || std::fabs(actual[i].y() - expected[i].y()) > 1e-9)
+        if (!same(actual[i].x(), expected[i].x()) || !same(actual[i].y(), expected[i].y()))
             QFAIL(qPrintable(QString("point %1: (%2, %3) instead of (%4, %5)").arg(i)
                                  .arg(actual[i].x(), 0, 'g', 17).arg(actual[i].y(), 0, 'g', 17)
                                  .arg(expected[i].x(), 0, 'g', 17).arg(expected[i].y(), 0, 'g', 17)));
@@ -104,6 +109,15 @@ void ReductionTest::matchesReference_data()
         gaps.x << 10.0 + 0.5 * k + 0.3;
         gaps.y << -double(k % 5);
     }
+    // Columns of 10 samples; NaN at a column's start and inside, infinities.
+    Samples odd = dense(3000, 0.01, wobble);
+    for (int k = 0; k < 3000; k += 37)
+        odd.y[k] = std::nan("");
+    for (int k = 5; k < 3000; k += 101)
+        odd.y[k] = (k % 2 ? 1 : -1) * std::numeric_limits<double>::infinity();
+    odd.y[100] = odd.y[200] = std::nan("");
+    QTest::newRow("NaN and infinite values") << odd.x << odd.y << QVector<double>{0, 30, 0, 300} << -1;
+
     QTest::newRow("gaps just past two columns") << gaps.x << gaps.y << QVector<double>{0, 40, 0, 200} << -1;
 }
 
@@ -123,6 +137,9 @@ void ReductionTest::matchesReference()
     compare(reduced, expected);
     if (expectedSize >= 0)
         QCOMPARE(reduced.size(), expectedSize);
+    // The array form (search for boundaries, y-only scans) draws the same.
+    compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size()),
+            expected);
 }
 
 void ReductionTest::fewSamplesKeepExactPositions()
@@ -182,6 +199,9 @@ void ReductionTest::integerMemberTruncatesTowardZero()
     const QwtScaleMap yMap = makeMap(-10, 10, 50.7, -49.3);
     const QPolygon integer = PixelColumnReduction::toPolygon(xMap, yMap, series);
     const QPolygonF reference = referenceReduction(sine.x, sine.y, xMap, yMap);
+    QCOMPARE(PixelColumnReduction::toPolygon(xMap, yMap, sine.x.constData(), sine.y.constData(),
+                                             sine.x.size()),
+             integer);
     QCOMPARE(integer.size(), reference.size());
     bool sawNegative = false;
     for (int i = 0; i < integer.size(); ++i) {
@@ -207,7 +227,9 @@ void ReductionTest::everyPixelColumnKeepsItsExtremes()
     }
     const QwtScaleMap xMap = makeMap(0, 200, 0, 800);
     const QwtScaleMap yMap = makeMap(-10, 10, 600, 0);
-    const QPolygonF points = PixelColumnReduction::toPolygonF(xMap, yMap, ArraySeries(s.x, s.y));
+    const QPolygonF points = PixelColumnReduction::toPolygonF(xMap, yMap, s.x.constData(),
+                                                              s.y.constData(), s.x.size());
+    QCOMPARE(PixelColumnReduction::toPolygonF(xMap, yMap, ArraySeries(s.x, s.y)), points);
     QVERIFY(points.size() <= 4 * 802);
 
     QVector<double> lowest(800, 1e300), highest(800, -1e300);
