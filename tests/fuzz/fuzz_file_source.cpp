@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the file source as a B2S, WAV or .rvd file (the
-// first byte chooses): the readers, the source's set-up from the header and
-// the acquisition's reading steps (allocate, load, axes, conversion).
+// Feeds arbitrary bytes to the file source as a B2S, WAV or .rvd file: a
+// first byte of 0, 1 or 2 chooses the kind and is dropped; any other input is
+// taken whole as an .rvd file, so recordings seed the search unchanged. Runs
+// the readers, the source's set-up from the header and the acquisition's
+// reading steps (allocate, load, axes, conversion).
 
 #include "FileBase.h"
 #include "SensorRecord.h"
@@ -52,12 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     application();
     static const char *const suffixes[] = {"b2s", "wav", "rvd"};
-    const QString path = scratchPath(suffixes[data[0] % 3]);
+    const bool chosen = data[0] < 3;
+    const QString path = scratchPath(suffixes[chosen ? data[0] : 2]);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
-        file.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
+        const size_t skip = chosen ? 1 : 0;
+        file.write(reinterpret_cast<const char *>(data + skip), qint64(size - skip));
     }
     FileBase source(path, sensorTable());
     if (source.allocData() == 0 && source.loadData() == 0) {

@@ -47,6 +47,7 @@ private slots:
     void setUpFromRvdHeader();
     void setUpFromTwoChannelB2s();
     void b2sSamplesThroughSource();
+    void twoChannelB2sSamplesThroughSource();
     void wavSamplesThroughSource();
     void unreadableFileGivesSourceWithoutChannels();
     void truncatedSamplesConvertOnlyWholeFrames();
@@ -225,6 +226,30 @@ void TestFileBase::b2sSamplesThroughSource()
     QCOMPARE(series->count(), 6);
     for (int s = 0; s < 6; ++s)
         QVERIFY(std::fabs(series->yValues()[s] - (counts[s] - 100) * factor) < 1e-12);
+}
+
+void TestFileBase::twoChannelB2sSamplesThroughSource()
+{
+    // Each frame holds one sample of each channel; the channels differ in
+    // zero offset and sensitivity. Range code 0: 12 V per 8388607 counts.
+    B2sBytes b2s;
+    b2s.zero1 = -7;
+    b2s.zero2 = 300;
+    b2s.frames = {{8388607, -8388608}, {-7, 300}, {1000, -1000}};
+    const QString file = path(QStringLiteral("pair.b2s"));
+    QVERIFY(RvdBytes::writeFile(file, b2s.build()));
+
+    FileBase source(file, &m_sensorTable);
+    QCOMPARE(readLikeAcquisition(source), 0);
+    const double volts = 12.0 / 8388607.0;
+    const double expected[2][3] = {{(8388607 + 7) * volts / 0.5, 0.0, 1007 * volts / 0.5},
+                                   {(-8388608 - 300) * volts / 0.25, 0.0, -1300 * volts / 0.25}};
+    for (int c = 0; c < 2; ++c) {
+        const dataSeries *series = firstSeries(source, c);
+        QCOMPARE(series->count(), 3);
+        for (int s = 0; s < 3; ++s)
+            QVERIFY(std::fabs(series->yValues()[s] - expected[c][s]) < 1e-9);
+    }
 }
 
 void TestFileBase::wavSamplesThroughSource()
