@@ -243,8 +243,13 @@ void MyQwtPlot::setCurvePen(const QColor &colour, int index)
 
 void MyQwtPlot::showSeries(int index, const QwtSeriesData<QPointF> *series)
 {
-    if (index >= 0 && index < curveList.size())
-        curveList.at(index)->showSeries(series);
+    if (index < 0 || index >= curveList.size())
+        return;
+    curveList.at(index)->showSeries(series);
+    // New content: the readout starts in the middle of it, not on a sample
+    // index left over from the previous content.
+    if (index == curveIndex)
+        centreMarker();
 }
 
 const QwtSeriesData<QPointF> *MyQwtPlot::shownSeries(int index) const

@@ -126,6 +126,9 @@ void ViewTest::providersFeedOnlyCountedPlots()
         QCOMPARE(grid->plot(i, 0)->shownSeries(0), providers.series(i));
     QCOMPARE(grid->plot(2, 0)->info()->yUnit(), QString("unit2"));
     QCOMPARE(grid->plot(2, 0)->info()->xUnit(), QString("ms"));
+    // The readout of new content starts on its middle sample.
+    QCOMPARE(grid->plot(2, 0)->markerIndex(), 25);
+    QCOMPARE(grid->plot(2, 0)->info()->textLines().last(), QString("X=12.500,Y=2.250"));
 
     // A second update with the same providers keeps each curve's series object.
     const QwtSeriesData<QPointF> *adapter = grid->plot(0, 0)->curves().first()->data();
