@@ -65,7 +65,7 @@ void chooseColour(ViewConfigDialog &dialog, int row, int column, const QColor &c
 
 void pressButton(ViewConfigDialog &dialog, QDialogButtonBox::StandardButton which)
 {
-    QTimer::singleShot(0, &dialog, [&] { dialog.ui->buttonBox->button(which)->click(); });
+    QTimer::singleShot(0, &dialog, [&dialog, which] { dialog.ui->buttonBox->button(which)->click(); });
 }
 
 } // namespace
