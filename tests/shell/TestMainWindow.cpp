@@ -2,6 +2,7 @@
 #include <QActionGroup>
 #include <QDataStream>
 #include <QMenu>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "MakerWebAddress.h"
 #include "MyMainWindow.h"
 #include "MyMenuManage.h"
 #include "MyToolBar.h"
@@ -191,14 +193,39 @@ private slots:
         QCOMPARE(window.pos(), maximised);
     }
 
-    void leftPanelToggles()
+    void leftPanelKeepsItsWidthAndToggles()
     {
         MyMainWindow window(&translator);
-        QVERIFY(!window.form()->leftWidget->isHidden());
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.form()->leftWidget->width(), 300);
+        const int centreWidth = window.form()->centerWidget->width();
+
         window.form()->btnLeftHide->click();
         QVERIFY(window.form()->leftWidget->isHidden());
+        QTRY_COMPARE(window.form()->centerWidget->width(), centreWidth + 300);
+
         window.form()->btnLeftHide->click();
         QVERIFY(!window.form()->leftWidget->isHidden());
+        QTRY_COMPARE(window.form()->centerWidget->width(), centreWidth);
+        window.resize(1500, 800);
+        QTRY_COMPARE(window.form()->leftWidget->width(), 300);
+    }
+
+    void makerAddressIsAnHttpsSetting()
+    {
+        QCOMPARE(makerWebAddress().scheme(), QStringLiteral("https"));
+        QSettings settings(QStringLiteral("Korvel"), QStringLiteral("Brantel"));
+        QVERIFY(settings.fileName().startsWith(workDir.path()));
+        settings.setValue(QStringLiteral("maker/webAddress"), QStringLiteral("https://maker.example/brantel"));
+        settings.sync();
+        QCOMPARE(makerWebAddress(), QUrl(QStringLiteral("https://maker.example/brantel")));
+        // Anything but a web address falls back to the built-in one.
+        settings.setValue(QStringLiteral("maker/webAddress"), QStringLiteral("file:///etc/passwd"));
+        settings.sync();
+        QCOMPARE(makerWebAddress().scheme(), QStringLiteral("https"));
+        settings.remove(QStringLiteral("maker"));
     }
 
     void closeButtonEndsTheEventLoopCleanly()

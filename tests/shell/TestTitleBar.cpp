@@ -169,6 +169,24 @@ private slots:
         QCOMPARE(total, QPoint(30, 5));
     }
 
+    void wideningMovesOnlyTheTitleAndWindowButtons()
+    {
+        MyTitle title;
+        showTitle(title);
+        const int fileX = title.ui->btnFile->x();
+        const int languageX = title.ui->btnLanguage->x();
+        const int closeGap = title.width() - title.ui->btnClose->geometry().right();
+        const int titleGap = title.ui->btnMin->x() - title.ui->titleText->geometry().right();
+        title.resize(1400, 27);
+        QCOMPARE(title.ui->btnFile->x(), fileX);
+        QCOMPARE(title.ui->btnLanguage->x(), languageX);
+        QCOMPARE(title.width() - title.ui->btnClose->geometry().right(), closeGap);
+        QCOMPARE(title.ui->btnMin->x() - title.ui->titleText->geometry().right(), titleGap);
+        QCOMPARE(title.ui->btnFile->height(), 25);
+        QCOMPARE(title.ui->indicatorFrame->height(), 2);
+        QCOMPARE(title.ui->indicatorFrame->width(), title.contentsRect().width());
+    }
+
     void windowButtonsShowTheirStatePictures()
     {
         MyTitle title;
