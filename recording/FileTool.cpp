@@ -16,7 +16,62 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+// The statistics of a series taken chunk by chunk, in sample order, with
+// the same rules and the same sums as computeSeriesStatistics: the first
+// occurrence of an extreme wins, a tie of |max| and |min| goes to the maximum.
+class RunningStatistics
+{
+public:
+    void add(const double *y, const double *x, int from, int to)
+    {
+        if (!y || from >= to)
+            return;
+        if (!m_started) {
+            m_max = m_min = y[from];
+            m_maxX = m_minX = xAt(x, from);
+            m_started = true;
+        }
+        for (int i = from; i < to; ++i) {
+            const double v = y[i];
+            if (v > m_max) {
+                m_max = v;
+                m_maxX = xAt(x, i);
+            } else if (v < m_min) {
+                m_min = v;
+                m_minX = xAt(x, i);
+            }
+            m_sumSquares += v * v;
+        }
+    }
+
+    // With no samples the record keeps its values.
+    void store(TDeviceStatisticsData *record, int count) const
+    {
+        if (!m_started || count < 1)
+            return;
+        record->maximum = m_max;
+        record->maximumX = m_maxX;
+        record->minimum = m_min;
+        record->minimumX = m_minX;
+        const bool minimumWins = std::fabs(m_min) > std::fabs(m_max);
+        record->peak = minimumWins ? std::fabs(m_min) : std::fabs(m_max);
+        record->peakX = minimumWins ? m_minX : m_maxX;
+        record->rms = std::sqrt(m_sumSquares / count);
+    }
+
+private:
+    static double xAt(const double *x, int i) { return x ? x[i] : double(i); }
+
+    bool m_started = false;
+    double m_max = 0.0, m_min = 0.0, m_maxX = 0.0, m_minX = 0.0, m_sumSquares = 0.0;
+};
+
+}
 
 FileTool::FileTool() = default;
 FileTool::~FileTool() = default;
@@ -161,12 +216,35 @@ int FileTool::convertData()
     if (!prepareTargets(&targets, &factors, &destinations))
         return Failed;
     const int samples = m_source->samplesPerChannel(nullptr);
-    if (m_header.formatFlag() == 0
-        && SampleDecoder(m_header).decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes(),
-                                          samples, destinations, factors)
-            != Ok)
-        return Failed;
-    computeStatistics(targets, samples);
+    return decodeWithStatistics(targets, factors, destinations, samples);
+}
+
+int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<double> &factors,
+                                   const QVector<double *> &destinations, int samples)
+{
+    // Chunks of a few thousand samples: each chunk's values are still in
+    // the cache when its statistics are taken, which halves the memory
+    // traffic of a long recording.
+    const SampleDecoder decoder(m_header);
+    const int group = decoder.samplesPerGroup();
+    const int chunk = decoder.groupBytes() > 0 ? group * qMax(1, 8192 / group) : qMax(1, samples);
+    const auto *raw = reinterpret_cast<const unsigned char *>(m_source->data());
+    const TDeviceAxis *time = m_source->axes().at(0);
+    const double *x = time->count >= samples ? time->values : nullptr;
+    QVector<RunningStatistics> statistics(targets.size());
+    for (int first = 0; first < samples; first += chunk) {
+        const int count = qMin(chunk, samples - first);
+        if (m_header.formatFlag() == 0
+            && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
+            return Failed;
+        for (int t = 0; t < targets.size(); ++t)
+            statistics[t].add(destinations[t], x, first, first + count);
+    }
+    for (int t = 0; t < targets.size(); ++t) {
+        QVector<TDeviceStatisticsData *> *records = m_source->providers()->at(targets[t])->statisticsList();
+        if (!records->isEmpty())
+            statistics[t].store(records->first(), samples);
+    }
     return Ok;
 }
 

@@ -58,6 +58,8 @@ private:
     // settings become the targets, each with its counts-to-unit factor.
     bool prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations);
     void computeStatistics(const QVector<int> &targets, int samplesPerChannel);
+    int decodeWithStatistics(const QVector<int> &targets, const QVector<double> &factors,
+                             const QVector<double *> &destinations, int samples);
     // Reads the first `bytes` bytes of the read path; false when the file is shorter.
     bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
     qint64 rawBytes() const;

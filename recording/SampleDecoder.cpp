@@ -86,6 +86,30 @@ int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samples
     }
 }
 
+int SampleDecoder::samplesPerGroup() const
+{
+    return m_header.sampleFormat() == 1 && m_header.interleave() > 0 ? m_header.interleave() : 1;
+}
+
+qint64 SampleDecoder::groupBytes() const
+{
+    const qint64 sampleBytes = m_header.sampleFormat() == 5 ? 4 : m_header.bytesPerSample();
+    return qint64(m_channels) * sampleBytes * samplesPerGroup();
+}
+
+int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
+                               const QVector<double *> &targets, const QVector<double> &factors) const
+{
+    const qint64 offset = first / samplesPerGroup() * groupBytes();
+    if (!raw || offset >= rawBytes)   // nothing left to decode; the format is still checked
+        return decode(raw, 0, count, targets, factors);
+    QVector<double *> shifted(targets.size(), nullptr);
+    for (int c = 0; c < targets.size(); ++c)
+        if (targets[c])
+            shifted[c] = targets[c] + first;
+    return decode(raw + offset, rawBytes - offset, count, shifted, factors);
+}
+
 int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
                             const QVector<double> &factors) const
 {

@@ -24,6 +24,16 @@ public:
     int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
                const QVector<double *> &targets, const QVector<double> &factors) const;
 
+    // The same for samples first .. first + count - 1 alone, first being a
+    // multiple of samplesPerGroup(): decodes the groups from where sample
+    // `first` starts, into targets[c] + first.
+    int decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
+                    const QVector<double *> &targets, const QVector<double> &factors) const;
+    // Samples per channel in one frame group (the interleave for 24-bit samples).
+    int samplesPerGroup() const;
+    // Bytes of one frame group; 0 when the header gives no frame size.
+    qint64 groupBytes() const;
+
     // Number of channel entries with their enabled flag set.
     int storedChannels() const { return m_channels; }
 
