@@ -75,12 +75,16 @@ void TestFileBase::roundTripOfWrittenRecording_data()
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("interleave");
     QTest::addColumn<int>("zero");
-    QTest::newRow("16-bit, interleave 1") << 16 << 1 << 32768;
-    QTest::newRow("16-bit, interleave 2") << 16 << 2 << 32768;
-    QTest::newRow("24-bit, interleave 1") << 24 << 1 << 17;
-    QTest::newRow("24-bit, interleave 2") << 24 << 2 << -5;
-    QTest::newRow("32-bit, interleave 1") << 32 << 1 << 1000;
-    QTest::newRow("32-bit, interleave 2") << 32 << 2 << 0;
+    QTest::addColumn<int>("samples");
+    QTest::newRow("16-bit, interleave 1") << 16 << 1 << 32768 << 64;
+    QTest::newRow("16-bit, interleave 2") << 16 << 2 << 32768 << 64;
+    QTest::newRow("24-bit, interleave 1") << 24 << 1 << 17 << 64;
+    QTest::newRow("24-bit, interleave 2") << 24 << 2 << -5 << 64;
+    QTest::newRow("32-bit, interleave 1") << 32 << 1 << 1000 << 64;
+    QTest::newRow("32-bit, interleave 2") << 32 << 2 << 0 << 64;
+    // Long enough to be converted in several pieces.
+    QTest::newRow("24-bit, interleave 3, long") << 24 << 3 << 9 << 30003;
+    QTest::newRow("16-bit, interleave 1, long") << 16 << 1 << 100 << 30001;
 }
 
 void TestFileBase::roundTripOfWrittenRecording()
@@ -88,7 +92,7 @@ void TestFileBase::roundTripOfWrittenRecording()
     QFETCH(int, bits);
     QFETCH(int, interleave);
     QFETCH(int, zero);
-    const int samples = 64;
+    QFETCH(int, samples);
     // Range K 3.0 is not applied on the file-source road: the source's
     // ranges carry K 1.0, only the header's coefficients count.
     const QVector<PackedSource::Channel> channels = {{2e-6, 0.5, zero, 3.0}, {5e-5, 0.028, zero, 1.0},
