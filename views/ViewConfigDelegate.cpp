@@ -43,13 +43,8 @@ QWidget *ViewConfigDelegate::createEditor(QWidget *parent, const QStyleOptionVie
 {
     if (!isColourColumn(index))
         return QStyledItemDelegate::createEditor(parent, option, index);
+    // A dialog as editor: the table commits it when the dialog hides.
     QColorDialog *dialog = new QColorDialog(parent);
-    // The dialog is its own window: commit when it closes, not only when the
-    // current cell changes, so that the table dialog's OK sees the colour.
-    connect(dialog, &QDialog::finished, this, [this, dialog](int) {
-        emit const_cast<ViewConfigDelegate *>(this)->commitData(dialog);
-        emit const_cast<ViewConfigDelegate *>(this)->closeEditor(dialog);
-    });
     return dialog;
 }
 

@@ -37,30 +37,24 @@ struct ConfigLists
     }
 };
 
-// Picks a colour in a cell's colour editor the way a user would: the
-// editor opens on the cell, the user chooses and presses OK or Cancel.
+// Picks a colour in a cell's colour editor the way a user would: making the
+// cell current opens the colour dialog on it, the user chooses and presses
+// OK or Cancel.
 void chooseColour(ViewConfigDialog &dialog, int row, int column, const QColor &colour, bool confirm)
 {
     QTableView *table = dialog.ui->tableView;
-    const QModelIndex index = table->model()->index(row, column);
-    QStyleOptionViewItem option;
-    QWidget *editor = table->itemDelegate()->createEditor(table->viewport(), option, index);
-    QColorDialog *colourDialog = qobject_cast<QColorDialog *>(editor);
+    dialog.show(); // a hidden table opens no editors
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    table->setCurrentIndex(table->model()->index(row, column));
+    QColorDialog *colourDialog = table->viewport()->findChild<QColorDialog *>();
     QVERIFY(colourDialog);
-    QSignalSpy commits(table->itemDelegate(), &QAbstractItemDelegate::commitData);
-    // What the table does with a committed editor.
-    const QMetaObject::Connection commit = QObject::connect(
-        table->itemDelegate(), &QAbstractItemDelegate::commitData, table,
-        [table, index](QWidget *w) { table->itemDelegate()->setModelData(w, table->model(), index); });
-    table->itemDelegate()->setEditorData(editor, index);
+    QCOMPARE(colourDialog->currentColor(), table->model()->index(row, column).data().value<QColor>());
     colourDialog->setCurrentColor(colour);
     if (confirm)
         colourDialog->accept();
     else
         colourDialog->reject();
-    QObject::disconnect(commit);
-    QCOMPARE(commits.count(), 1);
-    delete editor;
+    QTest::qWait(1); // the table disposes of the closed editor later
 }
 
 void pressButton(ViewConfigDialog &dialog, QDialogButtonBox::StandardButton which)
