@@ -1,22 +1,11 @@
 // Brantel's start-up: resources, application, English catalogue (loaded, not
 // installed), style sheet, then the main window shown maximised.
 #include <QApplication>
-#include <QFile>
 #include <QTranslator>
 
 #include "FontSetup.h"
 #include "MyMainWindow.h"
-
-namespace {
-// The sheet is UTF-8 text; a NUL byte in it ends it.
-QString readStyleSheet(QFile &file)
-{
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    const int end = bytes.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-}
-} // namespace
+#include "StyleSheetText.h"
 
 int main(int argc, char *argv[])
 {
@@ -24,12 +13,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installFontSubstitutions();
 
+    // Loaded but not installed: every start shows the Chinese texts, and the
+    // language dialog installs it when English is chosen. A catalogue that
+    // does not load leaves the translator empty, so English shows Chinese.
     QTranslator translator;
     translator.load(QStringLiteral(":/qm/Dravonel_en.qm"), QString(), QString(), QString());
 
-    QFile styleFile(QStringLiteral(":/style/style.qss"));
-    app.setStyleSheet(readStyleSheet(styleFile));
-    styleFile.close();
+    app.setStyleSheet(readStyleSheetText(QStringLiteral(":/style/style.qss")));
 
     MyMainWindow window(&translator, nullptr);
     window.show();

@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #include "ShellTests.h"
+#include "StyleSheetText.h"
 
 namespace {
 QStringList warnings;
@@ -86,6 +88,19 @@ private slots:
         qApp->setStyleSheet(QString());
         qInstallMessageHandler(previous);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void styleSheetTextIsCutAtNul()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("style.qss"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("QFrame#a { border: 0px; }\0QFrame#b {", 36));
+        file.close();
+        QCOMPARE(readStyleSheetText(path), QStringLiteral("QFrame#a { border: 0px; }"));
+        QVERIFY(readStyleSheetText(dir.filePath(QStringLiteral("missing.qss"))).isEmpty());
+        QVERIFY(readStyleSheetText(QStringLiteral(":/style/style.qss")).contains(QString::fromUtf8("微软雅黑")));
     }
 
     void everyNamedPictureLoads_data()
