@@ -9,6 +9,7 @@
 // scans only the y values, which gives the same result much faster.
 
 #include <QPointF>
+#include <QtGlobal>
 #include <qwt_series_data.h>
 
 #include <algorithm>
@@ -137,24 +138,24 @@ private:
     {
         if (first >= end)
             return end + 1;
-        int below = first; // x[first] belongs to the column whatever its value
-        int above = end + 1;
+        qint64 below = first; // x[first] belongs to the column whatever its value
+        qint64 above = qint64(end) + 1;
         const int guess = guessedEnd(first, end, limit);
-        int step = 1;
+        qint64 step = 1;
         if (xs[guess] < limit) {
             below = guess;
             while (below + step <= end && xs[below + step] < limit) {
                 below += step;
                 step *= 2;
             }
-            above = std::min(below + step, end + 1);
+            above = std::min(below + step, qint64(end) + 1);
         } else {
             above = guess;
             while (above - step > first && !(xs[above - step] < limit)) {
                 above -= step;
                 step *= 2;
             }
-            below = std::max(above - step, first);
+            below = std::max(above - step, qint64(first));
         }
         return int(std::lower_bound(xs + below + 1, xs + above, limit) - xs);
     }
@@ -183,6 +184,11 @@ private:
         int maxChunk = -1;
         for (int chunk = column.first + 1; chunk <= last; chunk += ChunkSize) {
             const int chunkLast = std::min(chunk + ChunkSize - 1, last);
+#if defined(__GNUC__)
+            // The scan is bound by memory: ask for the samples a few chunks ahead.
+            __builtin_prefetch(ys + std::min(chunk + PrefetchDistance, n - 1));
+            __builtin_prefetch(ys + std::min(chunk + PrefetchDistance + 8, n - 1));
+#endif
             double chunkMin, chunkMax;
             chunkExtremes(chunk, chunkLast, chunkMin, chunkMax);
             if (chunkMin < minValue) {
@@ -252,7 +258,7 @@ private:
         return k;
     }
 
-    enum { ChunkSize = 16 };
+    enum { ChunkSize = 16, PrefetchDistance = 8 * ChunkSize };
     const double *xs;
     const double *ys;
     const int n;
