@@ -1,0 +1,137 @@
+#include "AnalysePrintDlg.h"
+#include "ui_AnalysePrintDlg.h"
+
+#include <QFileDialog>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableWidgetItem>
+
+namespace {
+
+// Page texts are drawn as text so that they stay searchable in a PDF; the
+// CJK family comes first so that the Chinese captions have glyphs.
+QFont pageFont(const QFont &base, int pixelSize)
+{
+    QFont font(base);
+    font.setFamilies({ QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"), base.family() });
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+constexpr int kTitlePixels = 22;
+constexpr int kTablePixels = 13;
+
+} // namespace
+
+AnalysePrintDlg::AnalysePrintDlg(AnalysePrintInfo info, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::AnalysePrintDlg)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    ui->lineEdit->setText(info.title);
+    const QString cells[2][3] = { { info.caption1, info.caption2, info.caption3 },
+                                  { info.value1, info.value2, info.value3 } };
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column)
+            ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[row][column]));
+    }
+    info.picture = info.picture.scaled(ui->label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ui->label->setPixmap(info.picture);
+    connect(ui->BtnPrint, &QPushButton::clicked, this, &AnalysePrintDlg::slotPrint);
+    connect(ui->BtnWord, &QPushButton::clicked, this, &AnalysePrintDlg::slotToWord);
+    connect(ui->BtnCancel, &QPushButton::clicked, this, &AnalysePrintDlg::slotClose);
+}
+
+AnalysePrintDlg::~AnalysePrintDlg()
+{
+    delete ui;
+}
+
+void AnalysePrintDlg::slotPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!paintPicture(&printer))
+        QMessageBox::information(nullptr, tr("错误"), tr("无法打开打印机：") + printer.printerName(),
+                                 QMessageBox::Yes, QMessageBox::Yes);
+}
+
+void AnalysePrintDlg::slotToWord()
+{
+    const QString path = QFileDialog::getSaveFileName(nullptr, tr("导出PDF文件"), QString(), QStringLiteral("*.pdf"));
+    if (path.isEmpty())
+        return;
+    if (!writePdf(path))
+        QMessageBox::information(nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes,
+                                 QMessageBox::Yes);
+}
+
+void AnalysePrintDlg::slotClose()
+{
+    close();
+}
+
+void AnalysePrintDlg::printPreveiw(QPrinter *)
+{
+}
+
+bool AnalysePrintDlg::writePdf(const QString &path)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return paintPicture(&printer);
+}
+
+bool AnalysePrintDlg::paintPicture(QPrinter *printer)
+{
+    // The page is what the dialog shows below its button row, stretched over
+    // the printable area; the geometry must be laid out even when hidden.
+    if (layout())
+        layout()->activate();
+    QPainter painter;
+    if (!printer || !painter.begin(printer))
+        return false;
+    const QRect page(0, ui->BtnPrint->height() + 11, width() - 1, height() - 1);
+    painter.setWindow(page);
+    painter.fillRect(page, Qt::white);
+
+    painter.setPen(Qt::black);
+    painter.setFont(pageFont(font(), kTitlePixels));
+    painter.drawText(rectInDialog(ui->lineEdit), Qt::AlignCenter, ui->lineEdit->text());
+    paintTable(painter);
+    const QPixmap picture = ui->label->pixmap(Qt::ReturnByValue);
+    if (!picture.isNull())
+        painter.drawPixmap(rectInDialog(ui->label), picture);
+    return painter.end();
+}
+
+void AnalysePrintDlg::paintTable(QPainter &painter)
+{
+    painter.setFont(pageFont(font(), kTablePixels));
+    const QRect table = rectInDialog(ui->tableWidget);
+    int y = table.top();
+    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+        const int height = ui->tableWidget->rowHeight(row);
+        int x = table.left();
+        for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
+            const int width = ui->tableWidget->columnWidth(column);
+            const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+            if (item)
+                painter.drawText(QRect(x, y, width, height), Qt::AlignCenter, item->text());
+            x += width;
+        }
+        y += height;
+    }
+}
+
+QRect AnalysePrintDlg::rectInDialog(const QWidget *widget) const
+{
+    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+}

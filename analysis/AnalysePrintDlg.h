@@ -1,0 +1,41 @@
+#pragma once
+// One page of an analysis result: heading, a table of three captions over
+// their values and the plot's picture; printed on a chosen printer or
+// written as a PDF file. Headings and table stay text in the output.
+
+#include "AnalysePrintInfo.h"
+
+#include <QDialog>
+
+namespace Ui {
+class AnalysePrintDlg;
+}
+class QPrinter;
+
+class AnalysePrintDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit AnalysePrintDlg(AnalysePrintInfo info, QWidget *parent = nullptr);
+    ~AnalysePrintDlg() override;
+
+    // Paints the page below the buttons over the whole printable area;
+    // false when the printer (or its output file) cannot be opened.
+    bool paintPicture(QPrinter *printer);
+    // Writes the page as a PDF file at path (no suffix added); false when
+    // the file cannot be written.
+    bool writePdf(const QString &path);
+
+public slots:
+    void slotPrint();
+    void slotToWord();
+    void slotClose();
+    void printPreveiw(QPrinter *printer);
+
+private:
+    void paintTable(class QPainter &painter);
+    QRect rectInDialog(const QWidget *widget) const;
+
+    Ui::AnalysePrintDlg *ui;
+};

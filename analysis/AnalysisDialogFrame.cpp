@@ -1,0 +1,241 @@
+#include "AnalysisDialogFrame.h"
+
+#include "AnalysePrintDlg.h"
+#include "TimeAnalysis.h"
+
+#include <LineChartMatrixView.h>
+#include <MyQwtPlot.h>
+#include <PlotMatrix.h>
+#include <TRecordData.h>
+#include <dataSeries.h>
+#include <rawProvider.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kMaxOfferedChannels = 8;
+}
+
+AnalysisDialogFrame::AnalysisDialogFrame(TRecordData *record, QWidget *parent)
+    : QDialog(parent)
+    , m_record(record)
+    , m_view(std::make_unique<LineChartMatrixView>(nullptr))
+{
+}
+
+AnalysisDialogFrame::~AnalysisDialogFrame()
+{
+    if (m_view)
+        m_view->viewClearCurves();
+    releaseCurve();
+}
+
+void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
+{
+    m_widgets = widgets;
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    widgets.comboBox->setView(new QListView(widgets.comboBox));
+    widgets.comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
+    auto *plotLayout = new QVBoxLayout(widgets.plotArea);
+    plotLayout->addWidget(m_view->plotMatrix());
+    m_view->viewSetChannelCount(1);
+}
+
+int AnalysisDialogFrame::channelsOffered() const
+{
+    if (!m_record)
+        return 0;
+    const int count = std::min<int>(m_record->header.channelCount, kMaxOfferedChannels);
+    return std::max(0, std::min(count, int(m_record->channelNames.size())));
+}
+
+void AnalysisDialogFrame::fillChannelNames()
+{
+    for (int c = 0; c < channelsOffered(); ++c)
+        m_widgets.comboBox->addItem(m_record->channelNames.at(c));
+}
+
+void AnalysisDialogFrame::on_BtnExit_clicked()
+{
+    close();
+}
+
+void AnalysisDialogFrame::on_BtnXRange_clicked()
+{
+    const double start = m_widgets.spinStart->value();
+    const double end = m_widgets.spinEnd->value();
+    if (start >= end) {
+        QMessageBox::information(nullptr, tr("错误"), rangeMessage(), QMessageBox::Yes, QMessageBox::Yes);
+        return;
+    }
+    m_view->viewSetXAxisScale(0, start, end, 0);
+    m_view->viewUpdateCurves();
+}
+
+void AnalysisDialogFrame::on_BtnPrint_clicked()
+{
+    QLabel *area = m_widgets.plotArea;
+    m_printInfo.picture = area->grab(QRect(0, 0, area->width(), area->height()));
+    AnalysePrintDlg dialog(m_printInfo, nullptr);
+    dialog.exec();
+}
+
+void AnalysisDialogFrame::releaseCurve()
+{
+    // The series borrows the dialog's y values: it must not free them.
+    if (m_provider) {
+        for (dataSeries *series : *m_provider->seriesList())
+            series->releaseYValues();
+    }
+    m_providers.clear();
+    m_provider.reset();
+    m_x.clear();
+    m_y.clear();
+}
+
+void AnalysisDialogFrame::showCurve(CurvePlot plot)
+{
+    m_view->viewClearCurves();
+    releaseCurve();
+    m_view->viewShowCurves();
+    // Nothing that is not finite may reach the scales.
+    if (std::isfinite(plot.xMin) && std::isfinite(plot.xMax))
+        m_view->viewSetXAxisScale(0, plot.xMin, plot.xMax, 0);
+    if (std::isfinite(plot.yMin) && std::isfinite(plot.yMax))
+        m_view->viewSetYAxisScale(0, plot.yMin, plot.yMax, 0);
+    setTruncated(m_widgets.spinStart, plot.spinStart);
+    setTruncated(m_widgets.spinEnd, plot.spinEnd);
+
+    m_x = std::move(plot.x);
+    m_y = std::move(plot.y);
+    m_provider = std::make_unique<rawProvider>();
+    auto *series = new dataSeries;
+    m_provider->seriesList()->append(series);
+    series->setCount(int(std::min(m_x.size(), m_y.size())));
+    series->setYValues(m_y.data());
+    m_provider->setXValues(m_x.data(), 0);
+    m_provider->setXUnit(plot.xUnit);
+    m_provider->setYUnit(plot.yUnit);
+    m_providers.append(m_provider.get());
+    m_view->viewSetProviders(&m_providers);
+
+    m_view->viewResetPlotState();
+    if (MyQwtPlot *cell = m_view->plotMatrix()->plot(0, 0))
+        cell->setTitleText(plot.title);
+    m_view->viewUpdateCurves();
+}
+
+void AnalysisDialogFrame::showNoCurve(const QString &title, double xMin, double xMax)
+{
+    m_view->viewClearCurves();
+    releaseCurve();
+    m_view->viewShowCurves();
+    m_view->viewSetProviders(&m_providers);
+    if (std::isfinite(xMin) && std::isfinite(xMax))
+        m_view->viewSetXAxisScale(0, xMin, xMax, 0);
+    m_view->viewSetYAxisScale(0, 0.0, 0.0, 0);
+    setTruncated(m_widgets.spinStart, xMin);
+    setTruncated(m_widgets.spinEnd, xMax);
+    m_view->viewResetPlotState();
+    if (MyQwtPlot *cell = m_view->plotMatrix()->plot(0, 0))
+        cell->setTitleText(title);
+    m_view->viewUpdateCurves();
+}
+
+void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, const QString &title)
+{
+    const int n = int(curve.values.size());
+    const double rate = sampleRate();
+    const double t0 = firstSampleMs();
+    const double end = n * (1000.0 / rate);
+    const double margin = (curve.maximum - curve.minimum) / 5.0;
+    CurvePlot plot;
+    plot.x = TimeAnalysis::timeAxis(n, t0, rate);
+    plot.y = std::move(curve.values);
+    plot.xUnit = QStringLiteral("ms");
+    plot.yUnit = unit;
+    plot.title = title;
+    plot.xMin = t0;
+    plot.xMax = end;
+    plot.yMin = curve.minimum - margin;
+    plot.yMax = curve.maximum + margin;
+    plot.spinStart = t0;
+    plot.spinEnd = end;
+    showCurve(std::move(plot));
+}
+
+void AnalysisDialogFrame::appendLine(const QString &text)
+{
+    m_widgets.textEdit->append(text + QStringLiteral("\r\n"));
+}
+
+QString AnalysisDialogFrame::outcomeMessage(AnalysisOutcome outcome) const
+{
+    switch (outcome) {
+    case AnalysisOutcome::Done:
+        return QString();
+    case AnalysisOutcome::TooFewSamples:
+        return tr("样本太少，无法分析");
+    case AnalysisOutcome::RateTooLow:
+        return tr("采样率太低，无法分析");
+    case AnalysisOutcome::NoBinAbove3Hz:
+        return tr("没有高于3Hz的频率分量");
+    case AnalysisOutcome::NoLevel:
+        return tr("信号全为零，没有分贝值");
+    case AnalysisOutcome::NoLevelSeries:
+        return tr("该通道没有声级数据");
+    }
+    return QString();
+}
+
+int AnalysisDialogFrame::samplesPerChannel() const
+{
+    return m_record ? m_record->samplesPerChannel() : 0;
+}
+
+double AnalysisDialogFrame::sampleRate() const
+{
+    return m_record ? m_record->header.sampleRate() : 0.0;
+}
+
+double AnalysisDialogFrame::firstSampleMs() const
+{
+    const double t0 = m_record ? m_record->header.preTriggerUs() / 1000.0 : 0.0;
+    return std::isfinite(t0) ? t0 : 0.0;
+}
+
+const double *AnalysisDialogFrame::channelSamples(int channel) const
+{
+    if (!m_record || channel < 0 || channel >= TRecordData::kMaxChannels || channel >= m_record->header.channelCount)
+        return nullptr;
+    return m_record->samples[channel];
+}
+
+QString AnalysisDialogFrame::channelName(int channel) const
+{
+    return m_record ? m_record->channelNames.value(channel) : QString();
+}
+
+QString AnalysisDialogFrame::channelUnit(int channel) const
+{
+    if (TRecordData::isSoundChannel(channel))
+        return QStringLiteral("Pa");
+    return m_record ? m_record->loadedVelocityUnitName() : QString();
+}
+
+void AnalysisDialogFrame::setTruncated(QSpinBox *spin, double value)
+{
+    // Truncated toward zero, then held to the spin box's own range.
+    double truncated = std::isfinite(value) ? std::trunc(value) : 0.0;
+    truncated = std::clamp(truncated, double(spin->minimum()), double(spin->maximum()));
+    spin->setValue(int(truncated));
+}

@@ -1,0 +1,116 @@
+#pragma once
+// What the analysis dialogs on the loaded recording share: the embedded plot
+// fed through one raw provider, the characteristic-value text, the x-range
+// spin boxes with their apply button, the print button and the exit button.
+// Each dialog builds its own form, hands the shared widgets to setUpFrame
+// and runs its analysis from its own slots.
+
+#include "AnalysePrintInfo.h"
+#include "AnalysisOutcome.h"
+
+#include <QDialog>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class DataProviderAbstract;
+class LineChartMatrixView;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTextEdit;
+class rawProvider;
+struct TRecordData;
+struct TimeCurve;
+
+class AnalysisDialogFrame : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ~AnalysisDialogFrame() override;
+
+    // The current analysis, as the plot and the print dialog get it.
+    const AnalysePrintInfo &printInfo() const { return m_printInfo; }
+    const std::vector<double> &curveX() const { return m_x; }
+    const std::vector<double> &curveY() const { return m_y; }
+    LineChartMatrixView *view() const { return m_view.get(); }
+
+public slots:
+    void on_BtnExit_clicked();
+    void on_BtnXRange_clicked();
+    void on_BtnPrint_clicked();
+
+protected:
+    struct FrameWidgets
+    {
+        QTextEdit *textEdit = nullptr;
+        QLabel *plotArea = nullptr;
+        QComboBox *comboBox = nullptr;
+        QSpinBox *spinStart = nullptr;
+        QSpinBox *spinEnd = nullptr;
+    };
+
+    // A curve with the axes and spin-box values it is shown with.
+    struct CurvePlot
+    {
+        std::vector<double> x;
+        std::vector<double> y;
+        QString xUnit;
+        QString yUnit;
+        QString title;
+        double xMin = 0.0;
+        double xMax = 0.0;
+        double yMin = 0.0;
+        double yMax = 0.0;
+        double spinStart = 0.0;
+        double spinEnd = 0.0;
+    };
+
+    AnalysisDialogFrame(TRecordData *record, QWidget *parent);
+
+    // Window flags, the combo's popup, the plot inside the plot area.
+    void setUpFrame(const FrameWidgets &widgets);
+    // The record's names of its first channels, at most eight.
+    void fillChannelNames();
+    // The x-range refusal, in the dialog's own words.
+    virtual QString rangeMessage() const = 0;
+
+    // Replaces the curve, the provider and the axes. The previous curve is
+    // detached before its data goes.
+    void showCurve(CurvePlot plot);
+    // An empty plot with the given title and x range, for an analysis that
+    // has nothing to show.
+    void showNoCurve(const QString &title, double xMin, double xMax);
+    // A curve of the recording's samples over time in ms, from the first
+    // sample's time to N sample intervals, with a fifth of its span above and
+    // below it.
+    void showTimeCurve(TimeCurve curve, const QString &unit, const QString &title);
+    void appendLine(const QString &text);
+    QString outcomeMessage(AnalysisOutcome outcome) const;
+
+    int samplesPerChannel() const;
+    double sampleRate() const;
+    double firstSampleMs() const;
+    const double *channelSamples(int channel) const;
+    QString channelName(int channel) const;
+    // "Pa" for a sound channel, else the unit the samples were read in.
+    QString channelUnit(int channel) const;
+    int channelsOffered() const;
+
+    TRecordData *m_record;
+    AnalysePrintInfo m_printInfo;
+
+private:
+    void releaseCurve();
+    static void setTruncated(QSpinBox *spin, double value);
+
+    FrameWidgets m_widgets;
+    QVector<DataProviderAbstract *> m_providers;
+    std::unique_ptr<rawProvider> m_provider;
+    std::vector<double> m_x;
+    std::vector<double> m_y;
+    // Declared last so that it goes first: its plot never outlives the data.
+    std::unique_ptr<LineChartMatrixView> m_view;
+};

@@ -1,0 +1,129 @@
+#include "TimeWeightedSound.h"
+#include "ui_TimeWeightedSound.h"
+
+#include "MediaSoundOutput.h"
+#include "TimeAnalysis.h"
+#include "TimesoundWav.h"
+
+#include <TRecordData.h>
+
+#include <cmath>
+
+namespace {
+constexpr int kFirstSoundChannel = 3;
+constexpr int kSecondSoundChannel = 7;
+constexpr double kLevelMarginDb = 10.0;
+}
+
+TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent, std::unique_ptr<SoundOutput> output)
+    : AnalysisDialogFrame(record, parent)
+    , ui(new Ui::TimeWeightedSound)
+    , m_output(output ? std::move(output) : std::make_unique<MediaSoundOutput>())
+{
+    ui->setupUi(this);
+    setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
+    // The first item becomes current and runs the first analysis.
+    ui->comboBox->addItem(QStringLiteral("N1"));
+    if (record && record->header.channelCount == 8)
+        ui->comboBox->addItem(QStringLiteral("N2"));
+}
+
+TimeWeightedSound::~TimeWeightedSound()
+{
+    delete ui;
+}
+
+QString TimeWeightedSound::rangeMessage() const
+{
+    return tr("结束时间小于开始时间！");
+}
+
+void TimeWeightedSound::on_comboBox_currentIndexChanged(int)
+{
+    analyse();
+}
+
+int TimeWeightedSound::soundChannel() const
+{
+    return ui->comboBox->currentIndex() == 0 ? kFirstSoundChannel : kSecondSoundChannel;
+}
+
+QString TimeWeightedSound::channelText() const
+{
+    return ui->comboBox->currentIndex() == 0 ? tr("N1通道") : tr("N2通道");
+}
+
+void TimeWeightedSound::analyse()
+{
+    // The text keeps the history of every channel shown.
+    if (ui->comboBox->currentIndex() < 0)
+        return;
+    const int channel = soundChannel();
+    const QString text = channelText();
+    const int n = samplesPerChannel();
+    const double rate = sampleRate();
+    const double *levels = channelSamples(channel) ? m_record->soundLevel[channel] : nullptr;
+
+    appendLine(tr("***声音A计权***"));
+    appendLine(text + QStringLiteral("："));
+    m_printInfo = AnalysePrintInfo{ text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"),
+                                    QString(), QString(), QString(), QString(), m_printInfo.picture };
+    AnalysisOutcome outcome = AnalysisOutcome::Done;
+    if (n < 1)
+        outcome = AnalysisOutcome::TooFewSamples;
+    else if (!(std::isfinite(rate) && rate > 0.0))
+        outcome = AnalysisOutcome::RateTooLow;
+    else if (!levels)
+        outcome = AnalysisOutcome::NoLevelSeries;
+    if (outcome != AnalysisOutcome::Done) {
+        showNoCurve(text, firstSampleMs(), firstSampleMs() + 1.0);
+        appendLine(outcomeMessage(outcome));
+        return;
+    }
+
+    TimeCurve curve;
+    curve.values.assign(levels, levels + n);
+    TimeAnalysis::summarise(curve);
+    const double t0 = firstSampleMs();
+    const double end = n * 1000.0 / rate;
+    CurvePlot plot;
+    plot.x = TimeAnalysis::timeAxis(n, t0, rate);
+    plot.y = std::move(curve.values);
+    plot.xUnit = QStringLiteral("ms");
+    plot.yUnit = QStringLiteral("dB(A)");
+    plot.title = text;
+    plot.xMin = t0;
+    plot.xMax = end;
+    plot.yMin = curve.minimum - kLevelMarginDb;
+    plot.yMax = curve.maximum + kLevelMarginDb;
+    plot.spinStart = t0;
+    plot.spinEnd = end;
+    showCurve(std::move(plot));
+
+    const QString maximum = QString::number(m_record->soundValues[channel].maxDbA, 'f', 0) + QStringLiteral("dB(A)");
+    appendLine(tr("最大A计权声级") + maximum);
+    m_printInfo.caption2 = tr("最大A计权声级");
+    m_printInfo.value2 = maximum;
+}
+
+void TimeWeightedSound::on_BtnPlay_clicked()
+{
+    // A press while playing must not rewrite the file the player reads.
+    if (m_output->isPlaying())
+        return;
+    m_output->release();
+    if (ui->comboBox->currentIndex() < 0)
+        return;
+    const QVector<qint16> pcm = TimesoundWav::pcmSamples(channelSamples(soundChannel()), samplesPerChannel());
+    if (pcm.isEmpty()) {
+        appendLine(tr("该通道没有声音，无法播放"));
+        return;
+    }
+    const QString path = m_output->folder() + QLatin1Char('/') + QLatin1String(kSoundFileName);
+    QString error;
+    if (!TimesoundWav::writeFile(path, TimesoundWav::fileBytes(pcm, sampleRate()), &error)) {
+        appendLine(tr("无法写入声音文件：") + path);
+        return;
+    }
+    m_output->play(path);
+}
