@@ -254,6 +254,23 @@ void ReductionTest::everyPixelColumnKeepsItsExtremes()
     }
 }
 
+void ReductionTest::degenerateMapsDrawWithoutFault()
+{
+    // An empty scale or paint interval (a plot not laid out yet) must not
+    // fault; both forms still agree.
+    const Samples sine = dense(5000, 0.01, wobble);
+    const ArraySeries series(sine.x, sine.y);
+    const QVector<QVector<double>> maps{{0, 50, 100, 100}, {3, 3, 0, 200}, {3, 3, 7, 7}};
+    for (const QVector<double> &m : maps) {
+        const QwtScaleMap xMap = makeMap(m[0], m[1], m[2], m[3]);
+        const QwtScaleMap yMap = makeMap(-1, 1, 0, 0);
+        compare(PixelColumnReduction::toPolygonF(xMap, yMap, sine.x.constData(), sine.y.constData(),
+                                                 sine.x.size()),
+                PixelColumnReduction::toPolygonF(xMap, yMap, series));
+        PixelColumnReduction::toPolygon(xMap, yMap, series);
+    }
+}
+
 void ReductionTest::mapperTakesReductionOnlyWhenWeeding()
 {
     const Samples sine = dense(5000, 0.01, wobble);

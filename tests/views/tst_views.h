@@ -16,6 +16,7 @@ private Q_SLOTS:
     void emptySeriesWritesDebugMessage();
     void integerMemberTruncatesTowardZero();
     void everyPixelColumnKeepsItsExtremes();
+    void degenerateMapsDrawWithoutFault();
     void mapperTakesReductionOnlyWhenWeeding();
 };
 
