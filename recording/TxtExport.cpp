@@ -130,10 +130,11 @@ void TxtExport::writeHead(QTextStream &out, int first, int last) const
     for (int c = first - 1; c < last; ++c)
         out << sensorFactor(c) << ' ';
     out << kLineEnd;
-    out << "UnitX:        " << m_providers->at(first - 1)->xUnit() << ' ' << kLineEnd;
+    const DataProviderAbstract *firstOfFile = m_providers->at(first - 1);
+    out << "UnitX:        " << (firstOfFile ? firstOfFile->xUnit() : QString()) << ' ' << kLineEnd;
     out << "UnitY:        ";
     for (int c = first - 1; c < last; ++c)
-        out << m_providers->at(c)->yUnit() << ' ';
+        out << (m_providers->at(c) ? m_providers->at(c)->yUnit() : QString()) << ' ';
     out << kLineEnd;
     out << "Rate:         " << (rate ? rate->label : QString()) << kLineEnd;
     out << "Data:         " << kLineEnd;

@@ -228,6 +228,14 @@ void TestTxtExport::channelWithoutSamples()
     QCOMPARE(got[8], QStringLiteral("UnitY:        mm/s mm/s Pa "));
     QCOMPARE(got[11], QStringLiteral("X Axis\\"));   // no view configuration: no column names
     QCOMPARE(got[12], QStringLiteral("-1.0000000\t0.0000000\t----------\t2.0000000\t"));
+
+    // A list given with the settings may hold an empty entry: no units, no values.
+    QVector<DataProviderAbstract *> list = {f.source.providers()->at(0), nullptr};
+    f.config.providers = &list;
+    QCOMPARE(f.save(path(QStringLiteral("null.txt"))), 0);
+    const QStringList withNull = lines(path(QStringLiteral("null_1-2.txt")));
+    QCOMPARE(withNull[8], QStringLiteral("UnitY:        mm/s  "));
+    QCOMPARE(withNull[12], QStringLiteral("-1.0000000\t0.0000000\t----------\t"));
 }
 
 void TestTxtExport::failures_data()
