@@ -69,7 +69,7 @@ void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
     const qreal lineHeight = metrics.height();
     qreal blockWidth = 0;
     for (const QString &line : lines)
-        blockWidth = qMax(blockWidth, metrics.width(line));
+        blockWidth = qMax(blockWidth, metrics.horizontalAdvance(line));
 
     // A right-aligned block that falls back to the left edge when too wide.
     qreal left = canvasRect.x() + canvasRect.width() - blockWidth - 2 * margin;
