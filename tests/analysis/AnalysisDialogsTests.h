@@ -1,0 +1,6 @@
+#pragma once
+// The test classes of the analysis dialogs' program.
+
+int runAnalysisCoreTest(int argc, char **argv);
+int runAnalysisDialogsTest(int argc, char **argv);
+int runAnalysePrintDlgTest(int argc, char **argv);
