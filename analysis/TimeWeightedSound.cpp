@@ -62,7 +62,11 @@ void TimeWeightedSound::analyse()
     const QString text = channelText();
     const int n = samplesPerChannel();
     const double rate = sampleRate();
-    const double *levels = channelSamples(channel) ? m_record->soundLevel[channel] : nullptr;
+    // The reading thread fills the level series for 4 and 8 channels only;
+    // with other counts a slot may still hold an earlier recording's series.
+    const int channels = m_record ? m_record->header.channelCount : 0;
+    const bool levelsFilled = (channels == 4 || channels == 8) && channelSamples(channel);
+    const double *levels = levelsFilled ? m_record->soundLevel[channel] : nullptr;
 
     appendLine(tr("***声音A计权***"));
     appendLine(text + QStringLiteral("："));

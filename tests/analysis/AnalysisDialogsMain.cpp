@@ -8,6 +8,7 @@ int main(int argc, char **argv)
     int failures = 0;
     failures += runAnalysisCoreTest(argc, argv);
     failures += runAnalysisDialogsTest(argc, argv);
+    failures += runSoundLevelDlgTest(argc, argv);
     failures += runAnalysePrintDlgTest(argc, argv);
     return failures;
 }

@@ -1,87 +1,24 @@
 #include "AnalysisDialogsTests.h"
 
+#include "DialogTestHelpers.h"
 #include "DerivativeDlg.h"
-#include "FakeSoundOutput.h"
 #include "FspectrumDlg.h"
 #include "IntegralDlg.h"
-#include "ModalAnswerer.h"
 #include "PspectrumDlg.h"
-#include "RecordFixture.h"
 #include "TimeWeightedSound.h"
 #include "VectorDlg.h"
 
-#include <LineChartMatrixView.h>
-#include <MyQwtPlot.h>
-#include <PlotMatrix.h>
-#include <qwt_scale_div.h>
+#include <DataProThread.h>
+#include <FileTool.h>
+#include <LoadedRecordPart.h>
+#include <SyntheticSource.h>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QtTest>
 
-#include <cmath>
-
-namespace {
-const double kPi = 3.14159265358979323846;
-
-QStringList textLines(QDialog &dialog)
-{
-    QStringList lines;
-    const QStringList all = dialog.findChild<QTextEdit *>("textEdit")->toPlainText().split('\n');
-    for (const QString &line : all) {
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    }
-    return lines;
-}
-
-QStringList comboItems(QDialog &dialog, const char *name = "comboBox")
-{
-    QStringList items;
-    auto *combo = dialog.findChild<QComboBox *>(name);
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-QPair<double, double> yRange(AnalysisDialogFrame &dialog)
-{
-    const QwtScaleDiv div = dialog.view()->plotMatrix()->plot(0, 0)->axisScaleDiv(QwtPlot::yLeft);
-    return { div.lowerBound(), div.upperBound() };
-}
-
-// A sine of the given amplitude on every channel at bin 50 of 1000 samples at 1000 Hz.
-std::unique_ptr<TRecordData> sineRecord(int channels, double amplitude, int unit = 0)
-{
-    auto record = RecordFixture::make(channels, 1000, 1000.0, 0.0, unit);
-    for (int c = 0; c < channels; ++c) {
-        RecordFixture::fill(record->samples[c], 1000, [amplitude](int k) { return amplitude * std::sin(2 * kPi * 50 * k / 1000.0); });
-        record->values[c].fftMainHz = 50.0;
-    }
-    return record;
-}
-
-template <typename Dialog>
-QString rangeRefusal(Dialog &dialog, int start, int end)
-{
-    dialog.template findChild<QSpinBox *>("spinBox_start")->setValue(start);
-    dialog.template findChild<QSpinBox *>("spinBox_end")->setValue(end);
-    ModalAnswerer answerer;
-    answerer.readMessage();
-    answerer.run([&] { dialog.template findChild<QPushButton *>("BtnXRange")->click(); });
-    return answerer.messages().value(0);
-}
-
-std::unique_ptr<SoundOutput> fakeOutput(FakeSoundState *state, const QString &folder)
-{
-    return std::make_unique<FakeSoundOutput>(state, folder);
-}
-}
+using namespace DialogTest;
 
 class AnalysisDialogsTest : public QObject
 {
@@ -261,85 +198,6 @@ private slots:
         QCOMPARE(dialog.printInfo().title, QString("矢量合成分析波形"));
     }
 
-    void soundLevelChannelsAndLines()
-    {
-        FakeSoundState state;
-        auto four = RecordFixture::make(4, 100, 1000.0);
-        TimeWeightedSound onlyN1(four.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
-        QCOMPARE(comboItems(onlyN1), QStringList({ "N1" }));
-
-        auto record = RecordFixture::make(8, 1500, 1000.0);
-        RecordFixture::fill(record->soundLevel[3], 1500, [](int k) { return 40.0 + 55.0 * k / 1499.0; });
-        RecordFixture::fill(record->soundLevel[7], 1500, [](int) { return 70.0; });
-        record->soundValues[3].maxDbA = 93.6;
-        record->soundValues[7].maxDbA = 70.2;
-        TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
-        QCOMPARE(comboItems(dialog), QStringList({ "N1", "N2" }));
-        const auto range = yRange(dialog);
-        QVERIFY(std::fabs(range.first - 30.0) < 1e-9 && std::fabs(range.second - 105.0) < 1e-9);
-        QCOMPARE(dialog.findChild<QSpinBox *>("spinBox_end")->value(), 1500);
-        auto *combo = dialog.findChild<QComboBox *>("comboBox");
-        combo->setCurrentIndex(1);
-        combo->setCurrentIndex(0);
-        QCOMPARE(textLines(dialog), QStringList({ "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)",
-                                                  "***声音A计权***", "N2通道：", "最大A计权声级70dB(A)",
-                                                  "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)" }));
-        QCOMPARE(dialog.printInfo().title, QString("N1通道A计权声级"));
-        QCOMPARE(dialog.printInfo().value1, QString("快速A计权声级"));
-        QCOMPARE(dialog.printInfo().caption3, QString());
-    }
-
-    // A largest magnitude of 1 Pa: 0.5 -> 16383, -1 -> -32767, 0.25 -> 8191.
-    void playbackWritesTheFileOnceWhilePlaying()
-    {
-        QTemporaryDir folder;
-        FakeSoundState state;
-        auto record = RecordFixture::make(4, 4, 51200.7);
-        const double pressure[4] = { 0.5, -1.0, 0.25, 0.0 };
-        RecordFixture::fill(record->samples[3], 4, [&pressure](int k) { return pressure[k]; });
-        TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
-        dialog.findChild<QPushButton *>("BtnPlay")->click();
-        const QString path = folder.filePath("Timesound.wav");
-        QCOMPARE(state.played, QStringList({ path }));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        file.close();
-        QCOMPARE(bytes.size(), 44 + 8);
-        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 24), 51200u);
-        QCOMPARE(qFromLittleEndian<qint16>(bytes.constData() + 44), qint16(16383));
-        QCOMPARE(qFromLittleEndian<qint16>(bytes.constData() + 46), qint16(-32767));
-        QCOMPARE(qFromLittleEndian<qint16>(bytes.constData() + 48), qint16(8191));
-
-        // While playing, a press neither rewrites the file nor plays again.
-        record->samples[3][0] = -2.0;
-        dialog.findChild<QPushButton *>("BtnPlay")->click();
-        QCOMPARE(state.played.size(), 1);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), bytes);
-        file.close();
-
-        // After the end it is written anew from the current samples.
-        state.playing = false;
-        dialog.findChild<QPushButton *>("BtnPlay")->click();
-        QCOMPARE(state.played.size(), 2);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(qFromLittleEndian<qint16>(file.readAll().constData() + 44), qint16(-32767));
-    }
-
-    void silentChannelIsNotPlayed()
-    {
-        QTemporaryDir folder;
-        FakeSoundState state;
-        auto record = RecordFixture::make(4, 100, 1000.0);
-        TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
-        dialog.findChild<QPushButton *>("BtnPlay")->click();
-        QVERIFY(state.played.isEmpty());
-        QVERIFY(!QFile::exists(folder.filePath("Timesound.wav")));
-        QCOMPARE(textLines(dialog).last(), QString("该通道没有声音，无法播放"));
-    }
-
-    // Too little to analyse: a line says why and the plot stays empty.
     void degenerateRecordsShowAMessage()
     {
         FakeSoundState state;
@@ -362,7 +220,9 @@ private slots:
         IntegralDlg integral(slow.get());
         QCOMPARE(textLines(integral).last(), QString("采样率太低，无法分析"));
 
+        // Six channels: slot 3 may still hold a shorter series of an earlier read.
         auto sixChannels = RecordFixture::make(6, 100, 1000.0);
+        sixChannels->soundLevel[3] = new double[5]();
         TimeWeightedSound level(sixChannels.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
         QCOMPARE(textLines(level).last(), QString("该通道没有声级数据"));
 
@@ -370,6 +230,59 @@ private slots:
         VectorDlg vector(empty.get());
         vector.slotSingleShot();
         QCOMPARE(textLines(vector).last(), QString("样本太少，无法分析"));
+    }
+
+    // A recording written as .rvd and read back in mm/s: X1 is a 32 Hz sine of
+    // 2 cm/s (20 mm/s, a spectrum peak of 10 mm/s), N1 a 100 Hz sine of 1 Pa.
+    void loadedRecordingIsAnalysedInItsUnit()
+    {
+        QTemporaryDir folder;
+        const int n = 4096;
+        const double rate = 1024.0;
+        QVector<SyntheticSource::Channel> channels;
+        for (const char *name : { "X1", "Y1", "Z1", "N1" }) {
+            SyntheticSource::Channel channel;
+            channel.name = QString::fromLatin1(name);
+            if (channel.name == "N1") {
+                channel.unit = QStringLiteral("Pa");
+                channel.sensitivity = 0.05;
+            }
+            channels << channel;
+        }
+        SyntheticSource source(QStringLiteral("Bench4"), rate, n, channels);
+        QVector<double> vibration(n), sound(n);
+        for (int k = 0; k < n; ++k) {
+            vibration[k] = 2.0 * std::sin(2 * kPi * 32.0 * k / rate);
+            sound[k] = std::sin(2 * kPi * 100.0 * k / rate);
+        }
+        source.setValues(0, vibration);
+        source.setValues(3, sound);
+        const QString path = folder.filePath("blast.rvd");
+        FileTool tool;
+        tool.setDevice(&source);
+        tool.setSaveFileName(path);
+        QCOMPARE(tool.save(), 0);
+
+        TRecordData record;
+        LoadedRecordPart part;
+        QVERIFY(DataProThread::loadInto(path, 1, 10.0, part));
+        part.moveInto(record);
+        record.filePath = path;
+
+        FspectrumDlg spectrum(&record);
+        const QString line = textLines(spectrum).value(2);
+        QVERIFY2(line.startsWith("最大值:") && line.endsWith("mm/s"), qPrintable(line));
+        const double peak = line.mid(4, line.size() - 8).toDouble();
+        QVERIFY2(std::fabs(peak - 10.0) < 1e-3, qPrintable(line));
+        QVERIFY(std::fabs(spectrum.curveX().at(128) - 32.0) < 1e-9);
+
+        IntegralDlg integral(&record);
+        QCOMPARE(comboItems(integral, "comboBox_Yunit"), QStringList({ "mm", "um" }));
+
+        FakeSoundState state;
+        TimeWeightedSound level(&record, nullptr, fakeOutput(&state, folder.path()));
+        QCOMPARE(int(level.curveY().size()), n);
+        QCOMPARE(textLines(level).size(), 3);
     }
 
     // The print dialog gets the latest analysis and a fresh picture.

@@ -3,4 +3,5 @@
 
 int runAnalysisCoreTest(int argc, char **argv);
 int runAnalysisDialogsTest(int argc, char **argv);
+int runSoundLevelDlgTest(int argc, char **argv);
 int runAnalysePrintDlgTest(int argc, char **argv);
