@@ -129,15 +129,20 @@ TimeCurve vectorSum(const std::vector<const double *> &channels, int n)
 
 void summarise(TimeCurve &curve)
 {
-    if (curve.values.empty())
-        return;
-    curve.minimum = curve.maximum = curve.values.front();
+    // Values that are not finite (from damaged samples) never become an
+    // extreme, so that they cannot reach the axis scales.
+    bool found = false;
     for (double value : curve.values) {
-        if (value > curve.maximum)
+        if (!std::isfinite(value))
+            continue;
+        if (!found || value > curve.maximum)
             curve.maximum = value;
-        if (value < curve.minimum)
+        if (!found || value < curve.minimum)
             curve.minimum = value;
+        found = true;
     }
+    if (!found)
+        curve.minimum = curve.maximum = 0.0;
     curve.peak = std::fabs(curve.maximum) > std::fabs(curve.minimum) ? curve.maximum : curve.minimum;
 }
 

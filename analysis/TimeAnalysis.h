@@ -44,7 +44,7 @@ TimeCurve derivative(const double *samples, int n, double rate);
 // when no channel is given). Needs n >= 1.
 TimeCurve vectorSum(const std::vector<const double *> &channels, int n);
 
-// Fills minimum, maximum and peak from the values.
+// Fills minimum, maximum and peak from the finite values (0 when none).
 void summarise(TimeCurve &curve);
 
 }

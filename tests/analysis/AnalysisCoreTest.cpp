@@ -251,6 +251,16 @@ private slots:
         QCOMPARE(TimeAnalysis::vectorSum({ x.data() }, 0).outcome, AnalysisOutcome::TooFewSamples);
     }
 
+    void extremesSkipValuesThatAreNotFinite()
+    {
+        TimeCurve curve;
+        curve.values = { std::nan(""), -3.0, INFINITY, 2.0 };
+        TimeAnalysis::summarise(curve);
+        QCOMPARE(curve.minimum, -3.0);
+        QCOMPARE(curve.maximum, 2.0);
+        QCOMPARE(curve.peak, -3.0);
+    }
+
     void timeAxisStartsAtThePreTrigger()
     {
         const std::vector<double> t = TimeAnalysis::timeAxis(3, -5.0, 2000.0);
