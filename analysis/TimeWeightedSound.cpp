@@ -7,6 +7,8 @@
 
 #include <TRecordData.h>
 
+#include <QDir>
+
 #include <cmath>
 
 namespace {
@@ -123,7 +125,10 @@ void TimeWeightedSound::on_BtnPlay_clicked()
         appendLine(tr("该通道没有声音，无法播放"));
         return;
     }
-    const QString path = m_output->folder() + QLatin1Char('/') + QLatin1String(kSoundFileName);
+    // The documents folder of a fresh account may not exist yet.
+    const QString folder = m_output->folder();
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
     QString error;
     if (!TimesoundWav::writeFile(path, TimesoundWav::fileBytes(pcm, sampleRate()), &error)) {
         appendLine(tr("无法写入声音文件：") + path);

@@ -49,9 +49,10 @@ private slots:
         auto record = RecordFixture::make(4, 4, 51200.7);
         const double pressure[4] = { 0.5, -1.0, 0.25, 0.0 };
         RecordFixture::fill(record->samples[3], 4, [&pressure](int k) { return pressure[k]; });
-        TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
+        const QString documents = folder.filePath("Documents");
+        TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, documents));
         dialog.findChild<QPushButton *>("BtnPlay")->click();
-        const QString path = folder.filePath("Timesound.wav");
+        const QString path = documents + "/Timesound.wav";
         QCOMPARE(state.played, QStringList({ path }));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
