@@ -1,23 +1,32 @@
 #ifndef DEVICEINFOWIDGET_H
 #define DEVICEINFOWIDGET_H
 
-#include <QWidget>
+#include <QFrame>
 
+class DeviceInfoModel;
 struct TRecordData;
 
-// The instrument-information tab of the left panel. For now an empty panel
-// that keeps the record it is given; the table comes with the panel's own work.
-class DeviceInfoWidget : public QWidget
+namespace Ui {
+class DeviceInfoWidget;
+}
+
+// The instrument-information tab of the left panel: a read-only table of
+// what the last successful read says about its instrument.
+class DeviceInfoWidget : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit DeviceInfoWidget(QWidget *parent = nullptr);
+    ~DeviceInfoWidget() override;
 
-    void setRecord(TRecordData *record) { m_record = record; }
+    void setRecord(TRecordData *record);
+    DeviceInfoModel *model() const { return m_model; }
+    Ui::DeviceInfoWidget *form() const { return ui; }
 
 private:
-    TRecordData *m_record = nullptr;
+    Ui::DeviceInfoWidget *ui;
+    DeviceInfoModel *m_model = nullptr;
 };
 
 #endif

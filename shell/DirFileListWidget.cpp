@@ -1,6 +1,95 @@
 #include "DirFileListWidget.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DirFileTableModel.h"
+
 DirFileListWidget::DirFileListWidget(QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
 {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DirFileListWidget"));
+    resize(396, 430);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setWindowTitle(tr("Frame"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout_2"));
+    outer->setSpacing(4);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto *tableLayout = new QVBoxLayout;
+    tableLayout->setObjectName(QStringLiteral("verticalLayout"));
+    fileTableView = new QTableView(this);
+    fileTableView->setObjectName(QStringLiteral("fileTableView"));
+    tableLayout->addWidget(fileTableView);
+    outer->addLayout(tableLayout);
+
+    auto *pathLayout = new QHBoxLayout;
+    pathLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    directory = new QToolButton(this);
+    directory->setObjectName(QStringLiteral("Directory"));
+    directory->setIcon(QIcon(QStringLiteral(":/imagesnew/imagesnew/fileDir.png")));
+    directory->setIconSize(QSize(48, 48));
+    directory->setAutoRaise(true);
+    pathLayout->addWidget(directory);
+    dirName = new QTextEdit(this);
+    dirName->setObjectName(QStringLiteral("dirName"));
+    dirName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    dirName->setMaximumHeight(48);
+    pathLayout->addWidget(dirName);
+    outer->addLayout(pathLayout);
+    QMetaObject::connectSlotsByName(this);
+
+    // The style sheet addresses these two by the names given here.
+    fileTableView->setObjectName(QStringLiteral("infotable"));
+    directory->setObjectName(QStringLiteral("normaltoolbutton"));
+
+    m_model = new DirFileTableModel; // lives as long as the program
+    fileTableView->setModel(m_model);
+    fileTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    fileTableView->horizontalHeader()->setStretchLastSection(true);
+    fileTableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    connect(fileTableView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(doubleClickItem(QModelIndex)));
+    connect(directory, SIGNAL(clicked()), this, SIGNAL(dirClicked()));
+}
+
+void DirFileListWidget::doubleClickItem(QModelIndex index)
+{
+    emit fileOpen(m_model->fileNameAt(index.row()));
+}
+
+void DirFileListWidget::setDirPath(const QString &path)
+{
+    m_model->setDirPath(path);
+    dirName->setText(path);
+}
+
+void DirFileListWidget::selectFile(const QString &name)
+{
+    m_model->selectFile(name);
+}
+
+QString DirFileListWidget::nextFileName()
+{
+    return m_model->nextFileName();
+}
+
+QString DirFileListWidget::previousFileName()
+{
+    return m_model->previousFileName();
+}
+
+void DirFileListWidget::setControlsEnabled(bool enabled)
+{
+    fileTableView->setEnabled(enabled);
+    directory->setEnabled(enabled);
 }

@@ -1,21 +1,46 @@
 #ifndef DIRFILELISTWIDGET_H
 #define DIRFILELISTWIDGET_H
 
-#include <QWidget>
+#include <QFrame>
+#include <QModelIndex>
 
-// The local file list of the left panel. For now an empty panel that only
-// offers the signals the main window listens to; the listing itself comes
-// with the file roads.
-class DirFileListWidget : public QWidget
+class DirFileTableModel;
+class QTableView;
+class QTextEdit;
+class QToolButton;
+
+// The local file list of the left panel: the recordings of one folder with
+// the current one highlighted, and the folder's path under them. A
+// double-click asks the main window to open the file.
+class DirFileListWidget : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit DirFileListWidget(QWidget *parent = nullptr);
 
+    void setDirPath(const QString &path);
+    void selectFile(const QString &name);
+    QString nextFileName();
+    QString previousFileName();
+    void setControlsEnabled(bool enabled);
+
+    DirFileTableModel *model() const { return m_model; }
+    QTableView *table() const { return fileTableView; }
+    QTextEdit *pathField() const { return dirName; }
+
 signals:
-    void fileOpen(QString name);
+    void fileOpen(QString fileName);
     void dirClicked();
+
+public slots:
+    void doubleClickItem(QModelIndex index);
+
+private:
+    QTableView *fileTableView = nullptr;
+    QToolButton *directory = nullptr;
+    QTextEdit *dirName = nullptr;
+    DirFileTableModel *m_model = nullptr;
 };
 
 #endif

@@ -1,23 +1,29 @@
 #ifndef EIGENVALUEWIDGET_H
 #define EIGENVALUEWIDGET_H
 
-#include <QWidget>
+#include <QFrame>
 
+class EigenValueModel;
+class QTableView;
 struct TRecordData;
 
-// The characteristic-value tab of the left panel. For now an empty panel
-// that keeps the record it is given; the table comes with the panel's own work.
-class EigenValueWidget : public QWidget
+// The characteristic-value tab of the left panel: a read-only table of the
+// values of the last successful read.
+class EigenValueWidget : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit EigenValueWidget(QWidget *parent = nullptr);
+    ~EigenValueWidget() override;
 
-    void setRecord(TRecordData *record) { m_record = record; }
+    void setRecord(TRecordData *record);
+    EigenValueModel *model() const { return m_model; }
+    QTableView *table() const { return m_table; }
 
 private:
-    TRecordData *m_record = nullptr;
+    QTableView *m_table = nullptr;
+    EigenValueModel *m_model = nullptr;
 };
 
 #endif

@@ -10,9 +10,12 @@
 #include <QVector>
 
 #include "DataProThread.h"
+#include "DocumentsFolder.h"
 #include "FftConfig.h"
+#include "FileChooser.h"
 #include "FilterConfig.h"
 #include "LineChartMatrixView.h"
+#include "SoundPlayer.h"
 #include "TRecordData.h"
 
 class QAction;
@@ -101,6 +104,17 @@ public:
     ToolbarHelpNew *helpRibbon() const { return toolbarHelpNew; }
     ToolBarDeviceCtrl *deviceCtrlPage() const { return toolBarDeviceCtrl; }
     ToolBarFileRepair *fileRepairPage() const { return toolBarFileRepair; }
+
+    DirFileListWidget *fileListPanel() const { return dirFileListWidget; }
+    EigenValueWidget *eigenValuePanel() const { return eigenValueWidget; }
+    DeviceInfoWidget *deviceInfoPanel() const { return deviceInfoWidget; }
+    DataProThread *reader() { return &dataProThread; }
+    // The platform's file dialogs, sound player and Documents folder; tests
+    // put their own in place (not owned). nullptr restores the program's own.
+    void setFileChooser(FileChooser *chooser);
+    void setSoundPlayer(SoundPlayer *player);
+    void setDocumentsFolder(DocumentsFolder *folder);
+    QString documentsPath() const { return documentsFolder->path(); }
 
     void setPlotLayout(bool split);
     void updateDeviceToolBar(int kind, bool enabled);
@@ -208,6 +222,15 @@ private:
     void showCurvesAllViews();
     void refreshViews();
     bool hasRecording() const;
+    bool readRunning() const { return dataProThread.isBusy(); }
+    // A recording is loaded and no read is replacing it.
+    bool recordingReady() const { return hasRecording() && !readRunning(); }
+    void openChosenRecording(const FileChooser::Choice &choice);
+    void stepFile(bool forward);
+    void startRead();
+    void startPendingRead();
+    void showReadInWaveView();
+    void releaseWaveProviders();
     void fillScreenWithoutWindowManager();
     bool isShownMaximized() const;
 
@@ -273,6 +296,20 @@ private:
     // keeps its normal geometry here.
     bool maximiseRequested = false;
     QRect geometryBeforeFill;
+
+    DialogFileChooser dialogFileChooser;
+    MediaSoundPlayer mediaSoundPlayer{&mediaPlayer};
+    SystemDocumentsFolder systemDocumentsFolder;
+    FileChooser *fileChooser = &dialogFileChooser;
+    SoundPlayer *soundPlayer = &mediaSoundPlayer;
+    DocumentsFolder *documentsFolder = &systemDocumentsFolder;
+    // The file whose samples the record holds (that of the last successful read).
+    QString loadedFilePath;
+    // A recording chosen in the file dialog while a read was running: opened
+    // as soon as that read has ended.
+    FileChooser::Choice pendingChoice;
+    // A unit chosen while a read was running: the file is read again after it.
+    bool rereadPending = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 // The analysis, assessment and report commands: each opens its modal dialog
-// on the loaded recording and destroys it when the dialog closes.
+// on the loaded recording and destroys it when the dialog closes. None opens
+// while a read is replacing the record's arrays.
 #include "MyMainWindow.h"
 
 #include "DerivativeDlg.h"
@@ -26,38 +27,38 @@ void runOnRecord(TRecordData *record)
 void MyMainWindow::tabTimeWeightedSound()
 {
     const int channels = record.header.channelCount;
-    if (!hasRecording() || (channels != 4 && channels != 8))
+    if (!recordingReady() || (channels != 4 && channels != 8))
         return;
     runOnRecord<TimeWeightedSound>(&record);
 }
 
 void MyMainWindow::tabFspectrum()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<FspectrumDlg>(&record);
 }
 
 void MyMainWindow::tabPspectrum()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<PspectrumDlg>(&record);
 }
 
 void MyMainWindow::tabIntegral()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<IntegralDlg>(&record);
 }
 
 void MyMainWindow::tabDerivative()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<DerivativeDlg>(&record);
 }
 
 void MyMainWindow::tabVector()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<VectorDlg>(&record);
 }
 
@@ -69,13 +70,13 @@ void MyMainWindow::tabShockForecast()
 
 void MyMainWindow::tabShockJudement()
 {
-    if (hasRecording())
+    if (recordingReady())
         runOnRecord<SafeAssessDlg>(&record);
 }
 
 void MyMainWindow::tabReport()
 {
-    if (!hasRecording())
+    if (!recordingReady())
         return;
     // Declared in this order so that they go in reverse: the report dialog
     // borrows the settings and the pictures of the two dialogs before it.

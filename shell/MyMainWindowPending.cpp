@@ -1,10 +1,9 @@
-// Commands whose roads are not built yet: the file roads, the cloud hand-off,
-// playback, export, the language switch and the commands of the older pages
-// that no title-bar tab shows. Each returns without doing anything, so the
-// wiring stands and every button is safe to press.
+// Commands whose roads are not built yet: the cloud hand-off and the
+// commands of the older pages that no title-bar tab shows. Each returns
+// without doing anything, so the wiring stands and every button is safe to
+// press.
 #include "MyMainWindow.h"
 
-void MyMainWindow::fileOpen(QString) {}
 void MyMainWindow::rangeSet() {}
 void MyMainWindow::rangeSetReplot() {}
 void MyMainWindow::acqStatusShow(int, QString, int) {}
@@ -56,14 +55,6 @@ void MyMainWindow::tabViewXZoom() {}
 void MyMainWindow::tabViewYZoom() {}
 void MyMainWindow::tabViewYRangeTypeSelect() {}
 void MyMainWindow::tabViewRangeSet() {}
-void MyMainWindow::tabYUnitSelect(QAction *) {}
-void MyMainWindow::tabNativeFileOpen() {}
 void MyMainWindow::tabFarDownload() {}
 void MyMainWindow::slotProcessfinished(int, QProcess::ExitStatus) {}
-void MyMainWindow::slotsDataProThread(bool) {}
-void MyMainWindow::tabFileLastNew() {}
-void MyMainWindow::tabFileNextNew() {}
 void MyMainWindow::doubleClickTree(QString) {}
-void MyMainWindow::tabExport() {}
-void MyMainWindow::tabCH4Voice() {}
-void MyMainWindow::tabLanguage() {}

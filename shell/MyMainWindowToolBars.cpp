@@ -246,8 +246,7 @@ void MyMainWindow::TextSet()
     makeMenuYUnit();
 
     // The cloud client's hand-off file is stale after a restart or a language switch.
-    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                  + QStringLiteral("/tarvexdirConfig.txt"));
+    QFile::remove(documentsFolder->path() + QStringLiteral("/tarvexdirConfig.txt"));
 }
 
 void MyMainWindow::updateDeviceToolBar(int kind, bool enabled)

@@ -1,0 +1,127 @@
+#include "DirFileTableModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+}
+
+DirFileTableModel::DirFileTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void DirFileTableModel::setDirPath(const QString &path)
+{
+    const QDir folder(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries);
+    folderPath = path;
+    beginResetModel();
+    names = folder.entryList({QStringLiteral("*.b2s"), QStringLiteral("*.rvd")});
+    sizes.clear();
+    for (const QString &name : qAsConst(names))
+        sizes.append(QFileInfo(path + QLatin1Char('/') + name).size());
+    // A shorter listing must not leave the current row past its end.
+    if (current >= names.size())
+        current = 0;
+    endResetModel();
+}
+
+void DirFileTableModel::selectFile(const QString &name)
+{
+    const int row = names.indexOf(name);
+    if (row < 0) {
+        current = 0;
+        return;
+    }
+    beginResetModel();
+    current = row;
+    endResetModel();
+}
+
+QString DirFileTableModel::fileNameAt(int row) const
+{
+    return (row >= 0 && row < names.size()) ? names.at(row) : QString();
+}
+
+QString DirFileTableModel::stepTo(int row)
+{
+    beginResetModel();
+    current = row;
+    endResetModel();
+    return names.at(current);
+}
+
+QString DirFileTableModel::nextFileName()
+{
+    if (names.isEmpty())
+        return QString();
+    return stepTo(current + 1 >= names.size() ? 0 : current + 1);
+}
+
+QString DirFileTableModel::previousFileName()
+{
+    if (names.isEmpty())
+        return QString();
+    return stepTo(current <= 0 || current > names.size() ? names.size() - 1 : current - 1);
+}
+
+QString DirFileTableModel::sizeText(qint64 bytes)
+{
+    const double s = double(bytes);
+    if (s > 1048576.0)
+        return QStringLiteral("%1 M").arg(s / 1024 / 1024, 0, 'f', 3, QLatin1Char(' '));
+    if (s > 1024.0)
+        return QStringLiteral("%1 k").arg(s / 1024, 0, 'f', 3, QLatin1Char(' '));
+    return QStringLiteral("%1 bytes").arg(s, 0, 'g', 0, QLatin1Char(' '));
+}
+
+int DirFileTableModel::rowCount(const QModelIndex &) const
+{
+    return names.size();
+}
+
+int DirFileTableModel::columnCount(const QModelIndex &) const
+{
+    return 2;
+}
+
+QVariant DirFileTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= names.size())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (index.column() == 0)
+            return names.at(index.row());
+        if (index.column() == 1)
+            return sizeText(sizes.at(index.row()));
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        return centred;
+    case Qt::BackgroundRole:
+        if (index.row() == current)
+            return QBrush(QColor(128, 195, 66, 255));
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DirFileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return centred;
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QStringLiteral("%1").arg(section + 1);
+    if (section == 0)
+        return tr("文件名");
+    if (section == 1)
+        return tr("大小");
+    return QString();
+}

@@ -1,0 +1,43 @@
+#ifndef DIRFILETABLEMODEL_H
+#define DIRFILETABLEMODEL_H
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+// The recording files (".b2s" and ".rvd") of one folder with their sizes,
+// and which of them is current. The main window walks it with next and
+// previous.
+class DirFileTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit DirFileTableModel(QObject *parent = nullptr);
+
+    void setDirPath(const QString &path);
+    QString dirPath() const { return folderPath; }
+    void selectFile(const QString &name);
+    QString fileNameAt(int row) const;
+    int currentRow() const { return current; }
+    QString nextFileName();
+    QString previousFileName();
+
+    // "2.000 k", "1.500 M", "512 bytes".
+    static QString sizeText(qint64 bytes);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString stepTo(int row);
+
+    QStringList names;
+    QVector<qint64> sizes;
+    int current = 0;
+    QString folderPath;
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "DocumentsFolder.h"
+
+#include <QStandardPaths>
+
+QString SystemDocumentsFolder::path() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}

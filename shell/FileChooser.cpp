@@ -1,0 +1,20 @@
+#include "FileChooser.h"
+
+#include <QFileDialog>
+
+FileChooser::Choice DialogFileChooser::chooseRecording(QWidget *parent, const QString &nameFilter)
+{
+    QFileDialog dialog(parent, QString(), QString(), QString());
+    dialog.setNameFilter(nameFilter);
+    Choice choice;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
+    choice.folder = dialog.directory().absolutePath();
+    choice.file = dialog.selectedFiles().first();
+    return choice;
+}
+
+QString DialogFileChooser::chooseSaveFile(const QString &caption, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(nullptr, caption, QString(), filter);
+}

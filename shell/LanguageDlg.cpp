@@ -1,0 +1,59 @@
+#include "LanguageDlg.h"
+#include "ui_LanguageDlg.h"
+
+#include <QCoreApplication>
+#include <QListView>
+
+LanguageDlg::LanguageDlg(QTranslator *translator, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::LanguageDlg)
+    , translator(translator)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    ui->comboBox->setView(new QListView);
+    ui->comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
+
+    // The dialog opens in the language now in force; the list always starts
+    // on Chinese.
+    setWindowTitle(tr("语言选择"));
+    ui->label->setText(tr("语言选择"));
+    fillChoices(0);
+    ui->pushButton->setText(tr("确定"));
+}
+
+LanguageDlg::~LanguageDlg()
+{
+    delete ui;
+}
+
+void LanguageDlg::fillChoices(int current)
+{
+    ui->comboBox->clear();
+    ui->comboBox->addItem(QString::fromUtf8("中文"));
+    ui->comboBox->addItem(QStringLiteral("English"));
+    ui->comboBox->setCurrentIndex(current);
+}
+
+// The dialog shows itself in the language being chosen, before it is applied.
+void LanguageDlg::on_comboBox_activated(int index)
+{
+    const bool chinese = index == 0;
+    const QString title = chinese ? QString::fromUtf8("语言选择") : QStringLiteral("Language");
+    setWindowTitle(title);
+    ui->label->setText(title);
+    fillChoices(chinese ? 0 : 1);
+    ui->pushButton->setText(chinese ? QString::fromUtf8("确定") : QStringLiteral("OK"));
+}
+
+void LanguageDlg::on_pushButton_clicked()
+{
+    if (ui->comboBox->currentIndex() == 0) {
+        QCoreApplication::removeTranslator(translator);
+        chineseSelected = true;
+    } else {
+        QCoreApplication::installTranslator(translator);
+        chineseSelected = false;
+    }
+    accept();
+}

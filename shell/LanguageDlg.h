@@ -1,0 +1,38 @@
+#ifndef LANGUAGEDLG_H
+#define LANGUAGEDLG_H
+
+#include <QDialog>
+
+class QTranslator;
+
+namespace Ui {
+class LanguageDlg;
+}
+
+// Picks the interface language: installs the English translator for English
+// or removes it for Chinese, then reports the choice. Nothing is saved.
+class LanguageDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    LanguageDlg(QTranslator *translator, QWidget *parent = nullptr);
+    ~LanguageDlg() override;
+
+    Ui::LanguageDlg *form() const { return ui; }
+
+    // Written by the button only: true for Chinese, false for English.
+    bool chineseSelected = true;
+
+private slots:
+    void on_pushButton_clicked();
+    void on_comboBox_activated(int index);
+
+private:
+    void fillChoices(int current);
+
+    Ui::LanguageDlg *ui;
+    QTranslator *translator;
+};
+
+#endif

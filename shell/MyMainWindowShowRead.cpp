@@ -1,0 +1,112 @@
+// The end of every file road: the reading thread's result is shown in the
+// wave view and the two panels of the left panel.
+#include "MyMainWindow.h"
+#include "ui_ToolbarFilenew.h"
+
+#include <QDialog>
+
+#include "DeviceInfoWidget.h"
+#include "EigenValueWidget.h"
+#include "MyQwtPlot.h"
+#include "PlotMatrix.h"
+#include "ToolbarFilenew.h"
+#include "dataSeries.h"
+#include "rawProvider.h"
+
+namespace {
+// The wave view has eight plots; further channels are read but not plotted.
+const int maxShownChannels = 8;
+} // namespace
+
+void MyMainWindow::slotsDataProThread(bool correct)
+{
+    if (correct) {
+        loadedFilePath = record.filePath;
+        // The record has just taken over the new arrays and freed the old
+        // ones: the view must let go of them before anything repaints.
+        showReadInWaveView();
+        eigenValueWidget->setRecord(&record);
+        deviceInfoWidget->setRecord(&record);
+        toolbarFilenew->ui->BtnUp->setEnabled(true);
+        toolbarFilenew->ui->BtnDown->setEnabled(true);
+    } else if (!loadedFilePath.isEmpty()) {
+        // The record still holds the last good recording: keep naming it, so
+        // that an export or an analysis does not put the failed file's name
+        // on that data.
+        record.filePath = loadedFilePath;
+    }
+    startPendingRead();
+}
+
+// A road that was used while the read ran gets its turn now.
+void MyMainWindow::startPendingRead()
+{
+    if (!pendingChoice.file.isEmpty()) {
+        const FileChooser::Choice choice = pendingChoice;
+        pendingChoice = FileChooser::Choice();
+        rereadPending = false;
+        openChosenRecording(choice);
+    } else if (rereadPending) {
+        rereadPending = false;
+        if (hasRecording())
+            startRead();
+    }
+}
+
+// The providers of a read borrow the record's sample and time arrays: their
+// series give those back before the providers (and their owner dialogs) go.
+void MyMainWindow::releaseWaveProviders()
+{
+    for (DataProviderAbstract *provider : qAsConst(deviceProviders)) {
+        for (dataSeries *series : *provider->seriesList())
+            series->releaseYValues();
+        delete provider;
+    }
+    deviceProviders.clear();
+}
+
+void MyMainWindow::showReadInWaveView()
+{
+    waveView.viewClearCurves();
+    releaseWaveProviders();
+    waveView.viewShowCurves();
+
+    const int channels = qBound(1, int(record.header.channelCount), int(TRecordData::kMaxChannels));
+    waveView.viewSetPageSize(channels - 1);
+    const int samples = record.samplesPerChannel();
+    const int shown = qMin(channels, maxShownChannels);
+    const double rate = record.header.sampleRate();
+    const double x0 = record.header.preTriggerUs() / 1000.0;
+    const double dt = 1000.0 / rate;
+    const double xEnd = samples * 1000.0 / rate;
+
+    for (int i = 0; i < shown; ++i) {
+        waveView.viewSetXAxisScale(i, x0, xEnd, 0);
+        waveView.viewSetYAxisScale(i, -record.values[i].peak, record.values[i].peak, 0);
+    }
+    if (record.timeAxis) {
+        for (int j = 0; j < samples; ++j)
+            record.timeAxis[j] = x0 + j * dt;
+    }
+
+    const QString velocityUnit = record.loadedVelocityUnitName();
+    for (int i = 0; i < shown; ++i) {
+        auto *provider = new rawProvider;
+        provider->setOwnerDialog(new QDialog);
+        auto *series = new dataSeries;
+        provider->seriesList()->append(series);
+        series->setCount((record.samples[i] && record.timeAxis) ? samples : 0);
+        series->setYValues(record.samples[i]);
+        provider->setXValues(record.timeAxis, 0);
+        provider->setXUnit(QStringLiteral("ms"));
+        provider->setYUnit(TRecordData::isSoundChannel(i) ? QStringLiteral("Pa") : velocityUnit);
+        deviceProviders.append(provider);
+    }
+    waveView.viewSetProviders(&deviceProviders);
+    waveView.viewResetPlotState();
+    for (int i = 0; i < shown; ++i) {
+        if (MyQwtPlot *plot = waveView.plotMatrix()->plot(i, 0))
+            plot->setTitleText(record.header.channelName(i));
+    }
+    waveView.viewUpdateCurves();
+}

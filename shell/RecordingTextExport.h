@@ -1,0 +1,22 @@
+#ifndef RECORDINGTEXTEXPORT_H
+#define RECORDINGTEXTEXPORT_H
+
+#include <QString>
+
+class QIODevice;
+struct TRecordData;
+
+// The text export of the loaded recording: four header lines (file name,
+// acquisition time, sample rate, channel count), a line of column headings
+// and one line per sample instant with the time in seconds and every
+// channel's value. UTF-8, every line ended by CR LF. The labels follow the
+// installed catalogue (context "MyMainWindow").
+namespace RecordingTextExport {
+
+// fileName is the name shown on the first line (no folder).
+bool write(QIODevice &out, const TRecordData &record, const QString &fileName);
+bool writeFile(const QString &path, const TRecordData &record, const QString &fileName);
+
+} // namespace RecordingTextExport
+
+#endif
