@@ -1,9 +1,0 @@
-#include "ShockForecastDlg.h"
-
-#include "NeighbourPlaceholder.h"
-
-ShockForecastDlg::ShockForecastDlg(QWidget *parent)
-    : QDialog(parent)
-{
-    fillPlaceholderDialog(this, QStringLiteral("ShockForecastDlg"));
-}
