@@ -3,12 +3,8 @@
 #include "AnalysePrintDlg.h"
 #include "TimeAnalysis.h"
 
-#include <LineChartMatrixView.h>
-#include <MyQwtPlot.h>
 #include <PlotMatrix.h>
 #include <TRecordData.h>
-#include <dataSeries.h>
-#include <rawProvider.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,16 +24,11 @@ constexpr int kMaxOfferedChannels = 8;
 AnalysisDialogFrame::AnalysisDialogFrame(TRecordData *record, QWidget *parent)
     : QDialog(parent)
     , m_record(record)
-    , m_view(std::make_unique<LineChartMatrixView>(nullptr))
+    , m_curve(std::make_unique<SingleCurveView>())
 {
 }
 
-AnalysisDialogFrame::~AnalysisDialogFrame()
-{
-    if (m_view)
-        m_view->viewClearCurves();
-    releaseCurve();
-}
+AnalysisDialogFrame::~AnalysisDialogFrame() = default;
 
 void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
 {
@@ -46,8 +37,7 @@ void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
     widgets.comboBox->setView(new QListView(widgets.comboBox));
     widgets.comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
     auto *plotLayout = new QVBoxLayout(widgets.plotArea);
-    plotLayout->addWidget(m_view->plotMatrix());
-    m_view->viewSetChannelCount(1);
+    plotLayout->addWidget(m_curve->plotGrid());
 }
 
 int AnalysisDialogFrame::channelsOffered() const
@@ -77,8 +67,7 @@ void AnalysisDialogFrame::on_BtnXRange_clicked()
         QMessageBox::information(nullptr, tr("错误"), rangeMessage(), QMessageBox::Yes, QMessageBox::Yes);
         return;
     }
-    m_view->viewSetXAxisScale(0, start, end, 0);
-    m_view->viewUpdateCurves();
+    m_curve->setXRange(start, end);
 }
 
 void AnalysisDialogFrame::on_BtnPrint_clicked()
@@ -89,66 +78,18 @@ void AnalysisDialogFrame::on_BtnPrint_clicked()
     dialog.exec();
 }
 
-void AnalysisDialogFrame::releaseCurve()
-{
-    // The series borrows the dialog's y values: it must not free them.
-    if (m_provider) {
-        for (dataSeries *series : *m_provider->seriesList())
-            series->releaseYValues();
-    }
-    m_providers.clear();
-    m_provider.reset();
-    m_x.clear();
-    m_y.clear();
-}
-
 void AnalysisDialogFrame::showCurve(CurvePlot plot)
 {
-    m_view->viewClearCurves();
-    releaseCurve();
-    m_view->viewShowCurves();
-    // Nothing that is not finite may reach the scales.
-    if (std::isfinite(plot.xMin) && std::isfinite(plot.xMax))
-        m_view->viewSetXAxisScale(0, plot.xMin, plot.xMax, 0);
-    if (std::isfinite(plot.yMin) && std::isfinite(plot.yMax))
-        m_view->viewSetYAxisScale(0, plot.yMin, plot.yMax, 0);
     setTruncated(m_widgets.spinStart, plot.spinStart);
     setTruncated(m_widgets.spinEnd, plot.spinEnd);
-
-    m_x = std::move(plot.x);
-    m_y = std::move(plot.y);
-    m_provider = std::make_unique<rawProvider>();
-    auto *series = new dataSeries;
-    m_provider->seriesList()->append(series);
-    series->setCount(int(std::min(m_x.size(), m_y.size())));
-    series->setYValues(m_y.data());
-    m_provider->setXValues(m_x.data(), 0);
-    m_provider->setXUnit(plot.xUnit);
-    m_provider->setYUnit(plot.yUnit);
-    m_providers.append(m_provider.get());
-    m_view->viewSetProviders(&m_providers);
-
-    m_view->viewResetPlotState();
-    if (MyQwtPlot *cell = m_view->plotMatrix()->plot(0, 0))
-        cell->setTitleText(plot.title);
-    m_view->viewUpdateCurves();
+    m_curve->show(std::move(plot));
 }
 
 void AnalysisDialogFrame::showNoCurve(const QString &title, double xMin, double xMax)
 {
-    m_view->viewClearCurves();
-    releaseCurve();
-    m_view->viewShowCurves();
-    m_view->viewSetProviders(&m_providers);
-    if (std::isfinite(xMin) && std::isfinite(xMax))
-        m_view->viewSetXAxisScale(0, xMin, xMax, 0);
-    m_view->viewSetYAxisScale(0, 0.0, 0.0, 0);
     setTruncated(m_widgets.spinStart, xMin);
     setTruncated(m_widgets.spinEnd, xMax);
-    m_view->viewResetPlotState();
-    if (MyQwtPlot *cell = m_view->plotMatrix()->plot(0, 0))
-        cell->setTitleText(title);
-    m_view->viewUpdateCurves();
+    m_curve->showEmpty(title, xMin, xMax);
 }
 
 void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, const QString &title)

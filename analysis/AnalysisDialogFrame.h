@@ -7,6 +7,7 @@
 
 #include "AnalysePrintInfo.h"
 #include "AnalysisOutcome.h"
+#include "SingleCurveView.h"
 
 #include <QDialog>
 #include <QVector>
@@ -14,13 +15,11 @@
 #include <memory>
 #include <vector>
 
-class DataProviderAbstract;
 class LineChartMatrixView;
 class QComboBox;
 class QLabel;
 class QSpinBox;
 class QTextEdit;
-class rawProvider;
 struct TRecordData;
 struct TimeCurve;
 
@@ -33,9 +32,9 @@ public:
 
     // The current analysis, as the plot and the print dialog get it.
     const AnalysePrintInfo &printInfo() const { return m_printInfo; }
-    const std::vector<double> &curveX() const { return m_x; }
-    const std::vector<double> &curveY() const { return m_y; }
-    LineChartMatrixView *view() const { return m_view.get(); }
+    const std::vector<double> &curveX() const { return m_curve->x(); }
+    const std::vector<double> &curveY() const { return m_curve->y(); }
+    LineChartMatrixView *view() const { return m_curve->view(); }
 
 public slots:
     void on_BtnExit_clicked();
@@ -53,17 +52,8 @@ protected:
     };
 
     // A curve with the axes and spin-box values it is shown with.
-    struct CurvePlot
+    struct CurvePlot : SingleCurve
     {
-        std::vector<double> x;
-        std::vector<double> y;
-        QString xUnit;
-        QString yUnit;
-        QString title;
-        double xMin = 0.0;
-        double xMax = 0.0;
-        double yMin = 0.0;
-        double yMax = 0.0;
         double spinStart = 0.0;
         double spinEnd = 0.0;
     };
@@ -103,14 +93,8 @@ protected:
     AnalysePrintInfo m_printInfo;
 
 private:
-    void releaseCurve();
     static void setTruncated(QSpinBox *spin, double value);
 
     FrameWidgets m_widgets;
-    QVector<DataProviderAbstract *> m_providers;
-    std::unique_ptr<rawProvider> m_provider;
-    std::vector<double> m_x;
-    std::vector<double> m_y;
-    // Declared last so that it goes first: its plot never outlives the data.
-    std::unique_ptr<LineChartMatrixView> m_view;
+    std::unique_ptr<SingleCurveView> m_curve;
 };

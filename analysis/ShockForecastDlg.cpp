@@ -1,7 +1,9 @@
 #include "ShockForecastDlg.h"
 #include "ui_ShockForecastDlg.h"
 
-#include "QwtForecastCurvePlot.h"
+#include "SingleCurveView.h"
+
+#include <PlotMatrix.h>
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -13,7 +15,7 @@
 ShockForecastDlg::ShockForecastDlg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::ShockForecastDlg)
-    , m_plot(new QwtForecastCurvePlot)
+    , m_plot(std::make_unique<SingleCurveView>())
 {
     ui->setupUi(this);
     initUi();
@@ -37,7 +39,7 @@ void ShockForecastDlg::initUi()
     setInputMode(2);
 
     auto* plotLayout = new QVBoxLayout;
-    plotLayout->addWidget(m_plot->widget());
+    plotLayout->addWidget(m_plot->plotGrid());
     ui->label_view->setLayout(plotLayout);
 
     buildMenuBar();
@@ -204,10 +206,10 @@ void ShockForecastDlg::forecastSweep(double alpha, double k)
 void ShockForecastDlg::plotSweep(bool chargeVaries)
 {
     const auto [lowest, highest] = std::minmax_element(std::begin(m_velocities), std::end(m_velocities));
-    ForecastCurve curve;
-    curve.x = chargeVaries ? m_charges : m_distances;
-    curve.y = m_velocities;
-    curve.count = SadovskySweepPoints;
+    const double* x = chargeVaries ? m_charges : m_distances;
+    SingleCurve curve;
+    curve.x.assign(x, x + SadovskySweepPoints);
+    curve.y.assign(m_velocities, m_velocities + SadovskySweepPoints);
     curve.xUnit = chargeVaries ? QStringLiteral("kg") : QStringLiteral("m");
     curve.yUnit = QStringLiteral("cm/s");
     curve.title = tr("振速");
@@ -215,5 +217,5 @@ void ShockForecastDlg::plotSweep(bool chargeVaries)
     curve.xMax = ui->SpinBox_QREnd->value();
     curve.yMin = *lowest;
     curve.yMax = *highest;
-    m_plot->showCurve(curve);
+    m_plot->show(std::move(curve));
 }

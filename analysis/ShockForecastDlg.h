@@ -13,7 +13,7 @@
 namespace Ui {
 class ShockForecastDlg;
 }
-class ForecastCurvePlot;
+class SingleCurveView;
 class QDoubleSpinBox;
 class QTableWidget;
 
@@ -64,7 +64,7 @@ private:
     static void showTip(const QString& text);
 
     Ui::ShockForecastDlg* ui;
-    std::unique_ptr<ForecastCurvePlot> m_plot;
+    std::unique_ptr<SingleCurveView> m_plot;
     // The curve of the last sweep; the plot borrows these arrays.
     double m_charges[SadovskySweepPoints] = {};
     double m_distances[SadovskySweepPoints] = {};

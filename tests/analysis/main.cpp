@@ -10,8 +10,6 @@ int main(int argc, char** argv)
     failures += runSadovskyTest(argc, argv);
     failures += runSadovskyTableFileTest(argc, argv);
     failures += runShockForecastDlgTest(argc, argv);
-#ifdef BRANTEL_ANALYSIS_RECORD_DIALOGS
     failures += runSafeAssessDlgTest(argc, argv);
-#endif
     return failures;
 }
