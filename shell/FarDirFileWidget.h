@@ -1,28 +1,64 @@
 #ifndef FARDIRFILEWIDGET_H
 #define FARDIRFILEWIDGET_H
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 
-// The remote-file tree of the cloud hand-off. For now it lists nothing and
-// never loads; the tree comes with the cloud hand-off.
-class FarDirFileWidget : public QWidget
+class QTreeWidgetItem;
+
+namespace Ui {
+class FarDirFileWidget;
+}
+
+// The remote-file tree: lists the recordings that the cloud client has just
+// downloaded as group, number and file, keeps them in tree order as a list
+// with one current file and moves that file backward, forward or to a
+// double-clicked leaf, marking it in the tree. It opens nothing itself: the
+// main window joins saveDir and currentFileName and reads that file.
+class FarDirFileWidget : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit FarDirFileWidget(QWidget *parent = nullptr);
+    ~FarDirFileWidget() override;
 
+    // Reads the client's download list again and rebuilds the tree; true
+    // when at least one file is listed, the first then being current.
     bool loadDownloadedFiles();
-    void previousFile() {}
-    void nextFile() {}
+    // Step the current file, wrapping at both ends; only with a loaded list.
+    void previousFile();
+    void nextFile();
 
-    QString folderPath;
+    // Always "group_number_part.rvd" as the tree rebuilds it.
     QString currentFileName;
-    bool filesLoaded = false;
+    // The download folder exactly as the client wrote it.
+    QString saveDir;
+    // The last load listed at least one file.
+    bool loaded = false;
+
+    // The main window's file roads know the folder and the load flag under
+    // these names.
+    const QString &folderPath = saveDir;
+    const bool &filesLoaded = loaded;
 
 signals:
     void farFileOpen(QString strFileName);
+
+private slots:
+    void on_Mytree_itemDoubleClicked(QTreeWidgetItem *item, int column);
+
+private:
+    void fillTree(const QString &folder, const QStringList &downloadedNames);
+    void stepTo(int index);
+    QTreeWidgetItem *leafOf(const QString &fullName) const;
+    static void markLeaf(QTreeWidgetItem *leaf);
+    static void unmarkLeaf(QTreeWidgetItem *leaf);
+
+    Ui::FarDirFileWidget *ui;
+    QStringList fileNames; // the navigation list, in tree order
+    int currentIndex = 0;
 };
 
 #endif

@@ -1,7 +1,6 @@
-// Commands whose roads are not built yet: the cloud hand-off and the
-// commands of the older pages that no title-bar tab shows. Each returns
-// without doing anything, so the wiring stands and every button is safe to
-// press.
+// Commands whose roads are not built yet: the commands of the older pages
+// that no title-bar tab shows. Each returns without doing anything, so the
+// wiring stands and every button is safe to press.
 #include "MyMainWindow.h"
 
 void MyMainWindow::rangeSet() {}
@@ -55,6 +54,3 @@ void MyMainWindow::tabViewXZoom() {}
 void MyMainWindow::tabViewYZoom() {}
 void MyMainWindow::tabViewYRangeTypeSelect() {}
 void MyMainWindow::tabViewRangeSet() {}
-void MyMainWindow::tabFarDownload() {}
-void MyMainWindow::slotProcessfinished(int, QProcess::ExitStatus) {}
-void MyMainWindow::doubleClickTree(QString) {}

@@ -1,0 +1,37 @@
+#ifndef CLOUDCLIENTLAUNCHER_H
+#define CLOUDCLIENTLAUNCHER_H
+
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+// Starts the cloud download client as a child process. The program runs the
+// installed client found next to its own executable; tests put a launcher
+// of their own in its place to start a stand-in client.
+class CloudClientLauncher
+{
+public:
+    virtual ~CloudClientLauncher() = default;
+
+    // The client's program for the language flag (1 Chinese, 0 English), or
+    // an empty text when there is none to start.
+    virtual QString program(quint8 language) const;
+
+    // Starts the client with no arguments and waits briefly for the start;
+    // true only when the start was confirmed in that time.
+    bool start(QProcess &process, quint8 language) const;
+
+    // Where the client is looked for: "tarvexdir" next to the executable,
+    // then "tarvexdir" one folder up (the build tree keeps the program in a
+    // folder of its own and the clients beside it).
+    static QStringList candidatePaths(const QString &applicationDir, quint8 language);
+    // The first candidate that is an executable file, or an empty text.
+    static QString findClient(const QString &applicationDir, quint8 language);
+
+    static const CloudClientLauncher &current();
+    // Puts a launcher in place (not owned); nullptr restores the installed client.
+    static void setCurrent(const CloudClientLauncher *launcher);
+};
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef FARDIRGROUPING_H
+#define FARDIRGROUPING_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The downloaded recordings are named "group_number_part.rvd". The remote
+// tree shows them as group, number and file, built from these records.
+struct FarFileEntry
+{
+    int number = 0;
+    QStringList names; // the file parts that share the group and number
+};
+
+struct FarDirEntry
+{
+    QString name; // the group text
+    QList<FarFileEntry> files;
+};
+
+namespace FarDirGrouping {
+
+// Groups the names in the order of their group's first appearance; in each
+// group the numbers ascend and each number's file parts are sorted. A name
+// that is not three "_"-separated parts is dropped.
+QList<FarDirEntry> group(const QStringList &fileNames);
+
+// The full name of a file part as the tree rebuilds it: "group_number_part.rvd".
+QString fullName(const QString &group, int number, const QString &filePart);
+
+// A file size in KB with at most six significant digits, e.g. "1.5KB".
+QString sizeText(qint64 bytes);
+
+} // namespace FarDirGrouping
+
+#endif

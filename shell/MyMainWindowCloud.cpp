@@ -1,0 +1,56 @@
+// The hand-off to the cloud download client: start it, hide while it runs,
+// and after a download list the files in the remote tree and open the first.
+#include "MyMainWindow.h"
+
+#include <QMessageBox>
+#include <QTabWidget>
+
+#include "CloudClientLauncher.h"
+#include "FarDirFileWidget.h"
+
+namespace {
+// The client's exit code for "the chosen recordings are in the folder".
+const int downloadedExitCode = 10;
+} // namespace
+
+void MyMainWindow::tabFarDownload()
+{
+    // A client that started late is still running; a second one would only
+    // be refused by the process object.
+    if (process.state() != QProcess::NotRunning)
+        return;
+    if (CloudClientLauncher::current().start(process, record.language))
+        hide();
+}
+
+void MyMainWindow::slotProcessfinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    show();
+    if (exitStatus != QProcess::NormalExit || exitCode != downloadedExitCode)
+        return;
+    if (!farDirFileWidget->loadDownloadedFiles()) {
+        QMessageBox::information(nullptr, QStringLiteral("warn"), QStringLiteral("error"), QMessageBox::Ok);
+        return;
+    }
+    leftTabs->removeTab(0);
+    leftTabs->insertTab(0, farDirFileWidget, tr("远程文件"));
+    leftTabs->setCurrentIndex(0);
+    record.remoteMode = 1;
+    // A read still running keeps the record's file: its result is what shows.
+    if (dataProThread.isBusy())
+        return;
+    record.folder = QDir(farDirFileWidget->folderPath);
+    record.filePath = farDirFileWidget->folderPath + QLatin1Char('/') + farDirFileWidget->currentFileName;
+    waveView.viewClearCurves();
+    dataProThread.start();
+}
+
+// The tree has made the double-clicked file current before it tells us.
+void MyMainWindow::doubleClickTree(QString)
+{
+    if (dataProThread.isBusy())
+        return;
+    record.filePath = farDirFileWidget->folderPath + QLatin1Char('/') + farDirFileWidget->currentFileName;
+    waveView.viewClearCurves();
+    dataProThread.start();
+}
