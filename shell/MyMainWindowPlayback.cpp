@@ -2,6 +2,8 @@
 // pressure): written as "sound.wav" in the Documents folder and played.
 #include "MyMainWindow.h"
 
+#include <QDir>
+
 #include "SoundWavFile.h"
 
 namespace {
@@ -19,6 +21,7 @@ void MyMainWindow::tabCH4Voice()
     if (record.header.channelCount <= soundChannel || record.samples[soundChannel] == nullptr)
         return;
     soundPlayer->release();
+    QDir().mkpath(documentsFolder->path());
     const QString path = documentsFolder->path() + QStringLiteral("/sound.wav");
     // A file that cannot be written is not reported; the player then finds
     // nothing new to play.

@@ -30,10 +30,11 @@ void MyMainWindow::slotsDataProThread(bool correct)
         toolbarFilenew->ui->BtnUp->setEnabled(true);
         toolbarFilenew->ui->BtnDown->setEnabled(true);
     } else if (!loadedFilePath.isEmpty()) {
-        // The record still holds the last good recording: keep naming it, so
-        // that an export or an analysis does not put the failed file's name
-        // on that data.
+        // A failed read leaves the record holding the last good recording
+        // whole: keep naming it and showing it, so that an export or an
+        // analysis never puts the failed file's name on that data.
         record.filePath = loadedFilePath;
+        showReadInWaveView();
     }
     startPendingRead();
 }

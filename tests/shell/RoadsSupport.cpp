@@ -1,0 +1,113 @@
+#include "RoadsSupport.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <cmath>
+
+#include "B2sBytes.h"
+#include "FileTool.h"
+#include "MyMainWindow.h"
+#include "SyntheticSource.h"
+
+FileChooser::Choice ScriptedFileChooser::chooseRecording(QWidget *, const QString &)
+{
+    ++openAsked;
+    return openAnswers.isEmpty() ? Choice() : openAnswers.takeFirst();
+}
+
+QString ScriptedFileChooser::chooseSaveFile(const QString &, const QString &)
+{
+    ++saveAsked;
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
+
+namespace RoadRecordings {
+
+double vibrationPeak(int channel)
+{
+    return 0.5 + 0.25 * channel;
+}
+
+double vibrationHz(int channel)
+{
+    return 20.0 + 10.0 * channel;
+}
+
+double soundPeak(int channel)
+{
+    return 40.0 + channel;
+}
+
+QString channelName(int channel)
+{
+    static const char *const axes[] = {"X", "Y", "Z", "N"};
+    return QStringLiteral("%1%2").arg(QLatin1String(axes[channel % 4])).arg(channel / 4 + 1);
+}
+
+double value(int channel, int sample, double rate)
+{
+    const double t = sample / rate;
+    if (channel % 4 == 3)
+        return soundPeak(channel) * std::sin(2 * M_PI * 100.0 * t);
+    return vibrationPeak(channel) * std::sin(2 * M_PI * vibrationHz(channel) * t);
+}
+
+bool writeRvd(const QString &path, const Spec &spec)
+{
+    QVector<SyntheticSource::Channel> channels;
+    for (int c = 0; c < spec.channels; ++c) {
+        SyntheticSource::Channel channel;
+        channel.name = channelName(c);
+        if (c % 4 == 3) {
+            channel.sensitivity = 0.05;
+            channel.unit = QStringLiteral("Pa");
+        }
+        channels.append(channel);
+    }
+    SyntheticSource source(spec.device, spec.rate, spec.samples, channels);
+    source.setPreTriggerMicroseconds(spec.preTriggerUs);
+    for (int c = 0; c < spec.channels; ++c) {
+        QVector<double> values(spec.samples);
+        for (int k = 0; k < spec.samples; ++k)
+            values[k] = value(c, k, spec.rate);
+        source.setValues(c, values);
+    }
+    FileTool tool;
+    tool.setDevice(&source);
+    tool.setSaveFileName(path);
+    return tool.save() == 0;
+}
+
+bool writeB2s(const QString &path)
+{
+    B2sBytes b2s;
+    for (int k = 0; k < 64; ++k)
+        b2s.frames.append(qMakePair(qint32(k * 10), qint32(-k * 10)));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(b2s.build()) > 0;
+}
+
+bool writeDamagedRvd(const QString &path)
+{
+    const QString whole = path + QStringLiteral(".whole.rvd");
+    Spec spec;
+    spec.device = QStringLiteral("damaged");
+    if (!writeRvd(whole, spec))
+        return false;
+    QFile source(whole);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    QFile::remove(whole);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.left(200)) > 0;
+}
+
+} // namespace RoadRecordings
+
+bool waitForRead(MyMainWindow &window, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return !window.reader()->isBusy(); }, timeoutMs);
+}

@@ -1,0 +1,84 @@
+#ifndef ROADSSUPPORT_H
+#define ROADSSUPPORT_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "DocumentsFolder.h"
+#include "FileChooser.h"
+#include "SoundPlayer.h"
+
+class MyMainWindow;
+
+// Answers the window's file dialogs from prepared answers.
+class ScriptedFileChooser : public FileChooser
+{
+public:
+    QList<Choice> openAnswers;
+    QStringList saveAnswers;
+    int openAsked = 0;
+    int saveAsked = 0;
+
+    Choice chooseRecording(QWidget *, const QString &) override;
+    QString chooseSaveFile(const QString &, const QString &) override;
+};
+
+// Remembers what the window asked to play.
+class RecordingSoundPlayer : public SoundPlayer
+{
+public:
+    bool playing = false;
+    int releases = 0;
+    QStringList played;
+
+    bool isPlaying() const override { return playing; }
+    void release() override { ++releases; }
+    void play(const QString &path) override { played << path; }
+};
+
+class FixedDocumentsFolder : public DocumentsFolder
+{
+public:
+    explicit FixedDocumentsFolder(const QString &folder) : folder(folder) {}
+    QString path() const override { return folder; }
+
+private:
+    QString folder;
+};
+
+// Recordings written by the program's own .rvd writer, with values known to
+// the tests.
+namespace RoadRecordings {
+
+struct Spec
+{
+    QString device;
+    int channels = 4;
+    int samples = 1000;
+    double rate = 1000.0;
+    double preTriggerUs = 0.0;
+};
+
+// Vibration channel c (not a fourth one) is a sine of amplitude
+// vibrationPeak(c) cm/s at vibrationHz(c); the fourth channels carry a sine
+// of soundPeak(c) Pa at 100 Hz. Channel names are X1 Y1 Z1 N1 X2 ...
+double vibrationPeak(int channel);
+double vibrationHz(int channel);
+double soundPeak(int channel);
+QString channelName(int channel);
+double value(int channel, int sample, double rate);
+
+bool writeRvd(const QString &path, const Spec &spec);
+// A two-channel B2S file (not read by the file roads).
+bool writeB2s(const QString &path);
+// An .rvd cut off inside its header.
+bool writeDamagedRvd(const QString &path);
+
+} // namespace RoadRecordings
+
+// Waits for the window's read to end (true when it ended in time).
+bool waitForRead(MyMainWindow &window, int timeoutMs = 20000);
+
+#endif
