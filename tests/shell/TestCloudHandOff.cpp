@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -224,7 +225,7 @@ private slots:
         MyMainWindow window(&translator);
         window.show();
         QTabWidget *tabs = window.leftTabWidget();
-        QWidget *fileList = tabs->widget(0);
+        QPointer<QWidget> fileList = tabs->widget(0);
         makeClient(downloadList({"A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd"}), "exit 10");
         launcher.languages.clear();
         runClient(window);
@@ -235,7 +236,8 @@ private slots:
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QString::fromUtf8("远程文件"));
         QCOMPARE(tabs->currentIndex(), 0);
-        QVERIFY(fileList->parent() != nullptr || fileList->isHidden()); // kept, only out of the tabs
+        QVERIFY(fileList); // out of the tabs, not deleted
+        QVERIFY(tabs->indexOf(fileList) < 0);
         QTreeWidget *treeView = tree->findChild<QTreeWidget *>(QStringLiteral("Mytree"));
         QCOMPARE(treeView->topLevelItemCount(), 2);
         QCOMPARE(treeView->topLevelItem(0)->text(0), QStringLiteral("A"));
@@ -286,7 +288,8 @@ private slots:
         QTest::newRow("list closed") << "exit 1" << "";
         QTest::newRow("login closed") << "exit 0" << "";
         QTest::newRow("other code") << "exit 11" << "";
-        QTest::newRow("crash") << "kill -KILL $$" << "";
+        // Killed by signal 10 (SIGUSR1): the code reads 10, but it was no normal exit.
+        QTest::newRow("crash") << "kill -USR1 $$" << "";
         QTest::newRow("code 10, nothing listed") << "exit 10" << "warn/error";
     }
 
@@ -321,7 +324,10 @@ private slots:
         MyMainWindow window(&translator);
         window.show();
         launcher.script = workDir.filePath(QStringLiteral("no-such-client"));
+        launcher.languages.clear();
+        window.recordData()->language = 0;
         window.fileRibbon()->ui->BtnFar->click();
+        QCOMPARE(launcher.languages, QList<quint8>{0});
         QVERIFY(window.isVisible());
         QTest::qWait(50);
         QVERIFY(window.isVisible());
