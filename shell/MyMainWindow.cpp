@@ -124,6 +124,8 @@ MyMainWindow::~MyMainWindow()
 {
     // A read still running would write the record while it goes away.
     dataProThread.wait();
+    waveView.viewClearCurves();
+    releaseWaveProviders();
     delete ui;
 }
 

@@ -300,7 +300,7 @@ private slots:
 
         // A dialog closed without its button changes nothing.
         QTimer::singleShot(0, [] {
-            if (QWidget *dialog = QApplication::activeModalWidget())
+            if (auto *dialog = qobject_cast<LanguageDlg *>(QApplication::activeModalWidget()))
                 dialog->close();
         });
         QMetaObject::invokeMethod(window.get(), "tabLanguage");
@@ -384,6 +384,70 @@ private slots:
         QCOMPARE(deviceCell(0, 1), QStringLiteral("dev-") + name);
         QCOMPARE(record().header.deviceName(), QStringLiteral("dev-") + name);
         checkShownRecording(name == QLatin1String("a") ? 4 : 8, QStringLiteral("dev-") + name);
+    }
+
+    // Commands used while a read runs: the analyses do not open, a unit
+    // choice and a file chosen in the dialog wait for the read to end.
+    void commandsDuringRead()
+    {
+        openThroughDialog(path("a.rvd"));
+        QMetaObject::invokeMethod(window.get(), "tabFileNextNew");
+        QVERIFY(window->reader()->isBusy());
+        bool dialogOpened = false;
+        QTimer::singleShot(0, [&dialogOpened] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialogOpened = true;
+                dialog->close();
+            }
+        });
+        QMetaObject::invokeMethod(window.get(), "tabFspectrum");
+        QMetaObject::invokeMethod(window.get(), "tabReport");
+        QCoreApplication::processEvents();
+        QVERIFY(!dialogOpened);
+
+        window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(1)->trigger();
+        QVERIFY(waitForRead(*window)); // b.rvd in cm/s
+        QVERIFY(waitForRead(*window)); // b.rvd again in mm/s
+        QCOMPARE(record().filePath, path("b.rvd"));
+        QCOMPARE(record().loadedVelocityUnit, 1);
+        QCOMPARE(plot(0)->info()->yUnit(), QStringLiteral("mm/s"));
+
+        window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(0)->trigger();
+        QVERIFY(window->reader()->isBusy());
+        chooser.openAnswers << FileChooser::Choice{folder, path("a.rvd")};
+        filePage()->BtnNative->click();
+        QCOMPARE(record().filePath, path("b.rvd")); // still the file being read
+        QVERIFY(waitForRead(*window));
+        QVERIFY(waitForRead(*window));
+        QCOMPARE(record().filePath, path("a.rvd"));
+        QCOMPARE(record().loadedVelocityUnit, 0);
+        checkShownRecording(4, QStringLiteral("dev-a"));
+    }
+
+    void languageDialogTexts()
+    {
+        LanguageDlg chinese(&translator);
+        QCOMPARE(chinese.windowTitle(), QString::fromUtf8("语言选择"));
+        QCOMPARE(chinese.form()->comboBox->itemText(1), QStringLiteral("English"));
+        emit chinese.form()->comboBox->activated(1);
+        QCOMPARE(chinese.windowTitle(), QStringLiteral("Language"));
+        QCOMPARE(chinese.form()->pushButton->text(), QStringLiteral("OK"));
+        QCOMPARE(chinese.form()->comboBox->currentIndex(), 1);
+        emit chinese.form()->comboBox->activated(0);
+        QCOMPARE(chinese.form()->label->text(), QString::fromUtf8("语言选择"));
+        QCOMPARE(chinese.form()->pushButton->text(), QString::fromUtf8("确定"));
+
+        QCoreApplication::installTranslator(&translator);
+        LanguageDlg english(&translator);
+        QCOMPARE(english.windowTitle(), QStringLiteral("Language"));
+        QCOMPARE(english.form()->pushButton->text(), QStringLiteral("OK"));
+        QCOMPARE(english.form()->comboBox->currentIndex(), 0);
+        QCOMPARE(english.form()->comboBox->currentText(), QString::fromUtf8("中文"));
+        english.form()->pushButton->click();
+        QVERIFY(english.chineseSelected);
+        QCOMPARE(english.result(), int(QDialog::Accepted));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->leftTabWidget()->tabText(1), QString::fromUtf8("特征值"));
     }
 
     // A picture of the window with a recording open, for looking at.
