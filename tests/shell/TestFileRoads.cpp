@@ -239,6 +239,21 @@ private slots:
         checkShownRecording(8, QStringLiteral("dev-b"));
     }
 
+    // A double-click in the list reads that file of the record's folder.
+    void doubleClickInFileList()
+    {
+        DirFileListWidget *list = window->fileListPanel();
+        list->doubleClickItem(list->model()->index(0, 0));
+        QVERIFY(waitForRead(*window));
+        QCOMPARE(record().filePath, path("a.rvd"));
+        QCOMPARE(list->model()->currentRow(), 0);
+        checkShownRecording(4, QStringLiteral("dev-a"));
+        list->doubleClickItem(list->model()->index(1, 0));
+        QVERIFY(waitForRead(*window));
+        QCOMPARE(record().filePath, path("b.rvd"));
+        checkShownRecording(8, QStringLiteral("dev-b"));
+    }
+
     void millimetresPerSecondReadsAgain()
     {
         const int n = record().samplesPerChannel();
