@@ -465,6 +465,30 @@ private slots:
         QCOMPARE(window->leftTabWidget()->tabText(1), QString::fromUtf8("特征值"));
     }
 
+    // Twelve channels: all read and exported, eight plotted.
+    void twelveChannels()
+    {
+        const QString other = work.filePath(QStringLiteral("twelve"));
+        QVERIFY(QDir().mkpath(other));
+        const QString file = other + QStringLiteral("/t.rvd");
+        QVERIFY(writeRvd(file, {QStringLiteral("dev-t"), 12, 500, 1000.0, 0.0}));
+        openThroughDialog(file);
+        checkShownRecording(12, QStringLiteral("dev-t"));
+        QCOMPARE(window->wave()->plotMatrix()->plot(8, 0), static_cast<MyQwtPlot *>(nullptr));
+        QCOMPARE(eigen()->headerData(11, Qt::Vertical).toString(), QStringLiteral("N3"));
+        QVERIFY(eigen()->headerData(12, Qt::Vertical).toString().isEmpty());
+
+        const QString exported = work.filePath(QStringLiteral("twelve.txt"));
+        chooser.saveAnswers << exported;
+        filePage()->BtnExport->click();
+        QFile text(exported);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = text.readAll().split('\n');
+        QCOMPARE(lines.size(), 5 + 500 + 1);
+        QVERIFY(lines.at(4).contains(QString::fromUtf8("通道12(Pa)").toUtf8()));
+        QCOMPARE(QString::fromUtf8(lines.at(5)).simplified().split(QLatin1Char(' ')).size(), 13); // time and 12 values
+    }
+
     // A picture of the window with a recording open, for looking at.
     void screenshot()
     {
