@@ -78,8 +78,9 @@ void MyMainWindow::showReadInWaveView()
     const int shown = qMin(channels, maxShownChannels);
     const double rate = record.header.sampleRate();
     const double x0 = record.header.preTriggerUs() / 1000.0;
-    const double dt = 1000.0 / rate;
-    const double xEnd = samples * 1000.0 / rate;
+    // A rate that is not positive would make every bound infinite.
+    const double dt = rate > 0.0 ? 1000.0 / rate : 0.0;
+    const double xEnd = samples * dt;
 
     for (int i = 0; i < shown; ++i) {
         waveView.viewSetXAxisScale(i, x0, xEnd, 0);
