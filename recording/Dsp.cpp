@@ -198,14 +198,16 @@ double fftMainFrequency(const double *x, int n, double fs, FftwBuffer &buffer, d
 
 namespace {
 
-int leftBoundary(const double *x, int p, double m)
+int leftBoundary(const double *x, int n, int p, double m)
 {
     if (p == 0)
         return 0;
     const bool positive = x[p] > 0;
     for (int j = p;;) {
-        // x[j] is tested first, so x[j + 1] is only read below the peak end.
-        const bool crossing = positive ? (x[j] < m && x[j + 1] > m) : (x[j] > m && x[j + 1] < m);
+        // At the last sample there is no x[j + 1]: a mean that rounds past
+        // the peak (or overflows) must not make the test read beyond it.
+        const bool hasNext = j + 1 < n;
+        const bool crossing = hasNext && (positive ? (x[j] < m && x[j + 1] > m) : (x[j] > m && x[j + 1] < m));
         if (crossing || x[j] == m)
             return j;
         if (--j == 0)
@@ -249,7 +251,7 @@ void peakAndHalfWave(const double *x, int n, double fs, double t0us, ChannelValu
     values->peak = best;
     values->peakTimeMs = p * (1.0 / fs * 1000.0) + t0us / 1000.0;
 
-    const int l = leftBoundary(x, p, m);
+    const int l = leftBoundary(x, n, p, m);
     const int r = rightBoundary(x, n, p, m);
     values->halfWaveHz = r != l ? fs / (2.0 * (r - l)) : 0.0;
 }

@@ -52,13 +52,21 @@ bool convertSamples(LoadedRecordPart &part, double velocityFactor, QString *erro
             return fail(error, QStringLiteral("not enough memory for the samples"));
     }
     const auto *raw = reinterpret_cast<const unsigned char *>(part.rawData.get());
+    double magnitude[TRecordData::kMaxChannels] = {};
     for (int s = 0; s < samples; ++s) {
         const unsigned char *frame = raw + qint64(s) * n * 4;
         for (int c = 0; c < n; ++c) {
             const qint64 value = qFromLittleEndian<qint32>(frame + 4 * c);
-            part.samples[c][s] = double(value - zero[c]) * factor[c];
+            const double v = double(value - zero[c]) * factor[c];
+            part.samples[c][s] = v;
+            magnitude[c] += std::fabs(v);
         }
     }
+    // A calibration so large that samples overflow, or their sum would, is
+    // no recording anybody made; its values would only poison the scales.
+    for (int c = 0; c < n; ++c)
+        if (!std::isfinite(magnitude[c]))
+            return fail(error, QStringLiteral("channel %1 has values beyond any physical range").arg(c + 1));
     return true;
 }
 

@@ -40,6 +40,7 @@ private slots:
     void peakTimeIncludesThePreTrigger_data();
     void peakTimeIncludesThePreTrigger();
     void earlierOfTwoEqualPeaksWins();
+    void meanBeyondThePeakStaysInTheArray();
     void mainFrequencySkipsThreeHertzAndBelow_data();
     void mainFrequencySkipsThreeHertzAndBelow();
     void highPassRemovesMeanAndDrift();
@@ -120,6 +121,18 @@ void TestEvaluation::earlierOfTwoEqualPeaksWins()
     const ChannelValues v = valuesOf(x, 1000.0);
     QCOMPARE(v.peak, 2.0);
     QCOMPARE(v.peakTimeMs, 20.0);
+}
+
+void TestEvaluation::meanBeyondThePeakStaysInTheArray()
+{
+    // Values near the top of the double range: their sum overflows, so the
+    // mean is infinite and lies beyond the peak at the last sample. The
+    // boundary search must not look past the end (the sanitizer build checks).
+    QVector<double> x{1e307, 4e307, 9e307, 1.2e308};
+    const ChannelValues v = valuesOf(x, 100.0);
+    QCOMPARE(v.peak, 1.2e308);
+    QCOMPARE(v.peakTimeMs, 30.0);
+    QVERIFY(qIsFinite(v.halfWaveHz));
 }
 
 void TestEvaluation::mainFrequencySkipsThreeHertzAndBelow_data()

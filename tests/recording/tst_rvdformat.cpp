@@ -290,6 +290,8 @@ void TestRvdFormat::damagedFilesAreRefused_data()
         << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, qQNaN()); });
     QTest::newRow("sensitivity 0")
         << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); });
+    QTest::newRow("samples overflow the double range")
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::calibrationOffset(n) + 7, 1e307); });
     QTest::newRow("no samples") << good.left(RvdBytes::headerLength(n));
     QTest::newRow("less than one frame") << good.left(RvdBytes::headerLength(n) + 7);
 }
