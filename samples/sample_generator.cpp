@@ -43,7 +43,8 @@ bool writeRecording(const QString &path, const QString &device, double rate, dou
 {
     const int samples = int(rate * seconds);
     SyntheticSource source(device, rate, samples, channelsFor(points.size()));
-    source.setPreTriggerMicroseconds(100000.0);
+    // The first sample lies 100 ms before the trigger.
+    source.setPreTriggerMicroseconds(-100000.0);
     unsigned seed = 1;
     for (int p = 0; p < points.size(); ++p) {
         const Point &pt = points[p];
