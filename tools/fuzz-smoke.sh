@@ -8,6 +8,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DBRANTEL_TESTS=OFF -DBRANTEL_BENCH=ON -DBRANTEL_WITH_VIEWS=OFF -DBRANTEL_WITH_ANALYSIS=OFF \
   -DBRANTEL_WITH_SHELL=OFF -DBRANTEL_WITH_CLOUD=OFF
 cmake --build build-fuzz -j "$jobs"
+# B2S and WAV seeds (the file source target reads them behind a kind byte).
+build-fuzz/tests/fuzz/seed_writer build-fuzz/samples/seeds
 status=0
 for target in build-fuzz/tests/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
