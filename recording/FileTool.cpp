@@ -88,28 +88,26 @@ bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) c
     return head->size() == bytes;
 }
 
-int FileTool::readB2sHeader()
+int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate)
 {
     QByteArray head;
     qint64 size = 0;
-    if (!readLeadingBytes(B2sFormat::kHeaderBytes, &head, &size)
-        || !B2sFormat::translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
+    if (!readLeadingBytes(headerBytes, &head, &size)
+        || !translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
         return Failed;
-    m_dataOffset = B2sFormat::kHeaderBytes;
-    m_dataSize = qint32(size - B2sFormat::kHeaderBytes);
+    m_dataOffset = headerBytes;
+    m_dataSize = qint32(size - headerBytes);
     return Ok;
+}
+
+int FileTool::readB2sHeader()
+{
+    return readTranslatedHeader(B2sFormat::kHeaderBytes, &B2sFormat::translate);
 }
 
 int FileTool::readWavHeader()
 {
-    QByteArray head;
-    qint64 size = 0;
-    if (!readLeadingBytes(WavFormat::kHeaderBytes, &head, &size)
-        || !WavFormat::translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
-        return Failed;
-    m_dataOffset = WavFormat::kHeaderBytes;
-    m_dataSize = qint32(size - WavFormat::kHeaderBytes);
-    return Ok;
+    return readTranslatedHeader(WavFormat::kHeaderBytes, &WavFormat::translate);
 }
 
 int FileTool::readRvdHeader()

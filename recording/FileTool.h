@@ -62,6 +62,9 @@ private:
                              const QVector<double *> &destinations, int samples);
     // Reads the first `bytes` bytes of the read path; false when the file is shorter.
     bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
+    // Reads a fixed-size header and translates it into the .rvd layout.
+    using HeaderTranslator = bool (*)(const unsigned char *bytes, qint64 fileSize, RecordHeader *header);
+    int readTranslatedHeader(int headerBytes, HeaderTranslator translate);
     qint64 rawBytes() const;
 
     RecordHeader m_header;
