@@ -53,10 +53,10 @@ double value(int channel, int sample, double rate)
     return vibrationPeak(channel) * std::sin(2 * M_PI * vibrationHz(channel) * t);
 }
 
-bool writeRvd(const QString &path, const Spec &spec)
+bool writeRvd(const QString &path, const RecordingPlan &plan)
 {
     QVector<SyntheticSource::Channel> channels;
-    for (int c = 0; c < spec.channels; ++c) {
+    for (int c = 0; c < plan.channels; ++c) {
         SyntheticSource::Channel channel;
         channel.name = channelName(c);
         if (c % 4 == 3) {
@@ -65,12 +65,12 @@ bool writeRvd(const QString &path, const Spec &spec)
         }
         channels.append(channel);
     }
-    SyntheticSource source(spec.device, spec.rate, spec.samples, channels);
-    source.setPreTriggerMicroseconds(spec.preTriggerUs);
-    for (int c = 0; c < spec.channels; ++c) {
-        QVector<double> values(spec.samples);
-        for (int k = 0; k < spec.samples; ++k)
-            values[k] = value(c, k, spec.rate);
+    SyntheticSource source(plan.device, plan.rate, plan.samples, channels);
+    source.setPreTriggerMicroseconds(plan.preTriggerUs);
+    for (int c = 0; c < plan.channels; ++c) {
+        QVector<double> values(plan.samples);
+        for (int k = 0; k < plan.samples; ++k)
+            values[k] = value(c, k, plan.rate);
         source.setValues(c, values);
     }
     FileTool tool;
@@ -91,9 +91,9 @@ bool writeB2s(const QString &path)
 bool writeDamagedRvd(const QString &path)
 {
     const QString whole = path + QStringLiteral(".whole.rvd");
-    Spec spec;
-    spec.device = QStringLiteral("damaged");
-    if (!writeRvd(whole, spec))
+    RecordingPlan plan;
+    plan.device = QStringLiteral("damaged");
+    if (!writeRvd(whole, plan))
         return false;
     QFile source(whole);
     if (!source.open(QIODevice::ReadOnly))

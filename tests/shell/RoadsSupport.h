@@ -52,7 +52,7 @@ private:
 // the tests.
 namespace RoadRecordings {
 
-struct Spec
+struct RecordingPlan
 {
     QString device;
     int channels = 4;
@@ -70,7 +70,7 @@ double soundPeak(int channel);
 QString channelName(int channel);
 double value(int channel, int sample, double rate);
 
-bool writeRvd(const QString &path, const Spec &spec);
+bool writeRvd(const QString &path, const RecordingPlan &plan);
 // A two-channel B2S file (not read by the file roads).
 bool writeB2s(const QString &path);
 // An .rvd cut off inside its header.
