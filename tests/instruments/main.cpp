@@ -1,0 +1,10 @@
+#include "TestRunner.h"
+
+#include "TestSourceDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    return runTestClasses<QApplication, TestSourceDialogs>(argc, argv);
+}
