@@ -140,6 +140,8 @@ public:
     void setSavePath(const QString &path);
     void setFileSuffix(const QString &suffix);
     QString saveFileName() const { return m_saveFileName; }
+    // The acquisition may move a record to a free path after makeSaveFileName.
+    void setSaveFileName(const QString &path) { m_saveFileName = path; }
     void makeSaveFileName();
     void setStartTime(const QTime &time) { m_startTime = time; }
     void setStartDate(const QDate &date) { m_startDate = date; }

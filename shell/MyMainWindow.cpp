@@ -24,7 +24,7 @@
 #include "TriggerValueSetDialog.h"
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
-#include "acqThread.h"
+#include "acquisition/acqThread.h"
 #include "dataDspThread.h"
 #include "gSensorEditWidget.h"
 
