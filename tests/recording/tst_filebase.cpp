@@ -1,5 +1,6 @@
 // The file source: round trip of written recordings, set-up from the header,
 // and files it must refuse or read only in part.
+#include "tst_filebase.h"
 
 #include "B2sBytes.h"
 #include "FileBase.h"
@@ -35,30 +36,15 @@ const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 
 }
 
-class TestFileBase : public QObject
+void TestFileBase::cleanupTestCase()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase() { qDeleteAll(m_sensorTable); }
+    qDeleteAll(m_sensorTable);
+}
 
-    void roundTripOfWrittenRecording_data();
-    void roundTripOfWrittenRecording();
-    void setUpFromRvdHeader();
-    void setUpFromTwoChannelB2s();
-    void b2sSamplesThroughSource();
-    void twoChannelB2sSamplesThroughSource();
-    void wavSamplesThroughSource();
-    void unreadableFileGivesSourceWithoutChannels();
-    void truncatedSamplesConvertOnlyWholeFrames();
-    void durationText_data();
-    void durationText();
-
-private:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
-    QVector<SensorRecord *> m_sensorTable;
-};
+QString TestFileBase::path(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
 
 void TestFileBase::initTestCase()
 {
@@ -349,5 +335,3 @@ void TestFileBase::durationText()
     QCOMPARE(FileBase::durationText(seconds), text);
 }
 
-QTEST_MAIN(TestFileBase)
-#include "tst_filebase.moc"
