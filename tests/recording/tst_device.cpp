@@ -1,5 +1,6 @@
 // The recording source base: defaults, lengths, buffer sizes, units, axes
 // and the names of saved recordings.
+#include "tst_device.h"
 
 #include "DataProviderAbstract.h"
 #include "SensorRecord.h"
@@ -37,22 +38,6 @@ public:
     TDeviceLength preTrigger;
 };
 }
-
-class TestDevice : public QObject
-{
-    Q_OBJECT
-private slots:
-    void newSourceDefaults();
-    void samplesPerChannel_data();
-    void samplesPerChannel();
-    void dataBytesCountsSwitchedOnChannels();
-    void saveFileName_data();
-    void saveFileName();
-    void deviceInfoKeepsEightCharacters();
-    void unitsFollowTheSensor();
-    void axesFollowRateAndPreTrigger();
-    void sharedSettingIsFreedOnce();
-};
 
 void TestDevice::newSourceDefaults()
 {
@@ -219,5 +204,3 @@ void TestDevice::sharedSettingIsFreedOnce()
     delete source;
 }
 
-QTEST_GUILESS_MAIN(TestDevice)
-#include "tst_device.moc"

@@ -1,5 +1,6 @@
 // The file source: round trip of written recordings, set-up from the header,
 // and files it must refuse or read only in part.
+#include "tst_filebase.h"
 
 #include "B2sBytes.h"
 #include "FileBase.h"
@@ -60,31 +61,10 @@ const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 
 }
 
-class TestFileBase : public QObject
+QString TestFileBase::path(const QString &name) const
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-
-    void roundTripOfWrittenRecording_data();
-    void roundTripOfWrittenRecording();
-    void setUpFromRvdHeader();
-    void setUpFromTwoChannelB2s();
-    void b2sSamplesThroughSource();
-    void twoChannelB2sSamplesThroughSource();
-    void wavSamplesThroughSource();
-    void unreadableFileGivesSourceWithoutChannels();
-    void truncatedSamplesConvertOnlyWholeFrames();
-    void durationText_data();
-    void durationText();
-
-private:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
-    QVector<SensorRecord *> m_sensorTable;
-    NamedDialogFactory m_dialogs;
-};
+    return m_dir.filePath(name);
+}
 
 void TestFileBase::initTestCase()
 {
@@ -94,7 +74,8 @@ void TestFileBase::initTestCase()
     sensor->sensitivities = {1.0};
     sensor->units = QStringList{QStringLiteral("cm/s")};
     m_sensorTable.append(sensor);
-    SourceDialogFactory::install(&m_dialogs);
+    m_dialogs.reset(new NamedDialogFactory);
+    SourceDialogFactory::install(m_dialogs.get());
 }
 
 void TestFileBase::cleanupTestCase()
@@ -385,5 +366,3 @@ void TestFileBase::durationText()
     QCOMPARE(FileBase::durationText(seconds), text);
 }
 
-QTEST_MAIN(TestFileBase)
-#include "tst_filebase.moc"

@@ -1,19 +1,13 @@
 // Device names from instruments become folder names only through safeFileName.
 
+#include "tst_safefilename.h"
+
 #include "SafeFileName.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestSafeFileName : public QObject
-{
-    Q_OBJECT
-private slots:
-    void names_data();
-    void names();
-    void hostileNamesStayInTheirFolder();
-};
 
 void TestSafeFileName::names_data()
 {
@@ -50,6 +44,3 @@ void TestSafeFileName::hostileNamesStayInTheirFolder()
         QCOMPARE(QFileInfo(path).dir().path(), base);
     }
 }
-
-QTEST_GUILESS_MAIN(TestSafeFileName)
-#include "tst_safefilename.moc"
