@@ -2,8 +2,12 @@
 
 #include "ByteSwap.h"
 #include "ScriptedTransport.h"
+#include "InstrumentPlatform.h"
 #include "ScsiCommand.h"
+#include "SgioScsiTransport.h"
+#include "SimulatedScsiBus.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ScsiOutcome)
@@ -157,4 +161,40 @@ void TestScsiCommand::byteSwaps()
     quint64 v64;
     memcpy(&v64, eight, 8);
     QCOMPARE(v64, Q_UINT64_C(0x0102030405060708));
+}
+
+void TestScsiCommand::installedTransportCarriesTheCommands()
+{
+    SimulatedScsiBus bus;
+    bus.attach(kNode, QStringLiteral("9188"));
+    InstrumentPlatform::install(&bus);
+    unsigned char block[512] = {};
+    const int sent = scsiCommand(kNode, 0xE0, block, 512);
+    InstrumentPlatform::install(nullptr, nullptr);
+    QCOMPARE(sent, 512);
+    QCOMPARE(bus.log().size(), 1);
+    QVERIFY(&InstrumentPlatform::scsiTransport() != static_cast<ScsiTransport *>(&bus));
+}
+
+void TestScsiCommand::sgioSideFailsOnWhatIsNoSgNode()
+{
+    QTemporaryDir dir;
+    const QString plainFile = dir.filePath(QStringLiteral("sg0"));
+    QFile file(plainFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SgioScsiTransport sgio;
+    unsigned char block[512] = {};
+    // Unplugged: the node is gone, the command fails at the open.
+    QCOMPARE(scsiCommand(sgio, dir.filePath(QStringLiteral("sg9")), 0xE0, block, 512), -1);
+    // A node that does not speak SG_IO fails in the request.
+    QCOMPARE(scsiCommand(sgio, plainFile, 0xE0, block, 512), -1);
+    ScsiRequest request;
+    request.devicePath = plainFile;
+    request.cdb[0] = 0xE0;
+    request.data = block;
+    request.transferLength = 512;
+    QCOMPARE(sgio.execute(request).outcome, ScsiOutcome::TransportFailed);
+    request.devicePath = dir.filePath(QStringLiteral("sg9"));
+    QCOMPARE(sgio.execute(request).outcome, ScsiOutcome::OpenFailed);
 }

@@ -18,4 +18,6 @@ private slots:
     void opcodesOutsideTheSetAreNotSent_data();
     void opcodesOutsideTheSetAreNotSent();
     void byteSwaps();
+    void installedTransportCarriesTheCommands();
+    void sgioSideFailsOnWhatIsNoSgNode();
 };
