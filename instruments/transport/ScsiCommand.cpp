@@ -42,7 +42,9 @@ int scsiCommand(ScsiTransport &transport, const QString &devicePath, int opcode,
 {
     if (!isVendorOpcode(opcode) || length < 0 || length > kScsiMaxTransferBytes)
         return -1;
-    if (!buffer && (length > 0 || opcode == VendorOpcode::Prepare))
+    // E7 takes its parameter from the caller's first byte.
+    const int needed = opcode == VendorOpcode::Prepare ? 1 : 0;
+    if (length < needed || (!buffer && length > 0))
         return -1;
 
     auto *caller = static_cast<unsigned char *>(buffer);

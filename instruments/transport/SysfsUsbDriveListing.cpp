@@ -15,8 +15,11 @@ namespace {
 struct UsbDevice
 {
     QString folder;
+    QString vendor;
     QString id;
 };
+
+constexpr char kInstrumentVendor[] = "5188";
 
 // The first line of a small sysfs attribute; empty when it cannot be read.
 QString readAttribute(const QString &path)
@@ -48,6 +51,7 @@ bool findUsbParent(const QString &scsiDevice, const QString &sysRoot, UsbDevice 
         const QString product = readAttribute(dir.filePath(QStringLiteral("idProduct")));
         if (isHexId(vendor) && isHexId(product)) {
             usb->folder = dir.absolutePath();
+            usb->vendor = vendor;
             usb->id = SysfsUsbDriveListing::usbDeviceId(vendor, product,
                                                         readAttribute(dir.filePath(QStringLiteral("serial"))));
             return true;
@@ -108,7 +112,10 @@ QVector<UsbDriveEntry> SysfsUsbDriveListing::listUsbDrives()
         if (usbDevicesSeen.contains(usb.folder))
             continue;
         const QString node = m_devRoot + QLatin1Char('/') + name;
-        if (!canOpenReadWrite(node)) {
+        // Only the instruments' nodes are opened: other devices are listed
+        // as they are (no finder takes them) and left alone.
+        const bool instrument = usb.vendor.compare(QLatin1String(kInstrumentVendor), Qt::CaseInsensitive) == 0;
+        if (instrument && !canOpenReadWrite(node)) {
             m_skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing").arg(node, usb.id));
             continue;
         }

@@ -19,8 +19,9 @@ class UsbDriveListing
 {
 public:
     virtual ~UsbDriveListing() = default;
-    // One entry per USB device, in a stable order; nodes that cannot be
-    // opened are left out and named in skippedNodes().
+    // One entry per USB device, in a stable order; an instrument's node that
+    // cannot be opened for reading and writing is left out and named in
+    // skippedNodes(), and the listing goes on.
     virtual QVector<UsbDriveEntry> listUsbDrives() = 0;
     // The nodes the last listing left out, each with the reason.
     QStringList skippedNodes() const { return m_skipped; }

@@ -128,6 +128,7 @@ void TestScsiCommand::opcodesOutsideTheSetAreNotSent_data()
     QTest::newRow("read(10)") << 0x28 << 512;
     QTest::newRow("negative length") << 0xE0 << -1;
     QTest::newRow("huge length") << 0xE5 << 0x7FFFFFFF;
+    QTest::newRow("prepare without its parameter") << 0xE7 << 0;
 }
 
 void TestScsiCommand::opcodesOutsideTheSetAreNotSent()

@@ -75,9 +75,9 @@ void TestUsbListing::fakeTreeListsTheInstrumentOnly()
     QDir().mkpath(instrument + QStringLiteral("/1-2:1.0"));
     tree.addSgNode(instrument + QStringLiteral("/1-2:1.0"), QStringLiteral("4:0:0:0"), QStringLiteral("sg2"), true);
     tree.addSgNode(instrument + QStringLiteral("/1-2:1.0"), QStringLiteral("4:0:0:1"), QStringLiteral("sg3"), true);
-    // Another vendor's stick.
+    // Another vendor's stick: listed, but its node is not even opened.
     const QString stick = tree.addUsbDevice(QStringLiteral("1-3"), "0781", "5567", "STICK1");
-    tree.addSgNode(stick + QStringLiteral("/1-3:1.0"), QStringLiteral("5:0:0:0"), QStringLiteral("sg10"), true);
+    tree.addSgNode(stick + QStringLiteral("/1-3:1.0"), QStringLiteral("5:0:0:0"), QStringLiteral("sg10"), false);
     // An instrument whose node cannot be opened; the listing goes on past it.
     const QString locked = tree.addUsbDevice(QStringLiteral("1-4"), "5188", "9191", "LOCKED");
     tree.addSgNode(locked + QStringLiteral("/1-4:1.0"), QStringLiteral("6:0:0:0"), QStringLiteral("sg4"), false);
