@@ -1,15 +1,27 @@
 #include "SafeFileName.h"
 
-QString safeFileName(const QString &name)
+namespace {
+constexpr int kMaxNameLength = 80;
+
+bool isRefused(QChar c)
 {
-    QString safe;
-    safe.reserve(name.size());
-    for (const QChar c : name) {
-        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
-        safe.append(control || c == QLatin1Char('/') || c == QLatin1Char('\\') ? QLatin1Char('_') : c);
-    }
-    safe.replace(QLatin1String(".."), QLatin1String("_"));
-    if (safe.isEmpty() || safe == QLatin1String("."))
-        return QStringLiteral("device");
-    return safe;
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+           || QStringLiteral("/\\:*?\"<>|").contains(c);
+}
+}
+
+QString safeFileNamePart(const QString &text, const QString &fallback)
+{
+    QString name = text.trimmed().left(kMaxNameLength);
+    for (QChar &c : name)
+        if (isRefused(c))
+            c = QLatin1Char('_');
+    name.replace(QStringLiteral(".."), QStringLiteral("_"));
+    name = name.trimmed();
+    // "." would name the folder itself; a trailing dot or space vanishes on Windows.
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (name.isEmpty())
+        return fallback;
+    return name;
 }

@@ -1,6 +1,7 @@
 #include "TDeviceAbstract.h"
 
 #include "DataProviderAbstract.h"
+#include "SafeFileName.h"
 #include "SensorRecord.h"
 #include "SourceDialogFactory.h"
 
@@ -350,7 +351,8 @@ void TDeviceAbstract::setFileSuffix(const QString &suffix)
 void TDeviceAbstract::makeSaveFileName()
 {
     const bool dated = m_currentWorkMode && m_currentWorkMode->setting && m_currentWorkMode->setting->saveFlag == 1;
-    QString folder = m_savePath + QLatin1Char('/') + deviceName() + QLatin1Char('/');
+    // The name comes from the instrument: it must stay one folder below the save path.
+    QString folder = m_savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
     QString name;
     if (dated) {
         folder += startDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');

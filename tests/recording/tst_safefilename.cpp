@@ -1,4 +1,4 @@
-// Device names from instruments become folder names only through safeFileName.
+// Device names from instruments become folder names only through safeFileNamePart.
 
 #include "tst_safefilename.h"
 
@@ -30,7 +30,7 @@ void TestSafeFileName::names()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    QCOMPARE(safeFileName(name), expected);
+    QCOMPARE(safeFileNamePart(name, QStringLiteral("device")), expected);
 }
 
 void TestSafeFileName::hostileNamesStayInTheirFolder()
@@ -39,7 +39,7 @@ void TestSafeFileName::hostileNamesStayInTheirFolder()
     const QString base = QDir::cleanPath(root.path() + QStringLiteral("/records"));
     for (const QString &name : {QStringLiteral("../../x"), QStringLiteral("..\\..\\x"), QStringLiteral("/abs"),
                                 QStringLiteral("..."), QStringLiteral("a/./../b")}) {
-        const QString path = QDir::cleanPath(base + QLatin1Char('/') + safeFileName(name));
+        const QString path = QDir::cleanPath(base + QLatin1Char('/') + safeFileNamePart(name, QStringLiteral("device")));
         QVERIFY2(path.startsWith(base + QLatin1Char('/')), qPrintable(name));
         QCOMPARE(QFileInfo(path).dir().path(), base);
     }
