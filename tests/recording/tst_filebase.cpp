@@ -378,7 +378,7 @@ void TestFileBase::durationText_data()
     QTest::newRow("120 s") << 120.0 << "2min";
     QTest::newRow("0.25 s") << 0.25 << "2.5e+02ms";
     QTest::newRow("4096 at 1 MHz") << 0.004096 << "4.1e+03us";
-    QTest::newRow("250000 at 100 kHz") << 2.5 << "2.5s";
+    QTest::newRow("negative 2.5 s") << -2.5 << "-2.5s";
 }
 
 void TestFileBase::durationText()
