@@ -50,7 +50,8 @@ class TestMainWindow : public QObject
 private:
     QTemporaryDir workDir;
     QString previousDir;
-    QByteArray previousHome;
+    static constexpr const char *isolatedVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    QVector<QByteArray> previousEnvironment;
     QTranslator translator;
 
     static void doubleClickTitle(MyMainWindow &window)
@@ -75,7 +76,12 @@ private slots:
         // the cloud hand-off file from the Documents folder: keep both in here.
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
-        previousHome = qgetenv("HOME");
+        // The settings and the Documents folder follow HOME and the XDG
+        // folders; whatever the environment holds, they lead in here.
+        for (const char *name : isolatedVariables) {
+            previousEnvironment.append(qgetenv(name));
+            qunsetenv(name);
+        }
         qputenv("HOME", workDir.path().toLocal8Bit());
         QVERIFY(translator.load(QStringLiteral(":/qm/Dravonel_en.qm"), QString(), QString(), QString()));
     }
@@ -83,7 +89,8 @@ private slots:
     void cleanupTestCase()
     {
         QDir::setCurrent(previousDir);
-        qputenv("HOME", previousHome);
+        for (int i = 0; i < previousEnvironment.size(); ++i)
+            qputenv(isolatedVariables[i], previousEnvironment.at(i));
     }
 
     void init()
