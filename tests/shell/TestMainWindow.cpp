@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "MakerWebAddress.h"
+#include "ModalWatchdog.h"
 #include "MyMainWindow.h"
 #include "MyMenuManage.h"
 #include "MyToolBar.h"
@@ -157,6 +158,7 @@ private slots:
         Ui::MyTitle *title = window.form()->title->ui;
         const QList<QAbstractButton *> tabs = {title->btnFile, title->btnOnline, title->btnAnalyse,
                                                title->btnAssess, title->btnHelp};
+        const ModalWatchdog watchdog;
         for (int i = tabs.size() - 1; i >= 0; --i) {
             tabs.at(i)->click();
             QCOMPARE(window.form()->toolBar->currentIndex(), 4 + i);
@@ -165,6 +167,7 @@ private slots:
             QTRY_COMPARE(strip->indicatorBar()->geometry().x(), tabs.at(i)->x());
             QCOMPARE(strip->indicatorBar()->width(), tabs.at(i)->width());
         }
+        QVERIFY2(watchdog.opened().isEmpty(), qPrintable(watchdog.opened().join(QStringLiteral(", "))));
     }
 
     void doubleClickOnTheTitleTogglesMaximised()
@@ -344,10 +347,12 @@ private slots:
     {
         MyMainWindow window(&translator);
         // With no file path every command but the shock forecast returns at
-        // once; a dialog would block this test.
+        // once; a dialog that opens anyway is recorded and closed.
+        const ModalWatchdog watchdog;
         window.analyseRibbon()->ui->BtnFSpectrum->click();
         window.analyseRibbon()->ui->BtnSound->click();
         window.assessRibbon()->ui->BtnReport->click();
+        QVERIFY2(watchdog.opened().isEmpty(), qPrintable(watchdog.opened().join(QStringLiteral(", "))));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };
