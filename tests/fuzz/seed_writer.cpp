@@ -99,7 +99,9 @@ bool writeHandOffSeeds(const QString &folder)
 
 QString subFolder(const QString &folder, const char *name)
 {
+    // Made afresh on every run: the writers do not replace what is there.
     const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path;
 }
