@@ -4,7 +4,9 @@ if(BRANTEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(BRANTEL_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour stops the target at its first report, so the fuzz run fails on it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 # Folder-wide helper: every test is a QtTest program run offscreen through ctest.

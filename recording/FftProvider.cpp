@@ -34,6 +34,8 @@ int FftProvider::compute()
     if (!in.isValid() || !out.isValid())
         return -1;
     FftwPlan plan(n, in.data(), out.data(), FFTW_FORWARD);
+    if (!plan.isValid())
+        return -1;
     for (int k = 0; k < n; ++k) {
         in.data()[k][0] = s[k];
         in.data()[k][1] = 0.0;

@@ -3,9 +3,20 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
+std::atomic<int> plansToFail{0};
+
+bool takeFailure()
+{
+    int left = plansToFail.load();
+    while (left > 0 && !plansToFail.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
+}
+
 QMutex &plannerLock()
 {
     static QMutex lock;
@@ -35,7 +46,7 @@ void FftwBuffer::clear()
 
 FftwPlan::FftwPlan(int n, fftw_complex *in, fftw_complex *out, int sign)
 {
-    if (n < 1 || !in || !out)
+    if (n < 1 || !in || !out || takeFailure())
         return;
     QMutexLocker locker(&plannerLock());
     m_plan = fftw_plan_dft_1d(n, in, out, sign, FFTW_ESTIMATE);
@@ -53,4 +64,9 @@ void FftwPlan::execute() const
 {
     if (m_plan)
         fftw_execute(m_plan);
+}
+
+void FftwPlan::failNextPlans(int count)
+{
+    plansToFail.store(count > 0 ? count : 0);
 }

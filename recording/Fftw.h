@@ -38,6 +38,10 @@ public:
     bool isValid() const { return m_plan != nullptr; }
     void execute() const;
 
+    // The next `count` plans fail as the planner may on a real machine, so
+    // tests can reach the callers' handling of a failed plan.
+    static void failNextPlans(int count);
+
 private:
     fftw_plan m_plan = nullptr;
 };

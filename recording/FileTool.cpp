@@ -67,14 +67,33 @@ int FileTool::fileSize() const
     return size > INT_MAX ? INT_MAX : int(size);
 }
 
+int FileTool::fail(FileStatus::Kind kind, const QString &message)
+{
+    m_status = FileStatus::failure(kind, message);
+    return kind == FileStatus::Kind::UnknownKind ? Unsupported : Failed;
+}
+
+int FileTool::succeed()
+{
+    m_status = FileStatus();
+    return Ok;
+}
+
+namespace {
+QString unknownKindText(const QString &path)
+{
+    return QStringLiteral("files of the kind \"%1\" cannot be read or written").arg(FileTool::suffix(path));
+}
+}
+
 int FileTool::readHeader()
 {
     switch (kindOf(m_readPath)) {
     case Kind::B2s: return readB2sHeader();
     case Kind::Rvd: return readRvdHeader();
-    case Kind::Txt: return Ok;
+    case Kind::Txt: return succeed();
     case Kind::Wav: return readWavHeader();
-    default: return Unsupported;
+    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_readPath));
     }
 }
 
@@ -88,58 +107,73 @@ bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) c
     return head->size() == bytes;
 }
 
-int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate)
+int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, const QString &kindName)
 {
     QByteArray head;
     qint64 size = 0;
-    if (!readLeadingBytes(headerBytes, &head, &size)
-        || !translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
-        return Failed;
+    if (!readLeadingBytes(headerBytes, &head, &size)) {
+        if (!QFileInfo::exists(m_readPath) || head.isEmpty())
+            return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read %1").arg(m_readPath));
+        return fail(FileStatus::Kind::Damaged,
+                    QStringLiteral("the file is shorter than the %1-byte header of a %2 recording")
+                        .arg(headerBytes).arg(kindName));
+    }
+    if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
+        return fail(FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
+    if (size - headerBytes > INT_MAX)
+        return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
     m_dataOffset = headerBytes;
     m_dataSize = qint32(size - headerBytes);
-    return Ok;
+    return succeed();
 }
 
 int FileTool::readB2sHeader()
 {
-    return readTranslatedHeader(B2sFormat::kHeaderBytes, &B2sFormat::translate);
+    return readTranslatedHeader(B2sFormat::kHeaderBytes, &B2sFormat::translate, QStringLiteral("B2S"));
 }
 
 int FileTool::readWavHeader()
 {
-    return readTranslatedHeader(WavFormat::kHeaderBytes, &WavFormat::translate);
+    return readTranslatedHeader(WavFormat::kHeaderBytes, &WavFormat::translate, QStringLiteral("WAV"));
 }
 
 int FileTool::readRvdHeader()
 {
     QFile file(m_readPath);
     if (!file.open(QIODevice::ReadOnly))
-        return Failed;
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1").arg(m_readPath));
     const qint64 size = QFileInfo(m_readPath).size();
     qint32 headerLength = 0;
-    if (RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &m_header, &headerLength)
-        != RvdFormat::HeaderResult::Ok)
-        return Failed;
+    const RvdFormat::HeaderResult result =
+        RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &m_header, &headerLength);
+    switch (result) {
+    case RvdFormat::HeaderResult::Ok: break;
+    case RvdFormat::HeaderResult::ReadFailed: return fail(FileStatus::Kind::CannotOpen, RvdFormat::describe(result));
+    case RvdFormat::HeaderResult::NotRvd: return fail(FileStatus::Kind::NotRecognised, RvdFormat::describe(result));
+    case RvdFormat::HeaderResult::Damaged: return fail(FileStatus::Kind::Damaged, RvdFormat::describe(result));
+    }
     const qint64 dataBytes = size - headerLength;
     if (dataBytes > INT_MAX)
-        return Failed;
+        return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
     m_dataOffset = headerLength;
     m_dataSize = qint32(dataBytes);
     // The image describes this file alone: byte-map entries past its channels
     // must not survive from a file read before.
     const int stored = qBound(0, int(m_header.channelCount), int(RecordHeader::kMaxChannels));
     std::memset(m_header.byteMap[stored], 0, sizeof m_header.byteMap - sizeof m_header.byteMap[0] * size_t(stored));
-    return Ok;
+    return succeed();
 }
 
 int FileTool::readData()
 {
     if (!m_source || !m_source->data() || m_source->dataSize() < m_dataSize)
-        return Failed;
+        return fail(FileStatus::Kind::CannotConvert, QStringLiteral("no room was made for the samples"));
     QFile file(m_readPath);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(m_dataOffset))
-        return Failed;
-    return file.read(m_source->data(), m_dataSize) == m_dataSize ? Ok : Failed;
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read the samples of %1").arg(m_readPath));
+    if (file.read(m_source->data(), m_dataSize) != m_dataSize)
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("the samples of %1 could not be read").arg(m_readPath));
+    return succeed();
 }
 
 int FileTool::convertData()
@@ -149,11 +183,11 @@ int FileTool::convertData()
     case Kind::Rvd:
         break;
     case Kind::Txt:
-        return Ok;
+        return succeed();
     case Kind::Wav:
         return convertWav();
     default:
-        return Unsupported;
+        return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_readPath));
     }
     QVector<int> targets;
     QVector<double> factors;
@@ -181,7 +215,10 @@ int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<do
         const int count = qMin(chunk, samples - first);
         if (m_header.formatFlag() == 0
             && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
-            return Failed;
+            return fail(FileStatus::Kind::CannotConvert,
+                        QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
+                            .arg(m_header.sampleFormat())
+                            .arg(m_header.sampleBits));
         for (int t = 0; t < targets.size(); ++t)
             statistics[t].add(destinations[t], x, first, first + count);
     }
@@ -190,7 +227,7 @@ int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<do
         if (!records->isEmpty())
             statistics[t].store(records->first(), samples);
     }
-    return Ok;
+    return succeed();
 }
 
 int FileTool::convertWav()
@@ -204,7 +241,7 @@ int FileTool::convertWav()
     WavFormat::decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes(), samples, destinations,
                       factors);
     computeStatistics(targets, samples);
-    return Ok;
+    return succeed();
 }
 
 qint64 FileTool::rawBytes() const
@@ -215,12 +252,16 @@ qint64 FileTool::rawBytes() const
 
 bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations)
 {
-    if (!m_source)
+    if (!m_source) {
+        fail(FileStatus::Kind::CannotConvert, QStringLiteral("no recording source to convert into"));
         return false;
+    }
     QVector<TDeviceChannelSetting *> &settings = *m_source->channelSettings();
     QVector<DataProviderAbstract *> &providers = *m_source->providers();
-    if (settings.isEmpty() || providers.size() < settings.size() || !m_source->data())
+    if (settings.isEmpty() || providers.size() < settings.size() || !m_source->data()) {
+        fail(FileStatus::Kind::CannotConvert, QStringLiteral("the source has no channels or no samples"));
         return false;
+    }
 
     const int samples = m_source->samplesPerChannel(nullptr);
     const TDeviceAxis *time = m_source->axes().at(0);
@@ -238,8 +279,18 @@ bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, Q
         const double k = settings[i]->range ? settings[i]->range->first.k : 1.0;
         const int headerChannels = qMin(int(m_header.channelCount), int(RecordHeader::kMaxChannels));
         const double coefficient = i < headerChannels ? m_header.coefficients[i] : 1.0;
+        const double factor = k * coefficient * m_source->yUnitFactor(i);
+        if (!std::isfinite(factor)) {
+            // A sensitivity of 0 gives no way from volts to the sensor's
+            // unit; the values are refused rather than shown unscaled
+            // under that unit.
+            providers[i]->setSize(0, 1);
+            fail(FileStatus::Kind::CannotConvert,
+                 QStringLiteral("channel %1 has no usable calibration (sensor sensitivity or coefficient)").arg(i + 1));
+            return false;
+        }
         targets->append(i);
-        factors->append(k * coefficient * m_source->yUnitFactor(i));
+        factors->append(factor);
         destinations->append(series->isEmpty() ? nullptr : series->first()->yValues());
     }
     return true;
@@ -262,34 +313,38 @@ int FileTool::save()
 {
     switch (kindOf(m_savePath)) {
     case Kind::Rvd: return writeRvd();
-    case Kind::B2s: return Ok;   // B2S files are never written
+    case Kind::B2s: return succeed();   // B2S files are never written
     case Kind::Txt: return writeTxt();
-    default: return Unsupported;
+    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_savePath));
     }
 }
 
 int FileTool::writeRvd()
 {
     if (m_savePath.isEmpty() || !m_source)
-        return Failed;
+        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no recording source or no file name to write"));
     const QByteArray header = RvdFormat::buildHeader(*m_source);
+    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_savePath);
     QFile file(m_savePath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return Failed;
+        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     if (file.write(header) != header.size())
-        return Failed;
+        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     const int size = m_source->dataSize();
     if (size <= 0 || !m_source->data())
-        return Failed;
+        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("the source holds no samples to write"));
     if (file.write(m_source->data(), size) != size)
-        return Failed;
+        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     file.close();
-    return file.error() == QFileDevice::NoError ? Ok : Failed;
+    return file.error() == QFileDevice::NoError ? succeed() : fail(FileStatus::Kind::CannotWrite, cannotWrite);
 }
 
 int FileTool::writeTxt()
 {
     if (!saveConfig)
-        return Failed;
-    return TxtExport(m_source, *saveConfig).run();
+        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no text export settings"));
+    TxtExport exporter(m_source, *saveConfig);
+    if (exporter.run() != Ok)
+        return fail(FileStatus::Kind::CannotWrite, exporter.error());
+    return succeed();
 }

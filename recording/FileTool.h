@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileStatus.h"
 #include "RecordHeader.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ public:
     const RecordHeader &header() const { return m_header; }
     RecordHeader &header() { return m_header; }
 
+    // Why the last read, conversion or save failed, for the user; Ok after
+    // a success. The integer results below are kept as they are.
+    const FileStatus &status() const { return m_status; }
+
     int readHeader();
     int readData();
     int convertData();
@@ -64,10 +69,13 @@ private:
     bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
     // Reads a fixed-size header and translates it into the .rvd layout.
     using HeaderTranslator = bool (*)(const unsigned char *bytes, qint64 fileSize, RecordHeader *header);
-    int readTranslatedHeader(int headerBytes, HeaderTranslator translate);
+    int readTranslatedHeader(int headerBytes, HeaderTranslator translate, const QString &kindName);
+    int fail(FileStatus::Kind kind, const QString &message);
+    int succeed();
     qint64 rawBytes() const;
 
     RecordHeader m_header;
+    FileStatus m_status;
     TDeviceAbstract *m_source = nullptr;
     QString m_readPath;
     QString m_savePath;

@@ -119,29 +119,45 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
     const qint64 g = m_header.interleave() > 0 ? m_header.interleave() : 1;
     const qint64 frameBytes = qint64(m) * m_header.bytesPerSample();
     const qint64 groupBytes = frameBytes * g;
-    const qint64 groups = samples / g;
-    // A group needs at least one byte per sample; anything else is no frame.
-    if (groups == 0 || m * g > rawBytes || groupBytes > rawBytes)
+    // A last, partial group keeps the samples the count asks for.
+    const qint64 groups = (qint64(samples) + g - 1) / g;
+    if (groups == 0)
         return 0;
+    if (groupBytes <= 0)   // frames without a size cannot be laid out
+        return -1;
     // Slots past the map entries a header can hold all lie a whole frame
     // further on than the slot before; only the first ones need a table.
     const int tableSlots = int(qMin<qint64>(g, (RecordHeader::kMaxChannels + m - 1) / m));
     const QVector<int> offsets = groupOffsets(m, tableSlots, 3);
     const Channels channels = channelTable(m, targets, factors);
-    qint64 reach = 0;   // the furthest byte any slot of a group reaches
-    for (int offset : offsets)
-        reach = qMax<qint64>(reach, offset);
-    for (int c = 0; c < m && g > tableSlots; ++c)
+    // The furthest byte each slot reaches from its group's start. A slot
+    // reaching past the data is not decoded, and the conversion then fails
+    // rather than reporting samples it never wrote.
+    QVector<qint64> tableReach(tableSlots, 0);
+    for (int k = 0; k < tableSlots; ++k)
+        for (int i = 0; i < m * 3; ++i)
+            tableReach[k] = qMax<qint64>(tableReach[k], offsets[k * m * 3 + i]);
+    qint64 firstFrameReach = 0;
+    for (int c = 0; c < m; ++c)
         for (int i = 0; i < 3; ++i)
-            reach = qMax<qint64>(reach, mapEntry(c)[i] + (g - 1) * frameBytes);
+            firstFrameReach = qMax<qint64>(firstFrameReach, mapEntry(c)[i]);
     const int shift = 32 - m_header.sampleBits;
+    bool complete = true;
     for (qint64 group = 0; group < groups; ++group) {
         const qint64 at = group * groupBytes;
-        if (at + reach >= rawBytes)
+        if (at >= rawBytes) {
+            complete = false;
             break;
+        }
         for (qint64 k = 0; k < g; ++k) {
             const qint64 s = group * g + k;
+            if (s >= samples)
+                break;
             const bool inTable = k < tableSlots;
+            if (at + (inTable ? tableReach[int(k)] : firstFrameReach + k * frameBytes) >= rawBytes) {
+                complete = false;
+                continue;
+            }
             // Table slots hold offsets from the group start; later slots are
             // the first frame's entries moved on by k frames.
             const unsigned char *p = raw + at + (inTable ? 0 : k * frameBytes);
@@ -155,10 +171,8 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
                         * channels.factors[c];
             }
         }
-        if (groupBytes <= 0)
-            break;
     }
-    return 0;
+    return complete ? 0 : -1;
 }
 
 int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
@@ -174,10 +188,12 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
     int reach = 0;
     for (int offset : offsets)
         reach = qMax(reach, offset);
+    if (frameBytes <= 0)   // frames without a size cannot be laid out
+        return -1;
     for (int s = 0; s < samples; ++s) {
         const qint64 at = s * frameBytes;
         if (at + reach >= rawBytes)
-            break;
+            return -1;   // the data end before the frames the header promises
         const unsigned char *p = raw + at;
         const int *slot = offsets.constData();
         for (int c = 0; c < m; ++c, slot += 2) {
@@ -186,8 +202,6 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
             if (target)
                 target[s] = double(qint64(bits >> shift) - channels.zeros[c]) * channels.factors[c];
         }
-        if (frameBytes <= 0)
-            break;
     }
     return 0;
 }
@@ -211,5 +225,7 @@ int SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int sampl
                     * channels.factors[c];
         }
     }
-    return 0;
+    // The data end before the frames the header promises: what lies inside
+    // is decoded, the rest is reported rather than left as zeros.
+    return frames == samples ? 0 : -1;
 }

@@ -265,9 +265,12 @@ double TDeviceAbstract::yUnitFactor(int channel) const
     if (!sensor)
         return 1.0;
     const double s = sensor->currentSensitivity();
-    if (sensor->direction == 0)
-        return s != 0.0 ? 1.0 / s : 1.0;
-    return s;
+    // A sensitivity of 0 (or none at all) gives no way from volts to the
+    // sensor's unit: no factor, rather than values left in volts under the
+    // sensor's unit. Callers refuse such a channel.
+    if (s == 0.0 || !std::isfinite(s))
+        return std::nan("");
+    return sensor->direction == 0 ? 1.0 / s : s;
 }
 
 QString TDeviceAbstract::xUnitName() const

@@ -132,6 +132,8 @@ public:
     int yUnit() const { return m_yUnit; }
     void setXUnit(int unit) { m_xUnit = unit; }
     int xUnit() const { return m_xUnit; }
+    // From volts to the Y unit; not a number when the channel's sensor has a
+    // sensitivity of 0 (or none that is finite) and the sensor's unit is shown.
     double yUnitFactor(int channel) const;
     QString xUnitName() const;
     void applyYUnit(int channel);

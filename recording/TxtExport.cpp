@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kRowLimit = 4096;
@@ -42,21 +44,35 @@ QString TxtExport::fileName(const QString &path, int first, int last, int channe
     return stem + QLatin1Char('_') + numbers + QStringLiteral(".txt");
 }
 
+int TxtExport::refuse(const QString &why)
+{
+    m_error = why;
+    return -1;
+}
+
 int TxtExport::run()
 {
+    m_error.clear();
     if (!m_providers || !m_source || m_config.channelsPerFile < 1)
-        return -1;
+        return refuse(QStringLiteral("nothing to export"));
     const int channels = m_providers->size();
     if (channels == 0)
         return 0;
     Rows rows;
     if (!findRows(&rows))
-        return -1;
+        return refuse(QStringLiteral("no sample lies in the chosen range"));
+    // A sensitivity of 0 has no coefficient; the export is refused before
+    // any file is written rather than writing "inf" into the header.
+    if (m_config.fileHead)
+        for (int c = 0; c < channels; ++c)
+            if (!std::isfinite(sensorFactor(c)))
+                return refuse(QStringLiteral("channel %1 has no usable sensor sensitivity").arg(c + 1));
     const int perFile = m_config.channelsPerFile;
     for (int first = 1; first <= channels; first += perFile) {
         const int last = qMin(first - 1 + perFile, channels);
         if (writeFile(first, last, rows) != 0)
-            return -1;
+            return refuse(QStringLiteral("cannot write %1")
+                              .arg(fileName(m_config.path, first, last, m_config.channelsPerFile)));
     }
     return 0;
 }
@@ -105,6 +121,8 @@ double TxtExport::sensorFactor(int channel) const
         return 1.0;
     const SensorRecord *sensor = settings->at(channel)->sensor;
     const double s = sensor->currentSensitivity();
+    if (s == 0.0 || !std::isfinite(s))
+        return std::nan("");   // no coefficient exists
     return sensor->direction != 0 ? s : 1.0 / s;
 }
 
@@ -161,11 +179,15 @@ void TxtExport::writeRows(QTextStream &out, int first, int last, const Rows &row
     for (int i = rows.start; i <= rows.end; ++i) {
         if (m_config.limit4096 && written == kRowLimit)
             break;
-        if (m_config.includeX)
-            out << x[i] << '\t';
+        if (m_config.includeX) {
+            if (std::isfinite(x[i]))
+                out << x[i] << '\t';
+            else
+                out << kEmptyCell;
+        }
         for (const dataSeries *column : qAsConst(columns)) {
             // Channels shorter than the first one have no value in the last rows.
-            if (!column || i >= column->count())
+            if (!column || i >= column->count() || !std::isfinite(column->yValues()[i]))
                 out << kEmptyCell;
             else
                 out << column->yValues()[i] << valueEnd;

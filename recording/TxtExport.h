@@ -19,8 +19,12 @@ public:
 
     // 0 when every file was written (also with no channel to export); -1 with
     // no provider list, no sample at or after the range start, fewer than one
-    // channel per file, or a file that cannot be written.
+    // channel per file, a channel without a finite sensor coefficient, or a
+    // file that cannot be written. No non-finite number is ever written: a
+    // sample value that is not finite is written as an empty cell.
     int run();
+    // Why the last run failed, for the user.
+    QString error() const { return m_error; }
 
     // The name of the file holding channels first..last (counted from 1).
     static QString fileName(const QString &path, int first, int last, int channelsPerFile);
@@ -38,8 +42,10 @@ private:
     void writeRows(QTextStream &out, int first, int last, const Rows &rows) const;
     double sensorFactor(int channel) const;
     QString columnName(int channel) const;
+    int refuse(const QString &why);
 
     TDeviceAbstract *m_source;
     const FileSaveConfig &m_config;
     QVector<DataProviderAbstract *> *m_providers = nullptr;
+    QString m_error;
 };

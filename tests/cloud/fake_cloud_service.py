@@ -8,6 +8,7 @@ recordings named in it. Runs until it is terminated.
 """
 import argparse
 import http.server
+import os
 import secrets
 import sys
 import threading
@@ -95,6 +96,26 @@ def page_html(rows, next_link):
     return head + "".join(row_html(r) for r in rows) + "</table>\n" + links + "</body></html>"
 
 
+def login_html(with_token):
+    if not with_token:
+        return "<html><form></form></html>"
+    return ('<html><form><input id="csrf_token" name="csrf_token" '
+            f'type="hidden" value="{TOKEN}"></form></html>')
+
+
+def write_pages(folder):
+    """Writes the login page and the list pages as served, to seed the fuzz search."""
+    os.makedirs(folder, exist_ok=True)
+    pages = {"login.html": login_html(True)}
+    for number, rows in enumerate(NORMAL_PAGES, start=1):
+        last = number == len(NORMAL_PAGES)
+        pages[f"list_{number}.html"] = page_html(rows, "#" if last else f"/data/data-list-page?page={number + 1}")
+    pages["list_hostile.html"] = page_html(HOSTILE_PAGES[0], "#")
+    for name, text in pages.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+
+
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
@@ -147,11 +168,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
         if url.path == "/auth/login":
-            if self.server.scenario == "notoken":
-                return self.send_text(200, "<html><form></form></html>")
-            return self.send_text(
-                200, '<html><form><input id="csrf_token" name="csrf_token" '
-                     f'type="hidden" value="{TOKEN}"></form></html>')
+            return self.send_text(200, login_html(self.server.scenario != "notoken"))
         if url.path == "/data/data-list-page":
             if not self.logged_in():
                 return self.send_text(403, "forbidden")
@@ -220,7 +237,12 @@ def main():
     parser.add_argument("--user", default="engineer")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
+    parser.add_argument("--write-pages", metavar="FOLDER",
+                        help="write the pages as served into FOLDER and end")
     args = parser.parse_args()
+    if args.write_pages:
+        write_pages(args.write_pages)
+        return 0
     service = Service(args.scenario, args.user, args.password, args.cookie)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()

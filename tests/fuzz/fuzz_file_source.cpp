@@ -16,6 +16,13 @@
 #include <cstdint>
 #include <unistd.h>
 
+// Qt's libraries keep no frame pointers; full allocation stacks let the leak
+// suppression recognise the bytes of the offscreen platform plugin.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace {
 
 QApplication &application()
@@ -32,12 +39,14 @@ QApplication &application()
 
 QVector<SensorRecord *> *sensorTable()
 {
-    static QVector<SensorRecord *> table = [] {
-        auto *sensor = new SensorRecord;
-        sensor->sensitivities = {1.0};
-        sensor->units = QStringList{QStringLiteral("cm/s")};
-        return QVector<SensorRecord *>{sensor};
+    // Held by value, so nothing of the table is left on the heap at exit.
+    static SensorRecord sensor = [] {
+        SensorRecord record;
+        record.sensitivities = {1.0};
+        record.units = QStringList{QStringLiteral("cm/s")};
+        return record;
     }();
+    static QVector<SensorRecord *> table{&sensor};
     return &table;
 }
 

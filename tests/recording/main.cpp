@@ -9,6 +9,7 @@
 #include "tst_filebase.h"
 #include "tst_providers.h"
 #include "tst_rvdformat.h"
+#include "tst_rvdwriter.h"
 #include "tst_safefilename.h"
 #include "tst_sampledecoder.h"
 #include "tst_txtexport.h"
@@ -19,6 +20,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestB2s, TestDataDsp, TestDataProThread, TestDevice, TestEvaluation,
-                          TestFileBase, TestProviders, TestRvdFormat, TestSafeFileName, TestSampleDecoder, TestTxtExport,
+                          TestFileBase, TestProviders, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestTxtExport,
                           TestWav>(argc, argv);
 }

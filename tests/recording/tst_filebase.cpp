@@ -310,8 +310,14 @@ void TestFileBase::unreadableFileGivesSourceWithoutChannels()
     zeroChannels.channels = 0;
     zeroChannels.blocks.resize(4);
     QVERIFY(RvdBytes::writeFile(files[3], zeroChannels.build()));
-    for (const QString &file : files) {
+    // Each refusal keeps its reason for the user.
+    const FileStatus::Kind reasons[] = {FileStatus::Kind::CannotOpen, FileStatus::Kind::UnknownKind,
+                                        FileStatus::Kind::Damaged, FileStatus::Kind::NotRecognised};
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &file = files[i];
         FileBase source(file, &m_sensorTable);
+        QCOMPARE(source.fileTool().status().kind(), reasons[i]);
+        QVERIFY(!source.fileTool().status().message().isEmpty());
         QVERIFY2(source.channels()->isEmpty(), qPrintable(file));
         QVERIFY(source.providers()->isEmpty());
         QCOMPARE(source.workModes()->size(), 1);
@@ -323,7 +329,7 @@ void TestFileBase::unreadableFileGivesSourceWithoutChannels()
     }
 }
 
-void TestFileBase::truncatedSamplesConvertOnlyWholeFrames()
+void TestFileBase::truncatedSamplesDecodeWhatLiesInside()
 {
     // A 24-bit recording whose last group is cut: the header's samples per
     // channel promise more than the bytes hold.
@@ -341,11 +347,43 @@ void TestFileBase::truncatedSamplesConvertOnlyWholeFrames()
     FileBase source(writer.saveFileName(), &m_sensorTable);
     QCOMPARE(source.samplesPerChannel(), 7);   // 43 bytes / 3 / 2
     QCOMPARE(readLikeAcquisition(source), 0);
-    // Three whole groups of two frames (36 bytes) are decoded.
+    // Three whole groups of two frames (36 bytes), and the first frame of
+    // the cut group, which lies whole inside the data: no sample of the
+    // seven is left undecoded.
     const dataSeries *second = firstSeries(source, 1);
-    for (int s = 0; s < 6; ++s)
+    for (int s = 0; s < 7; ++s)
         QCOMPARE(second->yValues()[s], double(-(s + 1)));
-    QCOMPARE(second->yValues()[6], 0.0);
+}
+
+void TestFileBase::sensitivityZeroRefusesTheConversion()
+{
+    // The sensor's unit is shown, but a sensitivity of 0 gives no factor from
+    // volts to it: the conversion is refused with its reason instead of
+    // showing volts under the sensor's unit. Control: the same file with a
+    // sensitivity converts.
+    for (const double sensitivity : {0.5, 0.0}) {
+        PackedSource written(24, 1, 1000.0, 4, {{1e-3, 0.5, 0, 1.0}, {1e-3, sensitivity, 0, 1.0}});
+        written.setCounts({{1, 2, 3, 4}, {10, 20, 30, 40}});
+        FileTool writer;
+        writer.setDevice(&written);
+        writer.setSaveFileName(path(QStringLiteral("sensitivity.rvd")));
+        QCOMPARE(writer.save(), 0);
+
+        FileBase source(writer.saveFileName(), &m_sensorTable);
+        QCOMPARE(source.yUnit(), 3);
+        const int result = readLikeAcquisition(source);
+        if (sensitivity != 0.0) {
+            QCOMPARE(result, 0);
+            QVERIFY(source.fileTool().status().isOk());
+            QCOMPARE(firstSeries(source, 1)->yValues()[3], 40 * 1e-3 / 0.5);
+            continue;
+        }
+        QCOMPARE(result, -1);
+        QCOMPARE(source.fileTool().status().kind(), FileStatus::Kind::CannotConvert);
+        QVERIFY2(source.fileTool().status().message().contains(QStringLiteral("channel 2")),
+                 qPrintable(source.fileTool().status().message()));
+        QCOMPARE(firstSeries(source, 1)->count(), 0);   // no unscaled values under the sensor's unit
+    }
 }
 
 void TestFileBase::durationText_data()
@@ -356,7 +394,7 @@ void TestFileBase::durationText_data()
     QTest::newRow("120 s") << 120.0 << "2min";
     QTest::newRow("0.25 s") << 0.25 << "2.5e+02ms";
     QTest::newRow("4096 at 1 MHz") << 0.004096 << "4.1e+03us";
-    QTest::newRow("250000 at 100 kHz") << 2.5 << "2.5s";
+    QTest::newRow("negative 2.5 s") << -2.5 << "-2.5s";
 }
 
 void TestFileBase::durationText()

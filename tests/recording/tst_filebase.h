@@ -22,10 +22,11 @@ private slots:
     void twoChannelB2sSamplesThroughSource();
     void wavSamplesThroughSource();
     void unreadableFileGivesSourceWithoutChannels();
-    void truncatedSamplesConvertOnlyWholeFrames();
     void durationText_data();
     void durationText();
 
+    void truncatedSamplesDecodeWhatLiesInside();
+    void sensitivityZeroRefusesTheConversion();
 private:
     QString path(const QString &name) const;
     QTemporaryDir m_dir;

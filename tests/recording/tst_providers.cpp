@@ -3,6 +3,7 @@
 
 #include "FftConfig.h"
 #include "FftProvider.h"
+#include "Fftw.h"
 #include "FilterProvider.h"
 #include "SeriesStatistics.h"
 #include "TDeviceStatisticsData.h"
@@ -109,6 +110,26 @@ void TestProviders::amplitudeOfASineBin()
     fft.setXValues(f.data(), 0);
     QCOMPARE(fft.compute(), 0);
     QVERIFY(qAbs(fft.seriesList()->at(0)->yValues()[8] - 1.0) < 1e-12);
+}
+
+void TestProviders::failedPlanIsAFailedSpectrum()
+{
+    // When the planner fails, nothing was transformed: the spectrum must not
+    // be reported as computed from whatever the work buffer held.
+    rawProvider source;
+    source.setSize(64, 1);
+    FftConfig config;
+    config.mode = 1;
+    FftProvider fft;
+    fft.setConfig(&config);
+    fft.setSource(&source);
+    QVector<double> f(64);
+    fft.setXValues(f.data(), 0);
+    FftwPlan::failNextPlans(1);
+    const int failed = fft.compute();
+    FftwPlan::failNextPlans(0);
+    QCOMPARE(failed, -1);
+    QCOMPARE(fft.compute(), 0);   // control: the same provider with a working planner
 }
 
 void TestProviders::computingProvidersNeedASource()

@@ -15,4 +15,5 @@ private slots:
     void filterCopiesItsSource();
     void statistics_data();
     void statistics();
+    void failedPlanIsAFailedSpectrum();
 };

@@ -14,6 +14,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(FileStatus::Kind)
+
 namespace {
 
 QVector<SyntheticSource::Channel> channels(int n)
@@ -242,48 +244,86 @@ void TestRvdFormat::identification()
 
 void TestRvdFormat::damagedFilesAreRefused_data()
 {
+    // Each row names the reason the main road gives and the kind of refusal
+    // the record-file tool keeps (Ok where only the main road's checks of
+    // rate, calibration and samples refuse the file), so a builder mistake or
+    // a refusal for another reason fails the row.
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");   // empty: the file loads
+    QTest::addColumn<FileStatus::Kind>("toolKind");
     RvdBytes layout;
     layout.channels = {{QStringLiteral("X1"), 1.0, 0, 1.0, 1.0}, {QStringLiteral("N1"), 1.0, 0, 1.0, 1.0}};
     layout.counts = {QVector<qint32>(64, 5), QVector<qint32>(64, -5)};
     const QByteArray good = layout.build();
     const int n = 2;
     auto with = [&](auto change) { QByteArray b = good; change(b); return b; };
+    const QString damaged = QStringLiteral("header is damaged");
+    const QString rate = QStringLiteral("sample rate is not usable");
+    const QString noSamples = QStringLiteral("holds no samples");
+    using K = FileStatus::Kind;
 
-    QTest::newRow("shorter than 256 bytes") << good.left(200);
-    QTest::newRow("header length below 187") << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, 100); });
-    QTest::newRow("header length beyond the file") << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, 1 << 30); });
-    QTest::newRow("negative header length") << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, -5); });
+    QTest::newRow("control: the unmodified file") << good << QString() << K::Ok;
+    QTest::newRow("shorter than 256 bytes") << good.left(200) << damaged << K::Damaged;
+    QTest::newRow("header length below 187")
+        << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, 100); }) << damaged << K::Damaged;
+    QTest::newRow("header length beyond the file")
+        << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, 1 << 30); }) << damaged << K::Damaged;
+    QTest::newRow("negative header length")
+        << with([](QByteArray &b) { RvdBytes::putInt32(b, 183, -5); }) << damaged << K::Damaged;
     QTest::newRow("device block outside the header")
-        << with([](QByteArray &b) { RvdBytes::putUInt32(b, 135, 0xFFFFFFF0u); });
+        << with([](QByteArray &b) { RvdBytes::putUInt32(b, 135, 0xFFFFFFF0u); }) << damaged << K::Damaged;
     QTest::newRow("sensor table outside the header")
-        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 151, quint32(RvdBytes::headerLength(n) - 10)); });
+        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 151, quint32(RvdBytes::headerLength(n) - 10)); })
+        << damaged << K::Damaged;
     QTest::newRow("calibration block outside the header")
-        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 167, quint32(RvdBytes::headerLength(n) - 3)); });
-    QTest::newRow("channel count 0") << with([](QByteArray &b) { b[356] = 0; b[357] = 0; });
-    QTest::newRow("negative channel count") << with([](QByteArray &b) { b[356] = char(0xFF); b[357] = char(0xFF); });
-    QTest::newRow("21 channels") << with([](QByteArray &b) { b[356] = 21; });
-    QTest::newRow("rate 0") << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, 0.0); });
-    QTest::newRow("negative rate") << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, -8.0); });
+        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 167, quint32(RvdBytes::headerLength(n) - 3)); })
+        << damaged << K::Damaged;
+    QTest::newRow("channel count 0") << with([](QByteArray &b) { b[356] = 0; b[357] = 0; }) << damaged << K::Damaged;
+    QTest::newRow("negative channel count")
+        << with([](QByteArray &b) { b[356] = char(0xFF); b[357] = char(0xFF); }) << damaged << K::Damaged;
+    // The record-file tool holds 256 channel entries; the main road 20.
+    QTest::newRow("21 channels") << with([](QByteArray &b) { b[356] = 21; }) << damaged << K::Damaged;
+    QTest::newRow("rate 0")
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, 0.0); }) << rate
+        << K::Ok;
+    QTest::newRow("negative rate")
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, -8.0); }) << rate
+        << K::Ok;
     QTest::newRow("rate not a number")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, qQNaN()); });
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, qQNaN()); }) << rate
+        << K::Ok;
     QTest::newRow("sensitivity 0")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); });
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); })
+        << QStringLiteral("channel 1 has no usable calibration") << K::Ok;
     QTest::newRow("samples overflow the double range")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::calibrationOffset(n) + 7, 1e307); });
-    QTest::newRow("no samples") << good.left(RvdBytes::headerLength(n));
-    QTest::newRow("less than one frame") << good.left(RvdBytes::headerLength(n) + 7);
+        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::calibrationOffset(n) + 7, 1e307); })
+        << QStringLiteral("channel 1 has values beyond any physical range") << K::Ok;
+    QTest::newRow("no samples") << good.left(RvdBytes::headerLength(n)) << noSamples << K::Ok;
+    QTest::newRow("less than one frame") << good.left(RvdBytes::headerLength(n) + 7) << noSamples << K::Ok;
+    QTest::newRow("not an .rvd file") << with([](QByteArray &b) { b[0] = 'x'; })
+                                      << QStringLiteral("not an .rvd recording") << K::NotRecognised;
 }
 
 void TestRvdFormat::damagedFilesAreRefused()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(FileStatus::Kind, toolKind);
     const QString path = m_dir.filePath(QStringLiteral("damaged.rvd"));
     QVERIFY(RvdBytes::writeFile(path, bytes));
     LoadedRecordPart part;
     QString error;
-    QVERIFY(!DataProThread::loadInto(path, 0, 1.0, part, &error));
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(DataProThread::loadInto(path, 0, 1.0, part, &error), reason.isEmpty());
+    if (reason.isEmpty())
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    else
+        QVERIFY2(error.contains(reason), qPrintable(error));
+
+    FileTool tool;
+    tool.setFileName(path);
+    QCOMPARE(tool.readHeader() == 0, toolKind == FileStatus::Kind::Ok);
+    QCOMPARE(tool.status().kind(), toolKind);
+    QCOMPARE(tool.status().message().isEmpty(), toolKind == FileStatus::Kind::Ok);
 }
 
 void TestRvdFormat::suffixChoosesTheKind_data()

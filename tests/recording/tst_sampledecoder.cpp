@@ -112,14 +112,15 @@ void TestSampleDecoder::refusesMismatchedBits()
 void TestSampleDecoder::convertsOnlyWholeFrames()
 {
     // A map that points far beyond the frame and a buffer shorter than N
-    // frames: nothing past the buffer is read (the sanitizer build checks).
+    // frames: nothing past the buffer is read (the sanitizer build checks),
+    // and the conversion does not claim samples it could not decode.
     RecordHeader h = header(1, 1, 3, 24, 1);
     setMap(h, 0, {0, 1, 200});
     QByteArray raw(30, '\x01');
     QVector<double> y(100, -7.0);
     QCOMPARE(SampleDecoder(h).decode(reinterpret_cast<const unsigned char *>(raw.constData()), raw.size(), 100, {y.data()},
                                      {1.0}),
-             0);
+             -1);
     QCOMPARE(y[0], -7.0);
 
     RecordHeader plain = header(2, 5, 4, 32, 1);
@@ -127,8 +128,35 @@ void TestSampleDecoder::convertsOnlyWholeFrames()
     QVector<double> a(10, -1.0), b(10, -1.0);
     QCOMPARE(SampleDecoder(plain).decode(reinterpret_cast<const unsigned char *>(frames.constData()), frames.size(), 10,
                                          {a.data(), b.data()}, {1.0, 1.0}),
-             0);
+             -1);
     QCOMPARE(a[2], 0.0);
     QCOMPARE(a[3], -1.0);
+}
+
+void TestSampleDecoder::interleavedLastGroup_data()
+{
+    // One channel, interleave 2, one stored map entry: slot 1 of a group is
+    // the entry moved on by one 3-byte frame. Samples 1, 2, 3, 4 in turn.
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("rawBytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QVector<double>>("expected");   // -7: left untouched
+    QTest::newRow("whole groups") << 4 << 12 << 0 << QVector<double>{1, 2, 3, 4};
+    QTest::newRow("last group's derived slot past the data") << 4 << 9 << -1 << QVector<double>{1, 2, 3, -7};
+    QTest::newRow("odd count, all inside the data") << 3 << 9 << 0 << QVector<double>{1, 2, 3, -7};
+}
+
+void TestSampleDecoder::interleavedLastGroup()
+{
+    QFETCH(int, samples);
+    QFETCH(int, rawBytes);
+    QFETCH(int, result);
+    QFETCH(QVector<double>, expected);
+    RecordHeader h = header(1, 1, 3, 24, 2);
+    setMap(h, 0, {0, 1, 2});
+    const unsigned char raw[] = {0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4};
+    QVector<double> y(4, -7.0);
+    QCOMPARE(SampleDecoder(h).decode(raw, rawBytes, samples, {y.data()}, {1.0}), result);
+    QCOMPARE(y, expected);
 }
 

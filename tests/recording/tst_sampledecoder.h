@@ -13,4 +13,6 @@ private slots:
     void refusesMismatchedBits_data();
     void refusesMismatchedBits();
     void convertsOnlyWholeFrames();
+    void interleavedLastGroup_data();
+    void interleavedLastGroup();
 };

@@ -7,10 +7,12 @@
 #include "PackedSource.h"
 #include "SensorRecord.h"
 #include "TxtExport.h"
+#include "ViewConfig.h"
 #include "dataSeries.h"
 #include "rawProvider.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,11 +75,10 @@ QStringList lines(const QString &path)
     return list;
 }
 
-// The export never looks inside a view configuration: it hands each one to
-// the namer, so the tests use plain texts as stand-ins.
-QString nameFromText(const ViewConfig *config)
+// Names a column as the views do: the display text, else the name.
+QString nameFromConfig(const ViewConfig *config)
 {
-    return *reinterpret_cast<const QString *>(config);
+    return config->displayText();
 }
 
 }
@@ -97,14 +98,12 @@ void TestTxtExport::tenChannelsFourPerFile()
     Fixture f(10, 3);
     f.config.fileHead = true;
     f.config.channelsPerFile = 4;
-    QString names[10];
     QVector<ViewConfig *> configs;
-    for (int c = 0; c < 10; ++c) {
-        names[c] = QStringLiteral("X%1").arg(c + 1);
-        configs.append(reinterpret_cast<ViewConfig *>(&names[c]));
-    }
+    for (int c = 0; c < 10; ++c)
+        configs.append(new ViewConfig(Qt::blue, QStringLiteral("X%1").arg(c + 1)));
+    const auto release = qScopeGuard([&configs] { qDeleteAll(configs); });
     f.config.viewConfigs = &configs;
-    f.config.columnNamer = nameFromText;
+    f.config.columnNamer = nameFromConfig;
     QCOMPARE(f.save(path(QStringLiteral("run.txt"))), 0);
 
     const QStringList first = lines(path(QStringLiteral("run_1-4.txt")));
@@ -258,5 +257,48 @@ void TestTxtExport::failures()
     for (const QString &name : before)
         added.removeAll(name);
     QCOMPARE(added, written);
+}
+
+void TestTxtExport::sensitivityZeroRefusesTheExport()
+{
+    // A sensitivity of 0 has no coefficient: the export says so instead of
+    // writing "inf" into the header, and leaves no file behind.
+    for (const double sensitivity : {0.0, 0.5}) {
+        Fixture f(2, 2);
+        f.config.fileHead = true;
+        f.config.channelsPerFile = 2;
+        f.source.channelSettings()->at(1)->sensor->sensitivities = {sensitivity};
+        const QString name = QStringLiteral("sensitivity%1.txt").arg(sensitivity);
+        FileTool tool;
+        tool.setDevice(&f.source);
+        tool.setSaveFileName(path(name));
+        f.config.path = path(name);
+        tool.saveConfig = &f.config;
+        const QString written = TxtExport::fileName(path(name), 1, 2, 2);
+        if (sensitivity == 0.0) {   // the refusal
+            QCOMPARE(tool.save(), -1);
+            QCOMPARE(tool.status().kind(), FileStatus::Kind::CannotWrite);
+            QVERIFY2(tool.status().message().contains(QStringLiteral("channel 2")), qPrintable(tool.status().message()));
+            QVERIFY(!QFile::exists(written));
+        } else {                    // the control: the same source with a sensitivity
+            QCOMPARE(tool.save(), 0);
+            QVERIFY(tool.status().isOk());
+            QCOMPARE(lines(written).value(6), QStringLiteral("Coefficient:  2 2 "));
+        }
+    }
+}
+
+void TestTxtExport::nonFiniteValuesAreNotWritten()
+{
+    Fixture f(2, 3);
+    f.source.providers()->at(1)->seriesList()->first()->yValues()[1] = qInf();
+    f.source.providers()->at(0)->seriesList()->first()->yValues()[2] = qQNaN();
+    QCOMPARE(f.save(path(QStringLiteral("nonfinite.txt"))), 0);
+    QCOMPARE(lines(path(QStringLiteral("nonfinite_1.txt"))),
+             QStringList({QStringLiteral("-1.0000000\t0.0000000\t"), QStringLiteral("0.0000000\t0.5000000\t"),
+                          QStringLiteral("1.0000000\t----------\t")}));
+    QCOMPARE(lines(path(QStringLiteral("nonfinite_2.txt"))),
+             QStringList({QStringLiteral("-1.0000000\t1.0000000\t"), QStringLiteral("0.0000000\t----------\t"),
+                          QStringLiteral("1.0000000\t2.0000000\t")}));
 }
 

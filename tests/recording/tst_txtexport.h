@@ -18,6 +18,8 @@ private slots:
     void failures_data();
     void failures();
 
+    void sensitivityZeroRefusesTheExport();
+    void nonFiniteValuesAreNotWritten();
 private:
     QString path(const QString &name) const;
     QTemporaryDir m_dir;

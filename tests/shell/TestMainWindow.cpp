@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "MakerWebAddress.h"
+#include "ModalWatchdog.h"
 #include "MyMainWindow.h"
 #include "MyMenuManage.h"
 #include "MyToolBar.h"
@@ -139,6 +140,7 @@ void TestMainWindow::titleTabsSelectTheirStrips()
     Ui::MyTitle *title = window.form()->title->ui;
     const QList<QAbstractButton *> tabs = {title->btnFile, title->btnOnline, title->btnAnalyse,
                                            title->btnAssess, title->btnHelp};
+    const ModalWatchdog watchdog;
     for (int i = tabs.size() - 1; i >= 0; --i) {
         tabs.at(i)->click();
         QCOMPARE(window.form()->toolBar->currentIndex(), 4 + i);
@@ -147,6 +149,7 @@ void TestMainWindow::titleTabsSelectTheirStrips()
         QTRY_COMPARE(strip->indicatorBar()->geometry().x(), tabs.at(i)->x());
         QCOMPARE(strip->indicatorBar()->width(), tabs.at(i)->width());
     }
+    QVERIFY2(watchdog.opened().isEmpty(), qPrintable(watchdog.opened().join(QStringLiteral(", "))));
 }
 
 void TestMainWindow::doubleClickOnTheTitleTogglesMaximised()
@@ -329,10 +332,12 @@ void TestMainWindow::analysisCommandsNeedARecording()
 {
     MyMainWindow window(&translator);
     // With no file path every command but the shock forecast returns at
-    // once; a dialog would block this test.
+    // once; a dialog that opens anyway is recorded and closed.
+    const ModalWatchdog watchdog;
     window.analyseRibbon()->ui->BtnFSpectrum->click();
     window.analyseRibbon()->ui->BtnSound->click();
     window.assessRibbon()->ui->BtnReport->click();
+    QVERIFY2(watchdog.opened().isEmpty(), qPrintable(watchdog.opened().join(QStringLiteral(", "))));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

@@ -29,6 +29,24 @@ bool RvdBytes::writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+namespace {
+// 8-bit text: one byte per character, 0 for a character beyond 255.
+void putLatin1(QByteArray &bytes, int at, const QString &text, int maxChars)
+{
+    for (int i = 0; i < text.size() && i < maxChars; ++i)
+        bytes[at + i] = char(text.at(i).unicode() < 256 ? text.at(i).unicode() : 0);
+}
+
+// UTF-16 little-endian code units.
+void putUtf16(QByteArray &bytes, int at, const QString &text, int maxUnits)
+{
+    for (int i = 0; i < text.size() && i < maxUnits; ++i) {
+        bytes[at + 2 * i] = char(text.at(i).unicode() & 0xFF);
+        bytes[at + 2 * i + 1] = char(text.at(i).unicode() >> 8);
+    }
+}
+}
+
 QByteArray RvdBytes::build() const
 {
     const int n = channels.size();
@@ -37,35 +55,67 @@ QByteArray RvdBytes::build() const
     const unsigned char magic[] = {0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03};
     std::memcpy(b.data(), magic, 7);
     std::memcpy(b.data() + 7, version.constData(), size_t(qMin(version.size(), 4)));
+    std::memcpy(b.data() + 12, dateTime.constData(), size_t(qMin(dateTime.size(), 16)));
+    putUtf16(b, 31, project, 25);
+    putUtf16(b, 83, recordName, 25);
     const quint32 table[] = {256, 64, 356, quint32(100 * n + 6), quint32(sensorTableOffset(n)), quint32(100 * n),
                              quint32(acquisitionOffset(n)), 100, quint32(calibrationOffset(n)), quint32(12 * n + 100),
                              0, 0};
     for (int i = 0; i < 12; ++i)
         putUInt32(b, 135 + 4 * i, table[i]);
     putInt32(b, 183, length);
-    std::memcpy(b.data() + 256, "Bench", 5);
+
+    putLatin1(b, 256, deviceName, 21);
+    putLatin1(b, 256 + 22, firmware, 4);
+    putLatin1(b, 256 + 27, hardware, 4);
+    putDouble(b, 256 + 32, battery);
+    putDouble(b, 256 + 40, powerOffVoltage);
+    putDouble(b, 256 + 48, batteryK);
+    putDouble(b, 256 + 56, batteryB);
+
     b[356] = char(n & 0xFF);
     b[357] = char((n >> 8) & 0xFF);
     putInt32(b, 358, sampleBits);
     for (int c = 0; c < n; ++c) {
+        const Channel &channel = channels[c];
         const int entry = 362 + 100 * c;
-        for (int i = 0; i < channels[c].name.size() && i < 10; ++i) {
-            b[entry + 2 * i] = char(channels[c].name.at(i).unicode() & 0xFF);
-            b[entry + 2 * i + 1] = char(channels[c].name.at(i).unicode() >> 8);
-        }
-        b[entry + 22] = char(c + 1);
+        putUtf16(b, entry, channel.name, 10);
+        b[entry + 22] = char(channel.number > 0 ? channel.number : c + 1);
         b[entry + 23] = 1;
-        putDouble(b, entry + 40, channels[c].k);
-        putInt32(b, entry + 48, channels[c].zero);
-        putDouble(b, sensorTableOffset(n) + 100 * c + 44, channels[c].sensitivity);
-        putDouble(b, calibrationOffset(n) + 7 + 8 * c, channels[c].coefficient);
+        putDouble(b, entry + 24, channel.maximum);
+        putDouble(b, entry + 32, channel.minimum);
+        putDouble(b, entry + 40, channel.k);
+        putInt32(b, entry + 48, channel.zero);
+        b[entry + 52] = char(channel.inputType);
+        const int sensor = sensorTableOffset(n) + 100 * c;
+        putUtf16(b, sensor, channel.sensorName, 10);
+        putUtf16(b, sensor + 22, channel.unit, 10);
+        putDouble(b, sensor + 44, channel.sensitivity);
+        putDouble(b, calibrationOffset(n) + 7 + 8 * c, channel.coefficient);
+        for (int i = 0; i < channel.byteMap.size() && i < 4; ++i)
+            b[calibrationOffset(n) + 7 + 8 * n + 4 * c + i] = channel.byteMap.at(i);
     }
-    putDouble(b, acquisitionOffset(n) + 24, preTriggerUs);
-    putDouble(b, acquisitionOffset(n) + 32, rate);
+
+    const int acquisition = acquisitionOffset(n);
+    b[acquisition] = char(workMode);
+    putDouble(b, acquisition + 1, triggerLevel);
+    putInt32(b, acquisition + 9, secondTrigger);
+    putInt32(b, acquisition + 13, thirdTrigger);
+    b[acquisition + 17] = char(triggerCodes[0]);
+    b[acquisition + 18] = char(triggerCodes[1]);
+    b[acquisition + 19] = char(triggerCodes[2]);
+    putInt32(b, acquisition + 20, samplesPerChannel);
+    putDouble(b, acquisition + 24, preTriggerUs);
+    putDouble(b, acquisition + 32, rate);
+    b[acquisition + 40] = char(triggerCodes[3]);
+
     b[calibrationOffset(n)] = char(sampleFormat);
     b[calibrationOffset(n) + 1] = char(bytesPerSample);
-    putInt32(b, calibrationOffset(n) + 3, 1);
+    b[calibrationOffset(n) + 2] = char(formatFlag);
+    putInt32(b, calibrationOffset(n) + 3, interleave);
 
+    if (!rawSamples.isEmpty())
+        return b + rawSamples;
     const int samples = counts.isEmpty() ? 0 : counts.first().size();
     QByteArray data(samples * n * 4, '\0');
     for (int s = 0; s < samples; ++s)

@@ -16,6 +16,13 @@ struct RvdBytes
         qint32 zero = 0;
         double coefficient = 1.0;
         double sensitivity = 1.0;
+        int number = 0;              // 0: the entry's position from 1
+        double maximum = 0.0;        // range, V
+        double minimum = 0.0;
+        quint8 inputType = 0;
+        QString sensorName;
+        QString unit;
+        QByteArray byteMap;          // up to 4 bytes
     };
 
     QVector<Channel> channels;
@@ -24,8 +31,27 @@ struct RvdBytes
     quint8 sampleFormat = 5;
     quint8 bytesPerSample = 4;
     qint32 sampleBits = 32;
+    quint8 formatFlag = 0;
+    qint32 interleave = 1;
     QByteArray version = "V1.0";
+    QByteArray dateTime;             // 16 characters
+    QString project;
+    QString recordName;
+    QString deviceName = QStringLiteral("Bench");
+    QString firmware;
+    QString hardware;
+    double battery = 0.0;
+    double powerOffVoltage = 0.0;
+    double batteryK = 0.0;
+    double batteryB = 0.0;
+    quint8 workMode = 0;
+    double triggerLevel = 0.0;
+    qint32 secondTrigger = 0;
+    qint32 thirdTrigger = 0;
+    quint8 triggerCodes[4] = {0, 0, 0, 0};
+    qint32 samplesPerChannel = 0;    // the acquisition block's field
     QVector<QVector<qint32>> counts;   // per channel, one count per sample
+    QByteArray rawSamples;             // when not empty: stored as they are, in place of counts
 
     QByteArray build() const;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRvdWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void wholeImageMatchesTheByteBuilder_data();
+    void wholeImageMatchesTheByteBuilder();
+
+private:
+    QTemporaryDir m_dir;
+};
