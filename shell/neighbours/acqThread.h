@@ -1,5 +1,4 @@
-#ifndef ACQTHREAD_H
-#define ACQTHREAD_H
+#pragma once
 
 #include <QMutex>
 #include <QThread>
@@ -34,5 +33,3 @@ private:
     QMutex m_mutex;
     bool m_stop = false;
 };
-
-#endif
