@@ -1,5 +1,4 @@
-#ifndef CLOUDCLIENTLAUNCHER_H
-#define CLOUDCLIENTLAUNCHER_H
+#pragma once
 
 #include <QString>
 #include <QStringList>
@@ -33,5 +32,3 @@ public:
     // Puts a launcher in place (not owned); nullptr restores the installed client.
     static void setCurrent(const CloudClientLauncher *launcher);
 };
-
-#endif

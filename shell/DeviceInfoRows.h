@@ -1,5 +1,4 @@
-#ifndef DEVICEINFOROWS_H
-#define DEVICEINFOROWS_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -35,5 +34,3 @@ private:
     QString rate;
     QVector<Channel> channels;
 };
-
-#endif

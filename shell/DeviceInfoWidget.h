@@ -1,5 +1,4 @@
-#ifndef DEVICEINFOWIDGET_H
-#define DEVICEINFOWIDGET_H
+#pragma once
 
 #include <QFrame>
 
@@ -28,5 +27,3 @@ private:
     Ui::DeviceInfoWidget *ui;
     DeviceInfoModel *m_model = nullptr;
 };
-
-#endif

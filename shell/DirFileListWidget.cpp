@@ -58,8 +58,8 @@ DirFileListWidget::DirFileListWidget(QWidget *parent)
     fileTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     fileTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    connect(fileTableView, SIGNAL(doubleClicked(QModelIndex)), this, SLOT(doubleClickItem(QModelIndex)));
-    connect(directory, SIGNAL(clicked()), this, SIGNAL(dirClicked()));
+    connect(fileTableView, &QAbstractItemView::doubleClicked, this, &DirFileListWidget::doubleClickItem);
+    connect(directory, &QAbstractButton::clicked, this, &DirFileListWidget::dirClicked);
 }
 
 void DirFileListWidget::doubleClickItem(QModelIndex index)

@@ -1,5 +1,4 @@
-#ifndef DIRFILELISTWIDGET_H
-#define DIRFILELISTWIDGET_H
+#pragma once
 
 #include <QFrame>
 #include <QModelIndex>
@@ -42,5 +41,3 @@ private:
     QTextEdit *dirName = nullptr;
     DirFileTableModel *m_model = nullptr;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DIRFILETABLEMODEL_H
-#define DIRFILETABLEMODEL_H
+#pragma once
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -39,5 +38,3 @@ private:
     int current = 0;
     QString folderPath;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DOCUMENTSFOLDER_H
-#define DOCUMENTSFOLDER_H
+#pragma once
 
 #include <QString>
 
@@ -19,5 +18,3 @@ class SystemDocumentsFolder : public DocumentsFolder
 public:
     QString path() const override;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DOUBLETOOLBUTTON_H
-#define DOUBLETOOLBUTTON_H
+#pragma once
 
 #include <QFrame>
 #include <QIcon>
@@ -35,5 +34,3 @@ public:
 private:
     class QToolButton *button(int index) const;
 };
-
-#endif

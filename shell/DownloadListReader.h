@@ -1,5 +1,4 @@
-#ifndef DOWNLOADLISTREADER_H
-#define DOWNLOADLISTREADER_H
+#pragma once
 
 #include <QString>
 #include <QStringList>
@@ -26,5 +25,3 @@ public:
     // inside the folder is taken, never one that leads out of it.
     static bool isPlainFileName(const QString &name);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef EIGENVALUEROWS_H
-#define EIGENVALUEROWS_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -40,5 +39,3 @@ private:
     QString unit;
     QVector<Row> rows;
 };
-
-#endif

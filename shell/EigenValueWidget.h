@@ -1,5 +1,4 @@
-#ifndef EIGENVALUEWIDGET_H
-#define EIGENVALUEWIDGET_H
+#pragma once
 
 #include <QFrame>
 
@@ -25,5 +24,3 @@ private:
     QTableView *m_table = nullptr;
     EigenValueModel *m_model = nullptr;
 };
-
-#endif

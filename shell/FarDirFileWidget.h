@@ -1,5 +1,4 @@
-#ifndef FARDIRFILEWIDGET_H
-#define FARDIRFILEWIDGET_H
+#pragma once
 
 #include <QFrame>
 #include <QString>
@@ -38,11 +37,6 @@ public:
     // The last load listed at least one file.
     bool loaded = false;
 
-    // The main window's file roads know the folder and the load flag under
-    // these names.
-    const QString &folderPath = saveDir;
-    const bool &filesLoaded = loaded;
-
 signals:
     void farFileOpen(QString strFileName);
 
@@ -60,5 +54,3 @@ private:
     QStringList fileNames; // the navigation list, in tree order
     int currentIndex = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FARDIRGROUPING_H
-#define FARDIRGROUPING_H
+#pragma once
 
 #include <QList>
 #include <QString>
@@ -33,5 +32,3 @@ QString fullName(const QString &group, int number, const QString &filePart);
 QString sizeText(qint64 bytes);
 
 } // namespace FarDirGrouping
-
-#endif

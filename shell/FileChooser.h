@@ -1,5 +1,4 @@
-#ifndef FILECHOOSER_H
-#define FILECHOOSER_H
+#pragma once
 
 #include <QString>
 
@@ -30,5 +29,3 @@ public:
     Choice chooseRecording(QWidget *parent, const QString &nameFilter) override;
     QString chooseSaveFile(const QString &caption, const QString &filter) override;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FRAMEPAGE_H
-#define FRAMEPAGE_H
+#pragma once
 
 #include <QFrame>
 
@@ -18,5 +17,3 @@ public:
 
     Ui::FramePage *ui;
 };
-
-#endif

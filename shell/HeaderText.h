@@ -1,5 +1,4 @@
-#ifndef HEADERTEXT_H
-#define HEADERTEXT_H
+#pragma once
 
 #include <QString>
 
@@ -12,5 +11,3 @@ inline QString headerText(const unsigned char *field, int fieldBytes)
         ++length;
     return QString::fromUtf8(reinterpret_cast<const char *>(field), length);
 }
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef HOVERTOOLBUTTON_H
-#define HOVERTOOLBUTTON_H
+#pragma once
 
 #include <QToolButton>
 
@@ -20,5 +19,3 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef LANGUAGEDLG_H
-#define LANGUAGEDLG_H
+#pragma once
 
 #include <QDialog>
 
@@ -34,5 +33,3 @@ private:
     Ui::LanguageDlg *ui;
     QTranslator *translator;
 };
-
-#endif

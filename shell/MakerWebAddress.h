@@ -1,5 +1,4 @@
-#ifndef MAKERWEBADDRESS_H
-#define MAKERWEBADDRESS_H
+#pragma once
 
 #include <QUrl>
 
@@ -7,5 +6,3 @@
 // ("maker/webAddress" in the program's settings file) so that it can change
 // without a new build; only https addresses are opened.
 QUrl makerWebAddress();
-
-#endif

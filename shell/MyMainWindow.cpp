@@ -48,9 +48,9 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     ui->title->setObjectName(QStringLiteral("titlewidget"));
     ui->toolBar->setObjectName(QStringLiteral("mytoolbar"));
 
-    connect(ui->title, SIGNAL(btnMenuClick(QWidget *, int)), this, SLOT(btnMenuClickDeal(QWidget *, int)));
-    connect(ui->title, SIGNAL(titleMoveEvent(QPoint)), this, SLOT(windowMoveDeal(QPoint)));
-    connect(ui->title, SIGNAL(btnClick(int)), ui->toolBar, SLOT(setCurrentIndex(int)));
+    connect(ui->title, &MyTitle::btnMenuClick, this, &MyMainWindow::btnMenuClickDeal);
+    connect(ui->title, &MyTitle::titleMoveEvent, this, &MyMainWindow::windowMoveDeal);
+    connect(ui->title, &MyTitle::btnClick, ui->toolBar, &MyToolBarStack::setCurrentIndex);
 
     // The normal state keeps a margin in which the frame paints its shadow.
     ui->verticalLayout->setContentsMargins(normalMargin, normalMargin, normalMargin, normalMargin);
@@ -60,7 +60,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
 
     ui->btnLeftHide->setObjectName(QStringLiteral("toolButtonLeftHide"));
     ui->leftWidget->setVisible(true);
-    connect(ui->btnLeftHide, SIGNAL(clicked()), this, SLOT(leftWidgetShowHide()));
+    connect(ui->btnLeftHide, &QAbstractButton::clicked, this, &MyMainWindow::leftWidgetShowHide);
 
     framelessHelper = new NcFramelessHelper;
     framelessHelper->attachWidget(this);

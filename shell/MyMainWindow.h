@@ -1,5 +1,4 @@
-#ifndef MYMAINWINDOW_H
-#define MYMAINWINDOW_H
+#pragma once
 
 #include <QByteArray>
 #include <QFrame>
@@ -311,5 +310,3 @@ private:
     // A unit chosen while a read was running: the file is read again after it.
     bool rereadPending = false;
 };
-
-#endif

@@ -39,8 +39,8 @@ void MyMainWindow::slotProcessfinished(int exitCode, QProcess::ExitStatus exitSt
     // A read still running keeps the record's file: its result is what shows.
     if (dataProThread.isBusy())
         return;
-    record.folder = QDir(farDirFileWidget->folderPath);
-    record.filePath = farDirFileWidget->folderPath + QLatin1Char('/') + farDirFileWidget->currentFileName;
+    record.folder = QDir(farDirFileWidget->saveDir);
+    record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
     waveView.viewClearCurves();
     dataProThread.start();
 }
@@ -50,7 +50,7 @@ void MyMainWindow::doubleClickTree(QString)
 {
     if (dataProThread.isBusy())
         return;
-    record.filePath = farDirFileWidget->folderPath + QLatin1Char('/') + farDirFileWidget->currentFileName;
+    record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
     waveView.viewClearCurves();
     dataProThread.start();
 }

@@ -110,13 +110,13 @@ void MyMainWindow::stepFile(bool forward)
     Ui::ToolbarFilenew *page = toolbarFilenew->ui;
     (forward ? page->BtnDown : page->BtnUp)->setEnabled(false);
     if (record.remoteMode != 0) {
-        if (!farDirFileWidget->filesLoaded)
+        if (!farDirFileWidget->loaded)
             return;
         if (forward)
             farDirFileWidget->nextFile();
         else
             farDirFileWidget->previousFile();
-        record.filePath = farDirFileWidget->folderPath + QLatin1Char('/') + farDirFileWidget->currentFileName;
+        record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
     } else {
         const QString name = forward ? dirFileListWidget->nextFileName() : dirFileListWidget->previousFileName();
         record.filePath = record.folder.path() + QLatin1Char('/') + name;

@@ -1,5 +1,4 @@
-#ifndef MYMAINWINDOWPRIVATE_H
-#define MYMAINWINDOWPRIVATE_H
+#pragma once
 
 #include <QDir>
 #include <QString>
@@ -43,5 +42,3 @@ struct MyMainWindowPrivate
     QString dataPath;
     QString fileSuffix;
 };
-
-#endif

@@ -46,39 +46,37 @@
 void MyMainWindow::connectSignals()
 {
     Ui::ToolbarFilenew *file = toolbarFilenew->ui;
-    connect(file->BtnNative, SIGNAL(clicked()), this, SLOT(tabNativeFileOpen()));
-    connect(file->BtnFar, SIGNAL(clicked()), this, SLOT(tabFarDownload()));
-    connect(file->BtnUp, SIGNAL(clicked()), this, SLOT(tabFileLastNew()));
-    connect(file->BtnDown, SIGNAL(clicked()), this, SLOT(tabFileNextNew()));
-    connect(file->BtnExport, SIGNAL(clicked()), this, SLOT(tabExport()));
-    connect(file->BtnVoice, SIGNAL(clicked()), this, SLOT(tabCH4Voice()));
+    connect(file->BtnNative, &QAbstractButton::clicked, this, &MyMainWindow::tabNativeFileOpen);
+    connect(file->BtnFar, &QAbstractButton::clicked, this, &MyMainWindow::tabFarDownload);
+    connect(file->BtnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabFileLastNew);
+    connect(file->BtnDown, &QAbstractButton::clicked, this, &MyMainWindow::tabFileNextNew);
+    connect(file->BtnExport, &QAbstractButton::clicked, this, &MyMainWindow::tabExport);
+    connect(file->BtnVoice, &QAbstractButton::clicked, this, &MyMainWindow::tabCH4Voice);
 
     Ui::ToolbarAnalyseNew *analyse = toolbarAnalyseNew->ui;
-    connect(analyse->BtnSound, SIGNAL(clicked()), this, SLOT(tabTimeWeightedSound()));
-    connect(analyse->BtnFSpectrum, SIGNAL(clicked()), this, SLOT(tabFspectrum()));
-    connect(analyse->BtnPSpectrum, SIGNAL(clicked()), this, SLOT(tabPspectrum()));
-    connect(analyse->BtnIntegral, SIGNAL(clicked()), this, SLOT(tabIntegral()));
-    connect(analyse->BtnDifferential, SIGNAL(clicked()), this, SLOT(tabDerivative()));
-    connect(analyse->BtnVector, SIGNAL(clicked()), this, SLOT(tabVector()));
-    connect(menus.at(MenuYUnit)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabYUnitSelect(QAction *)));
+    connect(analyse->BtnSound, &QAbstractButton::clicked, this, &MyMainWindow::tabTimeWeightedSound);
+    connect(analyse->BtnFSpectrum, &QAbstractButton::clicked, this, &MyMainWindow::tabFspectrum);
+    connect(analyse->BtnPSpectrum, &QAbstractButton::clicked, this, &MyMainWindow::tabPspectrum);
+    connect(analyse->BtnIntegral, &QAbstractButton::clicked, this, &MyMainWindow::tabIntegral);
+    connect(analyse->BtnDifferential, &QAbstractButton::clicked, this, &MyMainWindow::tabDerivative);
+    connect(analyse->BtnVector, &QAbstractButton::clicked, this, &MyMainWindow::tabVector);
+    connect(menus.at(MenuYUnit)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabYUnitSelect);
 
     Ui::ToolbarAssessNew *assess = toolbarAssessNew->ui;
-    connect(assess->BtnFSardoff, SIGNAL(clicked()), this, SLOT(tabShockForecast()));
-    connect(assess->BtnSafeAseess, SIGNAL(clicked()), this, SLOT(tabShockJudement()));
+    connect(assess->BtnFSardoff, &QAbstractButton::clicked, this, &MyMainWindow::tabShockForecast);
+    connect(assess->BtnSafeAseess, &QAbstractButton::clicked, this, &MyMainWindow::tabShockJudement);
     assess->BtnSafeAseess->hide(); // the assessment is reached inside the report
-    connect(assess->BtnReport, SIGNAL(clicked()), this, SLOT(tabReport()));
+    connect(assess->BtnReport, &QAbstractButton::clicked, this, &MyMainWindow::tabReport);
 
-    connect(ui->title->ui->btnLanguage, SIGNAL(clicked()), this, SLOT(tabLanguage()));
+    connect(ui->title->ui->btnLanguage, &QAbstractButton::clicked, this, &MyMainWindow::tabLanguage);
     toolbarHelpNew->ui->BtnLanguage->hide();
-    connect(toolbarHelpNew->ui->BtnLanguage, SIGNAL(clicked()), this, SLOT(tabLanguage()));
+    connect(toolbarHelpNew->ui->BtnLanguage, &QAbstractButton::clicked, this, &MyMainWindow::tabLanguage);
 
-    connect(dirFileListWidget, SIGNAL(fileOpen(QString)), this, SLOT(fileOpen(QString)));
-    connect(farDirFileWidget, SIGNAL(farFileOpen(QString)), this, SLOT(doubleClickTree(QString)));
-    connect(&dataProThread, SIGNAL(completeRead(bool)), this, SLOT(slotsDataProThread(bool)));
+    connect(dirFileListWidget, &DirFileListWidget::fileOpen, this, &MyMainWindow::fileOpen);
+    connect(farDirFileWidget, &FarDirFileWidget::farFileOpen, this, &MyMainWindow::doubleClickTree);
+    connect(&dataProThread, &DataProThread::completeRead, this, &MyMainWindow::slotsDataProThread);
     dataProThread.setData(&record);
-    connect(&process, SIGNAL(finished(int, QProcess::ExitStatus)), this,
-            SLOT(slotProcessfinished(int, QProcess::ExitStatus)));
+    connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MyMainWindow::slotProcessfinished);
 
     connectOlderPages();
 }
@@ -87,67 +85,61 @@ void MyMainWindow::connectSignals()
 void MyMainWindow::connectOlderPages()
 {
     Ui::ToolBarFileOpera *file = toolBarFileOpera->ui;
-    connect(file->btnOpen, SIGNAL(clicked()), this, SLOT(tabFileOpen()));
-    connect(file->btnLastFile, SIGNAL(clicked()), this, SLOT(tabFileLast()));
-    connect(file->btnNextFile, SIGNAL(clicked()), this, SLOT(tabFileNext()));
-    connect(file->btnSaveAs, SIGNAL(clicked()), this, SLOT(tabFileSaveAs()));
+    connect(file->btnOpen, &QAbstractButton::clicked, this, &MyMainWindow::tabFileOpen);
+    connect(file->btnLastFile, &QAbstractButton::clicked, this, &MyMainWindow::tabFileLast);
+    connect(file->btnNextFile, &QAbstractButton::clicked, this, &MyMainWindow::tabFileNext);
+    connect(file->btnSaveAs, &QAbstractButton::clicked, this, &MyMainWindow::tabFileSaveAs);
 
     Ui::ToolBarDeviceCtrl *device = toolBarDeviceCtrl->ui;
-    connect(device->deviceSearch->ui->btnUp, SIGNAL(clicked()), this, SLOT(tabDeviceSearch()));
-    connect(menus.at(MenuDevice)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceSelect(QAction *)));
-    connect(device->btnStartStop, SIGNAL(clicked()), this, SLOT(tabDeviceStart()));
-    connect(device->btnZeroCal, SIGNAL(clicked()), this, SLOT(tabDeviceZeroCal()));
+    connect(device->deviceSearch->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceSearch);
+    connect(menus.at(MenuDevice)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceSelect);
+    connect(device->btnStartStop, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceStart);
+    connect(device->btnZeroCal, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceZeroCal);
 
     Ui::ToolBarWorkConfig *work = toolBarWorkConfig->ui;
-    connect(menus.at(MenuWorkMode)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceWorkMode(QAction *)));
-    connect(menus.at(MenuRate)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceRate(QAction *)));
-    connect(work->length->ui->btnUp, SIGNAL(clicked()), this, SLOT(tabDeviceLengthSet()));
-    connect(menus.at(MenuLength)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceLengthSelect(QAction *)));
-    connect(work->negLength->ui->btnUp, SIGNAL(clicked()), this, SLOT(tabDeviceNegLengthSet()));
-    connect(menus.at(MenuNegLength)->actionGroup(), SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceNegLengthSelect(QAction *)));
-    connect(work->channelSet, SIGNAL(clicked()), this, SLOT(tabDeviceChannelConfig()));
-    connect(work->dim, SIGNAL(clicked()), this, SLOT(tabDeviceDim()));
+    connect(menus.at(MenuWorkMode)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceWorkMode);
+    connect(menus.at(MenuRate)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceRate);
+    connect(work->length->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceLengthSet);
+    connect(menus.at(MenuLength)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceLengthSelect);
+    connect(work->negLength->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceNegLengthSet);
+    connect(menus.at(MenuNegLength)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceNegLengthSelect);
+    connect(work->channelSet, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceChannelConfig);
+    connect(work->dim, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceDim);
 
     Ui::ToolBarDeviceTrigger *trigger = toolBarDeviceTrigger->ui;
-    connect(trigger->triggerType, SIGNAL(triggered(QAction *)), this, SLOT(tabDeviceTriggerTypeSelect(QAction *)));
-    connect(trigger->triggerValue->ui->btnUp, SIGNAL(clicked()), this, SLOT(tabDeviceTriggerValueSet()));
-    connect(trigger->triggerValue->ui->btnDown, SIGNAL(triggered(QAction *)), this,
-            SLOT(tabDeviceTriggerValueSelect(QAction *)));
+    connect(trigger->triggerType, &QToolButton::triggered, this, &MyMainWindow::tabDeviceTriggerTypeSelect);
+    connect(trigger->triggerValue->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceTriggerValueSet);
+    connect(trigger->triggerValue->ui->btnDown, &QToolButton::triggered, this, &MyMainWindow::tabDeviceTriggerValueSelect);
 
     Ui::ToolBarSaveConfig *save = toolBarSaveConfig->ui;
-    connect(save->save->ui->btnUp, SIGNAL(clicked()), this, SLOT(tabDevicePathSet()));
-    connect(save->save->ui->btnDown, SIGNAL(triggered(QAction *)), this, SLOT(tabDeviceSaveFileSelect(QAction *)));
+    connect(save->save->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDevicePathSet);
+    connect(save->save->ui->btnDown, &QToolButton::triggered, this, &MyMainWindow::tabDeviceSaveFileSelect);
 
     Ui::ToolBarData *data = toolBarData->ui;
-    connect(data->filter, SIGNAL(triggered(QAction *)), this, SLOT(tabDataFilterSelect(QAction *)));
-    connect(data->config, SIGNAL(clicked()), this, SLOT(tabDataFilterConfig()));
-    connect(data->fft, SIGNAL(triggered(QAction *)), this, SLOT(tabDataFFTSelect()));
+    connect(data->filter, &QToolButton::triggered, this, &MyMainWindow::tabDataFilterSelect);
+    connect(data->config, &QAbstractButton::clicked, this, &MyMainWindow::tabDataFilterConfig);
+    connect(data->fft, &QToolButton::triggered, this, &MyMainWindow::tabDataFFTSelect);
 
     Ui::ToolBarViewUnit *unit = toolBarViewUnit->ui;
-    connect(unit->xunit, SIGNAL(triggered(QAction *)), this, SLOT(tabDataXUnitSelect(QAction *)));
-    connect(unit->yunit, SIGNAL(triggered(QAction *)), this, SLOT(tabDataYUnitSelect(QAction *)));
+    connect(unit->xunit, &QToolButton::triggered, this, &MyMainWindow::tabDataXUnitSelect);
+    connect(unit->yunit, &QToolButton::triggered, this, &MyMainWindow::tabDataYUnitSelect);
 
     Ui::ToolBarViewScreenConfig *screen = toolBarViewScreenConfig->ui;
-    connect(screen->lastCh, SIGNAL(clicked()), this, SLOT(tabViewLastChannel()));
-    connect(screen->nextCh, SIGNAL(clicked()), this, SLOT(tabViewNextChannel()));
-    connect(screen->lastPage, SIGNAL(clicked()), this, SLOT(tabViewLastPage()));
-    connect(screen->nextPage, SIGNAL(clicked()), this, SLOT(tabViewNextPage()));
-    connect(screen->chCount, SIGNAL(triggered(QAction *)), this, SLOT(tabViewChannelCount(QAction *)));
+    connect(screen->lastCh, &QAbstractButton::clicked, this, &MyMainWindow::tabViewLastChannel);
+    connect(screen->nextCh, &QAbstractButton::clicked, this, &MyMainWindow::tabViewNextChannel);
+    connect(screen->lastPage, &QAbstractButton::clicked, this, &MyMainWindow::tabViewLastPage);
+    connect(screen->nextPage, &QAbstractButton::clicked, this, &MyMainWindow::tabViewNextPage);
+    connect(screen->chCount, &QToolButton::triggered, this, &MyMainWindow::tabViewChannelCount);
 
     Ui::ToolBarViewPlotCtrl *plot = toolBarViewPlotCtrl->ui;
-    connect(plot->restore, SIGNAL(clicked()), this, SLOT(tabViewRestore()));
-    connect(plot->alignx, SIGNAL(clicked()), this, SLOT(tabViewAlignX()));
-    connect(plot->xvisible, SIGNAL(triggered(QAction *)), this, SLOT(tabViewXVisibleSelect(QAction *)));
+    connect(plot->restore, &QAbstractButton::clicked, this, &MyMainWindow::tabViewRestore);
+    connect(plot->alignx, &QAbstractButton::clicked, this, &MyMainWindow::tabViewAlignX);
+    connect(plot->xvisible, &QToolButton::triggered, this, &MyMainWindow::tabViewXVisibleSelect);
 
     Ui::ToolBarViewPlotRange *range = toolBarViewPlotRange->ui;
-    connect(range->rangeSet, SIGNAL(clicked()), this, SLOT(tabViewRangeSet()));
-    connect(range->channelConfig, SIGNAL(clicked()), this, SLOT(tabDataChannelConfig()));
+    connect(range->rangeSet, &QAbstractButton::clicked, this, &MyMainWindow::tabViewRangeSet);
+    connect(range->channelConfig, &QAbstractButton::clicked, this, &MyMainWindow::tabDataChannelConfig);
 
-    connect(d->acqWorker, SIGNAL(statusChange(int, QString, int)), this, SLOT(acqStatusShow(int, QString, int)));
-    connect(d->dspWorker, SIGNAL(statusChange(int, QString, int)), this, SLOT(dspStatusShow(int, QString, int)));
+    connect(d->acqWorker, &acqThread::statusChange, this, &MyMainWindow::acqStatusShow);
+    connect(d->dspWorker, &dataDspThread::statusChange, this, &MyMainWindow::dspStatusShow);
 }

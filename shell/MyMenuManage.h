@@ -1,5 +1,4 @@
-#ifndef MYMENUMANAGE_H
-#define MYMENUMANAGE_H
+#pragma once
 
 #include <QList>
 
@@ -34,5 +33,3 @@ private:
     QList<QAction *> m_actions;
     QActionGroup *m_group;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MYPUSHBUTTON_H
-#define MYPUSHBUTTON_H
+#pragma once
 
 #include <QPushButton>
 
@@ -32,5 +31,3 @@ private:
     QString m_pixmapName;
     int m_state;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MYSTATUSBAR_H
-#define MYSTATUSBAR_H
+#pragma once
 
 #include <QFrame>
 
@@ -22,5 +21,3 @@ public:
 private:
     Ui::MyStatusBar *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MYTITLE_H
-#define MYTITLE_H
+#pragma once
 
 #include <QFrame>
 #include <QList>
@@ -67,5 +66,3 @@ private:
     int m_pressY;
     QList<QWidget *> m_tabButtons;
 };
-
-#endif

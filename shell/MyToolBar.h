@@ -1,5 +1,4 @@
-#ifndef MYTOOLBAR_H
-#define MYTOOLBAR_H
+#pragma once
 
 #include <QFrame>
 #include <QList>
@@ -58,5 +57,3 @@ private:
     int m_rightIndex;
     QPropertyAnimation *m_animation;
 };
-
-#endif

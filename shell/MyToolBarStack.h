@@ -1,5 +1,4 @@
-#ifndef MYTOOLBARSTACK_H
-#define MYTOOLBARSTACK_H
+#pragma once
 
 #include <QStackedWidget>
 
@@ -19,5 +18,3 @@ public:
 private:
     Ui::MyToolBarStack *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NCEDGEHIT_H
-#define NCEDGEHIT_H
+#pragma once
 
 #include <QPoint>
 #include <QRect>
@@ -23,5 +22,3 @@ struct NcEdgeHit
     // and bottom bands reach the first pixel outside the frame (x + width).
     static NcEdgeHit at(const QPoint &globalPos, const QRect &frame, int edgeWidth);
 };
-
-#endif

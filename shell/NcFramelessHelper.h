@@ -1,5 +1,4 @@
-#ifndef NCFRAMELESSHELPER_H
-#define NCFRAMELESSHELPER_H
+#pragma once
 
 #include <QObject>
 
@@ -33,5 +32,3 @@ protected:
 private:
     NcFramelessHelperImpl *d;
 };
-
-#endif

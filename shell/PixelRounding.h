@@ -1,5 +1,4 @@
-#ifndef PIXELROUNDING_H
-#define PIXELROUNDING_H
+#pragma once
 
 #include <QPoint>
 #include <QPointF>
@@ -17,5 +16,3 @@ inline QPoint roundHalfUp(const QPointF &point)
 {
     return QPoint(roundHalfUp(point.x()), roundHalfUp(point.y()));
 }
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef RECORDINGTEXTEXPORT_H
-#define RECORDINGTEXTEXPORT_H
+#pragma once
 
 #include <QString>
 
@@ -18,5 +17,3 @@ bool write(QIODevice &out, const TRecordData &record, const QString &fileName);
 bool writeFile(const QString &path, const TRecordData &record, const QString &fileName);
 
 } // namespace RecordingTextExport
-
-#endif

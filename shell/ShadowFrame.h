@@ -1,5 +1,4 @@
-#ifndef SHADOWFRAME_H
-#define SHADOWFRAME_H
+#pragma once
 
 #include <QFrame>
 
@@ -32,5 +31,3 @@ private:
     int m_shadowWidth;
     bool m_shadowVisible;
 };
-
-#endif

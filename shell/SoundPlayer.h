@@ -1,5 +1,4 @@
-#ifndef SOUNDPLAYER_H
-#define SOUNDPLAYER_H
+#pragma once
 
 #include <QString>
 
@@ -28,5 +27,3 @@ public:
 private:
     QMediaPlayer *player;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef SOUNDWAVFILE_H
-#define SOUNDWAVFILE_H
+#pragma once
 
 #include <QByteArray>
 #include <QString>
@@ -20,5 +19,3 @@ QByteArray build(const double *values, qint64 count, double sampleRate);
 bool write(const QString &path, const double *values, qint64 count, double sampleRate);
 
 } // namespace SoundWavFile
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef STYLESHEETTEXT_H
-#define STYLESHEETTEXT_H
+#pragma once
 
 #include <QString>
 
@@ -7,5 +6,3 @@
 // first NUL byte. A missing or unreadable file gives the empty text, so the
 // program then runs with the toolkit's own look.
 QString readStyleSheetText(const QString &path);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TESTSCROLL_H
-#define TESTSCROLL_H
+#pragma once
 
 #include <QFrame>
 
@@ -18,5 +17,3 @@ public:
 
     Ui::TestScroll *ui;
 };
-
-#endif

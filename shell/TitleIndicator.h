@@ -1,5 +1,4 @@
-#ifndef TITLEINDICATOR_H
-#define TITLEINDICATOR_H
+#pragma once
 
 #include <QFrame>
 
@@ -35,5 +34,3 @@ private:
     Ui::TitleIndicator *ui;
     QPropertyAnimation *m_animation;
 };
-
-#endif

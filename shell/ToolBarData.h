@@ -1,5 +1,4 @@
-#ifndef TOOLBARDATA_H
-#define TOOLBARDATA_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarData *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARDEVICECTRL_H
-#define TOOLBARDEVICECTRL_H
+#pragma once
 
 #include <QFrame>
 
@@ -21,5 +20,3 @@ public:
 
     Ui::ToolBarDeviceCtrl *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARDEVICETRIGGER_H
-#define TOOLBARDEVICETRIGGER_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarDeviceTrigger *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARFILEOPERA_H
-#define TOOLBARFILEOPERA_H
+#pragma once
 
 #include <QFrame>
 
@@ -21,5 +20,3 @@ public:
 
     Ui::ToolBarFileOpera *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARFILEREPAIR_H
-#define TOOLBARFILEREPAIR_H
+#pragma once
 
 #include <QFrame>
 
@@ -21,5 +20,3 @@ public:
 
     Ui::ToolBarFileRepair *ui;
 };
-
-#endif

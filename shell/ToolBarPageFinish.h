@@ -1,5 +1,4 @@
-#ifndef TOOLBARPAGEFINISH_H
-#define TOOLBARPAGEFINISH_H
+#pragma once
 
 #include <QList>
 #include <QString>
@@ -15,5 +14,3 @@ void finishDoubleToolButton(DoubleToolButton *control, const QString &picture, c
 // Names the control and its halves for the style sheet.
 void renameDoubleToolButton(DoubleToolButton *control);
 void renameButtons(const QList<QToolButton *> &buttons, const QString &name);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARSAVECONFIG_H
-#define TOOLBARSAVECONFIG_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarSaveConfig *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARSCROLLSTOPS_H
-#define TOOLBARSCROLLSTOPS_H
+#pragma once
 
 #include <QPoint>
 #include <QVector>
@@ -17,5 +16,3 @@ struct ToolBarScrollStops
 // which the last right stop leaves room for (less 2 pixels of overlap).
 ToolBarScrollStops computeToolBarScrollStops(int viewportWidth, const QVector<int> &boundaries,
                                              int rightArrowWidth);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARVIEWPLOTCTRL_H
-#define TOOLBARVIEWPLOTCTRL_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarViewPlotCtrl *ui;
 };
-
-#endif

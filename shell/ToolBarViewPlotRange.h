@@ -1,5 +1,4 @@
-#ifndef TOOLBARVIEWPLOTRANGE_H
-#define TOOLBARVIEWPLOTRANGE_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarViewPlotRange *ui;
 };
-
-#endif

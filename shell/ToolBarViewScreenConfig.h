@@ -1,5 +1,4 @@
-#ifndef TOOLBARVIEWSCREENCONFIG_H
-#define TOOLBARVIEWSCREENCONFIG_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarViewScreenConfig *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARVIEWUNIT_H
-#define TOOLBARVIEWUNIT_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarViewUnit *ui;
 };
-
-#endif

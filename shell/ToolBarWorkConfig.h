@@ -1,5 +1,4 @@
-#ifndef TOOLBARWORKCONFIG_H
-#define TOOLBARWORKCONFIG_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolBarWorkConfig *ui;
 };
-
-#endif

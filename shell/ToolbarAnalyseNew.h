@@ -1,5 +1,4 @@
-#ifndef TOOLBARANALYSENEW_H
-#define TOOLBARANALYSENEW_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolbarAnalyseNew *ui;
 };
-
-#endif

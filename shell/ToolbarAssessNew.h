@@ -1,5 +1,4 @@
-#ifndef TOOLBARASSESSNEW_H
-#define TOOLBARASSESSNEW_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolbarAssessNew *ui;
 };
-
-#endif

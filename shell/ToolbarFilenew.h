@@ -1,5 +1,4 @@
-#ifndef TOOLBARFILENEW_H
-#define TOOLBARFILENEW_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolbarFilenew *ui;
 };
-
-#endif

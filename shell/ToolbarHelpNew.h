@@ -1,5 +1,4 @@
-#ifndef TOOLBARHELPNEW_H
-#define TOOLBARHELPNEW_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolbarHelpNew *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TOOLBARONLINENEW_H
-#define TOOLBARONLINENEW_H
+#pragma once
 
 #include <QFrame>
 
@@ -20,5 +19,3 @@ public:
 
     Ui::ToolbarOnlineNew *ui;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TESTTOOLBUTTON_H
-#define TESTTOOLBUTTON_H
+#pragma once
 
 #include <QFrame>
 
@@ -11,5 +10,3 @@ class testtoolbutton : public QFrame
 public:
     explicit testtoolbutton(QWidget *parent = nullptr);
 };
-
-#endif

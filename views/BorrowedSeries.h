@@ -1,5 +1,4 @@
-#ifndef BORROWEDSERIES_H
-#define BORROWEDSERIES_H
+#pragma once
 
 #include <qwt_series_data.h>
 
@@ -21,5 +20,3 @@ public:
 private:
     const QwtSeriesData<QPointF> *borrowed;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CHANNELFITMODE_H
-#define CHANNELFITMODE_H
+#pragma once
 
 #include <QDialog>
 
@@ -23,12 +22,10 @@ public:
 
     Ui::plotRangeSetDialog *ui;
 
-public Q_SLOTS:
+public slots:
     void channelFitModeSet(int mode);
     void btnOkClick();
 
 private:
     void enableFixedRange(bool on);
 };
-
-#endif

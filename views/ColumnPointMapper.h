@@ -1,5 +1,4 @@
-#ifndef COLUMNPOINTMAPPER_H
-#define COLUMNPOINTMAPPER_H
+#pragma once
 
 #include <qwt_point_mapper.h>
 
@@ -22,5 +21,3 @@ private:
     bool reduces(const QwtSeriesData<QPointF> *series) const;
     bool hasValidBoundingRect() const;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef COLUMNREDUCEDCURVE_H
-#define COLUMNREDUCEDCURVE_H
+#pragma once
 
 #include <qwt_plot_curve.h>
 
@@ -23,5 +22,3 @@ private:
     void drawPolyline(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                       const QRectF &canvasRect, QPolygonF polyline) const;
 };
-
-#endif

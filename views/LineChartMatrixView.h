@@ -1,5 +1,4 @@
-#ifndef LINECHARTMATRIXVIEW_H
-#define LINECHARTMATRIXVIEW_H
+#pragma once
 
 #include "VirtualView.h"
 
@@ -24,7 +23,7 @@ public:
     void viewUpdateCurves() override;
     void viewSetCurveColor(int channel) override;
 
-public Q_SLOTS:
+public slots:
     void viewRelayout() override;
     void viewRelayout(int channel) override;
     void viewPlotNext() override;
@@ -45,5 +44,3 @@ private:
     void colourCurve(int channel);
     void feedPlot(int channel);
 };
-
-#endif

@@ -85,7 +85,7 @@ void LivePlotPanner::widgetMouseMoveEvent(QMouseEvent *event)
 
     currentPosition = position;
     update();
-    Q_EMIT moved(currentPosition.x() - pressPosition.x(), currentPosition.y() - pressPosition.y());
+    emit moved(currentPosition.x() - pressPosition.x(), currentPosition.y() - pressPosition.y());
 }
 
 void LivePlotPanner::canvasOnMove(int dx, int dy)

@@ -1,5 +1,4 @@
-#ifndef LIVEPLOTPANNER_H
-#define LIVEPLOTPANNER_H
+#pragma once
 
 #include <QPoint>
 #include <qwt_plot_panner.h>
@@ -27,7 +26,7 @@ public:
 protected:
     void widgetMouseMoveEvent(QMouseEvent *event) override;
 
-protected Q_SLOTS:
+protected slots:
     void canvasOnMove(int dx, int dy);
 
 private:
@@ -41,5 +40,3 @@ private:
     QPoint currentPosition;
     int active = 0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MYPLOTINFO_H
-#define MYPLOTINFO_H
+#pragma once
 
 #include <QColor>
 #include <QFont>
@@ -54,5 +53,3 @@ private:
     QFont font;
     QColor color = QColor(64, 64, 64, 255);
 };
-
-#endif

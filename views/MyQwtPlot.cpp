@@ -347,15 +347,15 @@ bool MyQwtPlot::eventFilter(QObject *object, QEvent *event)
         switch (event->type()) {
         case QEvent::FocusIn:
             focused = true;
-            Q_EMIT plotFocusIn(this);
+            emit plotFocusIn(this);
             return true;
         case QEvent::FocusOut:
             focused = false;
-            Q_EMIT plotFocusOut(this);
+            emit plotFocusOut(this);
             return true;
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-                Q_EMIT doubleClickToMax(this);
+                emit doubleClickToMax(this);
                 return true;
             }
             break;

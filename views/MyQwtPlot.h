@@ -1,5 +1,4 @@
-#ifndef MYQWTPLOT_H
-#define MYQWTPLOT_H
+#pragma once
 
 #include <QList>
 #include <QPen>
@@ -71,13 +70,13 @@ public:
 
     QSize sizeHint() const override;
 
-Q_SIGNALS:
+signals:
     void reLayout();
     void doubleClickToMax(MyQwtPlot *plot);
     void plotFocusIn(MyQwtPlot *plot);
     void plotFocusOut(MyQwtPlot *plot);
 
-public Q_SLOTS:
+public slots:
     void onMarkerMove(QKeyEvent *event);
     void onMarkerSetByMouse(QEvent *event);
 
@@ -117,5 +116,3 @@ private:
     bool focused = false;
     MyPlotInfo *readout = nullptr;
 };
-
-#endif

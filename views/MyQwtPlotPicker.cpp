@@ -19,7 +19,7 @@ bool MyQwtPlotPicker::eventFilter(QObject *object, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && pressed) {
             pressed = false;
-            Q_EMIT markerSetByMouse(event);
+            emit markerSetByMouse(event);
         }
         break;
     case QEvent::MouseMove:
@@ -28,7 +28,7 @@ bool MyQwtPlotPicker::eventFilter(QObject *object, QEvent *event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Left || key == Qt::Key_Right)
-            Q_EMIT markerLeftRightMove(static_cast<QKeyEvent *>(event));
+            emit markerLeftRightMove(static_cast<QKeyEvent *>(event));
         return true;
     }
     default:

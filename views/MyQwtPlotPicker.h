@@ -1,5 +1,4 @@
-#ifndef MYQWTPLOTPICKER_H
-#define MYQWTPLOTPICKER_H
+#pragma once
 
 #include <qwt_plot_picker.h>
 
@@ -17,7 +16,7 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
-Q_SIGNALS:
+signals:
     void markerLeftRightMove(QKeyEvent *event);
     void markerSetByMouse(QEvent *event);
 
@@ -25,5 +24,3 @@ private:
     // The left button went down and the mouse has not moved since.
     bool pressed = false;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef PIXELCOLUMNREDUCTION_H
-#define PIXELCOLUMNREDUCTION_H
+#pragma once
 
 #include <QPolygon>
 #include <QPolygonF>
@@ -37,5 +36,3 @@ public:
     static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                               const double *x, const double *y, int count);
 };
-
-#endif

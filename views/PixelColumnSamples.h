@@ -1,5 +1,4 @@
-#ifndef PIXELCOLUMNSAMPLES_H
-#define PIXELCOLUMNSAMPLES_H
+#pragma once
 
 // Sample access for the per-pixel-column reduction (internal to it). Both
 // kinds answer the same questions: the range of samples to draw and, for a
@@ -266,5 +265,3 @@ private:
 };
 
 } // namespace PixelColumns
-
-#endif

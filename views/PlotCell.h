@@ -1,5 +1,4 @@
-#ifndef PLOTCELL_H
-#define PLOTCELL_H
+#pragma once
 
 #include <QtGlobal>
 
@@ -12,5 +11,3 @@ struct PlotCell
     quint8 focused = 0;   // its canvas has the keyboard focus
     quint8 maximised = 0; // shown alone
 };
-
-#endif

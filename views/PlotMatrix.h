@@ -1,5 +1,4 @@
-#ifndef PLOTMATRIX_H
-#define PLOTMATRIX_H
+#pragma once
 
 #include "MyQwtPlot.h"
 #include "PlotCell.h"
@@ -43,7 +42,7 @@ public:
     const PlotCell &cell(int index) const { return *cells.at(index); }
     void layoutPage();
 
-public Q_SLOTS:
+public slots:
     void enableXAxis(XAxisOnOff set);
     void enableXAxisT(int set);
     void pageNext();
@@ -89,5 +88,3 @@ private:
     bool cleared = false;
     int state = MyQwtPlot::StateInteractive;
 };
-
-#endif

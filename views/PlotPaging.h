@@ -1,5 +1,4 @@
-#ifndef PLOTPAGING_H
-#define PLOTPAGING_H
+#pragma once
 
 #include "PlotCell.h"
 
@@ -37,5 +36,3 @@ private:
 
     QVector<PlotCell *> &cells;
 };
-
-#endif

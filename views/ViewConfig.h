@@ -1,5 +1,4 @@
-#ifndef VIEWCONFIG_H
-#define VIEWCONFIG_H
+#pragma once
 
 #include <QColor>
 #include <QString>
@@ -19,5 +18,3 @@ public:
     QString name;
     QString text;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VIEWCONFIGDELEGATE_H
-#define VIEWCONFIGDELEGATE_H
+#pragma once
 
 #include <QStyledItemDelegate>
 
@@ -28,5 +27,3 @@ public:
 private:
     static bool isColourColumn(const QModelIndex &index);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VIEWCONFIGDIALOG_H
-#define VIEWCONFIGDIALOG_H
+#pragma once
 
 #include <QDialog>
 #include <QVector>
@@ -27,7 +26,7 @@ public:
 
     Ui::ViewConfigDialog *ui;
 
-public Q_SLOTS:
+public slots:
     void okPressed();
 
 private:
@@ -41,5 +40,3 @@ private:
     ViewConfigModel *model;
     ViewConfigDelegate *delegate;
 };
-
-#endif

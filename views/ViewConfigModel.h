@@ -1,5 +1,4 @@
-#ifndef VIEWCONFIGMODEL_H
-#define VIEWCONFIGMODEL_H
+#pragma once
 
 #include <QAbstractTableModel>
 #include <QVector>
@@ -36,5 +35,3 @@ private:
     QVector<ViewConfig *> *wave = nullptr;
     QVector<ViewConfig *> *spectrum = nullptr;
 };
-
-#endif

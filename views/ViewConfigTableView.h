@@ -1,5 +1,4 @@
-#ifndef VIEWCONFIGTABLEVIEW_H
-#define VIEWCONFIGTABLEVIEW_H
+#pragma once
 
 #include <QTableView>
 
@@ -12,5 +11,3 @@ class ViewConfigTableView : public QTableView
 public:
     explicit ViewConfigTableView(QWidget *parent = nullptr);
 };
-
-#endif

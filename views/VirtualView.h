@@ -1,5 +1,4 @@
-#ifndef VIRTUALVIEW_H
-#define VIRTUALVIEW_H
+#pragma once
 
 #include <QString>
 #include <QVector>
@@ -40,7 +39,7 @@ public:
     QVector<ViewConfig *> *config = nullptr;
     QVector<DataProviderAbstract *> *providers = nullptr;
 
-public Q_SLOTS:
+public slots:
     virtual void viewRelayout();
     virtual void viewRelayout(int channel);
     virtual void viewPlotNext();
@@ -62,5 +61,3 @@ public Q_SLOTS:
     virtual void viewSetYAxisScale(int num, double min, double max, double step = 0);
     virtual void viewSetZAxisScale(int num, double min, double max, double step = 0);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CYUSBDEVICE_H
-#define CYUSBDEVICE_H
+#pragma once
 
 #include <QVector>
 
@@ -12,5 +11,3 @@ class CyusbDevice
 public:
     static int find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef DEVICESENSORCONFIGDIALOG_H
-#define DEVICESENSORCONFIGDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -19,5 +18,3 @@ public:
 private:
     QTabWidget *m_tabs;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FILESAVEASDIALOG_H
-#define FILESAVEASDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -11,5 +10,3 @@ class FileSaveAsDialog : public QDialog
 public:
     explicit FileSaveAsDialog(QWidget *parent = nullptr);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef FILTERCONFIGDIALOG_H
-#define FILTERCONFIGDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -11,5 +10,3 @@ class FilterConfigDialog : public QDialog
 public:
     explicit FilterConfigDialog(QWidget *parent = nullptr);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MCLOWSPEED_H
-#define MCLOWSPEED_H
+#pragma once
 
 #include <QVector>
 
@@ -12,5 +11,3 @@ class McLowSpeed
 public:
     static int find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors);
 };
-
-#endif

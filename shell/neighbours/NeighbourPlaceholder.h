@@ -1,5 +1,4 @@
-#ifndef NEIGHBOURPLACEHOLDER_H
-#define NEIGHBOURPLACEHOLDER_H
+#pragma once
 
 #include <QString>
 
@@ -8,5 +7,3 @@ class QDialog;
 // Gives a stand-in dialog a note and a close button, so that running it
 // modally shows what is missing and returns when the user closes it.
 void fillPlaceholderDialog(QDialog *dialog, const QString &name);
-
-#endif

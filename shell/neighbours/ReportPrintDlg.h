@@ -1,5 +1,4 @@
-#ifndef REPORTPRINTDLG_H
-#define REPORTPRINTDLG_H
+#pragma once
 
 #include <QDialog>
 #include <QImage>
@@ -24,5 +23,3 @@ private:
     ReportSetInfo *m_settings;
     QVector<QImage> *m_images;
 };
-
-#endif

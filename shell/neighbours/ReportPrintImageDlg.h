@@ -1,5 +1,4 @@
-#ifndef REPORTPRINTIMAGEDLG_H
-#define REPORTPRINTIMAGEDLG_H
+#pragma once
 
 #include <QDialog>
 #include <QImage>
@@ -24,5 +23,3 @@ private:
     TRecordData *m_record;
     QVector<int> m_channels;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef REPORTSETDLG_H
-#define REPORTSETDLG_H
+#pragma once
 
 #include <QDialog>
 
@@ -39,5 +38,3 @@ public:
 private:
     TRecordData *m_record;
 };
-
-#endif

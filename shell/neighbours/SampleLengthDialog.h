@@ -1,5 +1,4 @@
-#ifndef SAMPLELENGTHDIALOG_H
-#define SAMPLELENGTHDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -23,5 +22,3 @@ private:
     TDeviceLength m_maxLength;
     double m_rate = 0.0;
 };
-
-#endif

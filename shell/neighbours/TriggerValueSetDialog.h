@@ -1,5 +1,4 @@
-#ifndef TRIGGERVALUESETDIALOG_H
-#define TRIGGERVALUESETDIALOG_H
+#pragma once
 
 #include <QDialog>
 
@@ -17,5 +16,3 @@ public:
 private:
     double m_value = 1.0;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VASTREL16CH_H
-#define VASTREL16CH_H
+#pragma once
 
 #include <QVector>
 
@@ -12,5 +11,3 @@ class Vastrel16ch
 public:
     static int find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors);
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef VASTRELDEVICE_H
-#define VASTRELDEVICE_H
+#pragma once
 
 #include <QVector>
 
@@ -12,5 +11,3 @@ class VastrelDevice
 public:
     static int find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors);
 };
-
-#endif

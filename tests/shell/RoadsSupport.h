@@ -1,5 +1,4 @@
-#ifndef ROADSSUPPORT_H
-#define ROADSSUPPORT_H
+#pragma once
 
 #include <QList>
 #include <QString>
@@ -80,5 +79,3 @@ bool writeDamagedRvd(const QString &path);
 
 // Waits for the window's read to end (true when it ended in time).
 bool waitForRead(MyMainWindow &window, int timeoutMs = 20000);
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef ARRAYSERIES_H
-#define ARRAYSERIES_H
+#pragma once
 
 #include <QVector>
 #include <qwt_series_data.h>
@@ -17,5 +16,3 @@ public:
     QVector<double> xs;
     QVector<double> ys;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef EVENTHELPERS_H
-#define EVENTHELPERS_H
+#pragma once
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -39,5 +38,3 @@ inline void wheel(QWidget *w, const QPoint &pos, int angle, Qt::KeyboardModifier
                       Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
 }
-
-#endif

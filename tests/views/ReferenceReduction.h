@@ -1,5 +1,4 @@
-#ifndef REFERENCEREDUCTION_H
-#define REFERENCEREDUCTION_H
+#pragma once
 
 #include <QPolygonF>
 #include <QVector>
@@ -10,5 +9,3 @@
 // library's single-pass version against.
 QPolygonF referenceReduction(const QVector<double> &xs, const QVector<double> &ys,
                              const QwtScaleMap &xMap, const QwtScaleMap &yMap);
-
-#endif

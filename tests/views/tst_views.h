@@ -1,5 +1,4 @@
-#ifndef TST_VIEWS_H
-#define TST_VIEWS_H
+#pragma once
 
 #include <QObject>
 
@@ -8,7 +7,7 @@
 class ReductionTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void matchesReference_data();
     void matchesReference();
     void fewSamplesKeepExactPositions();
@@ -23,7 +22,7 @@ private Q_SLOTS:
 class PannerTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void dragFollowsPointerFromPressMaps();
     void dragDoesNotMoveMarker();
     void switchedOffAxisStays();
@@ -36,7 +35,7 @@ private Q_SLOTS:
 class PlotTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void readoutLines();
     void clickPlacesMarkerOnNearestSample();
     void arrowKeysStepTheMarker();
@@ -51,7 +50,7 @@ private Q_SLOTS:
 class MatrixTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void paging_data();
     void paging();
     void maximiseAndStep();
@@ -65,7 +64,7 @@ private Q_SLOTS:
 class ViewTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void constructionAndChannelCount();
     void yScaleWidening_data();
     void yScaleWidening();
@@ -79,7 +78,7 @@ private Q_SLOTS:
 class ConfigTest : public QObject
 {
     Q_OBJECT
-private Q_SLOTS:
+private slots:
     void tableShowsSetAllAndChannels();
     void setAllColoursEveryWaveCurve();
     void rejectedColourChangesNothing();
@@ -87,5 +86,3 @@ private Q_SLOTS:
     void swatchGeometry();
     void rangeDialogModes();
 };
-
-#endif
