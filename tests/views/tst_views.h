@@ -18,6 +18,8 @@ private Q_SLOTS:
     void everyPixelColumnKeepsItsExtremes();
     void degenerateMapsDrawWithoutFault();
     void mapperTakesReductionOnlyWhenWeeding();
+    void summaryScanEqualsSequentialScan();
+    void inPlaceRewriteIsDrawnAfterMark();
 };
 
 class PannerTest : public QObject
