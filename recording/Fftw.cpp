@@ -5,11 +5,16 @@
 
 #include <cstring>
 
-namespace {
-QMutex &plannerLock()
+QMutex &fftwPlannerLock()
 {
     static QMutex lock;
     return lock;
+}
+
+namespace {
+QMutex &plannerLock()
+{
+    return fftwPlannerLock();
 }
 }
 
