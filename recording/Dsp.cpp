@@ -80,10 +80,15 @@ std::vector<double> aWeightingGains(int n, double fs)
 {
     const int half = n / 2;
     std::vector<double> gains(size_t(qMax(half, 1)), 1.0);
-    const double df = fs / n;
-    for (int i = 1; i < half; ++i)
-        gains[size_t(i)] = std::pow(10.0, aWeightingDb(i * df) / 20.0);
+    fillAWeightingGains(gains.data(), n, fs, 1, half - 1);
     return gains;
+}
+
+void fillAWeightingGains(double *gains, int n, double fs, int first, int last)
+{
+    const double df = fs / n;
+    for (int i = qMax(first, 1); i <= last && i < n / 2; ++i)
+        gains[i] = std::pow(10.0, aWeightingDb(i * df) / 20.0);
 }
 
 bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::vector<double> *gains)

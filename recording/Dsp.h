@@ -50,6 +50,8 @@ double aWeightingDb(double f);
 // The linear A-weighting gain of bins 1 .. n/2 - 1 (entry 0 unused), the
 // same for every sound channel of a recording.
 std::vector<double> aWeightingGains(int n, double fs);
+// Entries first .. last of that table into gains (for filling it in parts).
+void fillAWeightingGains(double *gains, int n, double fs, int first, int last);
 
 // The A-weighted pressure signal of n samples at fs (bins 1 .. n/2 - 1 and
 // their mirrors weighted; bin 0 and the middle kept). gains: a table from

@@ -39,6 +39,30 @@ std::map<void *, Block> &registry()
 
 std::atomic<int> failureCountdown{-1};
 
+// Mapped blocks given back are kept for the next read, whose arrays have
+// the same sizes: their pages are already there (no faults, no clearing by
+// the kernel). Bounded, so that an idle program holds little beyond that.
+constexpr std::size_t kPoolLimit = std::size_t(512) << 20;
+
+std::multimap<std::size_t, void *> &pool()
+{
+    static std::multimap<std::size_t, void *> blocks;
+    return blocks;
+}
+std::size_t pooledBytes = 0;
+
+// A kept block of exactly this mapped length (locked by the caller).
+void *takeFromPool(std::size_t length)
+{
+    auto found = pool().find(length);
+    if (found == pool().end())
+        return nullptr;
+    void *memory = found->second;
+    pool().erase(found);
+    pooledBytes -= length;
+    return memory;
+}
+
 bool injectedFailure()
 {
     int left = failureCountdown.load();
@@ -56,6 +80,13 @@ void *mapAligned(std::size_t bytes, Block &block)
     const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     if (length < bytes || length + kHugePage < length)
         return nullptr;
+    {
+        std::lock_guard<std::mutex> locker(registryLock());
+        if (void *kept = takeFromPool(length)) {
+            block = {kept, length};
+            return kept;
+        }
+    }
     void *raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         return nullptr;
@@ -107,6 +138,22 @@ void *allocate(std::size_t bytes)
     return memory;
 }
 
+namespace {
+bool keep(const Block &block)
+{
+    std::lock_guard<std::mutex> locker(registryLock());
+    if (pooledBytes + block.bytes > kPoolLimit)
+        return false;
+    try {
+        pool().emplace(block.bytes, block.base);
+    } catch (...) {
+        return false;
+    }
+    pooledBytes += block.bytes;
+    return true;
+}
+}
+
 bool release(void *memory)
 {
     if (!memory)
@@ -122,6 +169,8 @@ bool release(void *memory)
     }
 #ifdef __linux__
     if (block.bytes) {
+        if (keep(block))
+            return true;
         munmap(block.base, block.bytes);
         return true;
     }

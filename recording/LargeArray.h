@@ -8,8 +8,10 @@
 // transform work). Large blocks are mapped aligned to 2 MiB and advised for
 // huge pages, so the kernel backs them with a few large pages instead of
 // thousands of small ones: a first touch of 64 MB then costs a few faults.
-// Every block comes zero-filled. Allocation never throws: it returns null
-// when the memory cannot be had.
+// Blocks given back are kept (up to a bound) for the next allocation of the
+// same size, as the next read needs: its memory is then already there.
+// Contents of a new block are undefined. Allocation never throws: it
+// returns null when the memory cannot be had.
 namespace LargeArray {
 
 void *allocate(std::size_t bytes);

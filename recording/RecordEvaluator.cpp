@@ -40,16 +40,26 @@ void RecordEvaluator::highPassSound()
     const int n = m_part.samplesPerChannel;
     if (n < 1 || !(m_part.sampleRate > 0.0))
         return;
-    RealFft &work = m_workspace->transforms(0, n);
-    for (int c = 3; c < m_part.channelCount; c += 4)
-        Dsp::highPass(m_part.samples[c].get(), n, m_part.sampleRate, work);
+    const int soundChannels = (m_part.channelCount + 0) / 4; // positions 3, 7, ...
+    runParallel(soundChannels, maxWorkers(), [this, n](int worker, int item) {
+        Dsp::highPass(m_part.samples[4 * item + 3].get(), n, m_part.sampleRate, m_workspace->transforms(worker, n));
+    });
 }
 
 void RecordEvaluator::computeSoundLevels()
 {
     if (m_part.channelCount != 4 && m_part.channelCount != 8)
         return;
-    m_aGains = Dsp::aWeightingGains(m_part.samplesPerChannel, m_part.sampleRate);
+    // The gain table is the same for both channels; its bins are filled in parts.
+    const int n = m_part.samplesPerChannel;
+    const int half = n / 2;
+    m_aGains.assign(size_t(qMax(half, 1)), 1.0);
+    const int parts = maxWorkers();
+    runParallel(parts, parts, [this, n, half, parts](int, int part) {
+        const qint64 first = qint64(half) * part / parts;
+        const qint64 last = qint64(half) * (part + 1) / parts - 1;
+        Dsp::fillAWeightingGains(m_aGains.data(), n, m_part.sampleRate, int(first), int(last));
+    });
     const int levels = m_part.channelCount / 4;
     runParallel(levels, maxWorkers(), [this](int worker, int item) { computeALevel(4 * item + 3, worker); });
 }

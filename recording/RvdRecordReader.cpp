@@ -143,7 +143,7 @@ bool RvdRecordReader::read(const QString &path, qint32 velocityUnit, double velo
     if (!readSamples(file, part, calibration, error))
         return false;
     file.close();
-    // Its values are left for the shell to write; the memory comes zeroed.
+    // Its values are left for the shell to write.
     part.timeAxis = LargeArray::make<double>(samples);
     if (!part.timeAxis)
         return fail(error, noMemory());
