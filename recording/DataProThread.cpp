@@ -6,6 +6,8 @@
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
 
+#include <QElapsedTimer>
+
 DataProThread::DataProThread(QObject *parent) : QThread(parent)
 {
     // Queued to this object's thread (the GUI thread), where the record lives.
@@ -35,12 +37,19 @@ void DataProThread::start()
 }
 
 bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                             QString *error, EvaluationWorkspace *workspace)
+                             QString *error, EvaluationWorkspace *workspace, Timing *timing)
 {
     try {
+        QElapsedTimer clock;
+        clock.start();
         if (!RvdRecordReader::read(path, velocityUnit, velocityFactor, part, error))
             return false;
+        if (timing)
+            timing->readMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
         RecordEvaluator(part, workspace).evaluate();
+        if (timing)
+            timing->evaluateMs = clock.nsecsElapsed() / 1e6;
         return true;
     } catch (const std::bad_alloc &) {
         if (error)
@@ -52,6 +61,7 @@ bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double ve
 bool DataProThread::loadRecording()
 {
     m_lastError.clear();
+    m_timing = Timing();
     try {
         m_pending = std::make_unique<LoadedRecordPart>();
         if (!m_workspace)
@@ -61,7 +71,8 @@ bool DataProThread::loadRecording()
         m_lastError = QStringLiteral("not enough memory to read the recording");
         return false;
     }
-    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError, m_workspace.get());
+    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError, m_workspace.get(),
+                             &m_timing);
     if (!ok)
         m_pending.reset();
     return ok;
