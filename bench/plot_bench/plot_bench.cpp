@@ -4,6 +4,7 @@
 // same series, then the same view of 8 channels x 16,000,000 samples with
 // the reduction, and prints the repaint times and their ratios.
 #include <BorrowedSeries.h>
+#include <LargeArray.h>
 #include <PixelColumnReduction.h>
 #include <LineChartMatrixView.h>
 #include <MyQwtPlot.h>
@@ -118,15 +119,23 @@ double polylineMilliseconds(PlotMatrix *grid, int rounds, int *points, bool useS
 
 Figures measure(int samples, bool withPlainQwt)
 {
-    std::vector<double> time(static_cast<size_t>(samples));
+    LargeArray::Ptr<double> timeAxis = LargeArray::make<double>(size_t(samples));
+    double *time = timeAxis.get();
     for (int k = 0; k < samples; ++k)
-        time[size_t(k)] = k * 1000.0 * DurationS / samples; // ms
+        time[k] = k * 1000.0 * DurationS / samples; // ms
+    // As in the wave view: the series borrow sample arrays that the reading
+    // thread allocated (huge-page memory), and give them back at the end.
     QVector<DataProviderAbstract *> providers;
+    std::vector<LargeArray::Ptr<double>> channels;
     for (int c = 0; c < Channels; ++c) {
         rawProvider *provider = new rawProvider();
-        provider->setSize(samples, 1);
-        provider->setXValues(time.data(), 0);
-        fillChannel(provider->seriesList()->first()->yValues(), c, samples);
+        channels.push_back(LargeArray::make<double>(size_t(samples)));
+        dataSeries *series = new dataSeries;
+        provider->seriesList()->append(series);
+        series->setCount(samples);
+        series->setYValues(channels.back().get());
+        provider->setXValues(time, 0);
+        fillChannel(channels.back().get(), c, samples);
         provider->setXUnit("ms");
         provider->setYUnit("cm/s");
         providers << provider;
@@ -141,7 +150,7 @@ Figures measure(int samples, bool withPlainQwt)
         view.viewSetProviders(&providers);
         view.viewShowCurves();
         for (int c = 0; c < Channels; ++c) {
-            view.viewSetXAxisScale(c, 0, time.back());
+            view.viewSetXAxisScale(c, 0, time[samples - 1]);
             view.viewSetYAxisScale(c, -2.6, 2.6);
             view.plotMatrix()->plot(c, 0)->setTitleText(QString("CH%1").arg(c + 1));
         }
@@ -172,6 +181,8 @@ Figures measure(int samples, bool withPlainQwt)
         for (QwtPlotCurve *curve : plain)
             delete curve;
     }
+    for (DataProviderAbstract *provider : providers)
+        provider->seriesList()->first()->releaseYValues();
     qDeleteAll(providers);
     return figures;
 }
