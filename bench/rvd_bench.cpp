@@ -1,9 +1,12 @@
 // rvd_bench [--repeat K] [--mem] [--fft-baseline] FILE...
 // Runs the reading thread's own reading and evaluation steps on each file K
-// times and prints one JSON object per file and line. --fft-baseline adds the
+// times and prints one JSON object per file and line. --mem adds the peak
+// resident memory and the page faults (minor faults) of the first load and
+// of a later one (the reading thread keeps its work memory between reads). --fft-baseline adds the
 // median time of the evaluation's Fourier transforms alone (same count, size
 // and planning), the floor that the evaluation is measured against.
 
+#include "EvaluationWorkspace.h"
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "RvdRecordReader.h"
@@ -17,6 +20,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <sys/resource.h>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -107,6 +111,13 @@ QString valuesJson(const LoadedRecordPart &part)
     return QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage); // every thread of the process
+    return usage.ru_minflt;
+}
+
 QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft)
 {
     std::vector<double> readMs, evaluateMs, fftMs;
@@ -114,9 +125,12 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
     bool ok = true;
     QString error;
     const TRecordData defaults;   // the velocity factors of the record: cm/s
+    EvaluationWorkspace workspace; // kept across reads, as the reading thread does
+    std::vector<long> faults;
     for (int r = 0; r < repeat && ok; ++r) {
         part.reset();   // one recording in memory at a time, as in the program
         part = std::make_unique<LoadedRecordPart>();
+        const long faultsBefore = minorFaults();
         QElapsedTimer timer;
         timer.start();
         ok = RvdRecordReader::read(path, 0, defaults.velocityFactors[0], *part, &error);
@@ -124,8 +138,9 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
         if (!ok)
             break;
         timer.restart();
-        RecordEvaluator(*part).evaluate();
+        RecordEvaluator(*part, &workspace).evaluate();
         evaluateMs.push_back(timer.nsecsElapsed() / 1e6);
+        faults.push_back(minorFaults() - faultsBefore);
         if (withFft)
             fftMs.push_back(fftBaselineMs(*part));
     }
@@ -144,6 +159,8 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
         line += QStringLiteral(", \"fft_only_ms\": %1").arg(number(median(fftMs)));
     if (withMemory)
         line += QStringLiteral(", \"peak_rss_kb\": %1").arg(peakResidentKb());
+    if (withMemory && !faults.empty())
+        line += QStringLiteral(", \"first_minor_faults\": %1, \"minor_faults\": %2").arg(faults.front()).arg(faults.back());
     return line + QLatin1Char('}');
 }
 

@@ -1,9 +1,12 @@
 #include "DataProThread.h"
 
+#include "EvaluationWorkspace.h"
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
+
+#include <QElapsedTimer>
 
 DataProThread::DataProThread(QObject *parent) : QThread(parent)
 {
@@ -34,19 +37,42 @@ void DataProThread::start()
 }
 
 bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                             QString *error)
+                             QString *error, EvaluationWorkspace *workspace, Timing *timing)
 {
-    if (!RvdRecordReader::read(path, velocityUnit, velocityFactor, part, error))
+    try {
+        QElapsedTimer clock;
+        clock.start();
+        if (!RvdRecordReader::read(path, velocityUnit, velocityFactor, part, error))
+            return false;
+        if (timing)
+            timing->readMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        RecordEvaluator(part, workspace).evaluate();
+        if (timing)
+            timing->evaluateMs = clock.nsecsElapsed() / 1e6;
+        return true;
+    } catch (const std::bad_alloc &) {
+        if (error)
+            *error = QStringLiteral("not enough memory to read and evaluate the recording");
         return false;
-    RecordEvaluator(part).evaluate();
-    return true;
+    }
 }
 
 bool DataProThread::loadRecording()
 {
-    m_pending = std::make_unique<LoadedRecordPart>();
     m_lastError.clear();
-    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError);
+    m_timing = Timing();
+    try {
+        m_pending = std::make_unique<LoadedRecordPart>();
+        if (!m_workspace)
+            m_workspace = std::make_unique<EvaluationWorkspace>();
+    } catch (const std::bad_alloc &) {
+        m_pending.reset();
+        m_lastError = QStringLiteral("not enough memory to read the recording");
+        return false;
+    }
+    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError, m_workspace.get(),
+                             &m_timing);
     if (!ok)
         m_pending.reset();
     return ok;

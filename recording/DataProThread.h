@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class EvaluationWorkspace;
 struct LoadedRecordPart;
 struct TRecordData;
 
@@ -29,9 +30,20 @@ public:
     // Why the last read failed (empty after a success).
     QString lastError() const { return m_lastError; }
 
-    // Reads and evaluates one file; the same steps the thread runs.
+    // How long the steps of the last read took, in ms (for benchmarks).
+    struct Timing
+    {
+        double readMs = 0.0;
+        double evaluateMs = 0.0;
+    };
+    Timing lastTiming() const { return m_timing; }
+
+    // Reads and evaluates one file; the same steps the thread runs. Running
+    // out of memory anywhere on the way refuses the read with a reason.
+    // workspace: work memory kept across reads, or null.
     static bool loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                         QString *error = nullptr);
+                         QString *error = nullptr, EvaluationWorkspace *workspace = nullptr,
+                         Timing *timing = nullptr);
 
 signals:
     void completeRead(bool correct);
@@ -50,6 +62,8 @@ private:
     qint32 m_velocityUnit = 0;
     double m_velocityFactor = 1.0;
     std::unique_ptr<LoadedRecordPart> m_pending;
+    std::unique_ptr<EvaluationWorkspace> m_workspace;
     QString m_lastError;
+    Timing m_timing;
     bool m_busy = false;
 };

@@ -103,7 +103,9 @@ void DataProviderAbstract::updateStatistics()
 {
     if (m_series.isEmpty() || m_statistics.isEmpty())
         return;
-    const dataSeries *series = m_series[0];
+    dataSeries *series = m_series[0];
+    // Called right after series 0 was computed anew in place.
+    series->markAllWritten();
     computeSeriesStatistics(series->yValues(), series->xValues(), series->count(), m_statistics[0]);
 }
 

@@ -1,6 +1,7 @@
 #include "Dsp.h"
 
 #include "Fftw.h"
+#include "RealFft.h"
 #include "TRecordData.h"
 
 #include <QtGlobal>
@@ -12,64 +13,59 @@ namespace Dsp {
 
 struct HighPassFilter::Impl
 {
-    // One buffer transformed in place both ways: half the memory of two.
-    Impl(int count) : n(count), buffer(size_t(count)),
-        forward(count, buffer.data(), buffer.data(), FFTW_FORWARD),
-        backward(count, buffer.data(), buffer.data(), FFTW_BACKWARD) {}
-    int n;
-    double df = 0.0;
+    double fs = 0.0;
     double edge = 0.0;
-    FftwBuffer buffer;
-    FftwPlan forward, backward;
+    RealFft work;
 };
 
 HighPassFilter::HighPassFilter(int n, double fs, double edgeHz)
 {
     if (n < 1 || !(fs > 0.0) || !std::isfinite(fs))
         return;
-    d = std::make_unique<Impl>(n);
-    d->df = fs / n;
+    d = std::make_unique<Impl>();
+    d->fs = fs;
     d->edge = edgeHz;
+    if (!d->work.prepare(n))
+        d.reset();
 }
 
 HighPassFilter::~HighPassFilter() = default;
 
 bool HighPassFilter::isValid() const
 {
-    return d && d->buffer.isValid() && d->forward.isValid() && d->backward.isValid();
+    return d != nullptr;
 }
 
 bool HighPassFilter::apply(double *x) const
 {
-    if (!isValid() || !x)
-        return false;
-    const int n = d->n;
-    fftw_complex *out = d->buffer.data();
-    for (int k = 0; k < n; ++k) {
-        out[k][0] = x[k];
-        out[k][1] = 0.0;
-    }
-    d->forward.execute();
-    for (int k = 0; k < n && k * d->df < d->edge; ++k) {
-        out[k][0] = out[k][1] = 0.0;
-        const int mirror = (n - k) % n;
-        out[mirror][0] = out[mirror][1] = 0.0;
-    }
-    const double scale = 1.0 / n;
-    for (int k = 0; k < n; ++k) {
-        out[k][0] *= scale;
-        out[k][1] *= scale;
-    }
-    d->backward.execute();
-    for (int k = 0; k < n; ++k)
-        x[k] = out[k][0];
-    return true;
+    return isValid() && highPass(x, d->work.size(), d->fs, d->work, d->edge);
 }
 
 bool highPass(double *x, int n, double fs, double edgeHz)
 {
     HighPassFilter filter(n, fs, edgeHz);
     return filter.apply(x);
+}
+
+// Bins below the edge are zeroed; in the half spectrum each bin stands for
+// itself and its mirror n - k, so both go.
+bool highPass(double *x, int n, double fs, RealFft &work, double edgeHz)
+{
+    if (n < 1 || !x || !(fs > 0.0) || !std::isfinite(fs) || !work.prepare(n))
+        return false;
+    work.forward(x);
+    fftw_complex *out = work.spectrum();
+    const int bins = work.bins();
+    const double df = fs / n;
+    for (int k = 0; k < bins && k * df < edgeHz; ++k)
+        out[k][0] = out[k][1] = 0.0;
+    const double scale = 1.0 / n;
+    for (int k = 0; k < bins; ++k) {
+        out[k][0] *= scale;
+        out[k][1] *= scale;
+    }
+    work.backward(x);
+    return true;
 }
 
 double aWeightingDb(double f)
@@ -84,30 +80,33 @@ std::vector<double> aWeightingGains(int n, double fs)
 {
     const int half = n / 2;
     std::vector<double> gains(size_t(qMax(half, 1)), 1.0);
-    const double df = fs / n;
-    for (int i = 1; i < half; ++i)
-        gains[size_t(i)] = std::pow(10.0, aWeightingDb(i * df) / 20.0);
+    fillAWeightingGains(gains.data(), n, fs, 1, half - 1);
     return gains;
+}
+
+void fillAWeightingGains(double *gains, int n, double fs, int first, int last)
+{
+    const double df = fs / n;
+    for (int i = qMax(first, 1); i <= last && i < n / 2; ++i)
+        gains[i] = std::pow(10.0, aWeightingDb(i * df) / 20.0);
 }
 
 bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::vector<double> *gains)
 {
-    if (n < 1 || !x || !out || !(fs > 0.0))
+    RealFft work;
+    return aWeightedSignal(x, n, fs, out, work, gains);
+}
+
+// Bins 1 .. n/2 - 1 (and so their mirrors) are weighted; bin 0 and the
+// middle bin(s) keep their values.
+bool aWeightedSignal(const double *x, int n, double fs, double *out, RealFft &work, const std::vector<double> *gains)
+{
+    if (n < 1 || !x || !out || !(fs > 0.0) || !work.prepare(n))
         return false;
-    FftwBuffer spectrum{size_t(n)};
-    if (!spectrum.isValid())
-        return false;
-    fftw_complex *s = spectrum.data();
-    FftwPlan forward(n, s, s, FFTW_FORWARD);
-    FftwPlan backward(n, s, s, FFTW_BACKWARD);
-    if (!forward.isValid() || !backward.isValid())
-        return false;
-    for (int k = 0; k < n; ++k) {
-        s[k][0] = x[k];
-        s[k][1] = 0.0;
-    }
-    forward.execute();
-    for (int k = 0; k < n; ++k) {
+    work.forward(x);
+    fftw_complex *s = work.spectrum();
+    const int bins = work.bins();
+    for (int k = 0; k < bins; ++k) {
         s[k][0] /= n;
         s[k][1] /= n;
     }
@@ -117,18 +116,12 @@ bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::
         ownGains = aWeightingGains(n, fs);
         gains = &ownGains;
     }
-    if (half >= 2) {
-        for (int i = 1; i < half; ++i) {
-            const double w = (*gains)[size_t(i)];
-            s[i][0] *= w;
-            s[i][1] *= w;
-            s[n - i][0] *= w;
-            s[n - i][1] *= w;
-        }
+    for (int i = 1; i < half; ++i) {
+        const double w = (*gains)[size_t(i)];
+        s[i][0] *= w;
+        s[i][1] *= w;
     }
-    backward.execute();
-    for (int k = 0; k < n; ++k)
-        out[k] = s[k][0];
+    work.backward(out);
     return true;
 }
 
@@ -160,23 +153,16 @@ double fastLevel(const double *a, int n, double fs, double *level)
 
 double fftMainFrequency(const double *x, int n, double fs, double minHz)
 {
-    FftwBuffer buffer{size_t(n > 0 ? n : 0)};
-    return fftMainFrequency(x, n, fs, buffer, minHz);
+    RealFft work;
+    return fftMainFrequency(x, n, fs, work, minHz);
 }
 
-double fftMainFrequency(const double *x, int n, double fs, FftwBuffer &buffer, double minHz)
+double fftMainFrequency(const double *x, int n, double fs, RealFft &work, double minHz)
 {
-    if (n < 1 || !x || !(fs > 0.0) || !buffer.isValid() || buffer.size() < size_t(n))
+    if (n < 1 || !x || !(fs > 0.0) || !work.prepare(n))
         return 0.0;
-    fftw_complex *out = buffer.data();
-    FftwPlan plan(n, out, out, FFTW_FORWARD);
-    if (!plan.isValid())
-        return 0.0;
-    for (int k = 0; k < n; ++k) {
-        out[k][0] = x[k];
-        out[k][1] = 0.0;
-    }
-    plan.execute();
+    work.forward(x);
+    const fftw_complex *out = work.spectrum();
     const double df = fs / n;
     const int half = n / 2;
     int first = 0;

@@ -1,14 +1,16 @@
 #pragma once
 
 // Signal processing shared by the reading thread and the analysis dialogs.
-// Every transform is an FFTW complex double transform planned with
-// FFTW_ESTIMATE; backward transforms are divided by N here.
+// The samples are real, so every transform is an FFTW real-input double
+// transform (the same bins as a complex one of the real samples, half the
+// work) planned with FFTW_ESTIMATE; backward transforms are divided by N here.
 
 #include <memory>
 #include <vector>
 
 struct ChannelValues;
 class FftwBuffer;
+class RealFft;
 
 namespace Dsp {
 
@@ -39,6 +41,8 @@ private:
 };
 
 bool highPass(double *x, int n, double fs, double edgeHz = kHighPassEdgeHz);
+// The same with a work area that is kept for further channels and reads.
+bool highPass(double *x, int n, double fs, RealFft &work, double edgeHz = kHighPassEdgeHz);
 
 // A-weighting of IEC 61672-1 in dB, normalised with +2.0 dB.
 double aWeightingDb(double f);
@@ -46,11 +50,15 @@ double aWeightingDb(double f);
 // The linear A-weighting gain of bins 1 .. n/2 - 1 (entry 0 unused), the
 // same for every sound channel of a recording.
 std::vector<double> aWeightingGains(int n, double fs);
+// Entries first .. last of that table into gains (for filling it in parts).
+void fillAWeightingGains(double *gains, int n, double fs, int first, int last);
 
 // The A-weighted pressure signal of n samples at fs (bins 1 .. n/2 - 1 and
 // their mirrors weighted; bin 0 and the middle kept). gains: a table from
 // aWeightingGains for the same n and fs, or null to compute it here.
 bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::vector<double> *gains = nullptr);
+bool aWeightedSignal(const double *x, int n, double fs, double *out, RealFft &work,
+                     const std::vector<double> *gains = nullptr);
 
 // Fast (125 ms) exponentially time-weighted level in dB re 20 uPa of an
 // A-weighted pressure signal; the first and last 20 values are replaced by
@@ -61,8 +69,8 @@ double fastLevel(const double *a, int n, double fs, double *level);
 // The frequency of the largest FFT magnitude strictly above minHz
 // (the lowest wins a tie); 0 when there is no such bin or all are zero.
 double fftMainFrequency(const double *x, int n, double fs, double minHz = kHighPassEdgeHz);
-// The same with a work buffer of at least n values, reused over channels.
-double fftMainFrequency(const double *x, int n, double fs, FftwBuffer &buffer, double minHz = kHighPassEdgeHz);
+// The same with a work area reused over channels and reads.
+double fftMainFrequency(const double *x, int n, double fs, RealFft &work, double minHz = kHighPassEdgeHz);
 
 // Mean, peak, peak time and half-wave frequency of a channel.
 // t0us: pre-trigger time in microseconds.

@@ -6,6 +6,12 @@
 #include <atomic>
 #include <cstring>
 
+QMutex &fftwPlannerLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 namespace {
 std::atomic<int> plansToFail{0};
 
@@ -19,8 +25,7 @@ bool takeFailure()
 
 QMutex &plannerLock()
 {
-    static QMutex lock;
-    return lock;
+    return fftwPlannerLock();
 }
 }
 

@@ -4,6 +4,11 @@
 
 #include <cstddef>
 
+class QMutex;
+
+// Held around every FFTW plan creation and destruction in the program.
+QMutex &fftwPlannerLock();
+
 // Small owners of FFTW buffers and plans. FFTW's planner is not thread-safe,
 // and the reading thread, the processing thread and the dialogs all plan, so
 // every plan is made and destroyed under one lock. Plans use FFTW_ESTIMATE:

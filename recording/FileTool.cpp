@@ -304,6 +304,8 @@ void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChan
         DataProviderAbstract *provider = m_source->providers()->at(i);
         if (provider->seriesList()->isEmpty() || provider->statisticsList()->isEmpty())
             continue;
+        // The conversion rewrote the series in place.
+        provider->seriesList()->first()->markAllWritten();
         computeSeriesStatistics(provider->seriesList()->first()->yValues(), x, samplesPerChannel,
                                 provider->statisticsList()->first());
     }

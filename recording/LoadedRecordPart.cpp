@@ -1,5 +1,7 @@
 #include "LoadedRecordPart.h"
 
+#include "LargeArray.h"
+
 #include <cstring>
 
 void LoadedRecordPart::moveInto(TRecordData &record)
@@ -9,20 +11,20 @@ void LoadedRecordPart::moveInto(TRecordData &record)
     record.dataBytes = dataBytes;
     record.loadedVelocityUnit = velocityUnit;
 
-    delete[] record.rawData;
-    record.rawData = rawData.release();
+    LargeArray::freeArray(record.rawData);
+    record.rawData = nullptr;
     for (int c = 0; c < channelCount && c < TRecordData::kMaxChannels; ++c) {
-        delete[] record.samples[c];
+        LargeArray::freeArray(record.samples[c]);
         record.samples[c] = samples[c].release();
         record.values[c] = values[c];
     }
     for (int c = 0; c < TRecordData::kMaxChannels; ++c) {
         if (!soundWritten[c])
             continue;
-        delete[] record.soundLevel[c];
+        LargeArray::freeArray(record.soundLevel[c]);
         record.soundLevel[c] = soundLevel[c].release();
         record.soundValues[c] = soundValues[c];
     }
-    delete[] record.timeAxis;
+    LargeArray::freeArray(record.timeAxis);
     record.timeAxis = timeAxis.release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LargeArray.h"
 #include "RecordHeader.h"
 #include "TRecordData.h"
 
@@ -20,10 +21,10 @@ struct LoadedRecordPart
     double preTriggerUs = 0.0;
     qint32 velocityUnit = 0;
 
-    std::unique_ptr<char[]> rawData;
-    std::unique_ptr<double[]> samples[TRecordData::kMaxChannels];
-    std::unique_ptr<double[]> soundLevel[TRecordData::kMaxChannels];
-    std::unique_ptr<double[]> timeAxis;
+    // The raw sample bytes are converted as they are read and not kept.
+    LargeArray::Ptr<double> samples[TRecordData::kMaxChannels];
+    LargeArray::Ptr<double> soundLevel[TRecordData::kMaxChannels];
+    LargeArray::Ptr<double> timeAxis;
     ChannelValues values[TRecordData::kMaxChannels];
     SoundValues soundValues[TRecordData::kMaxChannels];
     // Sound slots this read evaluated (a level array may be missing when the

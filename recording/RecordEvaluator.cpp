@@ -1,7 +1,7 @@
 #include "RecordEvaluator.h"
 
 #include "Dsp.h"
-#include "Fftw.h"
+#include "EvaluationWorkspace.h"
 #include "LoadedRecordPart.h"
 #include "ParallelChannels.h"
 
@@ -10,11 +10,22 @@
 #include <cmath>
 #include <new>
 
+RecordEvaluator::RecordEvaluator(LoadedRecordPart &part, EvaluationWorkspace *workspace)
+    : m_part(part), m_workspace(workspace)
+{
+    if (!m_workspace) {
+        m_ownWorkspace = std::make_unique<EvaluationWorkspace>();
+        m_workspace = m_ownWorkspace.get();
+    }
+}
+
+RecordEvaluator::~RecordEvaluator() = default;
+
 int RecordEvaluator::maxWorkers()
 {
-    // Two transform buffers at most: more threads buy little (the
-    // transforms are bound by memory bandwidth) and cost a buffer each.
-    return qBound(1, QThread::idealThreadCount(), 2);
+    // Two work areas at most: more threads buy little (the transforms are
+    // bound by memory bandwidth) and cost a work area each.
+    return qBound(1, QThread::idealThreadCount(), int(EvaluationWorkspace::kWorkers));
 }
 
 void RecordEvaluator::evaluate()
@@ -27,21 +38,33 @@ void RecordEvaluator::evaluate()
 void RecordEvaluator::highPassSound()
 {
     const int n = m_part.samplesPerChannel;
-    Dsp::HighPassFilter filter(n, m_part.sampleRate);
-    for (int c = 3; c < m_part.channelCount; c += 4)
-        filter.apply(m_part.samples[c].get());
+    if (n < 1 || !(m_part.sampleRate > 0.0))
+        return;
+    const int soundChannels = (m_part.channelCount + 0) / 4; // positions 3, 7, ...
+    runParallel(soundChannels, maxWorkers(), [this, n](int worker, int item) {
+        Dsp::highPass(m_part.samples[4 * item + 3].get(), n, m_part.sampleRate, m_workspace->transforms(worker, n));
+    });
 }
 
 void RecordEvaluator::computeSoundLevels()
 {
     if (m_part.channelCount != 4 && m_part.channelCount != 8)
         return;
-    m_aGains = Dsp::aWeightingGains(m_part.samplesPerChannel, m_part.sampleRate);
+    // The gain table is the same for both channels; its bins are filled in parts.
+    const int n = m_part.samplesPerChannel;
+    const int half = n / 2;
+    m_aGains.assign(size_t(qMax(half, 1)), 1.0);
+    const int parts = maxWorkers();
+    runParallel(parts, parts, [this, n, half, parts](int, int part) {
+        const qint64 first = qint64(half) * part / parts;
+        const qint64 last = qint64(half) * (part + 1) / parts - 1;
+        Dsp::fillAWeightingGains(m_aGains.data(), n, m_part.sampleRate, int(first), int(last));
+    });
     const int levels = m_part.channelCount / 4;
-    runParallel(levels, maxWorkers(), [this](int, int item) { computeALevel(4 * item + 3); });
+    runParallel(levels, maxWorkers(), [this](int worker, int item) { computeALevel(4 * item + 3, worker); });
 }
 
-void RecordEvaluator::computeALevel(int channel)
+void RecordEvaluator::computeALevel(int channel, int worker)
 {
     const int n = m_part.samplesPerChannel;
     const double *x = m_part.samples[channel].get();
@@ -50,13 +73,16 @@ void RecordEvaluator::computeALevel(int channel)
     // The level needs its 20 edge values on each side; shorter recordings get none.
     if (!x || n < Dsp::kLevelEdgeValues)
         return;
-    std::unique_ptr<double[]> weighted(new (std::nothrow) double[size_t(n)]);
-    std::unique_ptr<double[]> level(new (std::nothrow) double[size_t(n)]);
+    LargeArray::Ptr<double> level = LargeArray::make<double>(size_t(n));
+    if (!level)
+        throw std::bad_alloc();
+    double *weighted = m_workspace->signal(worker, n);
+    RealFft &work = m_workspace->transforms(worker, n);
     const std::vector<double> *gains = m_aGains.empty() ? nullptr : &m_aGains;
-    if (!weighted || !level || !Dsp::aWeightedSignal(x, n, m_part.sampleRate, weighted.get(), gains))
+    if (!Dsp::aWeightedSignal(x, n, m_part.sampleRate, weighted, work, gains))
         return;
     SoundValues &values = m_part.soundValues[channel];
-    values.maxDbA = Dsp::fastLevel(weighted.get(), n, m_part.sampleRate, level.get());
+    values.maxDbA = Dsp::fastLevel(weighted, n, m_part.sampleRate, level.get());
     double peak = 0.0;
     for (int k = 0; k < n; ++k)
         peak = std::max(peak, std::fabs(x[k]));
@@ -67,15 +93,13 @@ void RecordEvaluator::computeALevel(int channel)
 void RecordEvaluator::computeMainFrequencies(int samplesPerChannel)
 {
     const int workers = qMin(maxWorkers(), qMax(1, m_part.channelCount));
-    // One work buffer per worker, reused over its channels: allocating (and
-    // faulting in) a fresh one per channel costs as much as the transform.
-    std::vector<std::unique_ptr<FftwBuffer>> buffers;
-    for (int w = 0; w < workers; ++w)
-        buffers.push_back(std::make_unique<FftwBuffer>(size_t(qMax(0, samplesPerChannel))));
     runParallel(m_part.channelCount, workers, [&](int worker, int c) {
         const double *x = m_part.samples[c].get();
         ChannelValues &values = m_part.values[c];
-        values.fftMainHz = Dsp::fftMainFrequency(x, samplesPerChannel, m_part.sampleRate, *buffers[size_t(worker)]);
+        if (samplesPerChannel >= 1 && x) {
+            RealFft &work = m_workspace->transforms(worker, samplesPerChannel);
+            values.fftMainHz = Dsp::fftMainFrequency(x, samplesPerChannel, m_part.sampleRate, work);
+        }
         Dsp::peakAndHalfWave(x, samplesPerChannel, m_part.sampleRate, m_part.preTriggerUs, &values);
     });
 }

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace RvdFormat {
 
@@ -60,36 +59,49 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
     if (length < RecordHeader::kHeadBytes || length > fileSize)
         return HeaderResult::Damaged;
 
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
-    if (!file.seek(0) || file.read(reinterpret_cast<char *>(bytes.data()), length) != length)
-        return HeaderResult::ReadFailed;
-    const unsigned char *b = bytes.data();
-    auto field = [b](int at) { return qint64(le::readUInt32(b + at)); };
+    // Only the sections the table names are read, each bounded by its fixed
+    // size: a header length taken from the file never sizes a buffer.
+    auto field = [&first](int at) { return qint64(le::readUInt32(first + at)); };
     const qint64 deviceAt = field(RecordHeader::kDeviceOffsetField);
     const qint64 channelAt = field(RecordHeader::kChannelOffsetField);
     const qint64 sensorAt = field(RecordHeader::kSensorOffsetField);
     const qint64 acquisitionAt = field(RecordHeader::kAcquisitionOffsetField);
     const qint64 calibrationAt = field(RecordHeader::kCalibrationOffsetField);
+    auto readAt = [&file](qint64 offset, qint64 size, void *into) {
+        return file.seek(offset) && file.read(static_cast<char *>(into), size) == size;
+    };
 
-    if (!fits(deviceAt, RecordHeader::kDeviceBytes, length) || !fits(channelAt, 6, length))
+    if (!fits(deviceAt, RecordHeader::kDeviceBytes, length) || !fits(channelAt, RecordHeader::kEntriesStart, length))
         return HeaderResult::Damaged;
-    const qint16 n = le::readInt16(b + channelAt);
+    unsigned char countAndBits[RecordHeader::kEntriesStart];
+    if (!readAt(channelAt, RecordHeader::kEntriesStart, countAndBits))
+        return HeaderResult::ReadFailed;
+    const qint16 n = le::readInt16(countAndBits);
     if (n < 1 || n > maxChannels || n > RecordHeader::kMaxChannels)
         return HeaderResult::Damaged;
     const qint64 entries = qint64(n) * RecordHeader::kEntryBytes;
+    const qint64 calibrationUsed = RecordHeader::kCalibrationBytes + 12 * qint64(n);
     if (!fits(channelAt + RecordHeader::kEntriesStart, entries, length) || !fits(sensorAt, entries, length)
         || !fits(acquisitionAt, RecordHeader::kAcquisitionBytes, length)
-        || !fits(calibrationAt, RecordHeader::kCalibrationBytes + 12 * qint64(n), length))
+        || !fits(calibrationAt, calibrationUsed, length))
         return HeaderResult::Damaged;
 
-    std::memcpy(header->device, b + deviceAt, RecordHeader::kDeviceBytes);
+    RecordHeader read;   // filled aside: a failed read leaves header as it was
+    unsigned char calibration[RecordHeader::kCalibrationBytes + 12 * RecordHeader::kMaxChannels];
+    if (!readAt(deviceAt, RecordHeader::kDeviceBytes, read.device) || !readAt(channelAt + RecordHeader::kEntriesStart, entries, read.channels)
+        || !readAt(sensorAt, entries, read.sensors)
+        || !readAt(acquisitionAt, RecordHeader::kAcquisitionBytes, read.acquisition)
+        || !readAt(calibrationAt, calibrationUsed, calibration))
+        return HeaderResult::ReadFailed;
+
+    std::memcpy(header->device, read.device, RecordHeader::kDeviceBytes);
     header->channelCount = n;
-    header->sampleBits = le::readInt32(b + channelAt + 2);
-    std::memcpy(header->channels, b + channelAt + RecordHeader::kEntriesStart, size_t(entries));
-    std::memcpy(header->sensors, b + sensorAt, size_t(entries));
-    std::memcpy(header->acquisition, b + acquisitionAt, RecordHeader::kAcquisitionBytes);
-    std::memcpy(header->calibration, b + calibrationAt, RecordHeader::kCalibrationBytes);
-    const unsigned char *coefficients = b + calibrationAt + RecordHeader::kCalibrationBytes;
+    header->sampleBits = le::readInt32(countAndBits + 2);
+    std::memcpy(header->channels, read.channels, size_t(entries));
+    std::memcpy(header->sensors, read.sensors, size_t(entries));
+    std::memcpy(header->acquisition, read.acquisition, RecordHeader::kAcquisitionBytes);
+    std::memcpy(header->calibration, calibration, RecordHeader::kCalibrationBytes);
+    const unsigned char *coefficients = calibration + RecordHeader::kCalibrationBytes;
     for (int i = 0; i < n; ++i)
         header->coefficients[i] = le::readDouble(coefficients + 8 * i);
     std::memcpy(header->byteMap, coefficients + 8 * n, size_t(4 * n));

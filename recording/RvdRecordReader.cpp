@@ -1,5 +1,6 @@
 #include "RvdRecordReader.h"
 
+#include "LargeArray.h"
 #include "LoadedRecordPart.h"
 #include "RvdFormat.h"
 
@@ -9,9 +10,14 @@
 
 #include <climits>
 #include <cmath>
-#include <new>
+#include <vector>
 
 namespace {
+
+// Sample bytes are read through a buffer of this size, reused by every read
+// of the thread: it stays in the cache, and the raw bytes never need an
+// allocation of their own.
+constexpr qint64 kChunkBytes = 256 * 1024;
 
 bool fail(QString *error, const QString &why)
 {
@@ -20,47 +26,72 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
-// Arrays that are written whole right after need no clearing; on long
-// recordings clearing them costs as much as filling them.
-enum class Fill { Zero, Overwritten };
-
-template <typename T>
-std::unique_ptr<T[]> allocate(qint64 count, Fill fill)
+QString noMemory()
 {
-    if (count <= 0)
-        return nullptr;
-    if (fill == Fill::Zero)
-        return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
-    return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]);
+    return QStringLiteral("not enough memory for the samples");
 }
 
-bool convertSamples(LoadedRecordPart &part, double velocityFactor, QString *error)
+struct Calibration
 {
-    const int n = part.channelCount;
-    const int samples = part.samplesPerChannel;
     double factor[TRecordData::kMaxChannels];
     qint64 zero[TRecordData::kMaxChannels];
-    for (int c = 0; c < n; ++c) {
-        factor[c] = (part.header.coefficients[c] * part.header.channelK(c)) / part.header.sensitivity(c);
+};
+
+bool calibrate(const LoadedRecordPart &part, double velocityFactor, Calibration &calibration, QString *error)
+{
+    for (int c = 0; c < part.channelCount; ++c) {
+        double factor = (part.header.coefficients[c] * part.header.channelK(c)) / part.header.sensitivity(c);
         if (!TRecordData::isSoundChannel(c))
-            factor[c] *= velocityFactor;
-        zero[c] = part.header.zeroOffset(c);
-        if (!std::isfinite(factor[c]))
+            factor *= velocityFactor;
+        if (!std::isfinite(factor))
             return fail(error, QStringLiteral("channel %1 has no usable calibration").arg(c + 1));
-        part.samples[c] = allocate<double>(samples, Fill::Overwritten);
-        if (!part.samples[c])
-            return fail(error, QStringLiteral("not enough memory for the samples"));
+        calibration.factor[c] = factor;
+        calibration.zero[c] = part.header.zeroOffset(c);
     }
-    const auto *raw = reinterpret_cast<const unsigned char *>(part.rawData.get());
-    double magnitude[TRecordData::kMaxChannels] = {};
-    for (int s = 0; s < samples; ++s) {
-        const unsigned char *frame = raw + qint64(s) * n * 4;
-        for (int c = 0; c < n; ++c) {
-            const qint64 value = qFromLittleEndian<qint32>(frame + 4 * c);
-            const double v = double(value - zero[c]) * factor[c];
-            part.samples[c][s] = v;
-            magnitude[c] += std::fabs(v);
+    return true;
+}
+
+// Converts `frames` whole frames of raw bytes into the samples from `first` on.
+void convertFrames(LoadedRecordPart &part, const Calibration &calibration, const unsigned char *raw, int first,
+                   int frames, double *magnitude)
+{
+    const int n = part.channelCount;
+    for (int c = 0; c < n; ++c) {
+        double *out = part.samples[c].get() + first;
+        const unsigned char *in = raw + 4 * c;
+        const qint64 zero = calibration.zero[c];
+        const double factor = calibration.factor[c];
+        double sum = 0.0;
+        for (int s = 0; s < frames; ++s) {
+            const qint64 value = qFromLittleEndian<qint32>(in + qint64(s) * n * 4);
+            const double v = double(value - zero) * factor;
+            out[s] = v;
+            sum += std::fabs(v);
         }
+        magnitude[c] += sum;
+    }
+}
+
+bool readSamples(QFile &file, LoadedRecordPart &part, const Calibration &calibration, QString *error)
+{
+    thread_local std::vector<unsigned char> buffer;
+    const int n = part.channelCount;
+    const qint64 frameBytes = qint64(n) * 4;
+    const int framesPerChunk = int(qMax<qint64>(1, kChunkBytes / frameBytes));
+    try {
+        buffer.resize(size_t(framesPerChunk * frameBytes));
+    } catch (const std::bad_alloc &) {
+        return fail(error, noMemory());
+    }
+    if (!file.seek(part.headerLength))
+        return fail(error, QStringLiteral("the samples could not be read"));
+    double magnitude[TRecordData::kMaxChannels] = {};
+    for (int first = 0; first < part.samplesPerChannel; first += framesPerChunk) {
+        const int frames = qMin(framesPerChunk, part.samplesPerChannel - first);
+        const qint64 bytes = frames * frameBytes;
+        if (file.read(reinterpret_cast<char *>(buffer.data()), bytes) != bytes)
+            return fail(error, QStringLiteral("the samples could not be read"));
+        convertFrames(part, calibration, buffer.data(), first, frames, magnitude);
     }
     // A calibration so large that samples overflow, or their sum would, is
     // no recording anybody made; its values would only poison the scales.
@@ -100,17 +131,21 @@ bool RvdRecordReader::read(const QString &path, qint32 velocityUnit, double velo
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
         return fail(error, QStringLiteral("the recording's sample rate is not usable"));
 
-    part.rawData = allocate<char>(dataBytes, Fill::Overwritten);
-    if (!part.rawData)
-        return fail(error, QStringLiteral("not enough memory for the samples"));
-    if (!file.seek(headerLength) || file.read(part.rawData.get(), dataBytes) != dataBytes)
-        return fail(error, QStringLiteral("the samples could not be read"));
-    file.close();
-
-    if (!convertSamples(part, velocityFactor, error))
+    Calibration calibration;
+    if (!calibrate(part, velocityFactor, calibration, error))
         return false;
-    part.timeAxis = allocate<double>(part.samplesPerChannel, Fill::Zero);
+    const size_t samples = size_t(part.samplesPerChannel);
+    for (int c = 0; c < part.channelCount; ++c) {
+        part.samples[c] = LargeArray::make<double>(samples);
+        if (!part.samples[c])
+            return fail(error, noMemory());
+    }
+    if (!readSamples(file, part, calibration, error))
+        return false;
+    file.close();
+    // Its values are left for the shell to write.
+    part.timeAxis = LargeArray::make<double>(samples);
     if (!part.timeAxis)
-        return fail(error, QStringLiteral("not enough memory for the samples"));
+        return fail(error, noMemory());
     return true;
 }

@@ -1,5 +1,7 @@
 #include "TRecordData.h"
 
+#include "LargeArray.h"
+
 TRecordData::TRecordData()
 {
     channelNames = QStringList{QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("Z1"), QStringLiteral("N1"),
@@ -11,12 +13,13 @@ TRecordData::TRecordData()
 
 TRecordData::~TRecordData()
 {
-    delete[] rawData;
+    // The reading thread's arrays come from LargeArray; others from new[].
+    LargeArray::freeArray(rawData);
     for (int i = 0; i < kMaxChannels; ++i) {
-        delete[] samples[i];
-        delete[] soundLevel[i];
+        LargeArray::freeArray(samples[i]);
+        LargeArray::freeArray(soundLevel[i]);
     }
-    delete[] timeAxis;
+    LargeArray::freeArray(timeAxis);
 }
 
 int TRecordData::samplesPerChannel() const

@@ -52,7 +52,11 @@ struct TRecordData
     RecordHeader header;
     qint32 headerLength = 0;
     qint32 dataBytes = 0;
+    // The reading thread converts the sample bytes as it reads them and
+    // keeps no raw copy: null after every read.
     char *rawData = nullptr;
+    // Arrays from LargeArray (the reading thread) or new[]; freed by
+    // LargeArray::freeArray, which tells the two apart.
     double *samples[kMaxChannels] = {};
     double *soundLevel[kMaxChannels] = {};
     double *timeAxis = nullptr;

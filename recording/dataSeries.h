@@ -5,12 +5,17 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <memory>
+#include <mutex>
+
+class MinMaxSummary;
+
 // The samples of one curve as Qwt sees them: y values owned by the series,
 // x values borrowed (several series may share one time or frequency axis).
 class dataSeries : public QwtSeriesData<QPointF>
 {
 public:
-    dataSeries() = default;
+    dataSeries();
     ~dataSeries() override;
     dataSeries(const dataSeries &) = delete;
     dataSeries &operator=(const dataSeries &) = delete;
@@ -28,10 +33,29 @@ public:
     // Forgets the y values without freeing them, for arrays owned elsewhere.
     double *releaseYValues();
     void setXValues(double *x) { m_x = x; }
-    void setCount(int count) { m_count = count; }
+    void setCount(int count);
+
+    // Whoever rewrites y values in place says so, so that the summary the
+    // plots draw from is brought up to date (for that range only). Safe to
+    // call from the thread that writes the samples.
+    void markWritten(int first, int last);
+    void markAllWritten();
+
+    // The min/max summary of the y values, brought up to date with what
+    // was marked written; null for short series, where scanning costs
+    // nothing, or when no memory is left for it. For the GUI thread.
+    const MinMaxSummary *summary() const;
 
 private:
     double *m_y = nullptr;
     double *m_x = nullptr;
     int m_count = 0;
+
+    // Summary state: built on first use, refreshed from the marks.
+    struct Summary;
+    mutable std::unique_ptr<Summary> m_summary;
+    mutable std::mutex m_marksLock;
+    mutable bool m_allWritten = true;
+    mutable int m_writtenFirst = 0;
+    mutable int m_writtenLast = -1;
 };

@@ -14,6 +14,7 @@ struct Arrays
     const double *x = nullptr;
     const double *y = nullptr;
     int count = 0;
+    const MinMaxSummary *summary = nullptr;
 };
 
 bool arraysOf(const QwtSeriesData<QPointF> *series, Arrays &arrays)
@@ -26,6 +27,7 @@ bool arraysOf(const QwtSeriesData<QPointF> *series, Arrays &arrays)
     arrays.x = plain->xValues();
     arrays.y = plain->yValues();
     arrays.count = int(plain->size());
+    arrays.summary = plain->summary();
     return true;
 }
 
@@ -34,7 +36,7 @@ QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
 {
     Arrays arrays;
     if (arraysOf(&series, arrays))
-        return PixelColumnReduction::toPolygonF(xMap, yMap, arrays.x, arrays.y, arrays.count);
+        return PixelColumnReduction::toPolygonF(xMap, yMap, arrays.x, arrays.y, arrays.count, arrays.summary);
     return PixelColumnReduction::toPolygonF(xMap, yMap, series);
 }
 
@@ -43,7 +45,7 @@ QPolygon reduced(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
 {
     Arrays arrays;
     if (arraysOf(&series, arrays))
-        return PixelColumnReduction::toPolygon(xMap, yMap, arrays.x, arrays.y, arrays.count);
+        return PixelColumnReduction::toPolygon(xMap, yMap, arrays.x, arrays.y, arrays.count, arrays.summary);
     return PixelColumnReduction::toPolygon(xMap, yMap, series);
 }
 

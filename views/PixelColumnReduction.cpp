@@ -180,17 +180,19 @@ QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScale
 }
 
 QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                           const double *x, const double *y, int count)
+                                           const double *x, const double *y, int count,
+                                           const MinMaxSummary *summary)
 {
     FloatPoints points;
-    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0), points);
+    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
     return points.polygon;
 }
 
 QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                         const double *x, const double *y, int count)
+                                         const double *x, const double *y, int count,
+                                         const MinMaxSummary *summary)
 {
     IntegerPoints points;
-    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0), points);
+    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
     return points.polygon;
 }

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <qwt_series_data.h>
 
+class MinMaxSummary;
 class QwtScaleMap;
 
 // Turns a long series into the polyline a curve draws, with a bounded number
@@ -31,8 +32,13 @@ public:
     // The same reduction over plain arrays (x ascending): it finds ranges and
     // column ends by search and scans only the y values, so a redraw of long
     // channels costs little more than reading their samples once.
+    // With a summary of y (MinMaxSummary over the same count values) a long
+    // column's extremes come from the summary, so a repaint reads
+    // O(columns x log) values whatever the series length.
     static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                const double *x, const double *y, int count);
+                                const double *x, const double *y, int count,
+                                const MinMaxSummary *summary = nullptr);
     static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                              const double *x, const double *y, int count);
+                              const double *x, const double *y, int count,
+                              const MinMaxSummary *summary = nullptr);
 };

@@ -7,6 +7,8 @@
 // works on plain x/y arrays with ascending x, finds boundaries by search and
 // scans only the y values, which gives the same result much faster.
 
+#include <MinMaxSummary.h>
+
 #include <QPointF>
 #include <QtGlobal>
 #include <qwt_series_data.h>
@@ -102,7 +104,9 @@ private:
 class ArraySamples
 {
 public:
-    ArraySamples(const double *xs, const double *ys, int n) : xs(xs), ys(ys), n(n) {}
+    // summary: of ys[0 .. n - 1], or null to scan every sample of a column.
+    ArraySamples(const double *xs, const double *ys, int n, const MinMaxSummary *summary = nullptr)
+        : xs(xs), ys(ys), n(n), summary(summary && summary->size() == n ? summary : nullptr) {}
 
     int size() const { return n; }
     double x(int k) const { return xs[k]; }
@@ -123,7 +127,19 @@ public:
     {
         const int next = columnEnd(column.first, end, limit);
         column.count = next - column.first;
-        if (column.count > 1)
+        // Short columns are read faster sample by sample than through the blocks.
+        if (summary && column.count > 4 * summary->baseBlock()) {
+            // The next column most likely ends as far on as this one did:
+            // ask for its end samples and times while this one is worked out.
+            const qint64 ahead = qint64(next) + column.count;
+            if (ahead < end) {
+                const int block = summary->baseBlock();
+                MinMaxSummary::prefetchSamples(ys, int(ahead) - block, int(std::min(ahead + block, qint64(end))));
+                MinMaxSummary::prefetchSamples(xs, int(ahead) - 1, int(ahead) + 1);
+            }
+            summarisedExtremes(column, next - 1);
+        }
+        else if (column.count > 1)
             findExtremes(column, next - 1);
         return next;
     }
@@ -167,6 +183,20 @@ private:
         if (ahead >= double(end - first))
             return end;
         return first + int(ahead);
+    }
+
+    // The same values from the summary: the column's blocks and the few
+    // samples at its ends, so a column costs O(log) reads, not one per sample.
+    void summarisedExtremes(Column &column, int last) const
+    {
+        MinMaxSummary::Extremes extremes;
+        extremes.min = extremes.max = ys[column.first];
+        extremes.minIndex = extremes.maxIndex = column.first;
+        summary->extend(ys, column.first + 1, last, extremes);
+        column.min = extremes.min;
+        column.max = extremes.max;
+        column.minIndex = extremes.minIndex;
+        column.maxIndex = extremes.maxIndex;
     }
 
     // The values the sequential rule keeps: the extremes, each at its first
@@ -261,6 +291,7 @@ private:
     const double *xs;
     const double *ys;
     const int n;
+    const MinMaxSummary *summary;
     mutable double spacing = 0.0;
 };
 

@@ -3,8 +3,12 @@
 #include "tst_dataprothread.h"
 
 #include "DataProThread.h"
+#include "LargeArray.h"
+#include "LoadedRecordPart.h"
 #include "RvdBytes.h"
 #include "TRecordData.h"
+
+#include <QFile>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -172,5 +176,77 @@ void TestDataProThread::fewerChannelsLeaveLaterSlots()
     QCOMPARE(record.samples[5], slot5);
     QCOMPARE(record.soundLevel[7], level7);
     QCOMPARE(record.samplesPerChannel(), 100);
+}
+
+namespace {
+
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+}
+
+// A file that claims a header of nearly 1 GiB (the file is sparse, so it
+// costs no disk) must not make the reader allocate or read that much.
+void TestDataProThread::hugeClaimedHeaderIsRefusedWithoutReadingIt()
+{
+    const qint64 size = qint64(1) << 30;
+    QByteArray bytes = recording(4, 100).build();
+    RvdBytes::putInt32(bytes, 183, qint32(size));   // every byte of the file is header
+    QFile file(path("huge.rvd"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY(file.resize(size));
+    file.close();
+    QVERIFY(RvdBytes::writeFile(path("control.rvd"), recording(4, 100).build()));
+
+    const long before = peakResidentKb();
+    LoadedRecordPart control;
+    QVERIFY(DataProThread::loadInto(path("control.rvd"), 0, 1.0, control));
+    LoadedRecordPart part;
+    QString error;
+    QVERIFY(!DataProThread::loadInto(path("huge.rvd"), 0, 1.0, part, &error));
+    QCOMPARE(error, QStringLiteral("the recording holds no samples"));
+    if (before > 0)
+        QVERIFY2(peakResidentKb() - before < 64 * 1024, "the claimed header was read into memory");
+}
+
+// Running out of memory at any allocation of a read (samples, time axis,
+// levels, transform work) refuses that read with a reason and keeps the
+// recording shown before; the same read succeeds once memory is there.
+void TestDataProThread::exhaustedMemoryRefusesTheRead()
+{
+    QVERIFY(RvdBytes::writeFile(path("first.rvd"), recording(4, 300).build()));
+    QVERIFY(RvdBytes::writeFile(path("eight.rvd"), recording(8, 4096, 51200.0).build()));
+    int refused = 0;
+    for (int failing = 0; failing < 100; ++failing) {
+        TRecordData record;
+        DataProThread thread;
+        thread.setData(&record);
+        QVERIFY(readInto(thread, record, path("first.rvd")));
+        const double *shown = record.samples[0];
+
+        LargeArray::failAllocationForTesting(failing);
+        const bool ok = readInto(thread, record, path("eight.rvd"));
+        LargeArray::failAllocationForTesting(-1);
+        if (ok) {
+            QCOMPARE(record.header.channelCount, qint16(8));
+            break;
+        }
+        ++refused;
+        QVERIFY2(thread.lastError().contains(QStringLiteral("memory")), qPrintable(thread.lastError()));
+        QCOMPARE(record.header.channelCount, qint16(4));
+        QCOMPARE(record.samples[0], shown);
+        QCOMPARE(record.samplesPerChannel(), 300);
+    }
+    // Eight sample arrays, the time axis, two levels and the work memory.
+    QVERIFY2(refused >= 11, qPrintable(QString::number(refused)));
 }
 

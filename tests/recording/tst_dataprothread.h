@@ -16,6 +16,8 @@ private slots:
     void secondStartWhileReadingIsIgnored();
     void fewerChannelsLeaveLaterSlots();
 
+    void hugeClaimedHeaderIsRefusedWithoutReadingIt();
+    void exhaustedMemoryRefusesTheRead();
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const;

@@ -6,7 +6,15 @@
 #include "ReferenceReduction.h"
 
 #include <ColumnPointMapper.h>
+#include <MinMaxSummary.h>
+#include <MyQwtPlot.h>
 #include <PixelColumnReduction.h>
+#include <dataSeries.h>
+
+#include <QImage>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
+#include <random>
 
 #include <QtTest>
 #include <cmath>
@@ -140,6 +148,15 @@ void ReductionTest::matchesReference()
     // The array form (search for boundaries, y-only scans) draws the same.
     compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size()),
             expected);
+    // So does the form that takes long columns' extremes from a summary;
+    // blocks of 2 and 4 samples make even these short columns use it.
+    for (int levelShift : {1, 2}) {
+        MinMaxSummary summary(1, levelShift);
+        QVERIFY(summary.build(ys.constData(), ys.size()));
+        compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size(),
+                                                 &summary),
+                expected);
+    }
 }
 
 void ReductionTest::fewSamplesKeepExactPositions()
@@ -299,4 +316,120 @@ void ReductionTest::mapperTakesReductionOnlyWhenWeeding()
     QCOMPARE(mapper.toPointsF(xMap, yMap, &series, 0, 4999), reduced);
     mapper.setFlag(QwtPointMapper::RoundPoints, true);
     QVERIFY(mapper.toPointsF(xMap, yMap, &series, 0, 4999) != reduced);
+}
+
+namespace {
+
+// The rule every column keeps, written out sample by sample.
+MinMaxSummary::Extremes sequentialScan(const std::vector<double> &y, int first, int last)
+{
+    MinMaxSummary::Extremes e;
+    e.min = e.max = y[size_t(first)];
+    e.minIndex = e.maxIndex = first;
+    for (int k = first + 1; k <= last; ++k) {
+        if (y[size_t(k)] < e.min) {
+            e.min = y[size_t(k)];
+            e.minIndex = k;
+        } else if (y[size_t(k)] > e.max) {
+            e.max = y[size_t(k)];
+            e.maxIndex = k;
+        }
+    }
+    return e;
+}
+
+bool sameBits(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+} // namespace
+
+void ReductionTest::summaryScanEqualsSequentialScan()
+{
+    // Few distinct values give many ties; NaN, infinities and both zeros are sprinkled in.
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> palette = {-3, -1, -0.0, 0.0, 1, 2, 5, inf, -inf, std::nan("")};
+    std::mt19937 random(2024);
+    std::vector<double> y(5000);
+    for (double &v : y)
+        v = palette[random() % (palette.size() - 3)]; // mostly finite
+    for (int k = 0; k < 60; ++k)
+        y[random() % y.size()] = palette[7 + random() % 3];
+
+    for (int baseShift : {1, 3, 6}) {
+        for (int levelShift : {1, 3}) {
+            MinMaxSummary summary(baseShift, levelShift);
+            QVERIFY(summary.build(y.data(), int(y.size())));
+            for (int trial = 0; trial < 3000; ++trial) {
+                const int first = int(random() % y.size());
+                const int last = first + int(random() % (y.size() - size_t(first)));
+                const MinMaxSummary::Extremes expected = sequentialScan(y, first, last);
+                MinMaxSummary::Extremes e;
+                e.min = e.max = y[size_t(first)];
+                e.minIndex = e.maxIndex = first;
+                summary.extend(y.data(), first + 1, last, e);
+                const QString where = QString("blocks 2^%1 x 2^%2, range %3..%4")
+                                          .arg(baseShift).arg(levelShift).arg(first).arg(last);
+                QVERIFY2(e.minIndex == expected.minIndex && e.maxIndex == expected.maxIndex, qPrintable(where));
+                QVERIFY2(sameBits(e.min, expected.min) && sameBits(e.max, expected.max), qPrintable(where));
+            }
+        }
+    }
+    // A summary takes a few percent of the samples' memory.
+    std::vector<double> many(1 << 20, 1.0);
+    MinMaxSummary summary;
+    QVERIFY(summary.build(many.data(), int(many.size())));
+    QVERIFY(summary.memoryBytes() < many.size() * sizeof(double) / 16);
+}
+
+void ReductionTest::inPlaceRewriteIsDrawnAfterMark()
+{
+    const int n = 400000;
+    std::vector<double> time(size_t(n), 0.0);
+    for (int k = 0; k < n; ++k)
+        time[size_t(k)] = k;
+    dataSeries series;
+    series.setYValues(new double[size_t(n)]);
+    series.setXValues(time.data());
+    series.setCount(n);
+    std::fill(series.yValues(), series.yValues() + n, -0.5);
+
+    MyQwtPlot plot;
+    plot.resize(400, 300);
+    plot.setAxisScale(QwtPlot::xBottom, 0, n - 1);
+    plot.setAxisScale(QwtPlot::yLeft, -1, 1);
+    plot.showSeries(0, &series);
+    plot.setCurvePen(QColor(0, 0, 255), 0);
+    plot.readoutMarker()->detach();
+    auto blueAt = [&](double x, double y) {
+        plot.replot();
+        QImage image(plot.canvas()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        plot.canvas()->render(&image);
+        const int row = qRound(plot.canvasMap(QwtPlot::yLeft).transform(y));
+        const int column = qRound(plot.canvasMap(QwtPlot::xBottom).transform(x));
+        for (int c = column - 2; c <= column + 2; ++c) {
+            const QColor pixel = image.pixelColor(c, row);
+            if (pixel.blue() > 200 && pixel.red() < 100)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!blueAt(250001, 0.85)); // control: nothing drawn up there yet
+    QVERIFY(series.summary());       // the first repaint summarised the samples
+
+    // An acquisition-like write into the middle of a long column, marked.
+    for (int k = 250000; k < 250003; ++k)
+        series.yValues()[k] = 0.85;
+    series.markWritten(250000, 250002);
+    QVERIFY(blueAt(250001, 0.85));
+
+    // The polyline equals the reference reduction of the rewritten samples.
+    const QwtScaleMap xMap = makeMap(0, n - 1, 0, 300);
+    const QwtScaleMap yMap = makeMap(-1, 1, 200, 0);
+    const QVector<double> xs(time.begin(), time.end());
+    const QVector<double> ys(series.yValues(), series.yValues() + n);
+    compare(PixelColumnReduction::toPolygonF(xMap, yMap, time.data(), series.yValues(), n, series.summary()),
+            referenceReduction(xs, ys, xMap, yMap));
 }

@@ -17,6 +17,8 @@ private slots:
     void everyPixelColumnKeepsItsExtremes();
     void degenerateMapsDrawWithoutFault();
     void mapperTakesReductionOnlyWhenWeeding();
+    void summaryScanEqualsSequentialScan();
+    void inPlaceRewriteIsDrawnAfterMark();
 };
 
 class PannerTest : public QObject
