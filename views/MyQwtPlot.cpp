@@ -165,7 +165,17 @@ void MyQwtPlot::setPlotState(int newState)
     readout->setLineSwitch(MyPlotInfo::TitleLine, true);
     readout->setLineSwitch(MyPlotInfo::ValueLine, true);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
     replot();
+}
+
+// A plot without samples has nothing to read out: no dot, no value line.
+void MyQwtPlot::hideMarkerWithoutSamples()
+{
+    const bool hasSamples = !cleared && markedSampleCount() > 0;
+    marker->setVisible(hasSamples);
+    if (!hasSamples)
+        readout->clearValue();
 }
 
 void MyQwtPlot::armTools()
@@ -225,6 +235,7 @@ void MyQwtPlot::clearCurves()
             curve->showSeries(nullptr);
     }
     cleared = true;
+    hideMarkerWithoutSamples();
 }
 
 void MyQwtPlot::showCurves()
@@ -303,17 +314,21 @@ void MyQwtPlot::placeMarkerOnSample()
     const QPointF sample = curveList.at(curveIndex)->sample(markerAt);
     marker->setValue(sample);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
     replot();
 }
 
 void MyQwtPlot::centreMarker()
 {
-    if (cleared || markedSampleCount() < 1)
+    if (cleared || markedSampleCount() < 1) {
+        hideMarkerWithoutSamples();
         return;
+    }
     markerAt = markedSampleCount() / 2;
     const QPointF sample = curveList.at(curveIndex)->sample(markerAt);
     marker->setValue(sample);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
 }
 
 void MyQwtPlot::onMarkerSetByMouse(QEvent *event)

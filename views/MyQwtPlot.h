@@ -94,6 +94,7 @@ private:
     void armTools();
     void resetZoomer();
     void centreMarker();
+    void hideMarkerWithoutSamples();
     // Puts the marker on sample markerAt of the marked curve and replots.
     void placeMarkerOnSample();
     int markedSampleCount() const;

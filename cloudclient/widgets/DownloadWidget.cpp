@@ -28,6 +28,11 @@ QString DownloadWidget::filePath() const
     return transfer->filePath();
 }
 
+QString DownloadWidget::fileName() const
+{
+    return nameLabel->text();
+}
+
 bool DownloadWidget::hasFailed() const
 {
     return transfer->hasFailed();
@@ -51,4 +56,5 @@ void DownloadWidget::onFailed()
     // The row stays, so the window can only be left through Cancel and the
     // file is never reported to Brantel as downloaded.
     progressBar.setFormat(TarvexTexts::downloadFailed(kTarvexIsChinese));
+    emit failed();
 }

@@ -220,7 +220,12 @@ void FileInfoDlg::on_BtnOpen_clicked()
     QStringList names;
     for (const RemoteFileRecord &record : ticked)
         names.append(record.fileName);
-    HandOffFile::rewriteOnDownloadStart(folder, names);
+    // Without the hand-off file Brantel would find nothing to open.
+    if (!HandOffFile::rewriteOnDownloadStart(folder, names)) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+                                             TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
+        return;
+    }
 
     startDownloads(folder, ticked);
     if (!downloadDlg->isVisible()) {

@@ -6,3 +6,4 @@ int runSadovskyTest(int argc, char** argv);
 int runSadovskyTableFileTest(int argc, char** argv);
 int runShockForecastDlgTest(int argc, char** argv);
 int runSafeAssessDlgTest(int argc, char** argv);
+int runForecastTextFitTest(int argc, char** argv);

@@ -11,5 +11,6 @@ int main(int argc, char** argv)
     failures += runSadovskyTableFileTest(argc, argv);
     failures += runShockForecastDlgTest(argc, argv);
     failures += runSafeAssessDlgTest(argc, argv);
+    failures += runForecastTextFitTest(argc, argv);
     return failures;
 }

@@ -143,8 +143,9 @@ private slots:
         QTest::newRow("groups keep first appearance") << QStringList{"Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd"}
                                                       << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
         QTest::newRow("empty line ends the list") << QStringList{"A_1_a.rvd", "", "A_1_b.rvd"} << "A[1[a.rvd]]";
+        // Names that do not split into group and number are listed as they are.
         QTest::newRow("not three parts") << QStringList{"A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd"}
-                                         << "A[1[d.rvd]]";
+                                         << "A[1[b_c.rvd d.rvd]] A_1.rvd plain.rvd";
         QTest::newRow("empty group text") << QStringList{"_4_a.rvd"} << "[4[a.rvd]]";
         QTest::newRow("number read in decimal") << QStringList{"A_007_a.rvd", "A_x_b.rvd"}
                                                 << "A[0[b.rvd] 7[a.rvd]]";
@@ -188,7 +189,7 @@ private slots:
         QTest::newRow("login only") << true << QStringList{"user", "", folder.path()};
         QTest::newRow("empty file") << true << QStringList{};
         QTest::newRow("no file") << false << QStringList{};
-        QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "x.rvd"});
+        QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "c/d.rvd"});
     }
 
     void nothingListedLeavesTheTreeEmpty()

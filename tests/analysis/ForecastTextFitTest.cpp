@@ -1,0 +1,127 @@
+// The forecast dialog shows its texts whole in Chinese and in English, at
+// its default size and with the program's style sheet and font: the fitted
+// constants as much as the fixed labels, fields and spin boxes.
+#include "ShockForecastDlg.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+struct Sample
+{
+    double q, r, v;
+};
+// K = 50, alpha = 1.5 (with the spin boxes' two decimals the fit is near 50).
+const Sample siteRows[] = {{100, 20, 5.59017}, {200, 30, 4.30331}, {500, 50, 3.16228}, {1000, 80, 2.20971}};
+
+int advance(const QWidget *widget, const QString &text)
+{
+    return widget->fontMetrics().horizontalAdvance(text);
+}
+
+// Whether the widget's drawing area holds its whole text.
+QString cutText(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->pixmap() || label->wordWrap() || label->text().isEmpty())
+            return QString();
+        return label->contentsRect().width() >= advance(label, label->text()) ? QString() : label->text();
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        if (qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            return QString(); // checked through its spin box
+        const QMargins margins = field->textMargins();
+        const int room = field->contentsRect().width() - margins.left() - margins.right() - 4;
+        return room >= advance(field, field->text()) ? QString() : field->text();
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
+        QLineEdit *inner = spin->findChild<QLineEdit *>();
+        const int room = inner ? inner->width() - 4 : 0;
+        return room >= advance(spin, spin->text()) ? QString() : spin->text();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->width() >= button->sizeHint().width() ? QString() : button->text();
+    return QString();
+}
+} // namespace
+
+class ForecastTextFitTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTranslator english;
+
+    void fitAndCheck()
+    {
+        ShockForecastDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (const Sample &row : siteRows) {
+            dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_Q")->setValue(row.q);
+            dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_R")->setValue(row.r);
+            dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_V")->setValue(row.v);
+            dlg.findChild<QPushButton *>("BtnDataWrite")->click();
+        }
+        dlg.findChild<QPushButton *>("BtnAKCaculate")->click();
+        // K is about 50: five digits and the point, which must all show.
+        const QString k = dlg.findChild<QLineEdit *>("lineEdit_K")->text();
+        QVERIFY2(qAbs(k.toDouble() - 50.0) < 0.01 && k.size() == 7, qPrintable(k));
+
+        // Each page as the user opens it.
+        QStringList cut;
+        auto *pages = dlg.findChild<QTabWidget *>("tabWidget");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (QWidget *widget : pages->widget(page)->findChildren<QWidget *>()) {
+                const QString text = widget->isVisible() ? cutText(widget) : QString();
+                if (!text.isEmpty())
+                    cut << widget->objectName() + QLatin1Char('=') + text;
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(brantel);
+        QFile style(QStringLiteral(":/style/style.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        for (const char *family : {"微软雅黑", "Microsoft YaHei"})
+            QFont::insertSubstitution(QString::fromUtf8(family), QStringLiteral("WenQuanYi Micro Hei"));
+        QVERIFY(english.load(QStringLiteral(":/qm/Dravonel_en.qm")));
+    }
+
+    void cleanupTestCase() { qApp->setStyleSheet(QString()); }
+
+    void chineseTextsFit() { fitAndCheck(); }
+
+    void englishTextsFit()
+    {
+        QCoreApplication::installTranslator(&english);
+        fitAndCheck();
+        QCoreApplication::removeTranslator(&english);
+    }
+};
+
+int runForecastTextFitTest(int argc, char **argv)
+{
+    ForecastTextFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ForecastTextFitTest.moc"
