@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     installFontSubstitutions();
 
     int failures = 0;
-    for (QObject *(*factory)() : {newFarDirFileWidgetTest, newCloudHandOffTest}) {
+    for (QObject *(*factory)() : {newFarDirFileWidgetTest, newCloudHandOffTest, newCloudReturnTest}) {
         QScopedPointer<QObject> test(factory());
         failures += QTest::qExec(test.data(), argc, argv);
     }

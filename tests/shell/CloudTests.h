@@ -8,6 +8,7 @@
 // The cloud hand-off tests: the remote-file tree and the main window's road.
 QObject *newFarDirFileWidgetTest();
 QObject *newCloudHandOffTest();
+QObject *newCloudReturnTest();
 
 namespace CloudTestFiles {
 // The hand-off file in the (test) Documents folder, written as the client
