@@ -1,5 +1,7 @@
 #include "MyQwtPlot.h"
 
+#include <QResizeEvent>
+
 #include "ColumnReducedCurve.h"
 #include "LivePlotPanner.h"
 #include "MyPlotInfo.h"
@@ -125,6 +127,19 @@ void MyQwtPlot::createCurve()
         curve->setPaintAttribute(QwtPlotCurve::ClipPolygons, false);
         curve->attach(this);
     }
+}
+
+// A short plot gets fewer Y ticks, so that its tick labels never overlap:
+// at least one and a half label heights per major step.
+void MyQwtPlot::resizeEvent(QResizeEvent *event)
+{
+    const int labelHeight = axisWidget(QwtPlot::yLeft)->fontMetrics().height();
+    const int steps = qBound(2, 2 * height() / qMax(1, 3 * labelHeight), 8);
+    if (axisMaxMajor(QwtPlot::yLeft) != steps) {
+        setAxisMaxMajor(QwtPlot::yLeft, steps);
+        updateAxes();
+    }
+    QwtPlot::resizeEvent(event);
 }
 
 void MyQwtPlot::setUpAxes()

@@ -82,6 +82,7 @@ public Q_SLOTS:
     void onMarkerSetByMouse(QEvent *event);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
