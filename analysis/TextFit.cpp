@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 // Room for a field's frame and text margins, and a spin box's arrows.
@@ -59,14 +62,58 @@ int TextFit::neededWidth(const QWidget *widget)
     return 0;
 }
 
+namespace {
+bool sameRow(const QWidget *a, const QWidget *b)
+{
+    return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
+}
+
+// Widens the controls of one parent from left to right; what stands to the
+// right of a widened control on its row moves along, so nothing overlaps.
+void widenSiblings(QList<QWidget *> siblings)
+{
+    std::sort(siblings.begin(), siblings.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+    for (int i = 0; i < siblings.size(); ++i) {
+        QWidget *widget = siblings.at(i);
+        const int growth = TextFit::neededWidth(widget) - widget->width();
+        if (growth <= 0)
+            continue;
+        const int oldRight = widget->x() + widget->width();
+        widget->resize(widget->width() + growth, widget->height());
+        for (int j = i + 1; j < siblings.size(); ++j) {
+            QWidget *next = siblings.at(j);
+            if (sameRow(widget, next) && next->x() >= oldRight - 2)
+                next->move(next->x() + growth, next->y());
+        }
+    }
+}
+// A container whose controls now reach past its edge grows to hold them
+// (its layout, if any, then gives it the room).
+void makeRoom(QWidget *parent, const QList<QWidget *> &children)
+{
+    const int edgeMargin = 6;
+    int right = 0;
+    for (const QWidget *child : children)
+        right = qMax(right, child->x() + child->width() + edgeMargin);
+    if (right <= parent->width())
+        return;
+    if (parent->maximumWidth() < right)
+        parent->setMaximumWidth(right);
+    parent->setMinimumWidth(right);
+    parent->resize(right, parent->height());
+}
+} // namespace
+
 void TextFit::widenToTexts(QWidget *root)
 {
+    QHash<QWidget *, QList<QWidget *>> byParent;
     const QList<QWidget *> children = root->findChildren<QWidget *>();
     for (QWidget *child : children) {
-        if (placedByLayout(child))
-            continue;
-        const int needed = neededWidth(child);
-        if (needed > child->width())
-            child->resize(needed, child->height());
+        if (!placedByLayout(child) && child->parentWidget() && !child->isWindow())
+            byParent[child->parentWidget()].append(child);
+    }
+    for (auto it = byParent.cbegin(); it != byParent.cend(); ++it) {
+        widenSiblings(it.value());
+        makeRoom(it.key(), it.value());
     }
 }

@@ -30,6 +30,14 @@ int advance(const QWidget *widget, const QString &text)
     return widget->fontMetrics().horizontalAdvance(text);
 }
 
+bool isTextControl(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QAbstractButton *>(widget)
+           || (qobject_cast<const QLineEdit *>(widget)
+               && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
+}
+
 // Whether the widget's drawing area holds its whole text.
 QString cutText(QWidget *widget)
 {
@@ -85,10 +93,21 @@ private:
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            for (QWidget *widget : pages->widget(page)->findChildren<QWidget *>()) {
+            const QList<QWidget *> widgets = pages->widget(page)->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
                 const QString text = widget->isVisible() ? cutText(widget) : QString();
                 if (!text.isEmpty())
                     cut << widget->objectName() + QLatin1Char('=') + text;
+                if (widget->isVisible() && isTextControl(widget)
+                    && !widget->parentWidget()->rect().contains(widget->geometry()))
+                    cut << widget->objectName() + QStringLiteral(" leaves its frame");
+                // A control that grew must not cover its neighbour either.
+                for (QWidget *other : widgets) {
+                    if (other != widget && other->parentWidget() == widget->parentWidget() && widget->isVisible()
+                        && other->isVisible() && isTextControl(widget) && isTextControl(other)
+                        && widget->geometry().intersects(other->geometry()) && widget->x() < other->x())
+                        cut << widget->objectName() + QStringLiteral(" covers ") + other->objectName();
+                }
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
