@@ -1,25 +1,24 @@
 #pragma once
-// Playback through Qt Multimedia's media player; the file goes to the
-// user's documents folder.
+// Playback through Qt Multimedia's media player (the shared player); the
+// file goes to the user's documents folder.
 
+#include "MediaSoundPlayer.h"
 #include "SoundOutput.h"
 
-#include <memory>
-
-class QMediaPlayer;
+#include <QStandardPaths>
 
 class MediaSoundOutput : public SoundOutput
 {
 public:
-    MediaSoundOutput();
-    ~MediaSoundOutput() override;
-
-    bool isPlaying() const override;
-    void release() override;
-    void play(const QString &path) override;
-    QString folder() const override;
+    bool isPlaying() const override { return player.isPlaying(); }
+    void release() override { player.release(); }
+    bool play(const QString &path, QString *error = nullptr) override { return player.play(path, error); }
+    QString folder() const override
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
 
 private:
     // Destroying the player ends any playback still running.
-    std::unique_ptr<QMediaPlayer> m_player;
+    MediaSoundPlayer player;
 };

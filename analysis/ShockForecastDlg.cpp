@@ -2,6 +2,7 @@
 #include "ui_ShockForecastDlg.h"
 
 #include "SingleCurveView.h"
+#include "TextFit.h"
 
 #include <PlotMatrix.h>
 
@@ -43,6 +44,7 @@ void ShockForecastDlg::initUi()
     ui->label_view->setLayout(plotLayout);
 
     buildMenuBar();
+    TextFit::widenToTexts(this);
 }
 
 void ShockForecastDlg::setInputMode(int mode)
@@ -136,6 +138,8 @@ void ShockForecastDlg::showFit(double alpha, double k)
     ui->lineEdit_K->setText(QString::number(k, 'f', 4));
     holdFittedValue(ui->SpinBox_A, &m_fittedAlpha, alpha);
     holdFittedValue(ui->SpinBox_K, &m_fittedK, k);
+    // The fitted constants are shown whole, however many digits they take.
+    TextFit::widenToTexts(this);
 }
 
 void ShockForecastDlg::holdFittedValue(QDoubleSpinBox* box, FittedConstant* kept, double value)
@@ -176,6 +180,7 @@ void ShockForecastDlg::on_BtnShockForecast_clicked()
     if (ui->checkBox_Dot->isChecked()) {
         const double velocity = sadovskyVelocity(k, alpha, ui->SpinBox_Q->value(), ui->SpinBox_R->value());
         ui->lineEdit_V->setText(QString::number(velocity, 'f', 4));
+        TextFit::widenToTexts(this);
         return;
     }
     forecastSweep(alpha, k);

@@ -3,7 +3,7 @@
 
 #include "MediaSoundOutput.h"
 #include "TimeAnalysis.h"
-#include "TimesoundWav.h"
+#include "PcmWav.h"
 
 #include <TRecordData.h>
 
@@ -120,8 +120,8 @@ void TimeWeightedSound::on_BtnPlay_clicked()
     m_output->release();
     if (ui->comboBox->currentIndex() < 0)
         return;
-    const QVector<qint16> pcm = TimesoundWav::pcmSamples(channelSamples(soundChannel()), samplesPerChannel());
-    if (pcm.isEmpty()) {
+    const double *samples = channelSamples(soundChannel());
+    if (PcmWav::largestMagnitude(samples, samplesPerChannel()) == 0.0) {
         appendLine(tr("该通道没有声音，无法播放"));
         return;
     }
@@ -130,9 +130,11 @@ void TimeWeightedSound::on_BtnPlay_clicked()
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
     QString error;
-    if (!TimesoundWav::writeFile(path, TimesoundWav::fileBytes(pcm, sampleRate()), &error)) {
+    const QVector<qint16> pcm = PcmWav::scaledSamples(samples, samplesPerChannel());
+    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, sampleRate()), &error)) {
         appendLine(tr("无法写入声音文件：") + path);
         return;
     }
-    m_output->play(path);
+    if (!m_output->play(path, &error))
+        appendLine(tr("无法播放：") + error);
 }

@@ -17,15 +17,18 @@ void EigenValueRows::take(const TRecordData &record)
     unit = record.loadedVelocityUnitName();
     rows.clear();
     const int channels = qBound(0, int(record.header.channelCount), TRecordData::kMaxChannels);
-    const bool soundApart = channels == 4 || channels == 8;
     QVector<Row> sound;
     for (int i = 0; i < channels; ++i) {
         Row row;
         row.channel = i;
         row.name = record.header.channelName(i);
-        if (soundApart && TRecordData::isSoundChannel(i)) {
+        // Every fourth channel is sound pressure, whatever the channel count.
+        if (TRecordData::isSoundChannel(i)) {
             row.kind = Sound;
-            row.values[0] = record.soundValues[i].peakPa;
+            // The level is evaluated for 4 and 8 channels only; otherwise the
+            // peak of the high-passed channel is its peak pressure.
+            row.levelKnown = channels == 4 || channels == 8;
+            row.values[0] = row.levelKnown ? record.soundValues[i].peakPa : record.values[i].peak;
             row.values[2] = record.soundValues[i].maxDbA;
             sound.append(row);
         } else {
@@ -76,7 +79,7 @@ QString EigenValueRows::cellText(int i, int column) const
         return column == 0 ? tr("峰值声压(Pa)") : column == 1 ? tr(" ") : tr("最大声级(dBA)");
     case Sound:
         return column == 0 ? QString::number(r.values[0], 'f', 3)
-                           : column == 1 ? QStringLiteral(" ") : QString::number(r.values[2], 'f', 1);
+                           : column == 1 || !r.levelKnown ? QStringLiteral(" ") : QString::number(r.values[2], 'f', 1);
     case Empty:
         break;
     }

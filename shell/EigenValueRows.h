@@ -8,8 +8,8 @@ struct TRecordData;
 // The rows of the characteristic-value panel, copied out of the record when
 // a read has been taken over, so that the panel shows the values of the last
 // successful read whatever happens to the record afterwards. Vibration rows
-// come first; with 4 or 8 channels the sound channels (every fourth) follow
-// below a sub-header row, otherwise an empty row ends the table.
+// come first; the sound channels (every fourth) follow below a sub-header
+// row, and with fewer than four channels an empty row ends the table.
 class EigenValueRows
 {
 public:
@@ -20,6 +20,7 @@ public:
         int channel = -1;
         QString name;
         double values[3] = {0.0, 0.0, 0.0};
+        bool levelKnown = true; // the A-weighted level was evaluated
     };
 
     void take(const TRecordData &record);

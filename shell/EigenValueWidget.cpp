@@ -1,5 +1,6 @@
 #include "EigenValueWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -27,7 +28,9 @@ EigenValueWidget::EigenValueWidget(QWidget *parent)
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Every column keeps its texts' width; where a language's texts are wider
+    // than the panel the table scrolls rather than cut them.
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The style sheet draws tables of this name without a border.
@@ -38,6 +41,15 @@ EigenValueWidget::~EigenValueWidget()
 {
     m_table->setModel(nullptr);
     delete m_model;
+}
+
+// The headers are translated whenever they are asked for; their columns
+// must follow the new texts' widths.
+void EigenValueWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        emit m_model->layoutChanged();
+    QFrame::changeEvent(event);
 }
 
 void EigenValueWidget::setRecord(TRecordData *record)

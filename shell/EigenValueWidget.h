@@ -20,6 +20,9 @@ public:
     EigenValueModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QTableView *m_table = nullptr;
     EigenValueModel *m_model = nullptr;

@@ -2,6 +2,7 @@
 #include "ui_FarDirFileWidget.h"
 
 #include <QFileInfo>
+#include <QTreeWidgetItemIterator>
 
 #include "DownloadListReader.h"
 #include "FarDirGrouping.h"
@@ -10,6 +11,8 @@ namespace {
 const QColor currentFileColour(128, 195, 66);
 const QColor plainColour(255, 255, 255);
 const int columnCount = 2;
+// Where a leaf keeps the name its file was downloaded under.
+const int downloadedNameRole = Qt::UserRole + 1;
 } // namespace
 
 FarDirFileWidget::FarDirFileWidget(QWidget *parent)
@@ -49,15 +52,25 @@ void FarDirFileWidget::fillTree(const QString &folder, const QStringList &downlo
         auto *groupItem = new QTreeWidgetItem(ui->Mytree, QStringList(group.name));
         for (const FarFileEntry &entry : group.files) {
             auto *numberItem = new QTreeWidgetItem(groupItem, QStringList(QString::number(entry.number)));
-            for (const QString &filePart : entry.names) {
-                const QString fullName = FarDirGrouping::fullName(group.name, entry.number, filePart);
-                fileNames.append(fullName);
-                const qint64 bytes = QFileInfo(folder + QLatin1Char('/') + fullName).size();
-                new QTreeWidgetItem(numberItem, QStringList{filePart + QLatin1String(".rvd"),
-                                                            FarDirGrouping::sizeText(bytes)});
-            }
+            for (int i = 0; i < entry.names.size(); ++i)
+                addLeaf(numberItem, folder, entry.names.at(i) + QLatin1String(".rvd"), entry.fullNames.at(i));
         }
     }
+    // Names that do not split into group and number are listed as they are.
+    for (const QString &name : FarDirGrouping::looseNames(downloadedNames))
+        addLeaf(nullptr, folder, name, name);
+}
+
+// A leaf keeps the name its file was downloaded under: the file is opened
+// by that name, not by one rebuilt from the tree's texts.
+void FarDirFileWidget::addLeaf(QTreeWidgetItem *parent, const QString &folder, const QString &shown,
+                               const QString &downloadedName)
+{
+    fileNames.append(downloadedName);
+    const qint64 bytes = QFileInfo(folder + QLatin1Char('/') + downloadedName).size();
+    const QStringList texts{shown, FarDirGrouping::sizeText(bytes)};
+    auto *leaf = parent ? new QTreeWidgetItem(parent, texts) : new QTreeWidgetItem(ui->Mytree, texts);
+    leaf->setData(0, downloadedNameRole, downloadedName);
 }
 
 void FarDirFileWidget::previousFile()
@@ -84,13 +97,10 @@ void FarDirFileWidget::stepTo(int index)
 
 void FarDirFileWidget::on_Mytree_itemDoubleClicked(QTreeWidgetItem *item, int)
 {
-    QTreeWidgetItem *numberItem = item ? item->parent() : nullptr;
-    QTreeWidgetItem *groupItem = numberItem ? numberItem->parent() : nullptr;
-    if (!loaded || groupItem == nullptr)
+    const QString name = item ? item->data(0, downloadedNameRole).toString() : QString();
+    if (!loaded || name.isEmpty())
         return;
     unmarkLeaf(leafOf(fileNames.at(currentIndex)));
-    const QString name = groupItem->text(0) + QLatin1Char('_') + numberItem->text(0) + QLatin1Char('_')
-        + item->text(0);
     const int position = fileNames.lastIndexOf(name);
     if (position >= 0)
         currentIndex = position;
@@ -99,19 +109,12 @@ void FarDirFileWidget::on_Mytree_itemDoubleClicked(QTreeWidgetItem *item, int)
     emit farFileOpen(currentFileName);
 }
 
-// The first leaf with the name's file text under the name's number and group.
+// The first leaf that stands for the downloaded file of that name.
 QTreeWidgetItem *FarDirFileWidget::leafOf(const QString &fullName) const
 {
-    const QStringList parts = fullName.split(QLatin1Char('_'));
-    if (parts.size() != 3)
-        return nullptr;
-    const QList<QTreeWidgetItem *> found
-        = ui->Mytree->findItems(parts.at(2), Qt::MatchExactly | Qt::MatchRecursive, 0);
-    for (QTreeWidgetItem *leaf : found) {
-        QTreeWidgetItem *numberItem = leaf->parent();
-        QTreeWidgetItem *groupItem = numberItem ? numberItem->parent() : nullptr;
-        if (groupItem && numberItem->text(0) == parts.at(1) && groupItem->text(0) == parts.at(0))
-            return leaf;
+    for (QTreeWidgetItemIterator it(ui->Mytree); *it; ++it) {
+        if ((*it)->data(0, downloadedNameRole).toString() == fullName)
+            return *it;
     }
     return nullptr;
 }

@@ -30,7 +30,7 @@ public:
     void previousFile();
     void nextFile();
 
-    // Always "group_number_part.rvd" as the tree rebuilds it.
+    // The current file's name as it was downloaded.
     QString currentFileName;
     // The download folder exactly as the client wrote it.
     QString saveDir;
@@ -45,6 +45,7 @@ private slots:
 
 private:
     void fillTree(const QString &folder, const QStringList &downloadedNames);
+    void addLeaf(QTreeWidgetItem *parent, const QString &folder, const QString &shown, const QString &downloadedName);
     void stepTo(int index);
     QTreeWidgetItem *leafOf(const QString &fullName) const;
     static void markLeaf(QTreeWidgetItem *leaf);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "ChannelFitMode.h"
@@ -105,6 +106,8 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
 
     createMenus();
     connectSignals();
+    // A playback that fails after it started is said where the user looks.
+    mediaSoundPlayer.setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
 
     InstrumentDialogFactory::install();
     createSensorConfig();
@@ -138,6 +141,11 @@ void MyMainWindow::createLeftPanel()
     eigenValueWidget = new EigenValueWidget;
     deviceInfoWidget = new DeviceInfoWidget;
     leftTabs = new QTabWidget;
+    // The style sheet sizes this panel's three tabs to their texts, so that
+    // they fit its width in either language without scroll arrows.
+    leftTabs->tabBar()->setObjectName(QStringLiteral("lefttabbar"));
+    leftTabs->tabBar()->setExpanding(true);
+    leftTabs->setUsesScrollButtons(false);
     leftLayout = new QHBoxLayout;
     leftLayout->setContentsMargins(0, 0, 0, 0);
     ui->leftWidget->setLayout(leftLayout);

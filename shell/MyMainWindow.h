@@ -14,7 +14,7 @@
 #include "FileChooser.h"
 #include "FilterConfig.h"
 #include "LineChartMatrixView.h"
-#include "SoundPlayer.h"
+#include "MediaSoundPlayer.h"
 #include "TRecordData.h"
 
 class QAction;
@@ -222,8 +222,15 @@ private:
     void refreshViews();
     bool hasRecording() const;
     bool readRunning() const { return dataProThread.isBusy(); }
-    // A recording is loaded and no read is replacing it.
-    bool recordingReady() const { return hasRecording() && !readRunning(); }
+    // A recording is loaded and no read is replacing it; while a read runs
+    // the user is told to wait.
+    bool recordingReady();
+    // True (after telling the user to wait) while a read runs.
+    bool refuseWhileReading();
+    void reportFailedRead();
+    void rememberStepPosition(const QString &failedName);
+    void markShownFileInList();
+    void openCloudCurrentFile();
     void openChosenRecording(const FileChooser::Choice &choice);
     void stepFile(bool forward);
     void startRead();
@@ -309,4 +316,14 @@ private:
     FileChooser::Choice pendingChoice;
     // A unit chosen while a read was running: the file is read again after it.
     bool rereadPending = false;
+    // A cloud download returned while a read was running: its current file
+    // is opened after that read.
+    bool cloudOpenPending = false;
+    // A road has chosen a file, so previous and next have a place to start,
+    // even when no read has succeeded yet.
+    bool fileChosen = false;
+    // After a failed read in the file list the highlight goes back to the
+    // shown recording; the next step starts from these names instead.
+    QString stepAnchorForward;
+    QString stepAnchorBackward;
 };

@@ -36,21 +36,31 @@ void MyMainWindow::slotProcessfinished(int exitCode, QProcess::ExitStatus exitSt
     leftTabs->insertTab(0, farDirFileWidget, tr("远程文件"));
     leftTabs->setCurrentIndex(0);
     record.remoteMode = 1;
-    // A read still running keeps the record's file: its result is what shows.
-    if (dataProThread.isBusy())
+    stepAnchorForward.clear();
+    stepAnchorBackward.clear();
+    // A read still running keeps the record's file; the download's file is
+    // opened as soon as that read has ended.
+    if (dataProThread.isBusy()) {
+        cloudOpenPending = true;
+        return;
+    }
+    openCloudCurrentFile();
+}
+
+void MyMainWindow::openCloudCurrentFile()
+{
+    if (!farDirFileWidget->filesLoaded)
         return;
     record.folder = QDir(farDirFileWidget->saveDir);
     record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
-    waveView.viewClearCurves();
-    dataProThread.start();
+    startRead();
 }
 
 // The tree has made the double-clicked file current before it tells us.
 void MyMainWindow::doubleClickTree(QString)
 {
-    if (dataProThread.isBusy())
+    if (refuseWhileReading())
         return;
     record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
-    waveView.viewClearCurves();
-    dataProThread.start();
+    startRead();
 }

@@ -8,10 +8,13 @@
 void MyMainWindow::tabExport()
 {
     // While a read runs the record is about to change under the export.
-    if (!hasRecording() || readRunning())
+    if (!recordingReady())
         return;
     const QString path = fileChooser->chooseSaveFile(tr("保存文件"), QStringLiteral("*.txt"));
-    if (path.isEmpty() || readRunning())
+    if (path.isEmpty() || refuseWhileReading())
         return;
-    RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName());
+    if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName()))
+        showStatus(tr("已导出到 %1").arg(path));
+    else
+        showStatus(tr("导出失败：无法写入 %1").arg(path));
 }

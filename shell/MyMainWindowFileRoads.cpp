@@ -37,7 +37,9 @@ void MyMainWindow::setDocumentsFolder(DocumentsFolder *folder)
 // them.
 void MyMainWindow::startRead()
 {
+    fileChosen = true;
     waveView.viewClearCurves();
+    showStatus(tr("正在读取 %1 ...").arg(QFileInfo(record.filePath).fileName()));
     dataProThread.start();
 }
 
@@ -56,7 +58,10 @@ void MyMainWindow::tabNativeFileOpen()
 
 void MyMainWindow::openChosenRecording(const FileChooser::Choice &choice)
 {
-    record.folder = QDir(choice.folder);
+    // A full path typed into the dialog names a folder of its own: the list
+    // follows the file, not the folder the dialog was showing.
+    const QFileInfo chosen(choice.file);
+    record.folder = QDir(chosen.isAbsolute() ? chosen.absolutePath() : choice.folder);
     record.folder.setNameFilters({QStringLiteral("*.rvd")});
     record.fileList = record.folder.entryList();
     record.filePath = choice.file;
@@ -75,16 +80,19 @@ void MyMainWindow::openChosenRecording(const FileChooser::Choice &choice)
         leftTabs->setCurrentIndex(0);
     }
     record.remoteMode = 0;
+    stepAnchorForward.clear();
+    stepAnchorBackward.clear();
     dirFileListWidget->setDirPath(record.folder.absolutePath());
-    waveView.viewClearCurves();
     dirFileListWidget->selectFile(index >= 0 ? record.fileList.at(index) : QFileInfo(record.filePath).fileName());
-    dataProThread.start();
+    startRead();
 }
 
 void MyMainWindow::fileOpen(QString name)
 {
-    if (!d->folder.exists() || readRunning())
+    if (!d->folder.exists() || refuseWhileReading())
         return;
+    stepAnchorForward.clear();
+    stepAnchorBackward.clear();
     d->filePath = d->folder.path() + QLatin1Char('/') + name;
     dirFileListWidget->selectFile(name);
     record.filePath = record.folder.path() + QLatin1Char('/') + name;
@@ -105,7 +113,7 @@ void MyMainWindow::tabFileNextNew()
 // list. The pressed button stays off until a read succeeds.
 void MyMainWindow::stepFile(bool forward)
 {
-    if (!hasRecording() || readRunning())
+    if (!fileChosen || refuseWhileReading())
         return;
     Ui::ToolbarFilenew *page = toolbarFilenew->ui;
     (forward ? page->BtnDown : page->BtnUp)->setEnabled(false);
@@ -118,6 +126,12 @@ void MyMainWindow::stepFile(bool forward)
             farDirFileWidget->previousFile();
         record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
     } else {
+        // After a failed read the step goes on from the file that failed.
+        const QString anchor = forward ? stepAnchorForward : stepAnchorBackward;
+        if (!anchor.isEmpty())
+            dirFileListWidget->selectFile(anchor);
+        stepAnchorForward.clear();
+        stepAnchorBackward.clear();
         const QString name = forward ? dirFileListWidget->nextFileName() : dirFileListWidget->previousFileName();
         record.filePath = record.folder.path() + QLatin1Char('/') + name;
     }

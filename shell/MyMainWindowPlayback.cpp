@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "SoundWavFile.h"
+#include "PcmWav.h"
 
 namespace {
 const int soundChannel = 3;
@@ -12,19 +12,29 @@ const int soundChannel = 3;
 
 void MyMainWindow::tabCH4Voice()
 {
-    if (!hasRecording() || readRunning())
+    if (!recordingReady())
         return;
     if (soundPlayer->isPlaying())
         return;
     // A recording with fewer channels has no such channel; its slot may hold
     // nothing or an earlier recording's samples.
-    if (record.header.channelCount <= soundChannel || record.samples[soundChannel] == nullptr)
+    if (record.header.channelCount <= soundChannel || record.samples[soundChannel] == nullptr) {
+        showStatus(tr("该记录没有第4通道，无法播放"));
         return;
+    }
     soundPlayer->release();
     QDir().mkpath(documentsFolder->path());
     const QString path = documentsFolder->path() + QStringLiteral("/sound.wav");
-    // A file that cannot be written is not reported; the player then finds
-    // nothing new to play.
-    SoundWavFile::write(path, record.samples[soundChannel], record.samplesPerChannel(), record.header.sampleRate());
-    soundPlayer->play(path);
+    const QVector<qint16> pcm = PcmWav::scaledSamples(record.samples[soundChannel], record.samplesPerChannel());
+    QString error;
+    // An older "sound.wav" must not be played in place of this recording's.
+    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, record.header.sampleRate()), &error)) {
+        showStatus(tr("无法写入 %1：%2").arg(path, error));
+        return;
+    }
+    if (!soundPlayer->play(path, &error)) {
+        showStatus(tr("无法播放：%1").arg(error));
+        return;
+    }
+    showStatus(tr("正在播放 %1").arg(path));
 }

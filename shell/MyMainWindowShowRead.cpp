@@ -22,20 +22,20 @@ void MyMainWindow::slotsDataProThread(bool correct)
 {
     if (correct) {
         loadedFilePath = record.filePath;
+        stepAnchorForward.clear();
+        stepAnchorBackward.clear();
+        showStatus(QString());
         // The record has just taken over the new arrays and freed the old
         // ones: the view must let go of them before anything repaints.
         showReadInWaveView();
         eigenValueWidget->setRecord(&record);
         deviceInfoWidget->setRecord(&record);
-        toolbarFilenew->ui->BtnUp->setEnabled(true);
-        toolbarFilenew->ui->BtnDown->setEnabled(true);
-    } else if (!loadedFilePath.isEmpty()) {
-        // A failed read leaves the record holding the last good recording
-        // whole: keep naming it and showing it, so that an export or an
-        // analysis never puts the failed file's name on that data.
-        record.filePath = loadedFilePath;
-        showReadInWaveView();
+    } else {
+        reportFailedRead();
     }
+    // Both directions stay usable, also past a file that cannot be read.
+    toolbarFilenew->ui->BtnUp->setEnabled(true);
+    toolbarFilenew->ui->BtnDown->setEnabled(true);
     startPendingRead();
 }
 
@@ -46,7 +46,12 @@ void MyMainWindow::startPendingRead()
         const FileChooser::Choice choice = pendingChoice;
         pendingChoice = FileChooser::Choice();
         rereadPending = false;
+        cloudOpenPending = false;
         openChosenRecording(choice);
+    } else if (cloudOpenPending) {
+        cloudOpenPending = false;
+        rereadPending = false;
+        openCloudCurrentFile();
     } else if (rereadPending) {
         rereadPending = false;
         if (hasRecording())

@@ -19,6 +19,7 @@ void MyPlotInfo::setValue(double xValue, double yValue)
 {
     x = xValue;
     y = yValue;
+    valueKnown = true;
 }
 
 void MyPlotInfo::setTitleText(const QString &text)
@@ -53,7 +54,7 @@ QStringList MyPlotInfo::textLines() const
     // Without a title there is no title line, even with units.
     if (lineSwitches[TitleLine] && !line.isEmpty())
         result.append(line + "(" + unitX + "/" + unitY + ")");
-    if (lineSwitches[ValueLine])
+    if (lineSwitches[ValueLine] && valueKnown)
         result.append("X=" + QString::number(x, 'f', 3) + ",Y=" + QString::number(y, 'f', 3));
     return result;
 }

@@ -21,6 +21,8 @@ public:
               const QRectF &canvasRect) const override;
 
     void setValue(double x, double y);
+    // No value line until setValue is called again (a plot without samples).
+    void clearValue() { valueKnown = false; }
     void setTitleText(const QString &text);
     void setXUnit(const QString &unit);
     void setYUnit(const QString &unit);
@@ -43,6 +45,7 @@ private:
     enum { MaxLines = 5 };
     bool lineSwitches[3] = {true, true, true};
     int margin = 2;
+    bool valueKnown = true;
     double x = 100.0;
     double y = 300.0;
     QString title;

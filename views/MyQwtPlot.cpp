@@ -1,5 +1,7 @@
 #include "MyQwtPlot.h"
 
+#include <QResizeEvent>
+
 #include "ColumnReducedCurve.h"
 #include "LivePlotPanner.h"
 #include "MyPlotInfo.h"
@@ -127,6 +129,19 @@ void MyQwtPlot::createCurve()
     }
 }
 
+// A short plot gets fewer Y ticks, so that its tick labels never overlap:
+// at least one and a half label heights per major step.
+void MyQwtPlot::resizeEvent(QResizeEvent *event)
+{
+    const int labelHeight = axisWidget(QwtPlot::yLeft)->fontMetrics().height();
+    const int steps = qBound(2, 2 * height() / qMax(1, 3 * labelHeight), 8);
+    if (axisMaxMajor(QwtPlot::yLeft) != steps) {
+        setAxisMaxMajor(QwtPlot::yLeft, steps);
+        updateAxes();
+    }
+    QwtPlot::resizeEvent(event);
+}
+
 void MyQwtPlot::setUpAxes()
 {
     for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
@@ -165,7 +180,17 @@ void MyQwtPlot::setPlotState(int newState)
     readout->setLineSwitch(MyPlotInfo::TitleLine, true);
     readout->setLineSwitch(MyPlotInfo::ValueLine, true);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
     replot();
+}
+
+// A plot without samples has nothing to read out: no dot, no value line.
+void MyQwtPlot::hideMarkerWithoutSamples()
+{
+    const bool hasSamples = !cleared && markedSampleCount() > 0;
+    marker->setVisible(hasSamples);
+    if (!hasSamples)
+        readout->clearValue();
 }
 
 void MyQwtPlot::armTools()
@@ -225,6 +250,7 @@ void MyQwtPlot::clearCurves()
             curve->showSeries(nullptr);
     }
     cleared = true;
+    hideMarkerWithoutSamples();
 }
 
 void MyQwtPlot::showCurves()
@@ -303,17 +329,21 @@ void MyQwtPlot::placeMarkerOnSample()
     const QPointF sample = curveList.at(curveIndex)->sample(markerAt);
     marker->setValue(sample);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
     replot();
 }
 
 void MyQwtPlot::centreMarker()
 {
-    if (cleared || markedSampleCount() < 1)
+    if (cleared || markedSampleCount() < 1) {
+        hideMarkerWithoutSamples();
         return;
+    }
     markerAt = markedSampleCount() / 2;
     const QPointF sample = curveList.at(curveIndex)->sample(markerAt);
     marker->setValue(sample);
     readout->setValue(marker->xValue(), marker->yValue());
+    hideMarkerWithoutSamples();
 }
 
 void MyQwtPlot::onMarkerSetByMouse(QEvent *event)

@@ -81,6 +81,7 @@ public slots:
     void onMarkerSetByMouse(QEvent *event);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
@@ -93,6 +94,7 @@ private:
     void armTools();
     void resetZoomer();
     void centreMarker();
+    void hideMarkerWithoutSamples();
     // Puts the marker on sample markerAt of the marked curve and replots.
     void placeMarkerOnSample();
     int markedSampleCount() const;

@@ -1,5 +1,6 @@
 #include "DownloadTransfer.h"
 
+#include "RvdLength.h"
 #include "SafeFileName.h"
 
 #include <QNetworkAccessManager>
@@ -17,6 +18,8 @@ DownloadTransfer::RetryPolicy &policy()
 // Enough names for several rows of one name side by side; beyond that the
 // folder is full of someone else's leftovers and the row fails.
 constexpr int kMaxPartNames = 100;
+// Enough for the header of a recording of 256 channels.
+constexpr qint64 kHeadProbeBytes = 64 * 1024;
 } // namespace
 
 void DownloadTransfer::setRetryPolicy(const RetryPolicy &p) { policy() = p; }
@@ -113,6 +116,10 @@ void DownloadTransfer::httpReadyRead()
 
 void DownloadTransfer::httpDownloadProgress(qint64 nReceived, qint64 nSum)
 {
+    // An error page is not the recording: its bytes are no progress.
+    const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        return;
     const int value = progress.update(nReceived, nSum);
     if (value >= 0)
         emit progressChanged(value);
@@ -128,7 +135,20 @@ bool DownloadTransfer::arrivedWhole() const
     if (status < 200 || status > 299)
         return false;
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    return !announced.isValid() || announced.toLongLong() == bytesWritten;
+    if (announced.isValid())
+        return announced.toLongLong() == bytesWritten;
+    return holdsAnnouncedRecording();
+}
+
+// Without a length from the server, a recording's own header says how long
+// it is; a connection that broke early must not pass for a whole file.
+bool DownloadTransfer::holdsAnnouncedRecording() const
+{
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 announced = RvdLength::announced(written.read(kHeadProbeBytes));
+    return announced < 0 || bytesWritten >= announced;
 }
 
 void DownloadTransfer::httpfinished()
@@ -173,6 +193,9 @@ void DownloadTransfer::restart()
         giveUp();
         return;
     }
+    // The new attempt starts from empty, and so does its bar.
+    progress = DownloadProgress();
+    emit progressChanged(0);
     watch(pendingManager->get(QNetworkRequest(pendingAddress)));
 }
 

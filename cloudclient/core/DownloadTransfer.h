@@ -60,6 +60,7 @@ private:
     void releaseReply();
     void discardPartFile();
     bool arrivedWhole() const;
+    bool holdsAnnouncedRecording() const;
     void giveUp();
 
     QPointer<QNetworkReply> reply;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -32,8 +33,10 @@ QStringList HandOffFile::readLines()
 
 QString HandOffFile::readUserName()
 {
-    if (!QFile::exists(path()))
+    if (!QFile::exists(path())) {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
         createOwnerOnlyFile(path());
+    }
     return lineAt(readLines(), 0);
 }
 
@@ -44,10 +47,22 @@ QString HandOffFile::rewriteOnLogin(const QString &userName)
     return savePath;
 }
 
-void HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames)
+bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames)
 {
     const QString userName = lineAt(readLines(), 0);
-    writeLines(QStringList{userName, QString(), folder} + fileNames);
+    return writeLines(QStringList{userName, QString(), folder} + fileNames);
+}
+
+bool HandOffFile::keepOnlyExistingFiles()
+{
+    const QStringList lines = readLines();
+    const QString folder = lineAt(lines, 2);
+    QStringList present;
+    for (int i = 3; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
+        if (QFileInfo(QDir(folder).filePath(lines.at(i))).isFile())
+            present.append(lines.at(i));
+    }
+    return rewriteOnDownloadStart(folder, present);
 }
 
 bool HandOffFile::writeLines(const QStringList &lines)
@@ -55,6 +70,8 @@ bool HandOffFile::writeLines(const QStringList &lines)
     QByteArray text;
     for (const QString &line : lines)
         text += line.toUtf8() + "\r\n";
+    // A new account may have no Documents folder yet.
+    QDir().mkpath(QFileInfo(path()).absolutePath());
     // A fresh file each time, so a file left by someone else with looser
     // permissions is not written into.
     QFile::remove(path());

@@ -20,8 +20,11 @@ public:
     // which is returned.
     static QString rewriteOnLogin(const QString &userName);
     // On a download start: keeps line 1, writes the folder text as given and
-    // one line per ticked file name.
-    static void rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames);
+    // one line per ticked file name; false when the file cannot be written.
+    static bool rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames);
+    // After downloads of which some failed: the names that are not in the
+    // save folder are dropped, so that Brantel lists only what exists.
+    static bool keepOnlyExistingFiles();
 
     // Every line with its line end and surrounding white space removed.
     static QStringList readLines();

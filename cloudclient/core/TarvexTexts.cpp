@@ -50,4 +50,22 @@ QString downloadFailed(bool isChinese)
     return isChinese ? QStringLiteral("下载失败") : QStringLiteral("Download failed");
 }
 
+QString someDownloadsFailed(bool isChinese, const QStringList &names)
+{
+    const QString list = names.join(QStringLiteral(", "));
+    return isChinese ? QStringLiteral("下载失败：%1。可以继续使用已下载的文件，或取消。").arg(list)
+                     : QStringLiteral("Download failed: %1. Go on with the files downloaded, or cancel.").arg(list);
+}
+
+QString goOnWithDownloaded(bool isChinese)
+{
+    return isChinese ? QStringLiteral("继续") : QStringLiteral("Go on");
+}
+
+QString handOffNotWritten(bool isChinese, const QString &path)
+{
+    return isChinese ? QStringLiteral("无法写入 %1，Brantel 将找不到下载的文件。").arg(path)
+                     : QStringLiteral("Cannot write %1; Brantel would not find the downloads.").arg(path);
+}
+
 } // namespace TarvexTexts

@@ -18,5 +18,9 @@ QString allProjects(bool isChinese);
 QStringList tableHeaders(bool isChinese, const QString &unit);
 
 QString downloadFailed(bool isChinese);
+// Once every row has ended with some failed: which failed, and what now.
+QString someDownloadsFailed(bool isChinese, const QStringList &names);
+QString goOnWithDownloaded(bool isChinese);
+QString handOffNotWritten(bool isChinese, const QString &path);
 
 } // namespace TarvexTexts

@@ -4,8 +4,14 @@
 
 #include "ClientPlatform.h"
 #include "DownloadWidget.h"
+#include "HandOffFile.h"
 #include "ProcessEnder.h"
 #include "TarvexLanguage.h"
+#include "TarvexTexts.h"
+#include "WarningNotice.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     : QDialog(parent), ui(new Ui::DownloadManagerDlg)
@@ -14,6 +20,21 @@ DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     if (!kTarvexIsChinese)
         ui->BtnCancel->setText(QStringLiteral("Cancel"));
+
+    // Below the rows, so that it is read without scrolling.
+    failureLabel = new QLabel(this);
+    failureLabel->setObjectName(QStringLiteral("failureLabel"));
+    failureLabel->setWordWrap(true);
+    failureLabel->hide();
+    ui->verticalLayout_2->insertWidget(1, failureLabel);
+    ui->verticalLayout_2->setStretch(0, 10);
+    ui->verticalLayout_2->setStretch(1, 0);
+    ui->verticalLayout_2->setStretch(2, 1);
+    goOn = new QPushButton(TarvexTexts::goOnWithDownloaded(kTarvexIsChinese), this);
+    goOn->setObjectName(QStringLiteral("BtnGoOn"));
+    goOn->hide();
+    ui->horizontalLayout->insertWidget(1, goOn);
+    connect(goOn, &QPushButton::clicked, this, &DownloadManagerDlg::goOnWithDownloaded);
 }
 
 DownloadManagerDlg::~DownloadManagerDlg()
@@ -25,6 +46,7 @@ void DownloadManagerDlg::addDownloadWidget(DownloadWidget *row)
 {
     // Before the spacer, so rows appear in the order they started.
     ui->verticalLayout->insertWidget(ui->verticalLayout->count() - 1, row);
+    connect(row, &DownloadWidget::failed, this, &DownloadManagerDlg::slotComplete);
 }
 
 int DownloadManagerDlg::rowCount() const
@@ -43,7 +65,37 @@ void DownloadManagerDlg::slotComplete()
     if (ui->verticalLayout->count() == 1) {
         hide();
         ClientPlatform::processEnder().endProcess(10);
+        return;
     }
+    // Rows that are still running will come back here when they end.
+    QStringList failedNames;
+    for (int i = 0; i < rowCount(); ++i) {
+        DownloadWidget *r = row(i);
+        if (r && !r->hasFailed())
+            return;
+        if (r)
+            failedNames.append(r->fileName());
+    }
+    offerDownloadedFiles(failedNames);
+}
+
+void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
+{
+    failureLabel->setText(TarvexTexts::someDownloadsFailed(kTarvexIsChinese, failedNames));
+    failureLabel->show();
+    goOn->show();
+}
+
+void DownloadManagerDlg::goOnWithDownloaded()
+{
+    // Brantel must find only files that are there.
+    if (!HandOffFile::keepOnlyExistingFiles()) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(kTarvexIsChinese),
+                                             TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
+        return;
+    }
+    hide();
+    ClientPlatform::processEnder().endProcess(10);
 }
 
 void DownloadManagerDlg::on_BtnCancel_clicked()

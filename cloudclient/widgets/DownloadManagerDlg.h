@@ -6,6 +6,8 @@ namespace Ui {
 class DownloadManagerDlg;
 }
 class DownloadWidget;
+class QLabel;
+class QPushButton;
 
 // The frameless window with one row per running download and Cancel.
 class DownloadManagerDlg : public QDialog
@@ -23,9 +25,18 @@ public:
 public slots:
     void slotComplete();
 
+    // Shown once every row has ended and some failed.
+    QLabel *failureText() const { return failureLabel; }
+    QPushButton *goOnButton() const { return goOn; }
+
 private slots:
     void on_BtnCancel_clicked();
+    void goOnWithDownloaded();
 
 private:
+    void offerDownloadedFiles(const QStringList &failedNames);
+
     Ui::DownloadManagerDlg *ui;
+    QLabel *failureLabel;
+    QPushButton *goOn;
 };

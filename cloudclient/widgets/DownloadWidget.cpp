@@ -7,6 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace {
+constexpr int kNameWidth = 200;
+}
+
 DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName,
                                const QString &folder, QWidget *parent)
     : QWidget(parent), nameLabel(new QLabel(fileName)),
@@ -14,6 +18,11 @@ DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName,
 {
     progressBar.setRange(0, 100);
     progressBar.setValue(0);
+    // A very long name is cut in its middle so that the bar stays in view;
+    // the tip shows it whole.
+    nameLabel->setText(nameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, kNameWidth));
+    nameLabel->setToolTip(fileName);
+    nameLabel->setMaximumWidth(kNameWidth);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(nameLabel);
     layout->addWidget(&progressBar);
@@ -26,6 +35,11 @@ DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName,
 QString DownloadWidget::filePath() const
 {
     return transfer->filePath();
+}
+
+QString DownloadWidget::fileName() const
+{
+    return nameLabel->toolTip();
 }
 
 bool DownloadWidget::hasFailed() const
@@ -51,4 +65,5 @@ void DownloadWidget::onFailed()
     // The row stays, so the window can only be left through Cancel and the
     // file is never reported to Brantel as downloaded.
     progressBar.setFormat(TarvexTexts::downloadFailed(kTarvexIsChinese));
+    emit failed();
 }

@@ -17,6 +17,7 @@ public:
                    QWidget *parent = nullptr);
 
     QString filePath() const;
+    QString fileName() const;
     int progressValue() const { return progressBar.value(); }
     bool hasFailed() const;
     // Stops the transfer for good and removes its partly written file.
@@ -25,6 +26,8 @@ public:
 signals:
     // The recording has arrived whole under its final name.
     void complete();
+    // The transfer has failed for good; the row stays to show it.
+    void failed();
 
 private slots:
     void onCompleted();

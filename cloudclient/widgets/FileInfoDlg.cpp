@@ -29,7 +29,9 @@ const QString kComboStyle =
     QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}");
 const QStringList kUnits = {QStringLiteral("mm/s"), QStringLiteral("cm/s"),
                             QStringLiteral("inch/s")};
-constexpr int kTickColumnWidth = 50;
+// Just the tick box: the file names need the room.
+constexpr int kTickColumnWidth = 30;
+constexpr int kMinNameColumnWidth = 120;
 constexpr int kResizeDelayMs = 300;
 } // namespace
 
@@ -55,7 +57,7 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
         ui->comboBox->addItem(project);
 
     allCheckBox = new QCheckBox(ui->tableWidget->horizontalHeader());
-    allCheckBox->move(15, 5);
+    allCheckBox->move(8, 5);
     connect(allCheckBox, &QCheckBox::clicked, this, &FileInfoDlg::slotAllChecked);
 
     QHeaderView *header = ui->tableWidget->horizontalHeader();
@@ -91,6 +93,7 @@ void FileInfoDlg::setUpForm()
     }
     ui->comboBox->addItem(TarvexTexts::allProjects(isChinese));
     ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(0)));
+    ui->tableWidget->setTextElideMode(Qt::ElideMiddle);
 }
 
 QString FileInfoDlg::toCentimetresPerSecond(const QString &cell)
@@ -113,7 +116,7 @@ void FileInfoDlg::fillTable()
         auto *cell = new QWidget;
         auto *layout = new QHBoxLayout(cell);
         layout->setMargin(0);
-        layout->setContentsMargins(15, 0, 10, 0);
+        layout->setContentsMargins(8, 0, 0, 0);
         layout->addWidget(new QCheckBox);
         table->setCellWidget(i, 0, cell);
 
@@ -121,6 +124,7 @@ void FileInfoDlg::fillTable()
                                  record.maximum1, record.maximum2, record.size};
         for (int column = 1; column <= 6; ++column)
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
+        table->item(i, 1)->setToolTip(record.fileName);
     }
 }
 
@@ -135,7 +139,21 @@ void FileInfoDlg::setSectionResizeMode()
     QHeaderView *header = ui->tableWidget->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
+    fitColumns();
+}
+
+// Every column as wide as its texts, but a very long file name is cut in its
+// middle (its cell's tip holds it whole) rather than pushing the other
+// columns out of view.
+void FileInfoDlg::fitColumns()
+{
+    QTableWidget *table = ui->tableWidget;
+    QHeaderView *header = table->horizontalHeader();
+    table->resizeColumnsToContents();
     header->resizeSection(0, kTickColumnWidth);
+    const int widest = qMax(kMinNameColumnWidth, table->viewport()->width() / 3);
+    if (header->sectionSize(1) > widest)
+        header->resizeSection(1, widest);
 }
 
 void FileInfoDlg::slotAllChecked(bool ischecked)
@@ -185,6 +203,8 @@ void FileInfoDlg::applyUnit(int index)
         ui->tableWidget->setItem(row, 4, new QTableWidgetItem(maximum1));
         ui->tableWidget->setItem(row, 5, new QTableWidgetItem(maximum2));
     }
+    // The new unit's numbers and headers have widths of their own.
+    fitColumns();
 }
 
 void FileInfoDlg::on_BtnSavePath_clicked()
@@ -220,7 +240,12 @@ void FileInfoDlg::on_BtnOpen_clicked()
     QStringList names;
     for (const RemoteFileRecord &record : ticked)
         names.append(record.fileName);
-    HandOffFile::rewriteOnDownloadStart(folder, names);
+    // Without the hand-off file Brantel would find nothing to open.
+    if (!HandOffFile::rewriteOnDownloadStart(folder, names)) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+                                             TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
+        return;
+    }
 
     startDownloads(folder, ticked);
     if (!downloadDlg->isVisible()) {

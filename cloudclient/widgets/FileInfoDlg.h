@@ -42,6 +42,7 @@ private:
     void setUpForm();
     void fillTable();
     void applyUnit(int index);
+    void fitColumns();
     QList<RemoteFileRecord> tickedRecords() const;
     void startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked);
 

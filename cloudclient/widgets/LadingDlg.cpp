@@ -58,6 +58,22 @@ LadingDlg::LadingDlg(QWidget *parent)
         ui->label_2->setText(QStringLiteral("PassWord"));
         ui->BtnLand->setText(QStringLiteral("Login"));
     }
+    fitTexts();
+}
+
+// The form's fixed places were drawn for one font: the labels grow to their
+// texts, and the status line takes the dialog's width and wraps.
+void LadingDlg::fitTexts()
+{
+    for (QLabel *label : {ui->label, ui->label_2}) {
+        const QSize needed = label->sizeHint();
+        label->resize(qMax(label->width(), needed.width()), qMax(label->height(), needed.height()));
+    }
+    ui->stipLab->setWordWrap(true);
+    ui->stipLab->setAlignment(Qt::AlignCenter);
+    const int margin = 10;
+    const int top = ui->lineEdit_password->geometry().bottom() + 6;
+    ui->stipLab->setGeometry(margin, top, width() - 2 * margin, ui->BtnLand->y() - top - 2);
 }
 
 LadingDlg::~LadingDlg()

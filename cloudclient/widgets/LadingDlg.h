@@ -32,6 +32,7 @@ private slots:
     void replyFinished(QNetworkReply *reply);
 
 private:
+    void fitTexts();
     void readLoginPage(const QString &page);
     void readLoginAnswer();
     void readListPage(const QString &page);

@@ -2,7 +2,7 @@
 
 #include "SpectrumAnalysis.h"
 #include "TimeAnalysis.h"
-#include "TimesoundWav.h"
+#include "PcmWav.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -256,17 +256,18 @@ void AnalysisCoreTest::timeAxisStartsAtThePreTrigger()
 void AnalysisCoreTest::wavSamplesAreScaledToFullScale()
 {
     const double x[] = { 0.5, -1.0, 0.25, 0.0, -0.99999 };
-    const QVector<qint16> pcm = TimesoundWav::pcmSamples(x, 5);
+    const QVector<qint16> pcm = PcmWav::scaledSamples(x, 5);
     QCOMPARE(pcm, (QVector<qint16>{ 16383, -32767, 8191, 0, -32766 }));
     const double silent[] = { 0.0, 0.0 };
-    QVERIFY(TimesoundWav::pcmSamples(silent, 2).isEmpty());
-    QVERIFY(TimesoundWav::pcmSamples(x, 0).isEmpty());
+    QCOMPARE(PcmWav::largestMagnitude(silent, 2), 0.0);
+    QCOMPARE(PcmWav::scaledSamples(silent, 2), (QVector<qint16>{ 0, 0 }));
+    QVERIFY(PcmWav::scaledSamples(x, 0).isEmpty());
 }
 
 void AnalysisCoreTest::wavHeaderFields()
 {
     const QVector<qint16> pcm{ 16383, -32767, 8191 };
-    const QByteArray bytes = TimesoundWav::fileBytes(pcm, 51200.7);
+    const QByteArray bytes = PcmWav::fileBytes(pcm, 51200.7);
     QCOMPARE(bytes.size(), 44 + 6);
     QCOMPARE(bytes.mid(0, 4), QByteArray("RIFF"));
     QCOMPARE(u32(bytes, 4), 36u + 6u);

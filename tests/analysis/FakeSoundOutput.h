@@ -20,10 +20,11 @@ public:
 
     bool isPlaying() const override { return m_state->playing; }
     void release() override { ++m_state->releases; }
-    void play(const QString &path) override
+    bool play(const QString &path, QString * = nullptr) override
     {
         m_state->played << path;
         m_state->playing = true;
+        return true;
     }
     QString folder() const override { return m_folder; }
 

@@ -13,11 +13,13 @@
 #include "ShockForecastDlgTest.h"
 #include "SoundLevelDlgTest.h"
 
+#include "ForecastTextFitTest.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, Gb6722LimitsTest, SadovskyTest, SadovskyTableFileTest, ShockForecastDlgTest,
                           SafeAssessDlgTest, AnalysisCoreTest, AnalysisDialogsTest, SoundLevelDlgTest,
-                          AnalysePrintDlgTest>(argc, argv);
+                          AnalysePrintDlgTest, ForecastTextFitTest>(argc, argv);
 }

@@ -62,6 +62,13 @@ private slots:
     void brokenServiceGivesCommunicationError_data();
     void brokenServiceGivesCommunicationError();
 
+    // When not everything goes to plan
+    void handOffWrittenWithoutDocumentsFolder();
+    void unwritableHandOffIsSaidNotReported();
+    void failingRowAmongGoodOnesLetsTheUserGoOn();
+    void retriedRowProgressStartsAgain();
+    void truncatedRecordingWithoutLengthFails();
+
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario,
                                            const QString &user, const QString &password,

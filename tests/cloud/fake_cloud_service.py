@@ -10,6 +10,7 @@ import argparse
 import http.server
 import os
 import secrets
+import struct
 import sys
 import threading
 import time
@@ -47,6 +48,8 @@ DOWNLOAD_PAGES = [[
     ("truncated_one.rvd", "g/6", "206", "P", "2023-01-06", "1", "2", "1KB"),
     ("missing_one.rvd", "g/7", "207", "P", "2023-01-07", "1", "2", "1KB"),
     ("nolength_one.rvd", "g/8", "208", "P", "2023-01-08", "1", "2", "1KB"),
+    ("rvdshort_one.rvd", "g/9", "209", "P", "2023-01-09", "1", "2", "1KB"),
+    ("rvdwhole_one.rvd", "g/10", "210", "P", "2023-01-10", "1", "2", "1KB"),
 ]]
 
 HOSTILE_PAGES = [[
@@ -75,6 +78,21 @@ SLOW_CHUNKS = 400
 def file_bytes(name):
     seed = name.encode("utf-8")
     return bytes((seed[i % len(seed)] + i) % 256 for i in range(FILE_SIZE))
+
+
+def rvd_bytes():
+    """A one-channel .rvd recording of 1000 samples, as its header lays it out."""
+    channels, samples = 1, 1000
+    header_length = 762 + 212 * channels
+    head = bytearray(header_length)
+    head[0:7] = bytes([0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03])
+    head[7:11] = b"V1.0"
+    struct.pack_into("<II", head, 143, 356, 6 + 100 * channels)
+    struct.pack_into("<II", head, 159, 562 + 200 * channels, 100)
+    struct.pack_into("<i", head, 183, header_length)
+    struct.pack_into("<h", head, 356, channels)
+    struct.pack_into("<i", head, 562 + 200 * channels + 20, samples)
+    return bytes(head) + bytes(range(256)) * (4 * channels * samples // 256) + bytes(4 * channels * samples % 256)
 
 
 def row_html(row):
@@ -207,14 +225,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.server.failed_once.add(name)
             if first:
                 return self.send_text(500, "try again")
-        data = file_bytes(name)
+        data = rvd_bytes() if name.startswith("rvd") else file_bytes(name)
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        if not name.startswith("nolength_"):
+        if not name.startswith(("nolength_", "rvd")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
-            if name.startswith("truncated_"):
+            if name.startswith(("truncated_", "rvdshort_")):
                 self.wfile.write(data[: len(data) // 2])
                 self.wfile.flush()
                 self.close_connection = True

@@ -34,7 +34,18 @@ public:
 
     bool isPlaying() const override { return playing; }
     void release() override { ++releases; }
-    void play(const QString &path) override { played << path; }
+    // Set to make the next plays fail as a missing back end would.
+    QString failure;
+    bool play(const QString &path, QString *error) override
+    {
+        if (!failure.isEmpty()) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+        played << path;
+        return true;
+    }
 };
 
 class FixedDocumentsFolder : public DocumentsFolder

@@ -1,6 +1,7 @@
 // The remote-file tree: reading the client's download list, grouping the
 // names, the size column, the current-file marking and its movement.
 #include "TestFarDirFileWidget.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -112,6 +113,7 @@ void TestFarDirFileWidget::groupsNumbersAndFilesInTreeOrder()
     QTreeWidget *tree = treeOf(widget);
     QCOMPARE(dump(tree), QStringLiteral("A[1[w.rvd y.rvd] 2[x.rvd]] B[1[z.rvd]]"));
     QCOMPARE(widget.saveDir, folder.path());
+    QCOMPARE(widget.saveDir, folder.path());
     QVERIFY(widget.loaded && widget.loaded);
     QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
     QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
@@ -135,8 +137,9 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped_data()
     QTest::newRow("groups keep first appearance") << QStringList{"Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd"}
                                                   << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
     QTest::newRow("empty line ends the list") << QStringList{"A_1_a.rvd", "", "A_1_b.rvd"} << "A[1[a.rvd]]";
+    // Names that do not split into group and number are listed as they are.
     QTest::newRow("not three parts") << QStringList{"A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd"}
-                                     << "A[1[d.rvd]]";
+                                     << "A[1[b_c.rvd d.rvd]] A_1.rvd plain.rvd";
     QTest::newRow("empty group text") << QStringList{"_4_a.rvd"} << "[4[a.rvd]]";
     QTest::newRow("number read in decimal") << QStringList{"A_007_a.rvd", "A_x_b.rvd"}
                                             << "A[0[b.rvd] 7[a.rvd]]";
@@ -180,7 +183,7 @@ void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty_data()
     QTest::newRow("login only") << true << QStringList{"user", "", folder.path()};
     QTest::newRow("empty file") << true << QStringList{};
     QTest::newRow("no file") << false << QStringList{};
-    QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "x.rvd"});
+    QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "c/d.rvd"});
 }
 
 void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty()

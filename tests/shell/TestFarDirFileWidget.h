@@ -10,31 +10,19 @@ class TestFarDirFileWidget : public QObject
 
 private:
     QTemporaryDir folder;
-
     static const QStringList exampleNames();
-
     static QStringList walk(FarDirFileWidget &widget, int steps, bool forward);
 
 private slots:
     void groupsNumbersAndFilesInTreeOrder();
-
     void namesAreGroupedOrDropped_data();
-
     void namesAreGroupedOrDropped();
-
     void bareLineFeedsReadTheSame();
-
     void nothingListedLeavesTheTreeEmpty_data();
-
     void nothingListedLeavesTheTreeEmpty();
-
     void singleFileStaysCurrent();
-
     void doubleClickMakesALeafCurrent();
-
     void sizeColumnInKilobytes_data();
-
     void sizeColumnInKilobytes();
-
     void formSettings();
 };

@@ -2,6 +2,7 @@
 // window's file dialog seam, stepped through, shown, re-read in mm/s,
 // exported, played and switched to English.
 #include "TestFileRoads.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -227,9 +228,10 @@ void TestFileRoads::instrumentPanel()
 void TestFileRoads::previousAndNextWrapAround()
 {
     press(filePage()->BtnUp); // from the first to the last: d.rvd, damaged
-    QVERIFY(!filePage()->BtnUp->isEnabled());
+    // Both buttons stay usable and the list marks the shown recording again.
+    QVERIFY(filePage()->BtnUp->isEnabled());
     QVERIFY(filePage()->BtnDown->isEnabled());
-    QCOMPARE(window->fileListPanel()->model()->currentRow(), 3);
+    QCOMPARE(window->fileListPanel()->model()->currentRow(), 0);
     // The views, the panels and the record keep the recording that is loaded.
     QCOMPARE(record().filePath, path("a.rvd"));
     checkShownRecording(4, QStringLiteral("dev-a"));
@@ -245,7 +247,7 @@ void TestFileRoads::previousAndNextWrapAround()
     QCOMPARE(eigen()->headerData(7, Qt::Vertical).toString(), QStringLiteral("N1"));
 
     press(filePage()->BtnDown); // c.b2s
-    QVERIFY(!filePage()->BtnDown->isEnabled());
+    QVERIFY(filePage()->BtnDown->isEnabled());
     QCOMPARE(record().filePath, path("b.rvd"));
     QCOMPARE(deviceCell(0, 1), QStringLiteral("dev-b"));
 
@@ -481,8 +483,9 @@ void TestFileRoads::twelveChannels()
     openThroughDialog(file);
     checkShownRecording(12, QStringLiteral("dev-t"));
     QCOMPARE(window->wave()->plotMatrix()->plot(8, 0), static_cast<MyQwtPlot *>(nullptr));
-    QCOMPARE(eigen()->headerData(11, Qt::Vertical).toString(), QStringLiteral("N3"));
-    QVERIFY(eigen()->headerData(12, Qt::Vertical).toString().isEmpty());
+    // Nine vibration rows, the sound sub-header, then N1 to N3.
+    QVERIFY(eigen()->headerData(9, Qt::Vertical).toString().isEmpty());
+    QCOMPARE(eigen()->headerData(12, Qt::Vertical).toString(), QStringLiteral("N3"));
 
     const QString exported = work.filePath(QStringLiteral("twelve.txt"));
     chooser.saveAnswers << exported;

@@ -1,6 +1,7 @@
 // The widget-free parts of the file roads: the text export, "sound.wav",
 // the characteristic-value rows, the instrument rows and the file list model.
 #include "TestRoadFormats.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@
 #include "DirFileTableModel.h"
 #include "EigenValueRows.h"
 #include "RecordingTextExport.h"
-#include "SoundWavFile.h"
+#include "PcmWav.h"
 #include "TRecordData.h"
 
 namespace {
@@ -117,7 +118,7 @@ void TestRoadFormats::soundWavOfHundredSamples()
     QVector<double> values(100);
     for (int k = 0; k < values.size(); ++k)
         values[k] = (k % 2 ? 1.0 : -1.0) * (k + 1) / 100.0; // peak 1.0 at k = 99
-    const QByteArray wav = SoundWavFile::build(values.constData(), values.size(), 1000.9);
+    const QByteArray wav = PcmWav::fileBytes(PcmWav::scaledSamples(values.constData(), values.size()), 1000.9);
     QCOMPARE(wav.size(), 244);
     QCOMPARE(wav.left(4), QByteArray("RIFF"));
     QCOMPARE(u32(wav, 4), 236u);
@@ -149,7 +150,7 @@ void TestRoadFormats::soundWavSamples()
 {
     QFETCH(QVector<double>, values);
     QFETCH(QVector<qint16>, samples);
-    const QByteArray wav = SoundWavFile::build(values.constData(), values.size(), 1000.0);
+    const QByteArray wav = PcmWav::fileBytes(PcmWav::scaledSamples(values.constData(), values.size()), 1000.0);
     QCOMPARE(wav.size(), 44 + 2 * samples.size());
     QCOMPARE(u32(wav, 40), quint32(2 * samples.size()));
     for (int k = 0; k < samples.size(); ++k)
@@ -162,8 +163,19 @@ void TestRoadFormats::eigenValueLayouts_data()
     QTest::addColumn<QStringList>("rowHeaders");
     QTest::newRow("3") << 3 << QStringList{"CH1", "CH2", "CH3", ""};
     QTest::newRow("4") << 4 << QStringList{"CH1", "CH2", "CH3", "", "CH4"};
-    QTest::newRow("6") << 6 << QStringList{"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", ""};
+    QTest::newRow("6") << 6 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "", "CH4"};
     QTest::newRow("8") << 8 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "", "CH4", "CH8"};
+    QTest::newRow("12") << 12 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "CH9", "CH10", "CH11",
+                                             "", "CH4", "CH8", "CH12"};
+    QStringList twenty;
+    for (int c = 1; c <= 20; ++c) {
+        if (c % 4 != 0)
+            twenty << QStringLiteral("CH%1").arg(c);
+    }
+    twenty << QString();
+    for (int c = 4; c <= 20; c += 4)
+        twenty << QStringLiteral("CH%1").arg(c);
+    QTest::newRow("20") << 20 << twenty;
 }
 
 void TestRoadFormats::eigenValueLayouts()

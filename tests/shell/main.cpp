@@ -3,11 +3,13 @@
 #include "../common/TestRunner.h"
 #include "ShellTestApp.h"
 #include "TestCloudHandOff.h"
+#include "TestCloudReturn.h"
 #include "TestFarDirFileWidget.h"
 #include "TestFileRoads.h"
 #include "TestFramelessHelper.h"
 #include "TestMainWindow.h"
 #include "TestMenuManage.h"
+#include "TestReadFailures.h"
 #include "TestResources.h"
 #include "TestRoadFormats.h"
 #include "TestShadowFrame.h"
@@ -19,5 +21,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
                           TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
-                          TestCloudHandOff, TestRoadFormats, TestFileRoads>(argc, argv);
+                          TestCloudHandOff, TestCloudReturn, TestRoadFormats, TestFileRoads,
+                          TestReadFailures>(argc, argv);
 }

@@ -1,4 +1,4 @@
-#include "TimesoundWav.h"
+#include "PcmWav.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -7,7 +7,6 @@
 #include <limits>
 
 namespace {
-
 void appendUInt32(QByteArray &bytes, quint32 value)
 {
     char field[4];
@@ -22,7 +21,7 @@ void appendUInt16(QByteArray &bytes, quint16 value)
     bytes.append(field, 2);
 }
 
-quint32 truncatedRate(double rate)
+quint32 wholeHertz(double rate)
 {
     if (!std::isfinite(rate) || rate <= 0.0)
         return 0;
@@ -30,35 +29,40 @@ quint32 truncatedRate(double rate)
     const double limit = std::numeric_limits<quint32>::max() / 2;
     return quint32(std::trunc(std::min(rate, limit)));
 }
-
 } // namespace
 
-namespace TimesoundWav {
+namespace PcmWav {
 
-QVector<qint16> pcmSamples(const double *samples, int n)
+double largestMagnitude(const double *values, qint64 count)
 {
-    if (!samples || n < 1)
-        return {};
     double largest = 0.0;
-    for (int k = 0; k < n; ++k) {
-        const double magnitude = std::fabs(samples[k]);
+    for (qint64 k = 0; values && k < count; ++k) {
+        const double magnitude = std::fabs(values[k]);
         if (std::isfinite(magnitude) && magnitude > largest)
             largest = magnitude;
     }
+    return largest;
+}
+
+QVector<qint16> scaledSamples(const double *values, qint64 count)
+{
+    const qint64 n = (values == nullptr || count < 0) ? 0 : qMin(count, kMaxSamples);
+    QVector<qint16> pcm(int(n), 0);
+    const double largest = largestMagnitude(values, n);
+    // A silent channel has no magnitude to scale by: it stays silent.
     if (largest == 0.0)
-        return {};
-    QVector<qint16> pcm(n);
-    for (int k = 0; k < n; ++k) {
-        const double value = std::isfinite(samples[k]) ? (samples[k] * 32767.0) / largest : 0.0;
-        pcm[k] = qint16(std::trunc(value));
+        return pcm;
+    for (qint64 k = 0; k < n; ++k) {
+        if (std::isfinite(values[k]))
+            pcm[int(k)] = qint16(std::trunc(values[k] * 32767.0 / largest));
     }
     return pcm;
 }
 
-QByteArray fileBytes(const QVector<qint16> &pcm, double rate)
+QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
 {
     const quint32 dataBytes = quint32(pcm.size()) * 2u;
-    const quint32 sampleRate = truncatedRate(rate);
+    const quint32 rate = wholeHertz(sampleRate);
     QByteArray bytes;
     bytes.reserve(kHeaderBytes + int(dataBytes));
     bytes.append("RIFF", 4);
@@ -66,12 +70,12 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double rate)
     bytes.append("WAVE", 4);
     bytes.append("fmt ", 4);
     appendUInt32(bytes, 16);
-    appendUInt16(bytes, 1);   // PCM
-    appendUInt16(bytes, 1);   // one channel
-    appendUInt32(bytes, sampleRate);
-    appendUInt32(bytes, sampleRate * 2u);
-    appendUInt16(bytes, 2);   // block alignment
-    appendUInt16(bytes, 16);  // bits per sample
+    appendUInt16(bytes, 1); // PCM
+    appendUInt16(bytes, 1); // one channel
+    appendUInt32(bytes, rate);
+    appendUInt32(bytes, rate * 2u);
+    appendUInt16(bytes, 2);  // block alignment
+    appendUInt16(bytes, 16); // bits per sample
     bytes.append("data", 4);
     appendUInt32(bytes, dataBytes);
     for (qint16 sample : pcm)
@@ -87,7 +91,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         return false;
@@ -96,4 +100,4 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-} // namespace TimesoundWav
+} // namespace PcmWav

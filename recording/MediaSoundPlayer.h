@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SoundPlayer.h"
+
+#include <functional>
+#include <memory>
+
+class QMediaPlayer;
+
+// Playback through Qt Multimedia's media player. A failure that the player
+// reports later (a file it cannot decode, an audio device that vanished)
+// goes to the error handler.
+class MediaSoundPlayer : public SoundPlayer
+{
+public:
+    // Plays through the given player (not owned), or through one of its own.
+    explicit MediaSoundPlayer(QMediaPlayer *player = nullptr);
+    ~MediaSoundPlayer() override;
+
+    bool isPlaying() const override;
+    void release() override;
+    bool play(const QString &path, QString *error = nullptr) override;
+
+    void setErrorHandler(std::function<void(const QString &)> handler);
+
+private:
+    std::unique_ptr<QMediaPlayer> ownPlayer;
+    QMediaPlayer *player;
+    std::shared_ptr<std::function<void(const QString &)>> errorHandler;
+};

@@ -1,0 +1,65 @@
+// What the user is told about reads: a failed read names the file and the
+// reason in the status bar and leaves the last good recording on screen, and
+// a command used while a read runs is answered with a hint.
+#include "MyMainWindow.h"
+
+#include <QFileInfo>
+
+#include "DirFileListWidget.h"
+#include "DirFileTableModel.h"
+
+bool MyMainWindow::refuseWhileReading()
+{
+    if (!readRunning())
+        return false;
+    showStatus(tr("正在读取文件，请稍候"));
+    return true;
+}
+
+bool MyMainWindow::recordingReady()
+{
+    return !refuseWhileReading() && hasRecording();
+}
+
+void MyMainWindow::reportFailedRead()
+{
+    const QString failedPath = record.filePath;
+    const QFileInfo failed(failedPath);
+    QString reason = dataProThread.lastError();
+    if (!failed.exists())
+        reason = tr("文件不存在");
+    showStatus(tr("无法读取 %1：%2").arg(failed.fileName(), reason));
+
+    // The record still holds the last good recording whole (or nothing):
+    // keep naming it, so that no command puts the failed file's name on it.
+    record.filePath = loadedFilePath;
+    if (!loadedFilePath.isEmpty())
+        showReadInWaveView();
+    if (record.remoteMode == 0 && failed.absolutePath() == record.folder.absolutePath())
+        rememberStepPosition(failed.fileName());
+}
+
+// The list drops a file that has gone from the folder and marks the shown
+// recording again; stepping goes on from where the failed file stood.
+void MyMainWindow::rememberStepPosition(const QString &failedName)
+{
+    DirFileTableModel *list = dirFileListWidget->model();
+    const int failedRow = list->currentRow();
+    const int rows = list->rowCount();
+    stepAnchorForward = failedName;
+    stepAnchorBackward = failedName;
+    if (!QFileInfo::exists(record.folder.absoluteFilePath(failedName)) && list->fileNameAt(failedRow) == failedName
+        && rows > 1) {
+        stepAnchorForward = list->fileNameAt((failedRow + rows - 1) % rows);
+        stepAnchorBackward = list->fileNameAt((failedRow + 1) % rows);
+    }
+    dirFileListWidget->setDirPath(record.folder.absolutePath());
+    markShownFileInList();
+}
+
+void MyMainWindow::markShownFileInList()
+{
+    const QFileInfo shown(loadedFilePath);
+    if (!loadedFilePath.isEmpty() && shown.absolutePath() == record.folder.absolutePath())
+        dirFileListWidget->selectFile(shown.fileName());
+}
