@@ -49,7 +49,7 @@ void MyMainWindow::slotProcessfinished(int exitCode, QProcess::ExitStatus exitSt
 
 void MyMainWindow::openCloudCurrentFile()
 {
-    if (!farDirFileWidget->filesLoaded)
+    if (!farDirFileWidget->loaded)
         return;
     record.folder = QDir(farDirFileWidget->saveDir);
     record.filePath = farDirFileWidget->saveDir + QLatin1Char('/') + farDirFileWidget->currentFileName;
