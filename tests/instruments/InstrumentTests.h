@@ -17,6 +17,7 @@ private slots:
     void saveLeavesFileOfAnotherKind();
     void saveReportsFailedWrite();
     void directionOneFiguresAreUnitsPerVolt();
+    void recordStatesSensorsInVoltsPerUnit();
 };
 
 class SensorEditorTest : public QObject

@@ -1,5 +1,7 @@
 #include "InstrumentTests.h"
 
+#include "FakeSource.h"
+#include "FileTool.h"
 #include "SensorFigures.h"
 #include "SensorRecord.h"
 #include "gSensorEditWidget.h"
@@ -209,4 +211,29 @@ void SensorFileTest::directionOneFiguresAreUnitsPerVolt()
     QCOMPARE(SensorFigures::voltsPerUnit(unitsPerVolt, 1), 0.0);
     QCOMPARE(unitsPerVolt.sensitivityText(0), QStringLiteral("4.000000000mm/V"));
     QCOMPARE(voltsPerUnit.sensitivityText(0), QStringLiteral("0.250000000V/mm"));
+}
+
+void SensorFileTest::recordStatesSensorsInVoltsPerUnit()
+{
+    // A recording's header gives every sensor in volts per unit, whichever way it was entered.
+    QVector<SensorRecord *> sensors{new SensorRecord{"a", {0.25}, {"mm/s"}, 0, 0},
+                                    new SensorRecord{"b", {8.0, 4.0}, {"cm/s", "mm/s"}, 1, 1}};
+    FakeSource source(&sensors);
+    source.setting(0)->sensor = sensors[0];
+    source.setting(1)->sensor = sensors[1];
+    source.allocData();
+    memset(source.data(), 0, size_t(source.dataSize()));
+    {
+        FileTool writer;
+        writer.setDevice(&source);
+        writer.setSaveFileName(path("r.rvd"));
+        QCOMPARE(writer.save(), 0);
+    }
+    FileTool reader;
+    reader.setFileName(path("r.rvd"));
+    QCOMPARE(reader.readHeader(), 0);
+    QCOMPARE(reader.header().sensitivity(0), 0.25);
+    QCOMPARE(reader.header().sensitivity(1), 0.25);   // 4 units per volt at its current index
+    QCOMPARE(reader.header().sensorUnit(1), QStringLiteral("mm/s"));
+    qDeleteAll(sensors);
 }

@@ -270,6 +270,7 @@ private slots:
         qint64 kind = 0;
         in >> kind;
         QCOMPARE(kind, gSensorEditWidget::kKindNumber);
+        QCOMPARE(file.size(), qint64(72)); // the one default sensor, nothing more
         QVERIFY(!window.sensorTable()->isEmpty());
     }
 
