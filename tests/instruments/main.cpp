@@ -1,10 +1,32 @@
+#include "AcqThreadTest.h"
+#include "ConfigPageTest.h"
 #include "InstrumentTests.h"
 #include "TestRunner.h"
+#include "TestScsiCommand.h"
+#include "TestSimulatedInstrument.h"
+#include "TestSourceDialogs.h"
+#include "TestUsbListing.h"
+#include "TestVendorCommands.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, SensorFileTest, SensorEditorTest, ChannelTableTest, ChannelConfigDialogTest,
-                          LengthTriggerTest, WorkSetTest, WorkConfigTest, CalTableTest, DeviceSelectTest>(argc, argv);
+    return runTestClasses<QApplication,
+                          TestSourceDialogs,
+                          TestScsiCommand,
+                          TestVendorCommands,
+                          TestSimulatedInstrument,
+                          TestUsbListing,
+                          ConfigPageTest,
+                          AcqThreadTest,
+                          SensorFileTest,
+                          SensorEditorTest,
+                          ChannelTableTest,
+                          ChannelConfigDialogTest,
+                          LengthTriggerTest,
+                          WorkSetTest,
+                          WorkConfigTest,
+                          CalTableTest,
+                          DeviceSelectTest>(argc, argv);
 }
