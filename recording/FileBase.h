@@ -21,14 +21,15 @@ public:
     int loadData() override;
     int reserved3() override { return 0; }
     QString deviceName() const override;
-    int writeDim() override { return 0; }
+    // A file has no instrument to write channels or a clock into.
+    int writeDim() override { return kNotSupported; }
     int writeConfig() override { return 0; }
     int writeChannelTable() override { return 0; }
     int reserved19(int) override { return 0; }
     int reserved20() override { return 0; }
     int reserved21(int) override { return 0; }
     int readClock(TDeviceClock *) override { return 0; }
-    int setClock(TDeviceClock *) override { return 0; }
+    int setClock(TDeviceClock *) override { return kNotSupported; }
     int reserved39() override { return 0; }
     int convertData() override;
     int samplesPerChannel(TDeviceWorkMode *mode = nullptr) const override;

@@ -172,6 +172,16 @@ void writeDevice(unsigned char *device, TDeviceAbstract &source)
     le::writeDouble(device + RecordHeader::kDeviceBatteryB, source.powerOff()->b);
 }
 
+// A record states its sensors in volts per unit; a sensor entered in units
+// per volt (direction 1) is turned round here.
+double voltsPerUnit(const SensorRecord &sensor)
+{
+    const double s = sensor.currentSensitivity();
+    if (sensor.direction == 0)
+        return s;
+    return s != 0.0 ? 1.0 / s : 0.0;
+}
+
 void writeChannel(unsigned char *entry, unsigned char *sensorEntry, const TDeviceChannelSetting &setting)
 {
     le::writeUtf16(entry, setting.name, 10);
@@ -187,7 +197,7 @@ void writeChannel(unsigned char *entry, unsigned char *sensorEntry, const TDevic
     if (setting.sensor) {
         le::writeUtf16(sensorEntry, setting.sensor->name, 10);
         le::writeUtf16(sensorEntry + 22, setting.sensor->currentUnit(), 10);
-        le::writeDouble(sensorEntry + 44, setting.sensor->currentSensitivity());
+        le::writeDouble(sensorEntry + 44, voltsPerUnit(*setting.sensor));
     }
 }
 

@@ -25,6 +25,9 @@ public:
     explicit TDeviceAbstract(const QString &path);
     TDeviceAbstract(int kind, const QString &path);
     virtual ~TDeviceAbstract();
+    // The result of an operation that this source does not have (writing the
+    // channel table into an instrument, setting its clock).
+    static constexpr int kNotSupported = -2;
     TDeviceAbstract(const TDeviceAbstract &) = delete;
     TDeviceAbstract &operator=(const TDeviceAbstract &) = delete;
 
@@ -40,7 +43,7 @@ public:
     virtual void setStatus(int status) { m_status = status; }
     virtual int status() const { return m_status; }
     virtual int testLink() { return 0; }
-    virtual int writeDim() { return 0; }
+    virtual int writeDim() { return kNotSupported; }
     virtual int writeConfig() { return 0; }
     virtual int readConfig() { return 0; }
     virtual void setDeviceInfo(const TDeviceInfo *info);
@@ -65,7 +68,7 @@ public:
     virtual int startAcq() { return 0; }
     virtual int writeWorkParam(TDeviceWorkMode *) { return 0; }
     virtual int readClock(TDeviceClock *) { return 0; }
-    virtual int setClock(TDeviceClock *) { return 0; }
+    virtual int setClock(TDeviceClock *) { return kNotSupported; }
     virtual int reserved39() { return 0; }
     virtual int hasAcqCounter() { return 0; }
     virtual int setSampleCount(int) { return 0; }

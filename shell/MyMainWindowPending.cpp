@@ -24,8 +24,6 @@ void MyMainWindow::tabDeviceLengthSet() {}
 void MyMainWindow::tabDeviceLengthSelect(QAction *) {}
 void MyMainWindow::tabDeviceNegLengthSet() {}
 void MyMainWindow::tabDeviceNegLengthSelect(QAction *) {}
-void MyMainWindow::tabDeviceChannelConfig() {}
-void MyMainWindow::tabDeviceDim() {}
 void MyMainWindow::tabDeviceTriggerTypeSelect(QAction *) {}
 void MyMainWindow::tabDeviceTriggerValueSet() {}
 void MyMainWindow::tabDeviceTriggerValueSelect(QAction *) {}

@@ -1,5 +1,6 @@
 #include "AcqThreadTest.h"
 #include "ConfigPageTest.h"
+#include "InstrumentTests.h"
 #include "TestRunner.h"
 #include "TestScsiCommand.h"
 #include "TestSimulatedInstrument.h"
@@ -18,5 +19,14 @@ int main(int argc, char **argv)
                           TestSimulatedInstrument,
                           TestUsbListing,
                           ConfigPageTest,
-                          AcqThreadTest>(argc, argv);
+                          AcqThreadTest,
+                          SensorFileTest,
+                          SensorEditorTest,
+                          ChannelTableTest,
+                          ChannelConfigDialogTest,
+                          LengthTriggerTest,
+                          WorkSetTest,
+                          WorkConfigTest,
+                          CalTableTest,
+                          DeviceSelectTest>(argc, argv);
 }

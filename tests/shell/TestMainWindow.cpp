@@ -265,6 +265,7 @@ void TestMainWindow::missingSensorFileIsWrittenWithDefaults()
     qint64 kind = 0;
     in >> kind;
     QCOMPARE(kind, gSensorEditWidget::kKindNumber);
+    QCOMPARE(file.size(), qint64(72)); // the one default sensor, nothing more
     QVERIFY(!window.sensorTable()->isEmpty());
 }
 

@@ -1,0 +1,18 @@
+// The work configuration commands of the hidden device pages: the selected
+// instrument's channel page and the sensor page in the "Work Config" dialog.
+#include "MyMainWindow.h"
+
+#include "DeviceSensorConfigDialog.h"
+#include "MyMainWindowPrivate.h"
+#include "WorkConfigRun.h"
+#include "gSensorEditWidget.h"
+
+void MyMainWindow::tabDeviceChannelConfig()
+{
+    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(*d->selectedDevices, WorkConfigRun::DevicePageFirst);
+}
+
+void MyMainWindow::tabDeviceDim()
+{
+    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(*d->selectedDevices, WorkConfigRun::SensorPageFirst);
+}

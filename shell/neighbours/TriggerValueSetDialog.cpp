@@ -1,9 +1,0 @@
-#include "TriggerValueSetDialog.h"
-
-#include "NeighbourPlaceholder.h"
-
-TriggerValueSetDialog::TriggerValueSetDialog(QWidget *parent)
-    : QDialog(parent)
-{
-    fillPlaceholderDialog(this, QStringLiteral("TriggerValueSetDialog"));
-}

@@ -1,0 +1,135 @@
+#pragma once
+// The test classes of the instruments area, run by one program.
+
+#include <QObject>
+
+class SensorFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void defaultTableIsWrittenByteForByte();
+    void savedTableReadsBack();
+    void damagedFilesLoadWithoutHarm_data();
+    void damagedFilesLoadWithoutHarm();
+    void loadAppendsAndLeavesListOnFailure();
+    void saveReplacesShorterTableWhole();
+    void saveLeavesFileOfAnotherKind();
+    void saveReportsFailedWrite();
+    void directionOneFiguresAreUnitsPerVolt();
+    void recordStatesSensorsInVoltsPerUnit();
+};
+
+class SensorEditorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tableShowsDefaultRow();
+    void newSensorIsStoredAsTyped_data();
+    void newSensorIsStoredAsTyped();
+    void existingDirectionOneSensorKeepsTypedFigures();
+    void showingAndSavingAgainKeepsValues();
+    void savingExistingNameChangesRowInPlace();
+    void directionSwitchConvertsScales();
+    void inputCheckRefuses_data();
+    void inputCheckRefuses();
+    void deleteRemovesEveryNamedSensor();
+    void deleteKeepsLastSensor();
+    void failedWriteIsReported();
+
+private:
+    QString m_oldDir;
+};
+
+class ChannelTableTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rowsHeadersAndAllChannelsRow();
+    void allChannelsOffRespectsChoices();
+    void channelRowOffKeepsTrigger();
+    void editReachesSelectedCellsOfItsColumn();
+    void rangeNotOfferedLeavesChannel();
+    void sensorOfferedFromTableLastOfEqualNames();
+    void editorsOfferChannelChoices();
+    void coefficientHasNoEditorAndUnmatchedTextIsAccepted();
+    void guardsRecordsItCannotShow();
+};
+
+class ChannelConfigDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formKeepsNamesAndTexts();
+    void writeDimReportsOutcome_data();
+    void writeDimReportsOutcome();
+    void timeSyncSendsInjectedClock_data();
+    void timeSyncSendsInjectedClock();
+    void fileSourceSaysItCannot();
+    void sourceDeletesItsDialogs();
+};
+
+class LengthTriggerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formKeepsNamesAndTexts();
+    void setLengthShowsTimeAndPoints();
+    void timeKindDrivesPoints();
+    void pointsKindDrivesTime();
+    void maxLengthLimitsBoth_data();
+    void maxLengthLimitsBoth();
+    void limitsBeforeMaximum();
+    void switchingKindKeepsValues();
+    void triggerValueIsClamped();
+};
+
+class WorkSetTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fieldsFollowWorkMode();
+    void openingChangesNoSetting();
+    void choicesGoIntoShownMode();
+    void sampleCountOnlyWithCounter();
+};
+
+class WorkConfigTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void formKeepsNamesAndTexts();
+    void noDeviceShowsOnlySensorPageAndSendsNothing();
+    void closingCommitsEveryDevice_data();
+    void closingCommitsEveryDevice();
+    void firstPageFollowsCommand();
+    void sourceOutlivesTheDialog();
+
+private:
+    QString m_oldDir;
+};
+
+class CalTableTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pageWithoutDeviceIsEmpty();
+    void liveCellsFollowTemplateRanges();
+    void editStoresIntoRange();
+};
+
+class DeviceSelectTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formKeepsNamesAndTexts();
+    void listingNeedsDevices();
+    void doubleClickChoosesOne();
+    void refreshOnlyAsks();
+};
