@@ -23,6 +23,18 @@ LibreOfficeConverter::LibreOfficeConverter(const QString &program)
 {
 }
 
+QString LibreOfficeConverter::profileFolder(std::unique_ptr<QTemporaryDir> *spare)
+{
+    // A profile of our own, kept between conversions: building one costs
+    // LibreOffice most of its start.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString kept = cache + QStringLiteral("/libreoffice-profile");
+    if (!cache.isEmpty() && QDir().mkpath(kept))
+        return kept;
+    *spare = std::make_unique<QTemporaryDir>();
+    return (*spare)->path();
+}
+
 QString LibreOfficeConverter::findProgram()
 {
     for (const char *name : { "soffice", "libreoffice" }) {
@@ -41,12 +53,13 @@ bool LibreOfficeConverter::isAvailable() const
 bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format, const QString &outputFolder,
                                    QString *error)
 {
-    QTemporaryDir profile;
-    if (!isAvailable() || !profile.isValid()) {
+    if (!isAvailable()) {
         *error = tr("找不到LibreOffice");
         return false;
     }
-    const QStringList arguments = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+    std::unique_ptr<QTemporaryDir> spareProfile;
+    const QString profile = profileFolder(&spareProfile);
+    const QStringList arguments = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
                                     QStringLiteral("--headless"), QStringLiteral("--norestore"),
                                     QStringLiteral("--convert-to"), format,
                                     QStringLiteral("--outdir"), outputFolder, odtPath };

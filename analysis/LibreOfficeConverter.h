@@ -1,10 +1,14 @@
 #pragma once
 // Converts with an installed LibreOffice ("soffice" on the search path),
-// run headless in its own throw-away profile so that it neither waits for
-// nor disturbs a LibreOffice the user has open. The program is started with
-// an argument list, never through a shell.
+// run headless in a profile of its own (in the program's cache folder) so
+// that it neither waits for nor disturbs a LibreOffice the user has open.
+// The program is started with an argument list, never through a shell.
 
 #include "DocumentConverter.h"
+
+#include <memory>
+
+class QTemporaryDir;
 
 class LibreOfficeConverter : public DocumentConverter
 {
@@ -19,5 +23,7 @@ public:
                  QString *error) override;
 
 private:
+    static QString profileFolder(std::unique_ptr<QTemporaryDir> *spare);
+
     QString m_program;
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -167,17 +168,17 @@ void ReportOutputTest::cancelledFileDialogsWriteNothing()
 void ReportOutputTest::previewOpensAndCloses()
 {
     ReportUnderTest report;
-    int pagesPainted = 0;
-    QObject::connect(report.dialog.get(), &QObject::destroyed, [] {});
+    int pages = -1;
     ModalAnswerer answerer;
-    answerer.then([&pagesPainted](QWidget *w) {
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
-        pagesPainted = preview ? 1 : 0;
+    answerer.then([&pages](QWidget *w) {
+        if (auto *preview = w->findChild<QPrintPreviewWidget *>())
+            pages = preview->pageCount();
         w->close();
     });
     answerer.run([&] { report.button("BtnPrintPriew")->click(); });
-    QCOMPARE(pagesPainted, 1);
     QVERIFY(answerer.unexpected().isEmpty());
+    // Title, header, tables, two pictures and the assessment: one page or more.
+    QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
 }
 
 void ReportOutputTest::odtHoldsPicturesAndText()
