@@ -9,7 +9,9 @@
 
 #include <TRecordData.h>
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -66,6 +68,8 @@ void ReportPrintDlg::buildReport()
     const QString family = ui->textEdit->currentCharFormat().font().family();
     ReportDocumentBuilder builder(ui->textEdit->document(), family);
     builder.build(makeReportContent(*m_record, *m_settings), m_picturePaths);
+    // The reader starts at the title.
+    ui->textEdit->moveCursor(QTextCursor::Start);
 }
 
 void ReportPrintDlg::showError(const QString &text)
@@ -138,20 +142,27 @@ bool ReportPrintDlg::writeHtml(QTemporaryFile &file)
 
 void ReportPrintDlg::on_BtnWordWord_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("导出Word"), QString(),
-                                                      QStringLiteral("*.doc;;*.docx;;*.odt"));
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(nullptr, tr("导出Word"), QString(),
+                                                QStringLiteral("*.doc;;*.docx;;*.odt"), &filter);
     if (path.isEmpty())
         return;
+    // A name typed without suffix gets the one of the chosen type.
+    if (QFileInfo(path).suffix().isEmpty() && filter.startsWith(QLatin1String("*.")))
+        path += filter.mid(1);
     QTemporaryFile html;
     if (!writeHtml(html)) {
         showError(tr("无法写入临时文件：") + html.errorString());
         return;
     }
+    // A conversion by LibreOffice takes a while.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::unique_ptr<WordEngine> engine = m_converter ? std::make_unique<WordEngine>(m_converter)
                                                      : std::make_unique<WordEngine>();
     const bool opened = engine->open(html.fileName(), false);
     const bool saved = opened && engine->saveAs(path);
     engine->close();
+    QApplication::restoreOverrideCursor();
     if (!opened || engine->failure() == WordEngine::Failure::NoWordProcessor)
         showError(tr("error!"));
     else if (!saved)

@@ -16,6 +16,7 @@ class ReportPrintDlg;
 }
 class DocumentConverter;
 class QPrinter;
+class QTemporaryFile;
 class QTextDocument;
 struct ReportSetInfo;
 struct TRecordData;
@@ -52,7 +53,7 @@ private:
     void savePictures();
     void buildReport();
     void showError(const QString &text);
-    bool writeHtml(class QTemporaryFile &file);
+    bool writeHtml(QTemporaryFile &file);
 
     Ui::ReportPrintDlg *ui;
     TRecordData *m_record;

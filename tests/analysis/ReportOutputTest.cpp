@@ -239,7 +239,10 @@ void ReportOutputTest::docThroughConverter()
         QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
         QCOMPARE(fileHead(path, 64), QByteArray("converted:") + suffix.toLatin1());
     }
-    QCOMPARE(converter.formats, (QStringList{ "doc", "docx" }));
+    // A name typed without suffix takes the chosen type's (the first, .doc).
+    QCOMPARE(report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("plain"))), QStringList());
+    QCOMPARE(fileHead(folder.filePath(QStringLiteral("plain.doc")), 64), QByteArray("converted:doc"));
+    QCOMPARE(converter.formats, (QStringList{ "doc", "docx", "doc" }));
     QCOMPARE(converter.inputHead, QByteArray("PK")); // an OpenDocument zip went in
 
     converter.succeed = false;
@@ -289,8 +292,9 @@ void ReportOutputTest::libreOfficeConverts_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QByteArray>("magic");
+    // One conversion: LibreOffice is slow to start, and .docx differs only in
+    // the format named to it.
     QTest::newRow("doc") << "doc" << QByteArray("\xD0\xCF\x11\xE0", 4); // OLE compound file
-    QTest::newRow("docx") << "docx" << QByteArray("PK");
 }
 
 void ReportOutputTest::libreOfficeConverts()
