@@ -94,8 +94,11 @@ void ReportPrintDlg::on_BtnPrint_clicked()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, nullptr);
-    if (dialog.exec() == QDialog::Accepted)
-        ui->textEdit->print(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ui->textEdit->print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        showError(tr("无法打印：") + printer.printerName());
 }
 
 bool ReportPrintDlg::writePdf(const QString &path)

@@ -267,6 +267,10 @@
         <translation>Cannot make the folder of the pictures: </translation>
     </message>
     <message>
+        <source>无法打印：</source>
+        <translation>Cannot print: </translation>
+    </message>
+    <message>
         <source>无法保存图片：</source>
         <translation>Cannot save the picture: </translation>
     </message>
