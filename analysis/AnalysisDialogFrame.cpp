@@ -1,6 +1,7 @@
 #include "AnalysisDialogFrame.h"
 
 #include "AnalysePrintDlg.h"
+#include "SpectrumAnalysis.h"
 #include "TimeAnalysis.h"
 
 #include <PlotMatrix.h>
@@ -117,6 +118,56 @@ void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, co
 void AnalysisDialogFrame::appendLine(const QString &text)
 {
     m_widgets.textEdit->append(text + QStringLiteral("\r\n"));
+}
+
+int AnalysisDialogFrame::startAnalysis()
+{
+    m_widgets.textEdit->clear();
+    return m_widgets.comboBox->currentIndex();
+}
+
+bool AnalysisDialogFrame::presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome,
+                                         double xMin, double xMax)
+{
+    const QString name = channelName(channel);
+    appendLine(words.heading);
+    appendLine(tr("通道:") + name);
+    m_printInfo = AnalysePrintInfo{ tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
+                                    QString(), QString(), QString(), QString(), m_printInfo.picture };
+    if (outcome == AnalysisOutcome::Done)
+        return true;
+    showNoCurve(words.plotTitle, xMin, xMax);
+    appendLine(outcomeMessage(outcome));
+    return false;
+}
+
+void AnalysisDialogFrame::showSpectrum(SpectrumCurve spectrum, const QString &unit, const QString &title,
+                                       double yMin, double yMax)
+{
+    CurvePlot plot;
+    plot.x = std::move(spectrum.frequencies);
+    plot.y = std::move(spectrum.values);
+    plot.xUnit = QStringLiteral("Hz");
+    plot.yUnit = unit;
+    plot.title = title;
+    plot.xMax = kShownMaxHz;
+    plot.yMin = yMin;
+    plot.yMax = yMax;
+    plot.spinEnd = kShownMaxHz;
+    showCurve(std::move(plot));
+}
+
+void AnalysisDialogFrame::reportMaximum(int channel, double maximum, const QString &unit)
+{
+    const QString maximumText = QString::number(maximum, 'f', 4) + unit;
+    const QString mainFrequency =
+        QString::number(m_record->values[channel].fftMainHz, 'f', 1) + QStringLiteral("Hz");
+    appendLine(tr("最大值:") + maximumText);
+    appendLine(tr("FFT主频") + mainFrequency);
+    m_printInfo.caption2 = tr("最大值");
+    m_printInfo.value2 = maximumText;
+    m_printInfo.caption3 = tr("FFT主频");
+    m_printInfo.value3 = mainFrequency;
 }
 
 QString AnalysisDialogFrame::outcomeMessage(AnalysisOutcome outcome) const

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QTextEdit;
+struct SpectrumCurve;
 struct TRecordData;
 struct TimeCurve;
 
@@ -42,6 +43,9 @@ public slots:
     void on_BtnPrint_clicked();
 
 protected:
+    // The upper end of the frequency axis of the spectra, in Hz.
+    static constexpr double kShownMaxHz = 500.0;
+
     struct FrameWidgets
     {
         QTextEdit *textEdit = nullptr;
@@ -56,6 +60,15 @@ protected:
     {
         double spinStart = 0.0;
         double spinEnd = 0.0;
+    };
+
+    // The words of one analysis, each in the dialog's own translation.
+    struct AnalysisWords
+    {
+        QString heading;      // the first line of the characteristic-value text
+        QString waveCaption;  // follows the channel name in the print caption
+        QString analysisName; // the analysis as the print dialog names it
+        QString plotTitle;
     };
 
     AnalysisDialogFrame(TRecordData *record, QWidget *parent);
@@ -78,6 +91,20 @@ protected:
     // below it.
     void showTimeCurve(TimeCurve curve, const QString &unit, const QString &title);
     void appendLine(const QString &text);
+
+    // Clears the characteristic-value text and returns the chosen channel
+    // (-1 when none is).
+    int startAnalysis();
+    // Writes the heading and the channel to the text and starts the print
+    // information. An analysis that was not done shows an empty plot over
+    // xMin..xMax and its reason, and false is returned.
+    bool presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome, double xMin,
+                        double xMax);
+    // A spectrum's curve over 0..500 Hz, with the given y range.
+    void showSpectrum(SpectrumCurve spectrum, const QString &unit, const QString &title, double yMin, double yMax);
+    // The curve's maximum and the channel's FFT main frequency, in the text
+    // and in the print information.
+    void reportMaximum(int channel, double maximum, const QString &unit);
     QString outcomeMessage(AnalysisOutcome outcome) const;
 
     int samplesPerChannel() const;

@@ -76,12 +76,12 @@ void copyBytes(unsigned char *to, const unsigned char *from, int count)
 void fillDevice(const unsigned char *b, RecordHeader *h)
 {
     copyBytes(h->device, b + kDeviceName, 9);
-    copyBytes(h->device + 22, b + kFirmware, 5);
-    copyBytes(h->device + 27, b + kHardware, 5);
-    le::writeDouble(h->device + 32, 7.2);
-    le::writeDouble(h->device + 40, beFloat(b + kPowerOff));
-    le::writeDouble(h->device + 48, beFloat(b + kBatteryK));
-    le::writeDouble(h->device + 56, beFloat(b + kBatteryB));
+    copyBytes(h->device + RecordHeader::kDeviceFirmware, b + kFirmware, 5);
+    copyBytes(h->device + RecordHeader::kDeviceHardware, b + kHardware, 5);
+    le::writeDouble(h->device + RecordHeader::kDeviceBattery, 7.2);
+    le::writeDouble(h->device + RecordHeader::kDevicePowerOff, beFloat(b + kPowerOff));
+    le::writeDouble(h->device + RecordHeader::kDeviceBatteryK, beFloat(b + kBatteryK));
+    le::writeDouble(h->device + RecordHeader::kDeviceBatteryB, beFloat(b + kBatteryB));
 }
 
 void writeSensorName(unsigned char *entry, const unsigned char *from)
@@ -106,13 +106,13 @@ void fillChannels(const unsigned char *b, int n, RecordHeader *h)
     const Range range = rangeForCode(r);
     for (int k = 1; k <= n; ++k) {
         unsigned char *entry = h->channels[k - 1];
-        entry[22] = quint8(k);
-        entry[23] = 1;
-        le::writeDouble(entry + 24, range.maximum);
-        le::writeDouble(entry + 32, -range.maximum);
-        le::writeDouble(entry + 40, beDouble(b + kFactorTable + 8 * (r + n * (k - 1))));
-        le::writeInt32(entry + 48, qFromBigEndian<qint32>(b + (k == 1 ? kZero1 : kZero2)));
-        entry[52] = 0;
+        entry[RecordHeader::kEntryNumber] = quint8(k);
+        entry[RecordHeader::kEntryEnabled] = 1;
+        le::writeDouble(entry + RecordHeader::kEntryRangeMaximum, range.maximum);
+        le::writeDouble(entry + RecordHeader::kEntryRangeMinimum, -range.maximum);
+        le::writeDouble(entry + RecordHeader::kEntryK, beDouble(b + kFactorTable + 8 * (r + n * (k - 1))));
+        le::writeInt32(entry + RecordHeader::kEntryZeroOffset, qFromBigEndian<qint32>(b + (k == 1 ? kZero1 : kZero2)));
+        entry[RecordHeader::kEntryInputType] = 0;
         le::writeDouble(h->sensors[k - 1] + 44, beDouble(b + (k == 1 ? kSensitivity1 : kSensitivity2)));
     }
 }

@@ -81,21 +81,21 @@ qint32 RecordHeader::headerLength() const { return le::readInt32(head + kHeaderL
 QString RecordHeader::dateTimeText() const { return le::readLatin1(head + kDateTimeOffset, 17); }
 
 QString RecordHeader::deviceName() const { return le::readLatin1(device, 22); }
-QString RecordHeader::firmwareVersion() const { return le::readLatin1(device + 22, 5); }
-QString RecordHeader::hardwareVersion() const { return le::readLatin1(device + 27, 5); }
-double RecordHeader::batteryVoltage() const { return le::readDouble(device + 32); }
-double RecordHeader::powerOffVoltage() const { return le::readDouble(device + 40); }
-double RecordHeader::batteryK() const { return le::readDouble(device + 48); }
-double RecordHeader::batteryB() const { return le::readDouble(device + 56); }
+QString RecordHeader::firmwareVersion() const { return le::readLatin1(device + kDeviceFirmware, 5); }
+QString RecordHeader::hardwareVersion() const { return le::readLatin1(device + kDeviceHardware, 5); }
+double RecordHeader::batteryVoltage() const { return le::readDouble(device + kDeviceBattery); }
+double RecordHeader::powerOffVoltage() const { return le::readDouble(device + kDevicePowerOff); }
+double RecordHeader::batteryK() const { return le::readDouble(device + kDeviceBatteryK); }
+double RecordHeader::batteryB() const { return le::readDouble(device + kDeviceBatteryB); }
 
 QString RecordHeader::channelName(int i) const { return le::readUtf16(channels[i], 22); }
-int RecordHeader::channelNumber(int i) const { return channels[i][22]; }
-int RecordHeader::channelEnabled(int i) const { return channels[i][23]; }
-double RecordHeader::rangeMaximum(int i) const { return le::readDouble(channels[i] + 24); }
-double RecordHeader::rangeMinimum(int i) const { return le::readDouble(channels[i] + 32); }
-double RecordHeader::channelK(int i) const { return le::readDouble(channels[i] + 40); }
-qint32 RecordHeader::zeroOffset(int i) const { return le::readInt32(channels[i] + 48); }
-int RecordHeader::inputType(int i) const { return channels[i][52]; }
+int RecordHeader::channelNumber(int i) const { return channels[i][kEntryNumber]; }
+int RecordHeader::channelEnabled(int i) const { return channels[i][kEntryEnabled]; }
+double RecordHeader::rangeMaximum(int i) const { return le::readDouble(channels[i] + kEntryRangeMaximum); }
+double RecordHeader::rangeMinimum(int i) const { return le::readDouble(channels[i] + kEntryRangeMinimum); }
+double RecordHeader::channelK(int i) const { return le::readDouble(channels[i] + kEntryK); }
+qint32 RecordHeader::zeroOffset(int i) const { return le::readInt32(channels[i] + kEntryZeroOffset); }
+int RecordHeader::inputType(int i) const { return channels[i][kEntryInputType]; }
 QString RecordHeader::sensorName(int i) const { return le::readUtf16(sensors[i], 22); }
 QString RecordHeader::sensorUnit(int i) const { return le::readUtf16(sensors[i] + 22, 22); }
 double RecordHeader::sensitivity(int i) const { return le::readDouble(sensors[i] + 44); }

@@ -26,6 +26,23 @@ struct RecordHeader
     static constexpr int kAcquisitionOffsetField = 159;
     static constexpr int kCalibrationOffsetField = 167;
     static constexpr int kHeaderLengthField = 183;
+    // Fields of the device block (after the name at 0).
+    static constexpr int kDeviceFirmware = 22;
+    static constexpr int kDeviceHardware = 27;
+    static constexpr int kDeviceBattery = 32;
+    static constexpr int kDevicePowerOff = 40;
+    static constexpr int kDeviceBatteryK = 48;
+    static constexpr int kDeviceBatteryB = 56;
+    // Fields of a channel entry (after the name at 0).
+    static constexpr int kEntryNumber = 22;
+    static constexpr int kEntryEnabled = 23;
+    static constexpr int kEntryRangeMaximum = 24;
+    static constexpr int kEntryRangeMinimum = 32;
+    static constexpr int kEntryK = 40;
+    static constexpr int kEntryZeroOffset = 48;
+    static constexpr int kEntryInputType = 52;
+    // The count and the sample width stand before the channel entries.
+    static constexpr int kEntriesStart = 6;
 
     unsigned char head[kHeadBytes];
     unsigned char device[kDeviceBytes];

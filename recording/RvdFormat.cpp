@@ -77,7 +77,7 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
     if (n < 1 || n > maxChannels || n > RecordHeader::kMaxChannels)
         return HeaderResult::Damaged;
     const qint64 entries = qint64(n) * RecordHeader::kEntryBytes;
-    if (!fits(channelAt + 6, entries, length) || !fits(sensorAt, entries, length)
+    if (!fits(channelAt + RecordHeader::kEntriesStart, entries, length) || !fits(sensorAt, entries, length)
         || !fits(acquisitionAt, RecordHeader::kAcquisitionBytes, length)
         || !fits(calibrationAt, RecordHeader::kCalibrationBytes + 12 * qint64(n), length))
         return HeaderResult::Damaged;
@@ -85,7 +85,7 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
     std::memcpy(header->device, b + deviceAt, RecordHeader::kDeviceBytes);
     header->channelCount = n;
     header->sampleBits = le::readInt32(b + channelAt + 2);
-    std::memcpy(header->channels, b + channelAt + 6, size_t(entries));
+    std::memcpy(header->channels, b + channelAt + RecordHeader::kEntriesStart, size_t(entries));
     std::memcpy(header->sensors, b + sensorAt, size_t(entries));
     std::memcpy(header->acquisition, b + acquisitionAt, RecordHeader::kAcquisitionBytes);
     std::memcpy(header->calibration, b + calibrationAt, RecordHeader::kCalibrationBytes);
@@ -152,26 +152,26 @@ void writeHead(unsigned char *head, const TDeviceAbstract &source)
 void writeDevice(unsigned char *device, TDeviceAbstract &source)
 {
     le::writeLatin1(device, source.deviceName(), 21);
-    le::writeLatin1(device + 22, source.firmwareVersion(), 4);
-    le::writeLatin1(device + 27, source.hardwareVersion(), 4);
-    le::writeDouble(device + 32, source.battery());
-    le::writeDouble(device + 40, source.powerOff()->powerOffVoltage);
-    le::writeDouble(device + 48, source.powerOff()->k);
-    le::writeDouble(device + 56, source.powerOff()->b);
+    le::writeLatin1(device + RecordHeader::kDeviceFirmware, source.firmwareVersion(), 4);
+    le::writeLatin1(device + RecordHeader::kDeviceHardware, source.hardwareVersion(), 4);
+    le::writeDouble(device + RecordHeader::kDeviceBattery, source.battery());
+    le::writeDouble(device + RecordHeader::kDevicePowerOff, source.powerOff()->powerOffVoltage);
+    le::writeDouble(device + RecordHeader::kDeviceBatteryK, source.powerOff()->k);
+    le::writeDouble(device + RecordHeader::kDeviceBatteryB, source.powerOff()->b);
 }
 
 void writeChannel(unsigned char *entry, unsigned char *sensorEntry, const TDeviceChannelSetting &setting)
 {
     le::writeUtf16(entry, setting.name, 10);
-    entry[22] = static_cast<unsigned char>(setting.channelNumber);
-    entry[23] = 1;
+    entry[RecordHeader::kEntryNumber] = static_cast<unsigned char>(setting.channelNumber);
+    entry[RecordHeader::kEntryEnabled] = 1;
     if (setting.range) {
-        le::writeDouble(entry + 24, setting.range->maximum);
-        le::writeDouble(entry + 32, setting.range->minimum);
-        le::writeDouble(entry + 40, setting.range->first.k);
-        le::writeInt32(entry + 48, truncateToInt32(setting.range->first.b));
+        le::writeDouble(entry + RecordHeader::kEntryRangeMaximum, setting.range->maximum);
+        le::writeDouble(entry + RecordHeader::kEntryRangeMinimum, setting.range->minimum);
+        le::writeDouble(entry + RecordHeader::kEntryK, setting.range->first.k);
+        le::writeInt32(entry + RecordHeader::kEntryZeroOffset, truncateToInt32(setting.range->first.b));
     }
-    entry[52] = static_cast<unsigned char>(setting.inputTypeCode);
+    entry[RecordHeader::kEntryInputType] = static_cast<unsigned char>(setting.inputTypeCode);
     if (setting.sensor) {
         le::writeUtf16(sensorEntry, setting.sensor->name, 10);
         le::writeUtf16(sensorEntry + 22, setting.sensor->currentUnit(), 10);
@@ -248,7 +248,7 @@ QByteArray buildHeader(const TDeviceAbstract &constSource)
     le::writeInt16(b + channelAt, qint16(n));
     le::writeInt32(b + channelAt + 2, source.sampleBits());
     for (int i = 0; i < n; ++i)
-        writeChannel(b + channelAt + 6 + 100 * i, b + sensorAt + 100 * i, *stored[i]);
+        writeChannel(b + channelAt + RecordHeader::kEntriesStart + 100 * i, b + sensorAt + 100 * i, *stored[i]);
     writeAcquisition(b + acquisitionAt, source);
     writeCalibration(b + calibrationAt, source, n);
     return bytes;

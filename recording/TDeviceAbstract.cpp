@@ -1,7 +1,9 @@
 #include "TDeviceAbstract.h"
 
 #include "DataProviderAbstract.h"
+#include "SafeFileName.h"
 #include "SensorRecord.h"
+#include "SourceDialogFactory.h"
 
 #include <QDialog>
 #include <QDir>
@@ -233,6 +235,16 @@ void TDeviceAbstract::setDialogs(QDialog *channelDialog, QDialog *factoryDialog)
     }
 }
 
+void TDeviceAbstract::createDialogs(QVector<SensorRecord *> *sensors)
+{
+    const SourceDialogFactory *factory = SourceDialogFactory::installed();
+    if (!factory) {
+        setDialogs(nullptr, nullptr);
+        return;
+    }
+    setDialogs(factory->createChannelDialog(this, sensors), factory->createFactoryDialog(this, sensors));
+}
+
 void TDeviceAbstract::setData(char *data)
 {
     if (data)
@@ -339,7 +351,8 @@ void TDeviceAbstract::setFileSuffix(const QString &suffix)
 void TDeviceAbstract::makeSaveFileName()
 {
     const bool dated = m_currentWorkMode && m_currentWorkMode->setting && m_currentWorkMode->setting->saveFlag == 1;
-    QString folder = m_savePath + QLatin1Char('/') + deviceName() + QLatin1Char('/');
+    // The name comes from the instrument: it must stay one folder below the save path.
+    QString folder = m_savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
     QString name;
     if (dated) {
         folder += startDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');

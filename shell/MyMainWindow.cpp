@@ -15,6 +15,7 @@
 #include "FarDirFileWidget.h"
 #include "FileSaveAsDialog.h"
 #include "FilterConfigDialog.h"
+#include "InstrumentDialogFactory.h"
 #include "MyMainWindowPrivate.h"
 #include "NcFramelessHelper.h"
 #include "PlotMatrix.h"
@@ -23,7 +24,7 @@
 #include "TriggerValueSetDialog.h"
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
-#include "acqThread.h"
+#include "acquisition/acqThread.h"
 #include "dataDspThread.h"
 #include "gSensorEditWidget.h"
 
@@ -105,6 +106,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     createMenus();
     connectSignals();
 
+    InstrumentDialogFactory::install();
     createSensorConfig();
     if (sensors != nullptr)
         d->sensors = sensors;

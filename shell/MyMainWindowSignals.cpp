@@ -25,7 +25,7 @@
 #include "ToolbarAssessNew.h"
 #include "ToolbarFilenew.h"
 #include "ToolbarHelpNew.h"
-#include "acqThread.h"
+#include "acquisition/acqThread.h"
 #include "dataDspThread.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarData.h"

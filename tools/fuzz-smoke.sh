@@ -10,6 +10,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 # B2S and WAV seeds (the file source target reads them behind a kind byte).
 build-fuzz/tests/fuzz/seed_writer build-fuzz/samples/seeds
+# Instrument pages for the page decoder, kept apart from the recordings.
+build-fuzz/tests/fuzz/page_seed_writer build-fuzz/samples/seeds-fuzz_instrument_page
 status=0
 for target in build-fuzz/tests/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
@@ -18,6 +20,7 @@ for target in build-fuzz/tests/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   # Seed with the small recordings the build wrote (large ones only slow the search).
   cp build-fuzz/samples/seeds/* "$corpus"/ 2>/dev/null || true
+  cp build-fuzz/samples/seeds-"$name"/* "$corpus"/ 2>/dev/null || true
   echo "== $name for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
        "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 "$corpus"; then

@@ -39,6 +39,30 @@
 <context>
     <name>AnalysisDialogFrame</name>
     <message>
+        <source>通道:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>分析名</source>
+        <translation>Analysis method</translation>
+    </message>
+    <message>
+        <source>最大值:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum value</translation>
+    </message>
+    <message>
+        <source>FFT主频</source>
+        <translation>FFT main frequency:</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation>Error</translation>
     </message>

@@ -1,4 +1,4 @@
-#include "ReportTests.h"
+#include "ReportContentTest.h"
 
 #include "ReportContent.h"
 #include "ReportFixture.h"

@@ -1,4 +1,4 @@
-#include "ReportTests.h"
+#include "ReportOutputTest.h"
 
 #include "FakeConverter.h"
 #include "LibreOfficeConverter.h"

@@ -1,4 +1,4 @@
-#include "ReportTests.h"
+#include "ReportPicturesTest.h"
 
 #include "ReportChannelCurve.h"
 #include "ReportFixture.h"

@@ -1,5 +1,5 @@
 #include "ReportRoadTest.h"
-#include "TestRunner.h"
+#include "../common/TestRunner.h"
 
 #include <FontSetup.h>
 

@@ -1,4 +1,4 @@
-#include "ReportTests.h"
+#include "ReportSetDlgTest.h"
 
 #include "ReportFixture.h"
 #include "ReportSetDlg.h"

@@ -1,4 +1,4 @@
-#include "AnalysisTests.h"
+#include "SafeAssessDlgTest.h"
 
 #include "SafeAssessDlg.h"
 #include "TRecordData.h"
@@ -61,103 +61,90 @@ QStringList verdictLines(SafeAssessDlg& dlg)
 }
 }
 
-class SafeAssessDlgTest : public QObject
+void SafeAssessDlgTest::opensWithValuesAndNoVerdict()
 {
-    Q_OBJECT
-
-private slots:
-    void opensWithValuesAndNoVerdict()
-    {
-        auto record = makeRecord(eightChannels().mid(0, 4));
-        SafeAssessDlg dlg(record.get());
-        QCOMPARE(dlg.findChild<QComboBox*>("comboBox")->currentIndex(), 12);
-        QCOMPARE(dlg.findChild<QComboBox*>("comboBox")->count(), 13);
-        QVERIFY(verdictLines(dlg).isEmpty());
-        QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit1")->text(), QString("2.2"));
-        QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit11")->text(), QString("30"));
-        QVERIFY(dlg.findChild<QLineEdit*>("lineEdit5")->isHidden());
-        QVERIFY(dlg.findChild<QLabel*>("label7")->isHidden());
-    }
-
-    void judgesEveryVibrationChannel()
-    {
-        auto record = makeRecord(eightChannels());
-        SafeAssessDlg dlg(record.get());
-        QVERIFY(!dlg.findChild<QLineEdit*>("lineEdit17")->isHidden());
-        QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit17")->text(), QString("80"));
-
-        dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(1);
-        const QStringList fft = verdictLines(dlg);
-        QCOMPARE(fft, QStringList({
-            QString::fromUtf8("对于 一般民用建筑物 本次测量："),
-            QString::fromUtf8("EX1振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内"),
-            QString::fromUtf8("EY1振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内"),
-            QString::fromUtf8("EZ1振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内"),
-            QString::fromUtf8("EX2振动速度超出 10Hz<f<=50Hz,2.0~2.5cm/s标准规定范围"),
-            QString::fromUtf8("EY2振动速度在 f<=10Hz,1.5~2.0cm/s 标准规定范围内"),
-            QString::fromUtf8("EZ2振动速度超出 f>50Hz,2.5~3.0cm/s标准规定范围"),
-        }));
-
-        // The half-wave frequency moves EX1 below 10 Hz and EX2 above 50 Hz;
-        // the value fields keep showing the FFT frequencies.
-        dlg.findChild<QComboBox*>("comboBox_2")->setCurrentIndex(1);
-        const QStringList halfWave = verdictLines(dlg);
-        QCOMPARE(halfWave.size(), 7);
-        QCOMPARE(halfWave.at(1), QString::fromUtf8("EX1振动速度超出 f<=10Hz,1.5~2.0cm/s标准规定范围"));
-        QCOMPARE(halfWave.at(4), QString::fromUtf8("EX2振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内"));
-        QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit11")->text(), QString("30"));
-
-        dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(12);
-        QVERIFY(verdictLines(dlg).isEmpty());
-    }
-
-    void channelCountsDecideTheRows_data()
-    {
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<bool>("secondPointShown");
-        QTest::addColumn<QStringList>("judged");
-        QTest::newRow("3") << 3 << false << QStringList({ "EX1", "EY1", "EZ1" });
-        QTest::newRow("4") << 4 << false << QStringList({ "EX1", "EY1", "EZ1" });
-        QTest::newRow("6") << 6 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2" });
-        QTest::newRow("7") << 7 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2", "EZ2" });
-        QTest::newRow("12") << 12 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2", "EZ2" });
-    }
-
-    void channelCountsDecideTheRows()
-    {
-        QFETCH(int, channels);
-        QFETCH(bool, secondPointShown);
-        QFETCH(QStringList, judged);
-        QVector<Channel> all = eightChannels();
-        all << all.mid(0, 4);
-        auto record = makeRecord(all.mid(0, channels));
-        SafeAssessDlg dlg(record.get());
-        QCOMPARE(!dlg.findChild<QLineEdit*>("lineEdit15")->isHidden(), secondPointShown);
-        dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(3);
-        const QStringList lines = verdictLines(dlg);
-        QStringList names;
-        for (const QString& line : lines.mid(1))
-            names << line.left(3);
-        QCOMPARE(names, judged);
-    }
-
-    void judgesInTheUnitOfTheRead()
-    {
-        // Read in mm/s, then the unit menu was reset to cm/s without a new read.
-        auto record = makeRecord({ { "X1", 25.0, 30, 30 }, { "Y1", 19.0, 30, 30 }, { "Z1", 1.0, 30, 30 } }, 1);
-        record->velocityUnit = 0;
-        SafeAssessDlg dlg(record.get());
-        dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(1);
-        const QStringList lines = verdictLines(dlg);
-        QCOMPARE(lines.at(1), QString::fromUtf8("X1振动速度超出 10Hz<f<=50Hz,20~25mm/s标准规定范围"));
-        QCOMPARE(lines.at(2), QString::fromUtf8("Y1振动速度在 10Hz<f<=50Hz,20~25mm/s 标准规定范围内"));
-    }
-};
-
-int runSafeAssessDlgTest(int argc, char** argv)
-{
-    SafeAssessDlgTest test;
-    return QTest::qExec(&test, argc, argv);
+    auto record = makeRecord(eightChannels().mid(0, 4));
+    SafeAssessDlg dlg(record.get());
+    QCOMPARE(dlg.findChild<QComboBox*>("comboBox")->currentIndex(), 12);
+    QCOMPARE(dlg.findChild<QComboBox*>("comboBox")->count(), 13);
+    QVERIFY(verdictLines(dlg).isEmpty());
+    QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit1")->text(), QString("2.2"));
+    QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit11")->text(), QString("30"));
+    QVERIFY(dlg.findChild<QLineEdit*>("lineEdit5")->isHidden());
+    QVERIFY(dlg.findChild<QLabel*>("label7")->isHidden());
 }
 
-#include "SafeAssessDlgTest.moc"
+void SafeAssessDlgTest::judgesEveryVibrationChannel()
+{
+    auto record = makeRecord(eightChannels());
+    SafeAssessDlg dlg(record.get());
+    QVERIFY(!dlg.findChild<QLineEdit*>("lineEdit17")->isHidden());
+    QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit17")->text(), QString("80"));
+
+    dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(1);
+    const QStringList fft = verdictLines(dlg);
+    QCOMPARE(fft, QStringList({
+        QString::fromUtf8("对于 一般民用建筑物 本次测量："),
+        QString::fromUtf8("EX1振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内"),
+        QString::fromUtf8("EY1振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内"),
+        QString::fromUtf8("EZ1振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内"),
+        QString::fromUtf8("EX2振动速度超出 10Hz<f<=50Hz,2.0~2.5cm/s标准规定范围"),
+        QString::fromUtf8("EY2振动速度在 f<=10Hz,1.5~2.0cm/s 标准规定范围内"),
+        QString::fromUtf8("EZ2振动速度超出 f>50Hz,2.5~3.0cm/s标准规定范围"),
+    }));
+
+    // The half-wave frequency moves EX1 below 10 Hz and EX2 above 50 Hz;
+    // the value fields keep showing the FFT frequencies.
+    dlg.findChild<QComboBox*>("comboBox_2")->setCurrentIndex(1);
+    const QStringList halfWave = verdictLines(dlg);
+    QCOMPARE(halfWave.size(), 7);
+    QCOMPARE(halfWave.at(1), QString::fromUtf8("EX1振动速度超出 f<=10Hz,1.5~2.0cm/s标准规定范围"));
+    QCOMPARE(halfWave.at(4), QString::fromUtf8("EX2振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内"));
+    QCOMPARE(dlg.findChild<QLineEdit*>("lineEdit11")->text(), QString("30"));
+
+    dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(12);
+    QVERIFY(verdictLines(dlg).isEmpty());
+}
+
+void SafeAssessDlgTest::channelCountsDecideTheRows_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("secondPointShown");
+    QTest::addColumn<QStringList>("judged");
+    QTest::newRow("3") << 3 << false << QStringList({ "EX1", "EY1", "EZ1" });
+    QTest::newRow("4") << 4 << false << QStringList({ "EX1", "EY1", "EZ1" });
+    QTest::newRow("6") << 6 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2" });
+    QTest::newRow("7") << 7 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2", "EZ2" });
+    QTest::newRow("12") << 12 << true << QStringList({ "EX1", "EY1", "EZ1", "EX2", "EY2", "EZ2" });
+}
+
+void SafeAssessDlgTest::channelCountsDecideTheRows()
+{
+    QFETCH(int, channels);
+    QFETCH(bool, secondPointShown);
+    QFETCH(QStringList, judged);
+    QVector<Channel> all = eightChannels();
+    all << all.mid(0, 4);
+    auto record = makeRecord(all.mid(0, channels));
+    SafeAssessDlg dlg(record.get());
+    QCOMPARE(!dlg.findChild<QLineEdit*>("lineEdit15")->isHidden(), secondPointShown);
+    dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(3);
+    const QStringList lines = verdictLines(dlg);
+    QStringList names;
+    for (const QString& line : lines.mid(1))
+        names << line.left(3);
+    QCOMPARE(names, judged);
+}
+
+void SafeAssessDlgTest::judgesInTheUnitOfTheRead()
+{
+    // Read in mm/s, then the unit menu was reset to cm/s without a new read.
+    auto record = makeRecord({ { "X1", 25.0, 30, 30 }, { "Y1", 19.0, 30, 30 }, { "Z1", 1.0, 30, 30 } }, 1);
+    record->velocityUnit = 0;
+    SafeAssessDlg dlg(record.get());
+    dlg.findChild<QComboBox*>("comboBox")->setCurrentIndex(1);
+    const QStringList lines = verdictLines(dlg);
+    QCOMPARE(lines.at(1), QString::fromUtf8("X1振动速度超出 10Hz<f<=50Hz,20~25mm/s标准规定范围"));
+    QCOMPARE(lines.at(2), QString::fromUtf8("Y1振动速度在 10Hz<f<=50Hz,20~25mm/s 标准规定范围内"));
+}
+

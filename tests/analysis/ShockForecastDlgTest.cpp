@@ -1,4 +1,4 @@
-#include "AnalysisTests.h"
+#include "ShockForecastDlgTest.h"
 
 #include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
@@ -21,10 +21,7 @@
 #include <memory>
 
 namespace {
-struct Row
-{
-    double q, r, v;
-};
+using Row = ShockForecastDlgTest::SampleRow;
 
 // Measurements of a site with K = 50 and alpha = 1.5.
 const QVector<Row> SiteRows = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
@@ -34,293 +31,290 @@ const QVector<Row> HardSiteRows = { { 100, 20, 19.3218 }, { 200, 30, 14.6168 }, 
 const char* const SampleHeader = "Q(kg)\tR(m)\t V(cm/s)\r\n";
 }
 
-class ShockForecastDlgTest : public QObject
+QDoubleSpinBox* ShockForecastDlgTest::spin(const char* name)
 {
-    Q_OBJECT
-
-private:
-    std::unique_ptr<ShockForecastDlg> dlg;
-
-    template <class T>
-    T* child(const char* name)
-    {
-        T* widget = dlg->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("missing widget %s", name);
-        return widget;
-    }
-    QDoubleSpinBox* spin(const char* name) { return child<QDoubleSpinBox>(name); }
-    QTableWidget* samples() { return child<QTableWidget>("tableWidget_Data"); }
-    QTableWidget* forecast() { return child<QTableWidget>("tableWidget"); }
-    void click(const char* button) { child<QPushButton>(button)->click(); }
-
-    void addRows(const QVector<Row>& rows)
-    {
-        for (const Row& row : rows) {
-            spin("doubleSpinBox_Q")->setValue(row.q);
-            spin("doubleSpinBox_R")->setValue(row.r);
-            spin("doubleSpinBox_V")->setValue(row.v);
-            click("BtnDataWrite");
-        }
-    }
-
-    QStringList rowTexts(QTableWidget* table, int row)
-    {
-        QStringList texts;
-        for (int column = 0; column < 3; ++column)
-            texts << table->item(row, column)->text();
-        return texts;
-    }
-
-    // Runs a button or menu command and returns the texts of the message boxes it showed.
-    QStringList messagesOf(const std::function<void()>& action, int expected = 1)
-    {
-        ModalAnswerer answerer;
-        for (int i = 0; i < expected; ++i)
-            answerer.readMessage();
-        answerer.run(action);
-        return answerer.messages() + answerer.unexpected();
-    }
-
-    QAction* menuAction(const QString& text)
-    {
-        for (QAction* action : dlg->findChild<QMenuBar*>()->findChildren<QAction*>())
-            if (action->text() == text)
-                return action;
-        qFatal("missing menu action");
-        return nullptr;
-    }
-
-    void runMenu(const QString& text, ModalAnswerer& answerer)
-    {
-        QAction* action = menuAction(text);
-        answerer.run([action] { action->trigger(); });
-        QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(',')));
-        QVERIFY(answerer.allAnswered());
-    }
-
-    QwtPlotCurve* plotCurve()
-    {
-        const QwtPlotItemList curves = dlg->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
-        return curves.isEmpty() ? nullptr : static_cast<QwtPlotCurve*>(curves.first());
-    }
-
-private slots:
-    void init() { dlg = std::make_unique<ShockForecastDlg>(); }
-    void cleanup() { dlg.reset(); }
-
-    void opensOnTheForecastWithTheChargeVarying()
-    {
-        QCOMPARE(child<QTabWidget>("tabWidget")->currentIndex(), 1);
-        QCOMPARE(samples()->columnCount(), 3);
-        QCOMPARE(samples()->horizontalHeaderItem(2)->text(), QString("V(cm/s)"));
-        QVERIFY(!spin("SpinBox_Q")->isEnabled());
-        QVERIFY(spin("SpinBox_R")->isEnabled());
-        QVERIFY(spin("SpinBox_QRStart")->isEnabled());
-        QVERIFY(!child<QLineEdit>("lineEdit_V")->isEnabled());
-
-        child<QComboBox>("comboBox_QR")->setCurrentIndex(1);
-        QVERIFY(spin("SpinBox_Q")->isEnabled());
-        QVERIFY(!spin("SpinBox_R")->isEnabled());
-
-        child<QCheckBox>("checkBox_Dot")->click();
-        QVERIFY(!child<QComboBox>("comboBox_QR")->isEnabled());
-        QVERIFY(!spin("SpinBox_QREnd")->isEnabled());
-        QVERIFY(spin("SpinBox_Q")->isEnabled() && spin("SpinBox_R")->isEnabled());
-        QVERIFY(child<QLineEdit>("lineEdit_V")->isEnabled());
-
-        child<QCheckBox>("checkBox_Dot")->click();
-        QVERIFY(!spin("SpinBox_R")->isEnabled()); // back to the distance varying
-    }
-
-    void editsTheSampleTable()
-    {
-        addRows(SiteRows);
-        QCOMPARE(samples()->rowCount(), 4);
-        QCOMPARE(rowTexts(samples(), 3), QStringList({ "1000", "80", "2.2097" })); // the spin box keeps 4 decimals
-        samples()->setCurrentCell(1, 0);
-        click("BtnDelRow");
-        QCOMPARE(samples()->rowCount(), 3);
-        QCOMPARE(samples()->item(1, 0)->text(), QString("500"));
-        click("BtnDelAll");
-        QCOMPARE(samples()->rowCount(), 0);
-        click("BtnDelRow"); // nothing to remove
-        QCOMPARE(samples()->rowCount(), 0);
-    }
-
-    void fitsTheExample()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("site.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(SampleHeader) + "100\t20\t5.59017\r\n200\t30\t4.30331\r\n500\t50\t3.16228\r\n1000\t80\t2.20971\r\n");
-        file.close();
-        ModalAnswerer answerer;
-        answerer.chooseFile(path);
-        runMenu(QString::fromUtf8("导入样本数据表"), answerer);
-        QCOMPARE(samples()->rowCount(), 4);
-        QCOMPARE(rowTexts(samples(), 3), QStringList({ "1000", "80", "2.20971" }));
-
-        QVERIFY(messagesOf([this] { click("BtnAKCaculate"); }, 0).isEmpty());
-        QCOMPARE(child<QLineEdit>("lineEdit_A")->text(), QString("1.5000"));
-        QCOMPARE(child<QLineEdit>("lineEdit_K")->text(), QString("49.9998"));
-        QCOMPARE(spin("SpinBox_A")->value(), 1.5);
-        QCOMPARE(spin("SpinBox_K")->value(), 50.0);
-    }
-
-    void refusesTooFewAndDuplicateSamples()
-    {
-        addRows(SiteRows.mid(0, 3));
-        QCOMPARE(messagesOf([this] { click("BtnAKCaculate"); }), QStringList(QString::fromUtf8("样本数据必须大于3组！")));
-        QVERIFY(child<QLineEdit>("lineEdit_A")->text().isEmpty());
-
-        click("BtnDelAll");
-        addRows({ { 100, 20, 5 }, { 100, 20, 6 }, { 100, 20, 7 }, { 100, 20, 8 }, { 100, 20, 9 } });
-        QCOMPARE(messagesOf([this] { click("BtnAKCaculate"); }), QStringList(QString::fromUtf8("样本数据重复！")));
-        QVERIFY(child<QLineEdit>("lineEdit_K")->text().isEmpty());
-        QCOMPARE(spin("SpinBox_K")->value(), 1.0);
-    }
-
-    void forecastsWithAFittedKAbove100()
-    {
-        addRows(HardSiteRows);
-        click("BtnAKCaculate");
-        QVERIFY(std::fabs(child<QLineEdit>("lineEdit_K")->text().toDouble() - 200.0) < 0.05);
-        QVERIFY(std::fabs(spin("SpinBox_K")->value() - 200.0) < 0.05);
-
-        child<QCheckBox>("checkBox_Dot")->click();
-        spin("SpinBox_Q")->setValue(1000);
-        spin("SpinBox_R")->setValue(100);
-        click("BtnShockForecast");
-        // 200 * (10 / 100)^1.6 = 5.02377
-        QVERIFY2(std::fabs(child<QLineEdit>("lineEdit_V")->text().toDouble() - 5.02377) < 0.001,
-                 qPrintable(child<QLineEdit>("lineEdit_V")->text()));
-    }
-
-    void singlePointLeavesTheSweep()
-    {
-        spin("SpinBox_R")->setValue(100);
-        click("BtnShockForecast");
-        QCOMPARE(forecast()->rowCount(), 51);
-        const QStringList firstRow = rowTexts(forecast(), 0);
-
-        child<QCheckBox>("checkBox_Dot")->click();
-        spin("SpinBox_R")->setValue(1);
-        click("BtnShockForecast");
-        QCOMPARE(child<QLineEdit>("lineEdit_V")->text(), QString("1.0000"));
-
-        spin("SpinBox_A")->setValue(1.5);
-        spin("SpinBox_K")->setValue(50);
-        spin("SpinBox_Q")->setValue(1000);
-        spin("SpinBox_R")->setValue(100);
-        click("BtnShockForecast");
-        QCOMPARE(child<QLineEdit>("lineEdit_V")->text(), QString("1.5811"));
-        QCOMPARE(forecast()->rowCount(), 51);
-        QCOMPARE(rowTexts(forecast(), 0), firstRow);
-    }
-
-    void sweepsFiftyOnePoints()
-    {
-        spin("SpinBox_A")->setValue(1.5);
-        spin("SpinBox_K")->setValue(50);
-        spin("SpinBox_R")->setValue(100);
-        click("BtnShockForecast");
-        QCOMPARE(forecast()->rowCount(), 51);
-        // 50 * (1 / 100)^1.5 = 0.05; 50 * (100^(1/3) / 100)^1.5 = 0.5000
-        QCOMPARE(rowTexts(forecast(), 0), QStringList({ "1.0000", "100.0000", "0.0500" }));
-        QCOMPARE(forecast()->item(1, 0)->text(), QString("2.9800"));
-        QCOMPARE(rowTexts(forecast(), 50), QStringList({ "100.0000", "100.0000", "0.5000" }));
-        QwtPlotCurve* curve = plotCurve();
-        QVERIFY(curve);
-        QCOMPARE(int(curve->dataSize()), 51);
-        QCOMPARE(curve->sample(50).x(), 100.0);
-
-        // The distance running downwards.
-        child<QComboBox>("comboBox_QR")->setCurrentIndex(1);
-        spin("SpinBox_Q")->setValue(1000);
-        spin("SpinBox_QRStart")->setValue(100);
-        spin("SpinBox_QREnd")->setValue(50);
-        click("BtnShockForecast");
-        QCOMPARE(forecast()->rowCount(), 51);
-        // 50 * (10 / 100)^1.5 = 1.5811; 50 * (10 / 50)^1.5 = 4.4721
-        QCOMPARE(rowTexts(forecast(), 0), QStringList({ "1000.0000", "100.0000", "1.5811" }));
-        QCOMPARE(forecast()->item(50, 2)->text(), QString("4.4721"));
-        QCOMPARE(forecast()->item(50, 1)->text(), QString("50.0000"));
-        QCOMPARE(curve->sample(1).x(), 99.0);
-    }
-
-    void importRefusesBadFilesAndKeepsTheTable()
-    {
-        addRows(SiteRows);
-        QTemporaryDir dir;
-        const auto writeFile = [&dir](const char* name, const QByteArray& content) {
-            QFile file(dir.filePath(name));
-            file.open(QIODevice::WriteOnly);
-            file.write(content);
-            return file.fileName();
-        };
-        const QString swapped = writeFile("swapped.txt", "R(m)\tQ(kg)\t V(cm/s)\r\n1\t2\t3\r\n");
-        const QString wordy = writeFile("wordy.txt", QByteArray(SampleHeader) + "1\t2\t3\r\n4\tfive\t6\r\n");
-
-        ModalAnswerer first;
-        first.chooseFile(swapped);
-        runMenu(QString::fromUtf8("导入样本数据表"), first);
-        QCOMPARE(samples()->rowCount(), 4);
-
-        ModalAnswerer second;
-        second.chooseFile(wordy).readMessage();
-        runMenu(QString::fromUtf8("导入样本数据表"), second);
-        QCOMPARE(second.messages().size(), 1);
-        QVERIFY2(second.messages().first().contains(QString::fromUtf8("第3行")), qPrintable(second.messages().first()));
-        QCOMPARE(samples()->rowCount(), 4);
-        QCOMPARE(rowTexts(samples(), 0), QStringList({ "100", "20", "5.5902" }));
-    }
-
-    void exportsBothTables()
-    {
-        QTemporaryDir dir;
-        const QString empty = dir.filePath("empty.txt");
-        ModalAnswerer none;
-        none.chooseFile(empty);
-        runMenu(QString::fromUtf8("存储样本数据表"), none);
-        QVERIFY(!QFile::exists(empty));
-
-        addRows(SiteRows);
-        const QString sampleFile = dir.filePath("samples.txt");
-        ModalAnswerer save;
-        save.chooseFile(sampleFile);
-        runMenu(QString::fromUtf8("存储样本数据表"), save);
-        QFile written(sampleFile);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray(SampleHeader) + "100\t20\t5.5902\r\n200\t30\t4.3033\r\n"
-                                                              "500\t50\t3.1623\r\n1000\t80\t2.2097\r\n");
-
-        click("BtnDelAll");
-        ModalAnswerer load;
-        load.chooseFile(sampleFile);
-        runMenu(QString::fromUtf8("导入样本数据表"), load);
-        QCOMPARE(samples()->rowCount(), 4);
-        QCOMPARE(rowTexts(samples(), 1), QStringList({ "200", "30", "4.3033" }));
-
-        click("BtnShockForecast");
-        const QString forecastFile = dir.filePath("forecast.txt");
-        ModalAnswerer saveForecast;
-        saveForecast.chooseFile(forecastFile);
-        runMenu(QString::fromUtf8("保存拟合数据"), saveForecast);
-        QFile forecastWritten(forecastFile);
-        QVERIFY(forecastWritten.open(QIODevice::ReadOnly));
-        const QByteArray content = forecastWritten.readAll();
-        QCOMPARE(content.count("\r\n"), 52);
-        QCOMPARE(content.count('\n'), 52);
-        QVERIFY(content.contains("\r\n2.98\t1\t"));
-    }
-};
-
-int runShockForecastDlgTest(int argc, char** argv)
-{
-    ShockForecastDlgTest test;
-    return QTest::qExec(&test, argc, argv);
+    return child<QDoubleSpinBox>(name);
 }
 
-#include "ShockForecastDlgTest.moc"
+QTableWidget* ShockForecastDlgTest::samples()
+{
+    return child<QTableWidget>("tableWidget_Data");
+}
+
+QTableWidget* ShockForecastDlgTest::forecast()
+{
+    return child<QTableWidget>("tableWidget");
+}
+
+void ShockForecastDlgTest::click(const char* button)
+{
+    child<QPushButton>(button)->click();
+}
+
+void ShockForecastDlgTest::addRows(const QVector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        spin("doubleSpinBox_Q")->setValue(row.q);
+        spin("doubleSpinBox_R")->setValue(row.r);
+        spin("doubleSpinBox_V")->setValue(row.v);
+        click("BtnDataWrite");
+    }
+}
+
+QStringList ShockForecastDlgTest::rowTexts(QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < 3; ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+QStringList ShockForecastDlgTest::messagesOf(const std::function<void()>& action, int expected)
+{
+    ModalAnswerer answerer;
+    for (int i = 0; i < expected; ++i)
+        answerer.readMessage();
+    answerer.run(action);
+    return answerer.messages() + answerer.unexpected();
+}
+
+QAction* ShockForecastDlgTest::menuAction(const QString& text)
+{
+    for (QAction* action : dlg->findChild<QMenuBar*>()->findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    qFatal("missing menu action");
+    return nullptr;
+}
+
+void ShockForecastDlgTest::runMenu(const QString& text, ModalAnswerer& answerer)
+{
+    QAction* action = menuAction(text);
+    answerer.run([action] { action->trigger(); });
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(',')));
+    QVERIFY(answerer.allAnswered());
+}
+
+QwtPlotCurve* ShockForecastDlgTest::plotCurve()
+{
+    const QwtPlotItemList curves = dlg->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+    return curves.isEmpty() ? nullptr : static_cast<QwtPlotCurve*>(curves.first());
+}
+
+void ShockForecastDlgTest::init()
+{
+    dlg = std::make_unique<ShockForecastDlg>();
+}
+
+void ShockForecastDlgTest::cleanup()
+{
+    dlg.reset();
+}
+
+void ShockForecastDlgTest::opensOnTheForecastWithTheChargeVarying()
+{
+    QCOMPARE(child<QTabWidget>("tabWidget")->currentIndex(), 1);
+    QCOMPARE(samples()->columnCount(), 3);
+    QCOMPARE(samples()->horizontalHeaderItem(2)->text(), QString("V(cm/s)"));
+    QVERIFY(!spin("SpinBox_Q")->isEnabled());
+    QVERIFY(spin("SpinBox_R")->isEnabled());
+    QVERIFY(spin("SpinBox_QRStart")->isEnabled());
+    QVERIFY(!child<QLineEdit>("lineEdit_V")->isEnabled());
+
+    child<QComboBox>("comboBox_QR")->setCurrentIndex(1);
+    QVERIFY(spin("SpinBox_Q")->isEnabled());
+    QVERIFY(!spin("SpinBox_R")->isEnabled());
+
+    child<QCheckBox>("checkBox_Dot")->click();
+    QVERIFY(!child<QComboBox>("comboBox_QR")->isEnabled());
+    QVERIFY(!spin("SpinBox_QREnd")->isEnabled());
+    QVERIFY(spin("SpinBox_Q")->isEnabled() && spin("SpinBox_R")->isEnabled());
+    QVERIFY(child<QLineEdit>("lineEdit_V")->isEnabled());
+
+    child<QCheckBox>("checkBox_Dot")->click();
+    QVERIFY(!spin("SpinBox_R")->isEnabled()); // back to the distance varying
+}
+
+void ShockForecastDlgTest::editsTheSampleTable()
+{
+    addRows(SiteRows);
+    QCOMPARE(samples()->rowCount(), 4);
+    QCOMPARE(rowTexts(samples(), 3), QStringList({ "1000", "80", "2.2097" })); // the spin box keeps 4 decimals
+    samples()->setCurrentCell(1, 0);
+    click("BtnDelRow");
+    QCOMPARE(samples()->rowCount(), 3);
+    QCOMPARE(samples()->item(1, 0)->text(), QString("500"));
+    click("BtnDelAll");
+    QCOMPARE(samples()->rowCount(), 0);
+    click("BtnDelRow"); // nothing to remove
+    QCOMPARE(samples()->rowCount(), 0);
+}
+
+void ShockForecastDlgTest::fitsTheExample()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(SampleHeader) + "100\t20\t5.59017\r\n200\t30\t4.30331\r\n500\t50\t3.16228\r\n1000\t80\t2.20971\r\n");
+    file.close();
+    ModalAnswerer answerer;
+    answerer.chooseFile(path);
+    runMenu(QString::fromUtf8("导入样本数据表"), answerer);
+    QCOMPARE(samples()->rowCount(), 4);
+    QCOMPARE(rowTexts(samples(), 3), QStringList({ "1000", "80", "2.20971" }));
+
+    QVERIFY(messagesOf([this] { click("BtnAKCaculate"); }, 0).isEmpty());
+    QCOMPARE(child<QLineEdit>("lineEdit_A")->text(), QString("1.5000"));
+    QCOMPARE(child<QLineEdit>("lineEdit_K")->text(), QString("49.9998"));
+    QCOMPARE(spin("SpinBox_A")->value(), 1.5);
+    QCOMPARE(spin("SpinBox_K")->value(), 50.0);
+}
+
+void ShockForecastDlgTest::refusesTooFewAndDuplicateSamples()
+{
+    addRows(SiteRows.mid(0, 3));
+    QCOMPARE(messagesOf([this] { click("BtnAKCaculate"); }), QStringList(QString::fromUtf8("样本数据必须大于3组！")));
+    QVERIFY(child<QLineEdit>("lineEdit_A")->text().isEmpty());
+
+    click("BtnDelAll");
+    addRows({ { 100, 20, 5 }, { 100, 20, 6 }, { 100, 20, 7 }, { 100, 20, 8 }, { 100, 20, 9 } });
+    QCOMPARE(messagesOf([this] { click("BtnAKCaculate"); }), QStringList(QString::fromUtf8("样本数据重复！")));
+    QVERIFY(child<QLineEdit>("lineEdit_K")->text().isEmpty());
+    QCOMPARE(spin("SpinBox_K")->value(), 1.0);
+}
+
+void ShockForecastDlgTest::forecastsWithAFittedKAbove100()
+{
+    addRows(HardSiteRows);
+    click("BtnAKCaculate");
+    QVERIFY(std::fabs(child<QLineEdit>("lineEdit_K")->text().toDouble() - 200.0) < 0.05);
+    QVERIFY(std::fabs(spin("SpinBox_K")->value() - 200.0) < 0.05);
+
+    child<QCheckBox>("checkBox_Dot")->click();
+    spin("SpinBox_Q")->setValue(1000);
+    spin("SpinBox_R")->setValue(100);
+    click("BtnShockForecast");
+    // 200 * (10 / 100)^1.6 = 5.02377
+    QVERIFY2(std::fabs(child<QLineEdit>("lineEdit_V")->text().toDouble() - 5.02377) < 0.001,
+             qPrintable(child<QLineEdit>("lineEdit_V")->text()));
+}
+
+void ShockForecastDlgTest::singlePointLeavesTheSweep()
+{
+    spin("SpinBox_R")->setValue(100);
+    click("BtnShockForecast");
+    QCOMPARE(forecast()->rowCount(), 51);
+    const QStringList firstRow = rowTexts(forecast(), 0);
+
+    child<QCheckBox>("checkBox_Dot")->click();
+    spin("SpinBox_R")->setValue(1);
+    click("BtnShockForecast");
+    QCOMPARE(child<QLineEdit>("lineEdit_V")->text(), QString("1.0000"));
+
+    spin("SpinBox_A")->setValue(1.5);
+    spin("SpinBox_K")->setValue(50);
+    spin("SpinBox_Q")->setValue(1000);
+    spin("SpinBox_R")->setValue(100);
+    click("BtnShockForecast");
+    QCOMPARE(child<QLineEdit>("lineEdit_V")->text(), QString("1.5811"));
+    QCOMPARE(forecast()->rowCount(), 51);
+    QCOMPARE(rowTexts(forecast(), 0), firstRow);
+}
+
+void ShockForecastDlgTest::sweepsFiftyOnePoints()
+{
+    spin("SpinBox_A")->setValue(1.5);
+    spin("SpinBox_K")->setValue(50);
+    spin("SpinBox_R")->setValue(100);
+    click("BtnShockForecast");
+    QCOMPARE(forecast()->rowCount(), 51);
+    // 50 * (1 / 100)^1.5 = 0.05; 50 * (100^(1/3) / 100)^1.5 = 0.5000
+    QCOMPARE(rowTexts(forecast(), 0), QStringList({ "1.0000", "100.0000", "0.0500" }));
+    QCOMPARE(forecast()->item(1, 0)->text(), QString("2.9800"));
+    QCOMPARE(rowTexts(forecast(), 50), QStringList({ "100.0000", "100.0000", "0.5000" }));
+    QwtPlotCurve* curve = plotCurve();
+    QVERIFY(curve);
+    QCOMPARE(int(curve->dataSize()), 51);
+    QCOMPARE(curve->sample(50).x(), 100.0);
+
+    // The distance running downwards.
+    child<QComboBox>("comboBox_QR")->setCurrentIndex(1);
+    spin("SpinBox_Q")->setValue(1000);
+    spin("SpinBox_QRStart")->setValue(100);
+    spin("SpinBox_QREnd")->setValue(50);
+    click("BtnShockForecast");
+    QCOMPARE(forecast()->rowCount(), 51);
+    // 50 * (10 / 100)^1.5 = 1.5811; 50 * (10 / 50)^1.5 = 4.4721
+    QCOMPARE(rowTexts(forecast(), 0), QStringList({ "1000.0000", "100.0000", "1.5811" }));
+    QCOMPARE(forecast()->item(50, 2)->text(), QString("4.4721"));
+    QCOMPARE(forecast()->item(50, 1)->text(), QString("50.0000"));
+    QCOMPARE(curve->sample(1).x(), 99.0);
+}
+
+void ShockForecastDlgTest::importRefusesBadFilesAndKeepsTheTable()
+{
+    addRows(SiteRows);
+    QTemporaryDir dir;
+    const auto writeFile = [&dir](const char* name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QString swapped = writeFile("swapped.txt", "R(m)\tQ(kg)\t V(cm/s)\r\n1\t2\t3\r\n");
+    const QString wordy = writeFile("wordy.txt", QByteArray(SampleHeader) + "1\t2\t3\r\n4\tfive\t6\r\n");
+
+    ModalAnswerer first;
+    first.chooseFile(swapped);
+    runMenu(QString::fromUtf8("导入样本数据表"), first);
+    QCOMPARE(samples()->rowCount(), 4);
+
+    ModalAnswerer second;
+    second.chooseFile(wordy).readMessage();
+    runMenu(QString::fromUtf8("导入样本数据表"), second);
+    QCOMPARE(second.messages().size(), 1);
+    QVERIFY2(second.messages().first().contains(QString::fromUtf8("第3行")), qPrintable(second.messages().first()));
+    QCOMPARE(samples()->rowCount(), 4);
+    QCOMPARE(rowTexts(samples(), 0), QStringList({ "100", "20", "5.5902" }));
+}
+
+void ShockForecastDlgTest::exportsBothTables()
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.txt");
+    ModalAnswerer none;
+    none.chooseFile(empty);
+    runMenu(QString::fromUtf8("存储样本数据表"), none);
+    QVERIFY(!QFile::exists(empty));
+
+    addRows(SiteRows);
+    const QString sampleFile = dir.filePath("samples.txt");
+    ModalAnswerer save;
+    save.chooseFile(sampleFile);
+    runMenu(QString::fromUtf8("存储样本数据表"), save);
+    QFile written(sampleFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray(SampleHeader) + "100\t20\t5.5902\r\n200\t30\t4.3033\r\n"
+                                                          "500\t50\t3.1623\r\n1000\t80\t2.2097\r\n");
+
+    click("BtnDelAll");
+    ModalAnswerer load;
+    load.chooseFile(sampleFile);
+    runMenu(QString::fromUtf8("导入样本数据表"), load);
+    QCOMPARE(samples()->rowCount(), 4);
+    QCOMPARE(rowTexts(samples(), 1), QStringList({ "200", "30", "4.3033" }));
+
+    click("BtnShockForecast");
+    const QString forecastFile = dir.filePath("forecast.txt");
+    ModalAnswerer saveForecast;
+    saveForecast.chooseFile(forecastFile);
+    runMenu(QString::fromUtf8("保存拟合数据"), saveForecast);
+    QFile forecastWritten(forecastFile);
+    QVERIFY(forecastWritten.open(QIODevice::ReadOnly));
+    const QByteArray content = forecastWritten.readAll();
+    QCOMPARE(content.count("\r\n"), 52);
+    QCOMPARE(content.count('\n'), 52);
+    QVERIFY(content.contains("\r\n2.98\t1\t"));
+}
+

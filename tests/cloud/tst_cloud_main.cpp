@@ -38,4 +38,3 @@ void CloudTest::cleanup()
     QFile::remove(HandOffFile::path());
 }
 
-QTEST_MAIN(CloudTest)

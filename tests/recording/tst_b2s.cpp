@@ -1,5 +1,6 @@
 // The B2S reader: its translation of the big-endian header into the .rvd
 // header image, and the files it refuses.
+#include "tst_b2s.h"
 
 #include "B2sBytes.h"
 #include "FileTool.h"
@@ -11,33 +12,19 @@
 
 #include <cstring>
 
-class TestB2s : public QObject
+void TestB2s::initTestCase()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void twoChannelHeader();
-    void oneChannelHeader();
-    void rateCodes_data();
-    void rateCodes();
-    void rangeCodes_data();
-    void rangeCodes();
-    void refusedFiles_data();
-    void refusedFiles();
-    void neverWritten();
+    QVERIFY(m_dir.isValid());
+}
 
-private:
-    // Reads bytes as a .b2s file; the tool's header image, offset and size result.
-    int read(const QByteArray &bytes, FileTool &tool, const QString &name = QStringLiteral("rec.b2s"))
-    {
-        const QString file = m_dir.filePath(name);
-        if (!RvdBytes::writeFile(file, bytes))
-            return -100;
-        tool.setFileName(file);
-        return tool.readHeader();
-    }
-    QTemporaryDir m_dir;
-};
+int TestB2s::read(const QByteArray &bytes, FileTool &tool, const QString &name)
+{
+    const QString file = m_dir.filePath(name);
+    if (!RvdBytes::writeFile(file, bytes))
+        return -100;
+    tool.setFileName(file);
+    return tool.readHeader();
+}
 
 void TestB2s::twoChannelHeader()
 {
@@ -212,5 +199,3 @@ void TestB2s::neverWritten()
     QVERIFY(!QFile::exists(target));
 }
 
-QTEST_GUILESS_MAIN(TestB2s)
-#include "tst_b2s.moc"

@@ -1,4 +1,5 @@
 // The processing thread: which providers it computes and what it reports.
+#include "tst_datadsp.h"
 
 #include "DataProviderAbstract.h"
 #include "dataDspThread.h"
@@ -49,18 +50,6 @@ QVector<Emission> emissions(const QSignalSpy &spy)
 }
 
 }
-
-class TestDataDsp : public QObject
-{
-    Q_OBJECT
-private slots:
-    void withoutListReportsDataProcessDone();
-    void emptyListReportsDone();
-    void computesOnlyUnprocessedProviders();
-    void stopAfterFirstReportsAbortWithProgress_data();
-    void stopAfterFirstReportsAbortWithProgress();
-    void secondStartWaitsForFirstPass();
-};
 
 void TestDataDsp::withoutListReportsDataProcessDone()
 {
@@ -178,5 +167,3 @@ void TestDataDsp::secondStartWaitsForFirstPass()
     qDeleteAll(owned);
 }
 
-QTEST_GUILESS_MAIN(TestDataDsp)
-#include "tst_datadsp.moc"

@@ -1,5 +1,6 @@
 // The reading thread end to end: calibration, units, the shared record and
 // what a failed read leaves behind.
+#include "tst_dataprothread.h"
 
 #include "DataProThread.h"
 #include "RvdBytes.h"
@@ -39,23 +40,10 @@ bool readInto(DataProThread &thread, TRecordData &record, const QString &path)
 
 }
 
-class TestDataProThread : public QObject
+QString TestDataProThread::path(const QString &name) const
 {
-    Q_OBJECT
-private slots:
-    void init();
-    void calibratesIntoTheChosenUnit_data();
-    void calibratesIntoTheChosenUnit();
-    void samplesAreAlwaysFourBytes();
-    void incompleteLastFrameIsIgnored();
-    void failedReadKeepsThePreviousRecording();
-    void secondStartWhileReadingIsIgnored();
-    void fewerChannelsLeaveLaterSlots();
-
-private:
-    QTemporaryDir m_dir;
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-};
+    return m_dir.filePath(name);
+}
 
 void TestDataProThread::init()
 {
@@ -186,5 +174,3 @@ void TestDataProThread::fewerChannelsLeaveLaterSlots()
     QCOMPARE(record.samplesPerChannel(), 100);
 }
 
-QTEST_GUILESS_MAIN(TestDataProThread)
-#include "tst_dataprothread.moc"

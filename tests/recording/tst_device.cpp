@@ -1,5 +1,6 @@
 // The recording source base: defaults, lengths, buffer sizes, units, axes
 // and the names of saved recordings.
+#include "tst_device.h"
 
 #include "DataProviderAbstract.h"
 #include "SensorRecord.h"
@@ -37,22 +38,6 @@ public:
     TDeviceLength preTrigger;
 };
 }
-
-class TestDevice : public QObject
-{
-    Q_OBJECT
-private slots:
-    void newSourceDefaults();
-    void samplesPerChannel_data();
-    void samplesPerChannel();
-    void dataBytesCountsSwitchedOnChannels();
-    void saveFileName_data();
-    void saveFileName();
-    void deviceInfoKeepsEightCharacters();
-    void unitsFollowTheSensor();
-    void axesFollowRateAndPreTrigger();
-    void sharedSettingIsFreedOnce();
-};
 
 void TestDevice::newSourceDefaults()
 {
@@ -119,18 +104,28 @@ void TestDevice::dataBytesCountsSwitchedOnChannels()
 
 void TestDevice::saveFileName_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("saveFlag");
     QTest::addColumn<QString>("relative");
-    QTest::newRow("dated") << 1 << "Hestra12/20240506/14032745.rvd";
-    QTest::newRow("temp") << 0 << "Hestra12/temp.rvd";
+    QTest::newRow("dated") << "Hestra12" << 1 << "Hestra12/20240506/14032745.rvd";
+    QTest::newRow("temp") << "Hestra12" << 0 << "Hestra12/temp.rvd";
+    // The name comes from the instrument: it never leaves the save folder.
+    QTest::newRow("climbing name") << "../../etc" << 0 << "____etc/temp.rvd";
+    QTest::newRow("separators") << "A/B\\C" << 0 << "A_B_C/temp.rvd";
+    QTest::newRow("control characters") << QStringLiteral("V\x01\nX") << 0 << "V__X/temp.rvd";
+    QTest::newRow("empty") << "" << 0 << "device/temp.rvd";
+    QTest::newRow("dots only") << "." << 0 << "device/temp.rvd";
+    QTest::newRow("chinese kept") << QString::fromUtf8("测振仪") << 0 << QString::fromUtf8("测振仪/temp.rvd");
 }
 
 void TestDevice::saveFileName()
 {
+    QFETCH(QString, name);
     QFETCH(int, saveFlag);
     QFETCH(QString, relative);
     QTemporaryDir dir;
     PlainSource source;
+    source.setName(name);
     source.setCurrentWorkMode(source.mode);
     source.mode->setting->saveFlag = saveFlag;
     source.setSavePath(dir.path());
@@ -219,5 +214,3 @@ void TestDevice::sharedSettingIsFreedOnce()
     delete source;
 }
 
-QTEST_GUILESS_MAIN(TestDevice)
-#include "tst_device.moc"

@@ -1,5 +1,6 @@
 // The evaluation of a loaded recording against closed-form signals and
 // published figures.
+#include "tst_evaluation.h"
 
 #include "Dsp.h"
 #include "LoadedRecordPart.h"
@@ -28,30 +29,6 @@ ChannelValues valuesOf(const QVector<double> &x, double fs, double t0us = 0.0)
     return v;
 }
 }
-
-class TestEvaluation : public QObject
-{
-    Q_OBJECT
-private slots:
-    void halfWaveOfAShortPulse_data();
-    void halfWaveOfAShortPulse();
-    void sineOfTenHertz();
-    void silentChannel();
-    void peakTimeIncludesThePreTrigger_data();
-    void peakTimeIncludesThePreTrigger();
-    void earlierOfTwoEqualPeaksWins();
-    void meanBeyondThePeakStaysInTheArray();
-    void mainFrequencySkipsThreeHertzAndBelow_data();
-    void mainFrequencySkipsThreeHertzAndBelow();
-    void highPassRemovesMeanAndDrift();
-    void aWeightingMatchesTheStandard_data();
-    void aWeightingMatchesTheStandard();
-    void onePascalToneGivesNinetyOneDecibels();
-    void silentSoundChannel();
-    void soundLevelsOnlyForFourAndEightChannels_data();
-    void soundLevelsOnlyForFourAndEightChannels();
-    void tooShortForALevel();
-};
 
 void TestEvaluation::halfWaveOfAShortPulse_data()
 {
@@ -277,5 +254,3 @@ void TestEvaluation::tooShortForALevel()
     QCOMPARE(part.values[0].peak, 1.5);
 }
 
-QTEST_GUILESS_MAIN(TestEvaluation)
-#include "tst_evaluation.moc"

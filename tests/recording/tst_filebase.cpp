@@ -1,5 +1,6 @@
 // The file source: round trip of written recordings, set-up from the header,
 // and files it must refuse or read only in part.
+#include "tst_filebase.h"
 
 #include "B2sBytes.h"
 #include "FileBase.h"
@@ -7,11 +8,13 @@
 #include "PackedSource.h"
 #include "RvdBytes.h"
 #include "SensorRecord.h"
+#include "SourceDialogFactory.h"
 #include "TDeviceStatisticsData.h"
 #include "WavBytes.h"
 #include "dataSeries.h"
 #include "rawProvider.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +31,29 @@ int readLikeAcquisition(FileBase &source)
     return source.convertData();
 }
 
+// Stands in for the instruments' dialogs; it tells whose source asked.
+class NamedDialogFactory : public SourceDialogFactory
+{
+public:
+    QDialog *createChannelDialog(TDeviceAbstract *source, QVector<SensorRecord *> *) const override
+    {
+        return named(QStringLiteral("channel"), source);
+    }
+    QDialog *createFactoryDialog(TDeviceAbstract *source, QVector<SensorRecord *> *) const override
+    {
+        return named(QStringLiteral("factory"), source);
+    }
+
+private:
+    static QDialog *named(const QString &role, TDeviceAbstract *source)
+    {
+        auto *dialog = new QDialog;
+        dialog->setObjectName(role);
+        dialog->setProperty("source", QVariant::fromValue<void *>(source));
+        return dialog;
+    }
+};
+
 const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 {
     return source.providers()->at(channel)->seriesList()->first();
@@ -35,30 +61,10 @@ const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 
 }
 
-class TestFileBase : public QObject
+QString TestFileBase::path(const QString &name) const
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase() { qDeleteAll(m_sensorTable); }
-
-    void roundTripOfWrittenRecording_data();
-    void roundTripOfWrittenRecording();
-    void setUpFromRvdHeader();
-    void setUpFromTwoChannelB2s();
-    void b2sSamplesThroughSource();
-    void twoChannelB2sSamplesThroughSource();
-    void wavSamplesThroughSource();
-    void unreadableFileGivesSourceWithoutChannels();
-    void truncatedSamplesConvertOnlyWholeFrames();
-    void durationText_data();
-    void durationText();
-
-private:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
-    QVector<SensorRecord *> m_sensorTable;
-};
+    return m_dir.filePath(name);
+}
 
 void TestFileBase::initTestCase()
 {
@@ -68,6 +74,14 @@ void TestFileBase::initTestCase()
     sensor->sensitivities = {1.0};
     sensor->units = QStringList{QStringLiteral("cm/s")};
     m_sensorTable.append(sensor);
+    m_dialogs.reset(new NamedDialogFactory);
+    SourceDialogFactory::install(m_dialogs.get());
+}
+
+void TestFileBase::cleanupTestCase()
+{
+    SourceDialogFactory::install(nullptr);
+    qDeleteAll(m_sensorTable);
 }
 
 void TestFileBase::roundTripOfWrittenRecording_data()
@@ -179,7 +193,10 @@ void TestFileBase::setUpFromRvdHeader()
     QCOMPARE(source.providers()->size(), 2);
     QVERIFY(source.providers()->at(0)->ownerDialog());
     QVERIFY(source.channelDialog());
+    QCOMPARE(source.channelDialog()->objectName(), QStringLiteral("channel"));
+    QCOMPARE(source.channelDialog()->property("source").value<void *>(), static_cast<void *>(&source));
     QVERIFY(source.factoryDialog());
+    QCOMPARE(source.factoryDialog()->objectName(), QStringLiteral("factory"));
     QCOMPARE(source.coefficient(1), 1e-6);
     QCOMPARE(source.sampleFormat(), quint8(1));
     QCOMPARE(source.bytesPerSample(), quint8(3));
@@ -349,5 +366,3 @@ void TestFileBase::durationText()
     QCOMPARE(FileBase::durationText(seconds), text);
 }
 
-QTEST_MAIN(TestFileBase)
-#include "tst_filebase.moc"

@@ -1,4 +1,5 @@
 // Data providers, curve series and their statistics.
+#include "tst_providers.h"
 
 #include "FftConfig.h"
 #include "FftProvider.h"
@@ -11,21 +12,6 @@
 #include <QtTest>
 
 #include <cmath>
-
-class TestProviders : public QObject
-{
-    Q_OBJECT
-private slots:
-    void seriesReportsItsSamples();
-    void setSizeKeepsOrReplacesSeries();
-    void amplitudeSpectrumOfAConstant_data();
-    void amplitudeSpectrumOfAConstant();
-    void amplitudeOfASineBin();
-    void computingProvidersNeedASource();
-    void filterCopiesItsSource();
-    void statistics_data();
-    void statistics();
-};
 
 void TestProviders::seriesReportsItsSamples()
 {
@@ -196,5 +182,3 @@ void TestProviders::statistics()
     QCOMPARE(untouched.maximum, 7.0);
 }
 
-QTEST_GUILESS_MAIN(TestProviders)
-#include "tst_providers.moc"

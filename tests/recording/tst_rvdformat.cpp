@@ -1,5 +1,6 @@
 // The .rvd file: the writer's bytes against the format's layout, the header
 // reader, the identification rule and the refusal of damaged files.
+#include "tst_rvdformat.h"
 
 #include "DataProThread.h"
 #include "FileTool.h"
@@ -52,28 +53,6 @@ bool allZero(const QByteArray &b, int from, int count)
 }
 
 }
-
-class TestRvdFormat : public QObject
-{
-    Q_OBJECT
-private slots:
-    void writerLaysOutEightChannels();
-    void writerSkipsSwitchedOffChannels();
-    void writerDerivesLengthsFromChoices_data();
-    void writerDerivesLengthsFromChoices();
-    void writerWithoutSamplesLeavesHeaderOnly();
-    void writerRefusesMissingPathOrSource();
-    void headerReaderReadsWhatTheWriterWrote();
-    void identification_data();
-    void identification();
-    void damagedFilesAreRefused_data();
-    void damagedFilesAreRefused();
-    void suffixChoosesTheKind_data();
-    void suffixChoosesTheKind();
-
-private:
-    QTemporaryDir m_dir;
-};
 
 void TestRvdFormat::writerLaysOutEightChannels()
 {
@@ -331,5 +310,3 @@ void TestRvdFormat::suffixChoosesTheKind()
     QCOMPARE(tool.readHeader(), readHeader);
 }
 
-QTEST_GUILESS_MAIN(TestRvdFormat)
-#include "tst_rvdformat.moc"

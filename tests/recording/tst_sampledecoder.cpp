@@ -1,4 +1,5 @@
 // Decoding of raw sample frames by format code, byte map and interleave.
+#include "tst_sampledecoder.h"
 
 #include "RecordHeader.h"
 #include "SampleDecoder.h"
@@ -28,19 +29,6 @@ void setMap(RecordHeader &h, int entry, std::initializer_list<int> bytes)
 }
 
 }
-
-class TestSampleDecoder : public QObject
-{
-    Q_OBJECT
-private slots:
-    void decodes24BitThroughTheByteMap();
-    void interleavedGroupsUseLaterMapEntries();
-    void decodes16BitAsUnsigned();
-    void decodes32BitIgnoringTheMap();
-    void refusesMismatchedBits_data();
-    void refusesMismatchedBits();
-    void convertsOnlyWholeFrames();
-};
 
 void TestSampleDecoder::decodes24BitThroughTheByteMap()
 {
@@ -144,5 +132,3 @@ void TestSampleDecoder::convertsOnlyWholeFrames()
     QCOMPARE(a[3], -1.0);
 }
 
-QTEST_GUILESS_MAIN(TestSampleDecoder)
-#include "tst_sampledecoder.moc"

@@ -1,5 +1,6 @@
 // The tab-separated text export: file names and splitting, header lines,
 // number formats, the row options and the failures it reports.
+#include "tst_txtexport.h"
 
 #include "FileSaveConfig.h"
 #include "FileTool.h"
@@ -81,25 +82,15 @@ QString nameFromText(const ViewConfig *config)
 
 }
 
-class TestTxtExport : public QObject
+void TestTxtExport::initTestCase()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void tenChannelsFourPerFile();
-    void fileNames_data();
-    void fileNames();
-    void subRangeAndFormats();
-    void limitTo4096Rows();
-    void singleRowLayout();
-    void channelWithoutSamples();
-    void failures_data();
-    void failures();
+    QVERIFY(m_dir.isValid());
+}
 
-private:
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QTemporaryDir m_dir;
-};
+QString TestTxtExport::path(const QString &name) const
+{
+    return m_dir.filePath(name);
+}
 
 void TestTxtExport::tenChannelsFourPerFile()
 {
@@ -269,5 +260,3 @@ void TestTxtExport::failures()
     QCOMPARE(added, written);
 }
 
-QTEST_GUILESS_MAIN(TestTxtExport)
-#include "tst_txtexport.moc"

@@ -1,5 +1,6 @@
 // The WAV reader: the test instrument's header it makes up, the carrier
 // words it decodes, and the files it refuses.
+#include "tst_wav.h"
 
 #include "FileTool.h"
 #include "RecordHeader.h"
@@ -12,31 +13,19 @@
 
 #include <cstring>
 
-class TestWav : public QObject
+void TestWav::initTestCase()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void headerOfTestInstrument_data();
-    void headerOfTestInstrument();
-    void channelNamesCountOnInCharacterCodes();
-    void refusedFiles_data();
-    void refusedFiles();
-    void decodesSlotsOfEachBlock();
-    void dropsSlotsWithoutChannelAndStopsAtLastBlock();
-    void neverWritten();
+    QVERIFY(m_dir.isValid());
+}
 
-private:
-    int read(const QByteArray &bytes, FileTool &tool)
-    {
-        const QString file = m_dir.filePath(QStringLiteral("rec.wav"));
-        if (!RvdBytes::writeFile(file, bytes))
-            return -100;
-        tool.setFileName(file);
-        return tool.readHeader();
-    }
-    QTemporaryDir m_dir;
-};
+int TestWav::read(const QByteArray &bytes, FileTool &tool)
+{
+    const QString file = m_dir.filePath(QStringLiteral("rec.wav"));
+    if (!RvdBytes::writeFile(file, bytes))
+        return -100;
+    tool.setFileName(file);
+    return tool.readHeader();
+}
 
 void TestWav::headerOfTestInstrument_data()
 {
@@ -172,5 +161,3 @@ void TestWav::neverWritten()
     QVERIFY(!QFile::exists(target));
 }
 
-QTEST_GUILESS_MAIN(TestWav)
-#include "tst_wav.moc"

@@ -1,12 +1,13 @@
 // The remote-file tree: reading the client's download list, grouping the
 // names, the size column, the current-file marking and its movement.
+#include "TestFarDirFileWidget.h"
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "CloudTests.h"
+#include "CloudTestFiles.h"
 #include "DownloadListReader.h"
 #include "FarDirFileWidget.h"
 #include "FarDirGrouping.h"
@@ -88,223 +89,208 @@ QStringList withHeader(const QString &folder, const QStringList &names)
 }
 } // namespace
 
-class TestFarDirFileWidget : public QObject
+const QStringList TestFarDirFileWidget::exampleNames()
 {
-    Q_OBJECT
-
-private:
-    QTemporaryDir folder;
-
-    static const QStringList exampleNames()
-    {
-        return {"A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd"};
-    }
-
-    static QStringList walk(FarDirFileWidget &widget, int steps, bool forward)
-    {
-        QStringList seen;
-        for (int i = 0; i < steps; ++i) {
-            forward ? widget.nextFile() : widget.previousFile();
-            seen << widget.currentFileName;
-        }
-        return seen;
-    }
-
-private slots:
-    void groupsNumbersAndFilesInTreeOrder()
-    {
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
-        FarDirFileWidget widget;
-        QVERIFY(widget.loadDownloadedFiles());
-        QTreeWidget *tree = treeOf(widget);
-        QCOMPARE(dump(tree), QStringLiteral("A[1[w.rvd y.rvd] 2[x.rvd]] B[1[z.rvd]]"));
-        QCOMPARE(widget.saveDir, folder.path());
-        QCOMPARE(widget.folderPath, folder.path());
-        QVERIFY(widget.loaded && widget.filesLoaded);
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-        QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
-        QCOMPARE(expandedItems(tree), (QStringList{"A", "A/1"}));
-        // The navigation list is the tree order, wrapping at the end.
-        QCOMPARE(walk(widget, 4, true), (QStringList{"A_1_y.rvd", "A_2_x.rvd", "B_1_z.rvd", "A_1_w.rvd"}));
-        QCOMPARE(walk(widget, 2, false), (QStringList{"B_1_z.rvd", "A_2_x.rvd"}));
-        QCOMPARE(markedLeaves(tree), QStringList{"A/2/x.rvd"});
-        QCOMPARE(expandedItems(tree), (QStringList{"A", "A/2"}));
-        QCOMPARE(tree->columnCount(), 2);
-        QVERIFY(tree->isHeaderHidden());
-    }
-
-    void namesAreGroupedOrDropped_data()
-    {
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QString>("tree");
-
-        QTest::newRow("numbers ascend") << QStringList{"G_3_a.rvd", "G_2_b.rvd", "G_1_c.rvd"}
-                                        << "G[1[c.rvd] 2[b.rvd] 3[a.rvd]]";
-        QTest::newRow("groups keep first appearance") << QStringList{"Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd"}
-                                                      << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
-        QTest::newRow("empty line ends the list") << QStringList{"A_1_a.rvd", "", "A_1_b.rvd"} << "A[1[a.rvd]]";
-        QTest::newRow("not three parts") << QStringList{"A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd"}
-                                         << "A[1[d.rvd]]";
-        QTest::newRow("empty group text") << QStringList{"_4_a.rvd"} << "[4[a.rvd]]";
-        QTest::newRow("number read in decimal") << QStringList{"A_007_a.rvd", "A_x_b.rvd"}
-                                                << "A[0[b.rvd] 7[a.rvd]]";
-        QTest::newRow("suffix replaced") << QStringList{"A_1_a.RVD", "A_1_xyz", "A_1_.rvd"}
-                                         << "A[1[.rvd a.rvd xyz.rvd]]";
-        QTest::newRow("blanks around names") << QStringList{"  A_1_a.rvd \t"} << "A[1[a.rvd]]";
-        QTest::newRow("names leading out of the folder are skipped")
-            << QStringList{"../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd"}
-            << "A[1[e.rvd]]";
-        QTest::newRow("case-sensitive sort") << QStringList{"A_1_b.rvd", "A_1_B.rvd", "A_1_a.rvd"}
-                                             << "A[1[B.rvd a.rvd b.rvd]]";
-    }
-
-    void namesAreGroupedOrDropped()
-    {
-        QFETCH(QStringList, names);
-        QFETCH(QString, tree);
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), names));
-        FarDirFileWidget widget;
-        QCOMPARE(widget.loadDownloadedFiles(), true);
-        QCOMPARE(dump(treeOf(widget)), tree);
-        QCOMPARE(markedLeaves(treeOf(widget)).size(), 1);
-    }
-
-    void bareLineFeedsReadTheSame()
-    {
-        const QString path = CloudTestFiles::writeSharedFile({});
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("user\npass\n /data/in \nA_1_a.rvd\nA_2_b.rvd");
-        file.close();
-        const DownloadList list = DownloadListReader::read(path);
-        QCOMPARE(list.folder, QStringLiteral("/data/in"));
-        QCOMPARE(list.fileNames, (QStringList{"A_1_a.rvd", "A_2_b.rvd"}));
-    }
-
-    void nothingListedLeavesTheTreeEmpty_data()
-    {
-        QTest::addColumn<bool>("fileExists");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("login only") << true << QStringList{"user", "", folder.path()};
-        QTest::newRow("empty file") << true << QStringList{};
-        QTest::newRow("no file") << false << QStringList{};
-        QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "x.rvd"});
-    }
-
-    void nothingListedLeavesTheTreeEmpty()
-    {
-        QFETCH(bool, fileExists);
-        QFETCH(QStringList, lines);
-        FarDirFileWidget widget;
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
-        QVERIFY(widget.loadDownloadedFiles());
-
-        const QString path = CloudTestFiles::writeSharedFile(lines);
-        if (!fileExists)
-            QFile::remove(path);
-        QSignalSpy opened(&widget, &FarDirFileWidget::farFileOpen);
-        QVERIFY(!widget.loadDownloadedFiles());
-        QVERIFY(!widget.loaded);
-        QCOMPARE(treeOf(widget)->topLevelItemCount(), 0);
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd")); // kept from the earlier load
-        widget.nextFile();
-        widget.previousFile();
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-        QCOMPARE(opened.count(), 0);
-    }
-
-    void singleFileStaysCurrent()
-    {
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), {"A_1_a.rvd"}));
-        FarDirFileWidget widget;
-        QVERIFY(widget.loadDownloadedFiles());
-        widget.nextFile();
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
-        widget.previousFile();
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
-        QCOMPARE(markedLeaves(treeOf(widget)), QStringList{"A/1/a.rvd"});
-    }
-
-    void doubleClickMakesALeafCurrent()
-    {
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
-        FarDirFileWidget widget;
-        QTreeWidget *tree = treeOf(widget);
-        QSignalSpy opened(&widget, &FarDirFileWidget::farFileOpen);
-        // Before any load a double-click does nothing.
-        emit tree->itemDoubleClicked(nullptr, 0);
-        QVERIFY(widget.loadDownloadedFiles());
-
-        for (const char *notALeaf : {"A", "A/1", "B"}) {
-            emit tree->itemDoubleClicked(itemAt(tree, notALeaf), 0);
-            QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-            QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
-        }
-        QCOMPARE(opened.count(), 0);
-
-        emit tree->itemDoubleClicked(itemAt(tree, "B/1/z.rvd"), 1);
-        QCOMPARE(opened.count(), 1);
-        QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("B_1_z.rvd"));
-        QCOMPARE(widget.currentFileName, QStringLiteral("B_1_z.rvd"));
-        QCOMPARE(markedLeaves(tree), QStringList{"B/1/z.rvd"});
-        QCOMPARE(expandedItems(tree), (QStringList{"B", "B/1"}));
-        // Moving on starts from the double-clicked file.
-        widget.nextFile();
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-        widget.previousFile();
-        widget.previousFile();
-        QCOMPARE(widget.currentFileName, QStringLiteral("A_2_x.rvd"));
-    }
-
-    void sizeColumnInKilobytes_data()
-    {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("1536") << qint64(1536) << "1.5KB";
-        QTest::newRow("1500000") << qint64(1500000) << "1464.84KB";
-        QTest::newRow("1 GiB") << qint64(1073741824) << "1.04858e+06KB";
-        QTest::newRow("empty") << qint64(0) << "0KB";
-        QTest::newRow("missing") << qint64(-1) << "0KB";
-    }
-
-    void sizeColumnInKilobytes()
-    {
-        QFETCH(qint64, bytes);
-        QFETCH(QString, text);
-        const QString name = QStringLiteral("S_1_size.rvd");
-        QFile file(folder.filePath(name));
-        file.remove();
-        if (bytes >= 0) {
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(bytes)); // sparse: no gigabyte is written
-            file.close();
-        }
-        CloudTestFiles::writeSharedFile(withHeader(folder.path(), {name}));
-        FarDirFileWidget widget;
-        QVERIFY(widget.loadDownloadedFiles());
-        QTreeWidgetItem *leaf = itemAt(treeOf(widget), "S/1/size.rvd");
-        QVERIFY(leaf);
-        QCOMPARE(leaf->text(1), text);
-        file.remove();
-    }
-
-    void formSettings()
-    {
-        FarDirFileWidget widget;
-        QTreeWidget *tree = treeOf(widget);
-        QCOMPARE(widget.frameShape(), QFrame::StyledPanel);
-        QCOMPARE(widget.size(), QSize(317, 570));
-        QCOMPARE(tree->minimumWidth(), 270);
-        QCOMPARE(tree->maximumWidth(), 330);
-        QCOMPARE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(tree->frameShape(), QFrame::NoFrame);
-        QCOMPARE(tree->styleSheet(), QStringLiteral("QTreeWidget::item{height:30px}"));
-    }
-};
-
-QObject *newFarDirFileWidgetTest()
-{
-    return new TestFarDirFileWidget;
+    return {"A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd"};
 }
 
-#include "TestFarDirFileWidget.moc"
+QStringList TestFarDirFileWidget::walk(FarDirFileWidget &widget, int steps, bool forward)
+{
+    QStringList seen;
+    for (int i = 0; i < steps; ++i) {
+        forward ? widget.nextFile() : widget.previousFile();
+        seen << widget.currentFileName;
+    }
+    return seen;
+}
+
+void TestFarDirFileWidget::groupsNumbersAndFilesInTreeOrder()
+{
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
+    FarDirFileWidget widget;
+    QVERIFY(widget.loadDownloadedFiles());
+    QTreeWidget *tree = treeOf(widget);
+    QCOMPARE(dump(tree), QStringLiteral("A[1[w.rvd y.rvd] 2[x.rvd]] B[1[z.rvd]]"));
+    QCOMPARE(widget.saveDir, folder.path());
+    QCOMPARE(widget.folderPath, folder.path());
+    QVERIFY(widget.loaded && widget.filesLoaded);
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
+    QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
+    QCOMPARE(expandedItems(tree), (QStringList{"A", "A/1"}));
+    // The navigation list is the tree order, wrapping at the end.
+    QCOMPARE(walk(widget, 4, true), (QStringList{"A_1_y.rvd", "A_2_x.rvd", "B_1_z.rvd", "A_1_w.rvd"}));
+    QCOMPARE(walk(widget, 2, false), (QStringList{"B_1_z.rvd", "A_2_x.rvd"}));
+    QCOMPARE(markedLeaves(tree), QStringList{"A/2/x.rvd"});
+    QCOMPARE(expandedItems(tree), (QStringList{"A", "A/2"}));
+    QCOMPARE(tree->columnCount(), 2);
+    QVERIFY(tree->isHeaderHidden());
+}
+
+void TestFarDirFileWidget::namesAreGroupedOrDropped_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("numbers ascend") << QStringList{"G_3_a.rvd", "G_2_b.rvd", "G_1_c.rvd"}
+                                    << "G[1[c.rvd] 2[b.rvd] 3[a.rvd]]";
+    QTest::newRow("groups keep first appearance") << QStringList{"Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd"}
+                                                  << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
+    QTest::newRow("empty line ends the list") << QStringList{"A_1_a.rvd", "", "A_1_b.rvd"} << "A[1[a.rvd]]";
+    QTest::newRow("not three parts") << QStringList{"A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd"}
+                                     << "A[1[d.rvd]]";
+    QTest::newRow("empty group text") << QStringList{"_4_a.rvd"} << "[4[a.rvd]]";
+    QTest::newRow("number read in decimal") << QStringList{"A_007_a.rvd", "A_x_b.rvd"}
+                                            << "A[0[b.rvd] 7[a.rvd]]";
+    QTest::newRow("suffix replaced") << QStringList{"A_1_a.RVD", "A_1_xyz", "A_1_.rvd"}
+                                     << "A[1[.rvd a.rvd xyz.rvd]]";
+    QTest::newRow("blanks around names") << QStringList{"  A_1_a.rvd \t"} << "A[1[a.rvd]]";
+    QTest::newRow("names leading out of the folder are skipped")
+        << QStringList{"../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd"}
+        << "A[1[e.rvd]]";
+    QTest::newRow("case-sensitive sort") << QStringList{"A_1_b.rvd", "A_1_B.rvd", "A_1_a.rvd"}
+                                         << "A[1[B.rvd a.rvd b.rvd]]";
+}
+
+void TestFarDirFileWidget::namesAreGroupedOrDropped()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, tree);
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), names));
+    FarDirFileWidget widget;
+    QCOMPARE(widget.loadDownloadedFiles(), true);
+    QCOMPARE(dump(treeOf(widget)), tree);
+    QCOMPARE(markedLeaves(treeOf(widget)).size(), 1);
+}
+
+void TestFarDirFileWidget::bareLineFeedsReadTheSame()
+{
+    const QString path = CloudTestFiles::writeSharedFile({});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("user\npass\n /data/in \nA_1_a.rvd\nA_2_b.rvd");
+    file.close();
+    const DownloadList list = DownloadListReader::read(path);
+    QCOMPARE(list.folder, QStringLiteral("/data/in"));
+    QCOMPARE(list.fileNames, (QStringList{"A_1_a.rvd", "A_2_b.rvd"}));
+}
+
+void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("login only") << true << QStringList{"user", "", folder.path()};
+    QTest::newRow("empty file") << true << QStringList{};
+    QTest::newRow("no file") << false << QStringList{};
+    QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "x.rvd"});
+}
+
+void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QStringList, lines);
+    FarDirFileWidget widget;
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
+    QVERIFY(widget.loadDownloadedFiles());
+
+    const QString path = CloudTestFiles::writeSharedFile(lines);
+    if (!fileExists)
+        QFile::remove(path);
+    QSignalSpy opened(&widget, &FarDirFileWidget::farFileOpen);
+    QVERIFY(!widget.loadDownloadedFiles());
+    QVERIFY(!widget.loaded);
+    QCOMPARE(treeOf(widget)->topLevelItemCount(), 0);
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd")); // kept from the earlier load
+    widget.nextFile();
+    widget.previousFile();
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
+    QCOMPARE(opened.count(), 0);
+}
+
+void TestFarDirFileWidget::singleFileStaysCurrent()
+{
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), {"A_1_a.rvd"}));
+    FarDirFileWidget widget;
+    QVERIFY(widget.loadDownloadedFiles());
+    widget.nextFile();
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
+    widget.previousFile();
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
+    QCOMPARE(markedLeaves(treeOf(widget)), QStringList{"A/1/a.rvd"});
+}
+
+void TestFarDirFileWidget::doubleClickMakesALeafCurrent()
+{
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), exampleNames()));
+    FarDirFileWidget widget;
+    QTreeWidget *tree = treeOf(widget);
+    QSignalSpy opened(&widget, &FarDirFileWidget::farFileOpen);
+    // Before any load a double-click does nothing.
+    emit tree->itemDoubleClicked(nullptr, 0);
+    QVERIFY(widget.loadDownloadedFiles());
+
+    for (const char *notALeaf : {"A", "A/1", "B"}) {
+        emit tree->itemDoubleClicked(itemAt(tree, notALeaf), 0);
+        QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
+        QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
+    }
+    QCOMPARE(opened.count(), 0);
+
+    emit tree->itemDoubleClicked(itemAt(tree, "B/1/z.rvd"), 1);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("B_1_z.rvd"));
+    QCOMPARE(widget.currentFileName, QStringLiteral("B_1_z.rvd"));
+    QCOMPARE(markedLeaves(tree), QStringList{"B/1/z.rvd"});
+    QCOMPARE(expandedItems(tree), (QStringList{"B", "B/1"}));
+    // Moving on starts from the double-clicked file.
+    widget.nextFile();
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
+    widget.previousFile();
+    widget.previousFile();
+    QCOMPARE(widget.currentFileName, QStringLiteral("A_2_x.rvd"));
+}
+
+void TestFarDirFileWidget::sizeColumnInKilobytes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1536") << qint64(1536) << "1.5KB";
+    QTest::newRow("1500000") << qint64(1500000) << "1464.84KB";
+    QTest::newRow("1 GiB") << qint64(1073741824) << "1.04858e+06KB";
+    QTest::newRow("empty") << qint64(0) << "0KB";
+    QTest::newRow("missing") << qint64(-1) << "0KB";
+}
+
+void TestFarDirFileWidget::sizeColumnInKilobytes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    const QString name = QStringLiteral("S_1_size.rvd");
+    QFile file(folder.filePath(name));
+    file.remove();
+    if (bytes >= 0) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(bytes)); // sparse: no gigabyte is written
+        file.close();
+    }
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), {name}));
+    FarDirFileWidget widget;
+    QVERIFY(widget.loadDownloadedFiles());
+    QTreeWidgetItem *leaf = itemAt(treeOf(widget), "S/1/size.rvd");
+    QVERIFY(leaf);
+    QCOMPARE(leaf->text(1), text);
+    file.remove();
+}
+
+void TestFarDirFileWidget::formSettings()
+{
+    FarDirFileWidget widget;
+    QTreeWidget *tree = treeOf(widget);
+    QCOMPARE(widget.frameShape(), QFrame::StyledPanel);
+    QCOMPARE(widget.size(), QSize(317, 570));
+    QCOMPARE(tree->minimumWidth(), 270);
+    QCOMPARE(tree->maximumWidth(), 330);
+    QCOMPARE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(tree->frameShape(), QFrame::NoFrame);
+    QCOMPARE(tree->styleSheet(), QStringLiteral("QTreeWidget::item{height:30px}"));
+}
+

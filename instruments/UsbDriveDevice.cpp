@@ -1,0 +1,93 @@
+#include "UsbDriveDevice.h"
+
+UsbDriveDevice::UsbDriveDevice(const QString &devicePath, CounterCommands counter, ScsiTransport *transport)
+    : TDeviceAbstract(devicePath), m_transport(transport), m_counter(counter)
+{
+}
+
+int UsbDriveDevice::testLink()
+{
+    TDeviceClock scratch;
+    return readClock(&scratch) == 0 ? 0 : -1;
+}
+
+int UsbDriveDevice::checkDevice() const
+{
+    return commands().testLink() != 0 ? 1 : 0;
+}
+
+int UsbDriveDevice::dataAvailable()
+{
+    return commands().dataAvailable();
+}
+
+int UsbDriveDevice::readSamples(char *destination, int length)
+{
+    return commands().readSamples(destination, length);
+}
+
+int UsbDriveDevice::sendPrepare(int value)
+{
+    return commands().sendPrepare(value);
+}
+
+int UsbDriveDevice::prepareAcq()
+{
+    return sendPrepare(1);
+}
+
+int UsbDriveDevice::startAcq()
+{
+    return commands().startAcq();
+}
+
+int UsbDriveDevice::readClock(TDeviceClock *clock)
+{
+    return commands().readClock(clock);
+}
+
+int UsbDriveDevice::setClock(TDeviceClock *clock)
+{
+    if (!clock)
+        return -1;
+    return commands().setClock(*clock);
+}
+
+int UsbDriveDevice::hasAcqCounter()
+{
+    return m_counter == WithCounter ? 1 : 0;
+}
+
+int UsbDriveDevice::setSampleCount(int count)
+{
+    if (m_counter == WithoutCounter)
+        return 0;
+    m_sampleCount = count;   // kept even when the command fails
+    return commands().setSampleCount(count);
+}
+
+int UsbDriveDevice::sampleCount()
+{
+    return m_counter == WithCounter ? m_sampleCount : 1;
+}
+
+int UsbDriveDevice::setAcqCounter(int counter)
+{
+    if (m_counter == WithoutCounter)
+        return 0;
+    return commands().setAcqCounter(counter);
+}
+
+int UsbDriveDevice::readAcqCounter()
+{
+    if (m_counter == WithoutCounter)
+        return 0;
+    return commands().readAcqCounter();
+}
+
+QString UsbDriveDevice::statusText() const
+{
+    if (m_counter == WithoutCounter)
+        return QString();
+    return VendorCommands::counterText(commands().readAcqCounter());
+}

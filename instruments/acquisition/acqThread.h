@@ -1,0 +1,84 @@
+#pragma once
+
+#include "RunSavePaths.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+class TDeviceAbstract;
+struct TDeviceWorkMode;
+
+// The one worker that talks to the instruments during a run. The main window
+// gives it the device list and starts runs; it arms the instruments, polls
+// them, reads their samples into each device's buffer and, at the end, saves
+// each record through FileTool (modes 1, 2 and 4) or converts the samples for
+// display (3 and 5). Mode 6 loads sources from their files, mode 7 converts
+// them again. Progress goes out through statusChange; a report emitted by the
+// start operations reaches the caller's thread at once, one emitted by the
+// run is queued.
+class acqThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit acqThread(QObject *parent = nullptr);
+    ~acqThread() override;
+
+    void setDevices(QVector<TDeviceAbstract *> *devices);
+    QVector<TDeviceAbstract *> *devices() const { return m_deviceList; }
+    int runMode() const { return m_runMode; }
+
+    void startWork(int mode);
+    void continueWork(int mode);
+    // Asks the run to end and waits for it; at once when no run is active.
+    void stop();
+
+    // 0 when no device is in error; -1 (reported as 6) when some are, -2
+    // (reported as 7) when all are.
+    int checkDevices();
+    bool allComplete() const;
+    void freeBuffers();
+
+public slots:
+    void acqStartStop(bool checked);
+
+signals:
+    void statusChange(int status, QString str, int code);
+
+protected:
+    void run() override;
+
+private:
+    void acquireRun();
+    void readRun();
+    void changeRun();
+
+    // Prepares the set-up for a new run: stops the previous one, clears the
+    // stop request and every device's status; false without devices.
+    bool beginStart(int mode);
+    void setUpDevice(TDeviceAbstract *device, TDeviceWorkMode *mode);
+    void setUpDevices(bool zeroCal);
+    void armDevices();
+    void startIfUsable();
+    // One polling pass; the number of devices that had nothing to read.
+    int pollDevices(bool *reportedAcqing);
+    void readFrom(int index, bool *reportedAcqing);
+    void completeRun();
+    // False, after reporting it, when the record could not be written.
+    bool saveDevice(TDeviceAbstract *device);
+    static void stampStart(TDeviceAbstract *device);
+
+    bool stopRequested() const;
+    void setStopRequested(bool requested);
+
+    mutable QMutex m_runMutex;
+    bool m_stopRequested = false;
+    QVector<TDeviceAbstract *> *m_deviceList = nullptr;
+    QList<QByteArray> m_readBuffers;
+    int m_runMode = 0;
+    RunSavePaths m_savePaths;
+};

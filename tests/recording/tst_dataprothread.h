@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class TestDataProThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void calibratesIntoTheChosenUnit_data();
+    void calibratesIntoTheChosenUnit();
+    void samplesAreAlwaysFourBytes();
+    void incompleteLastFrameIsIgnored();
+    void failedReadKeepsThePreviousRecording();
+    void secondStartWhileReadingIsIgnored();
+    void fewerChannelsLeaveLaterSlots();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const;
+};

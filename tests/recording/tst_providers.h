@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class TestProviders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void seriesReportsItsSamples();
+    void setSizeKeepsOrReplacesSeries();
+    void amplitudeSpectrumOfAConstant_data();
+    void amplitudeSpectrumOfAConstant();
+    void amplitudeOfASineBin();
+    void computingProvidersNeedASource();
+    void filterCopiesItsSource();
+    void statistics_data();
+    void statistics();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class TestRvdFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writerLaysOutEightChannels();
+    void writerSkipsSwitchedOffChannels();
+    void writerDerivesLengthsFromChoices_data();
+    void writerDerivesLengthsFromChoices();
+    void writerWithoutSamplesLeavesHeaderOnly();
+    void writerRefusesMissingPathOrSource();
+    void headerReaderReadsWhatTheWriterWrote();
+    void identification_data();
+    void identification();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void suffixChoosesTheKind_data();
+    void suffixChoosesTheKind();
+
+private:
+    QTemporaryDir m_dir;
+};

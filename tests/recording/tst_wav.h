@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include "FileTool.h"
+#include <QTemporaryDir>
+
+class TestWav : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void headerOfTestInstrument_data();
+    void headerOfTestInstrument();
+    void channelNamesCountOnInCharacterCodes();
+    void refusedFiles_data();
+    void refusedFiles();
+    void decodesSlotsOfEachBlock();
+    void dropsSlotsWithoutChannelAndStopsAtLastBlock();
+    void neverWritten();
+
+private:
+    int read(const QByteArray &bytes, FileTool &tool);
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+#include "FontSetup.h"
+
+// The shell's tests run on an application set up as Brantel's own start-up
+// sets it up: the program's resources loaded and its font substitutions made.
+class ShellTestApp : public QApplication
+{
+public:
+    ShellTestApp(int &argc, char **argv)
+        : QApplication(argc, argv)
+    {
+        Q_INIT_RESOURCE(brantel);
+        installFontSubstitutions();
+    }
+};

@@ -1,7 +1,0 @@
-#include "ShellTests.h"
-
-QVector<ShellTestFactory> &shellTestFactories()
-{
-    static QVector<ShellTestFactory> factories;
-    return factories;
-}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include "CloudClientLauncher.h"
+#include "FarDirFileWidget.h"
+#include "MyMainWindow.h"
+
+// Starts whatever script the test names instead of the installed client.
+class StubClientLauncher : public CloudClientLauncher
+{
+public:
+    QString script;
+    mutable QList<quint8> languages;
+    QString program(quint8 language) const override
+    {
+        languages << language;
+        return script;
+    }
+};
+
+class TestCloudHandOff : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir workDir;
+    QString downloads;
+    QString previousDir;
+    QTranslator translator;
+    StubClientLauncher launcher;
+
+    // The stand-in client: leaves `sharedLines` as the hand-off file, then
+    // runs `ending` (an exit or a crash).
+    void makeClient(const QStringList &sharedLines, const QString &ending);
+
+    QStringList downloadList(const QStringList &names) const;
+
+    static void runClient(MyMainWindow &window);
+
+    static FarDirFileWidget *remoteTree(MyMainWindow &window);
+
+    // Samples that plot `channel` of the wave view shows (0 when none).
+    static int shownSamples(MyMainWindow &window, int channel);
+
+    // Waits until the record holds the recording of `channels` channels and
+    // the wave view shows it.
+    static bool waitForRead(MyMainWindow &window, int channels);
+
+private slots:
+    void initTestCase();
+
+    void cleanupTestCase();
+
+    void clientIsFoundNextToTheProgram_data();
+
+    void clientIsFoundNextToTheProgram();
+
+    void downloadShowsTheTreeAndOpensTheFirstFile();
+
+    void otherEndsChangeNothing_data();
+
+    void otherEndsChangeNothing();
+
+    void missingClientKeepsTheWindow();
+};

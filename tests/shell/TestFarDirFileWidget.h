@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include "FarDirFileWidget.h"
+
+class TestFarDirFileWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+    static const QStringList exampleNames();
+
+    static QStringList walk(FarDirFileWidget &widget, int steps, bool forward);
+
+private slots:
+    void groupsNumbersAndFilesInTreeOrder();
+
+    void namesAreGroupedOrDropped_data();
+
+    void namesAreGroupedOrDropped();
+
+    void bareLineFeedsReadTheSame();
+
+    void nothingListedLeavesTheTreeEmpty_data();
+
+    void nothingListedLeavesTheTreeEmpty();
+
+    void singleFileStaysCurrent();
+
+    void doubleClickMakesALeafCurrent();
+
+    void sizeColumnInKilobytes_data();
+
+    void sizeColumnInKilobytes();
+
+    void formSettings();
+};

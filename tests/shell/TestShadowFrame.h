@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QImage>
+#include "ShadowFrame.h"
+
+class TestShadowFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QImage paint(ShadowFrame &frame);
+
+    static void verifyColour(const QImage &image, int x, int y, const QColor &expected);
+
+    static QColor shadow(int alpha);
+
+private slots:
+    void shadowWidthIsClamped_data();
+
+    void shadowWidthIsClamped();
+
+    void paintsRingsBorderAndContent();
+
+    void widthOneDrawsOnlyTheBorder();
+
+    void hiddenShadowFillsEverything();
+};

@@ -1,0 +1,23 @@
+// The shell's test program: the window's parts, the main window, the file
+// roads and the cloud hand-off, on recordings made by our own writer.
+#include "../common/TestRunner.h"
+#include "ShellTestApp.h"
+#include "TestCloudHandOff.h"
+#include "TestFarDirFileWidget.h"
+#include "TestFileRoads.h"
+#include "TestFramelessHelper.h"
+#include "TestMainWindow.h"
+#include "TestMenuManage.h"
+#include "TestResources.h"
+#include "TestRoadFormats.h"
+#include "TestShadowFrame.h"
+#include "TestTitleBar.h"
+#include "TestToolBarPages.h"
+#include "TestToolBarStrip.h"
+
+int main(int argc, char **argv)
+{
+    return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
+                          TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
+                          TestCloudHandOff, TestRoadFormats, TestFileRoads>(argc, argv);
+}
