@@ -1,12 +1,17 @@
 // The analysis area's test program: limit tables and verdicts, the Sadovsky
 // fit and its table files, the widget-free analyses, and the dialogs over
 // them (shock forecast, safety assessment, spectra, integral, derivative,
-// vector sum, sound level and the analysis print dialog).
+// vector sum, sound level and the analysis print dialog), and the report
+// chain (settings, pictures, document, PDF and word-processor outputs).
 #include "../common/TestRunner.h"
 #include "AnalysePrintDlgTest.h"
 #include "AnalysisCoreTest.h"
 #include "AnalysisDialogsTest.h"
 #include "Gb6722LimitsTest.h"
+#include "ReportContentTest.h"
+#include "ReportOutputTest.h"
+#include "ReportPicturesTest.h"
+#include "ReportSetDlgTest.h"
 #include "SadovskyTableFileTest.h"
 #include "SadovskyTest.h"
 #include "SafeAssessDlgTest.h"
@@ -21,5 +26,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, Gb6722LimitsTest, SadovskyTest, SadovskyTableFileTest, ShockForecastDlgTest,
                           SafeAssessDlgTest, AnalysisCoreTest, AnalysisDialogsTest, SoundLevelDlgTest,
-                          AnalysePrintDlgTest, ForecastTextFitTest>(argc, argv);
+                          AnalysePrintDlgTest, ReportSetDlgTest, ReportPicturesTest, ReportContentTest,
+                          ReportOutputTest, ForecastTextFitTest>(argc, argv);
 }

@@ -1,0 +1,85 @@
+#include "LibreOfficeConverter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+// A first start of LibreOffice builds its profile, which takes a while.
+constexpr int kConversionTimeoutMs = 180000;
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("WordEngine", source);
+}
+}
+
+LibreOfficeConverter::LibreOfficeConverter(const QString &program)
+    : m_program(program.isEmpty() ? findProgram() : program)
+{
+}
+
+QString LibreOfficeConverter::profileFolder(std::unique_ptr<QTemporaryDir> *spare)
+{
+    // A profile of our own, kept between conversions: building one costs
+    // LibreOffice most of its start.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString kept = cache + QStringLiteral("/libreoffice-profile");
+    if (!cache.isEmpty() && QDir().mkpath(kept))
+        return kept;
+    *spare = std::make_unique<QTemporaryDir>();
+    return (*spare)->path();
+}
+
+QString LibreOfficeConverter::findProgram()
+{
+    for (const char *name : { "soffice", "libreoffice" }) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+bool LibreOfficeConverter::isAvailable() const
+{
+    return !m_program.isEmpty() && QFileInfo(m_program).isExecutable();
+}
+
+bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format, const QString &outputFolder,
+                                   QString *error)
+{
+    if (!isAvailable()) {
+        *error = tr("找不到LibreOffice");
+        return false;
+    }
+    std::unique_ptr<QTemporaryDir> spareProfile;
+    const QString profile = profileFolder(&spareProfile);
+    const QStringList arguments = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                    QStringLiteral("--convert-to"), format,
+                                    QStringLiteral("--outdir"), outputFolder, odtPath };
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(m_program, arguments);
+    if (!process.waitForStarted()) {
+        *error = tr("无法启动LibreOffice：") + process.errorString();
+        return false;
+    }
+    if (!process.waitForFinished(kConversionTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        *error = tr("LibreOffice转换超时");
+        return false;
+    }
+    const QString output = QDir(outputFolder).filePath(QFileInfo(odtPath).completeBaseName() + QLatin1Char('.') + format);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(output).isFile()) {
+        *error = tr("LibreOffice转换失败：") + QString::fromLocal8Bit(process.readAll()).trimmed();
+        return false;
+    }
+    return true;
+}

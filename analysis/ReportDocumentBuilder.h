@@ -1,0 +1,38 @@
+#pragma once
+// Writes a report into a rich-text document, paragraph by paragraph: the
+// title, the header lines, the vibration and sound tables, the pictures and
+// the assessment. Four formats are kept and changed as the text goes on,
+// so the look is the same wherever the document is put out.
+
+#include "ReportContent.h"
+
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <QTextTableFormat>
+
+class QTextDocument;
+class QTextTable;
+
+class ReportDocumentBuilder
+{
+public:
+    // fontFamily: the family of the document's default font.
+    ReportDocumentBuilder(QTextDocument *document, const QString &fontFamily);
+
+    // The pictures are referred to by their file paths.
+    void build(const ReportContent &content, const QStringList &picturePaths);
+
+private:
+    void newParagraph(Qt::Alignment alignment, int pointSize);
+    QTextTable *insertTable(const QStringList &headings, const QVector<QStringList> &rows);
+    void insertPictures(const QStringList &paths);
+    void insertAssessment(const ReportContent &content);
+
+    QTextCursor m_cursor;
+    QTextCharFormat m_charFormat;
+    QTextBlockFormat m_blockFormat;
+    QTextTableFormat m_tableFormat;
+    QTextImageFormat m_imageFormat;
+};

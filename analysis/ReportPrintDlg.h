@@ -1,0 +1,66 @@
+#pragma once
+// Third step of the report command: the report of the loaded recording in a
+// read-only text edit, with buttons for print preview, printing, a PDF file
+// and a word-processor document. The channel pictures are written into a
+// folder the dialog owns for its life; what cannot be written is said below
+// the report.
+
+#include <QDialog>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+namespace Ui {
+class ReportPrintDlg;
+}
+class DocumentConverter;
+class QPrinter;
+class QTemporaryFile;
+class QTextDocument;
+struct ReportSetInfo;
+struct TRecordData;
+
+class ReportPrintDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The three pointers are borrowed and must outlive the dialog.
+    ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVector<QImage> *images,
+                   QWidget *parent = nullptr);
+    ~ReportPrintDlg() override;
+
+    QTextDocument *document() const;
+    // The picture files the report refers to.
+    const QStringList &picturePaths() const { return m_picturePaths; }
+    // Writes the report as a PDF file at path (no suffix added); false when
+    // the file cannot be written.
+    bool writePdf(const QString &path);
+    // The converter behind the word-processor export (not owned; nullptr:
+    // LibreOffice when installed).
+    void setDocumentConverter(DocumentConverter *converter) { m_converter = converter; }
+
+public slots:
+    void on_BtnPrintPriew_clicked();
+    void printPriview(QPrinter *printer);
+    void on_BtnPrint_clicked();
+    void on_BtnWord_clicked();
+    void on_BtnCancel_clicked();
+    void on_BtnWordWord_clicked();
+
+private:
+    void savePictures();
+    void buildReport();
+    void showError(const QString &text);
+    bool writeHtml(QTemporaryFile &file);
+
+    Ui::ReportPrintDlg *ui;
+    TRecordData *m_record;
+    ReportSetInfo *m_settings;
+    QVector<QImage> *m_images;
+    QTemporaryDir m_pictureFolder;
+    QStringList m_picturePaths;
+    QStringList m_problems;
+    DocumentConverter *m_converter = nullptr;
+};

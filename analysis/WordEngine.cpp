@@ -1,0 +1,160 @@
+#include "WordEngine.h"
+
+#include "LibreOfficeConverter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCodec>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+const char kWorkName[] = "report.odt";
+
+bool isConvertedFormat(const QString &suffix)
+{
+    return suffix == QLatin1String("doc") || suffix == QLatin1String("docx");
+}
+}
+
+WordEngine::WordEngine(QObject *parent)
+    : QObject(parent)
+    , m_ownConverter(std::make_unique<LibreOfficeConverter>())
+    , m_converter(m_ownConverter.get())
+{
+}
+
+WordEngine::WordEngine(DocumentConverter *converter, QObject *parent)
+    : QObject(parent)
+    , m_converter(converter)
+{
+}
+
+WordEngine::~WordEngine() = default;
+
+bool WordEngine::fail(Failure failure, const QString &text)
+{
+    m_failure = failure;
+    m_error = text;
+    return false;
+}
+
+bool WordEngine::open(const QString &fileName, bool)
+{
+    close();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(Failure::NoDocument, tr("无法读取文件：") + fileName);
+    const QByteArray bytes = file.readAll();
+    // The charset the file declares; UTF-8 when it declares none.
+    QTextCodec *codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
+    m_document = std::make_unique<QTextDocument>();
+    // Pictures named relative to the file are found beside it.
+    m_document->setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
+    m_document->setHtml(codec->toUnicode(bytes));
+    m_pictures = takeInPictures();
+    m_failure = Failure::None;
+    m_error.clear();
+    return true;
+}
+
+int WordEngine::takeInPictures()
+{
+    // Each picture is read once now and kept in the document, so the saved
+    // document holds it whatever happens to its file later. A picture whose
+    // file cannot be read is left as it is.
+    int count = 0;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name(format.toImageFormat().name());
+            const QVariant resource = m_document->resource(QTextDocument::ImageResource, name);
+            QImage image = qvariant_cast<QImage>(resource);
+            if (image.isNull() && resource.userType() == QMetaType::QByteArray)
+                image = QImage::fromData(resource.toByteArray());
+            if (image.isNull())
+                continue;
+            m_document->addResource(QTextDocument::ImageResource, name, image);
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool WordEngine::saveAs(const QString &fileName)
+{
+    if (!m_document)
+        return fail(Failure::NoDocument, tr("没有打开的文档"));
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (isConvertedFormat(suffix))
+        return saveConverted(fileName, suffix);
+    return saveOdf(fileName);
+}
+
+void WordEngine::close()
+{
+    m_document.reset();
+    m_pictures = 0;
+}
+
+QByteArray WordEngine::odfBytes()
+{
+    // The ODF writer closes its device when done, so it writes into memory.
+    QBuffer buffer;
+    QTextDocumentWriter writer(&buffer, "odf");
+    return writer.write(m_document.get()) ? buffer.data() : QByteArray();
+}
+
+bool WordEngine::saveOdf(const QString &fileName)
+{
+    const QByteArray bytes = odfBytes();
+    if (bytes.isEmpty())
+        return fail(Failure::WriteFailed, tr("无法生成文档"));
+    return writeWhole(fileName, bytes);
+}
+
+bool WordEngine::writeWhole(const QString &fileName, const QByteArray &bytes)
+{
+    // Written aside and put in place only when complete: a failed save
+    // leaves neither a broken file nor a temporary one.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return fail(Failure::WriteFailed, file.errorString());
+    }
+    if (!file.commit())
+        return fail(Failure::WriteFailed, file.errorString());
+    return true;
+}
+
+bool WordEngine::saveConverted(const QString &fileName, const QString &format)
+{
+    if (!m_converter || !m_converter->isAvailable())
+        return fail(Failure::NoWordProcessor, tr("没有可用的文字处理程序（LibreOffice）"));
+    QTemporaryDir work;
+    if (!work.isValid())
+        return fail(Failure::WriteFailed, work.errorString());
+    const QString odt = work.filePath(QLatin1String(kWorkName));
+    if (!saveOdf(odt))
+        return false;
+    QString error;
+    if (!m_converter->convert(odt, format, work.path(), &error))
+        return fail(Failure::ConversionFailed, error);
+
+    QFile converted(work.filePath(QFileInfo(odt).completeBaseName() + QLatin1Char('.') + format));
+    if (!converted.open(QIODevice::ReadOnly))
+        return fail(Failure::ConversionFailed, converted.errorString());
+    // Copied rather than renamed: the temporary folder may lie on another disk.
+    return writeWhole(fileName, converted.readAll());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Makes a word-processor document from an HTML file: open makes a new
+// document from the file and takes its pictures into it, saveAs writes it,
+// close ends the document. An OpenDocument text (.odt) is written directly;
+// .doc and .docx are converted from it by an installed LibreOffice. One
+// engine serves one export: open, saveAs, close.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class DocumentConverter;
+class QTextDocument;
+
+class WordEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Failure {
+        None,
+        NoDocument,       // the HTML file could not be read, or nothing was opened
+        NoWordProcessor,  // .doc or .docx asked for and no converter installed
+        ConversionFailed,
+        WriteFailed,
+    };
+
+    // Converts through LibreOffice when it is installed.
+    explicit WordEngine(QObject *parent = nullptr);
+    // converter: not owned; it must outlive the engine.
+    explicit WordEngine(DocumentConverter *converter, QObject *parent = nullptr);
+    ~WordEngine() override;
+
+    // visible is accepted for callers that show a word processor; this
+    // engine works without a window.
+    bool open(const QString &fileName, bool visible);
+    // Writes the opened document under fileName, in the format its suffix
+    // names (doc, docx; anything else is OpenDocument text). Without an
+    // opened document nothing happens and false is returned.
+    bool saveAs(const QString &fileName);
+    void close();
+
+    Failure failure() const { return m_failure; }
+    QString errorString() const { return m_error; }
+    // The pictures the opened document holds.
+    int pictureCount() const { return m_pictures; }
+
+private:
+    int takeInPictures();
+    QByteArray odfBytes();
+    bool saveOdf(const QString &fileName);
+    bool writeWhole(const QString &fileName, const QByteArray &bytes);
+    bool saveConverted(const QString &fileName, const QString &format);
+    bool fail(Failure failure, const QString &text);
+
+    std::unique_ptr<DocumentConverter> m_ownConverter;
+    DocumentConverter *m_converter;
+    std::unique_ptr<QTextDocument> m_document;
+    int m_pictures = 0;
+    Failure m_failure = Failure::None;
+    QString m_error;
+};

@@ -1,0 +1,314 @@
+#include "ReportOutputTest.h"
+
+#include "FakeConverter.h"
+#include "LibreOfficeConverter.h"
+#include "ModalAnswerer.h"
+#include "ReportFixture.h"
+#include "ReportPrintDlg.h"
+#include "ReportTextLines.h"
+#include "WordEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Lists an OpenDocument file's members, then its text, one paragraph a line.
+const char kOdtReader[] = R"py(
+import html, re, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+print("\n".join(z.namelist()))
+print("--text--")
+x = z.read("content.xml").decode("utf-8")
+x = re.sub(r"</text:p>|</text:h>|<text:line-break/>|<text:tab/>", "\n", x)
+x = re.sub(r'<text:s text:c="(\d+)"/>', lambda m: " " * int(m.group(1)), x)
+x = re.sub(r"<text:s/>", " ", x)
+x = re.sub(r"<[^>]+>", "", x)
+print(html.unescape(x))
+)py";
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct OdtListing
+{
+    QStringList members;
+    QStringList lines;
+};
+
+OdtListing readOdt(const QString &path)
+{
+    const QString out = runTool(QStringLiteral("python3"), { QStringLiteral("-c"), QLatin1String(kOdtReader), path });
+    const int split = out.indexOf(QStringLiteral("--text--\n"));
+    if (split < 0)
+        return {};
+    return { out.left(split).split('\n', Qt::SkipEmptyParts), reportLines(out.mid(split + 9)) };
+}
+
+QByteArray fileHead(const QString &path, int bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+// The report of the eight-channel fixture with two channel pictures.
+struct ReportUnderTest
+{
+    std::unique_ptr<TRecordData> record = ReportFixture::eightChannels();
+    ReportSetInfo settings = ReportFixture::settings({ 1, 2, 3, 4, 5, 6, 7, 8 });
+    QVector<QImage> images;
+    std::unique_ptr<ReportPrintDlg> dialog;
+
+    ReportUnderTest()
+    {
+        for (QColor colour : { QColor(Qt::darkGreen), QColor(Qt::darkRed) }) {
+            QImage image(550, 150, QImage::Format_RGB32);
+            image.fill(colour);
+            images << image;
+        }
+        dialog = std::make_unique<ReportPrintDlg>(record.get(), &settings, &images);
+    }
+
+    QPushButton *button(const char *name) { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
+
+    // Clicks the button and answers its file dialog with path (then reads
+    // the message that may follow).
+    QStringList exportTo(const char *buttonName, const QString &path)
+    {
+        ModalAnswerer answerer;
+        answerer.chooseFile(path).readMessage();
+        answerer.run([&] { button(buttonName)->click(); });
+        if (!answerer.unexpected().isEmpty())
+            qWarning() << "unexpected dialogs" << answerer.unexpected();
+        return answerer.messages();
+    }
+};
+
+// Points the temporary folder of everything that follows at a folder of its
+// own, so that a test can see what was left behind.
+class TemporaryFolderWatch
+{
+public:
+    TemporaryFolderWatch() : m_saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_folder.path())); }
+    ~TemporaryFolderWatch() { qputenv("TMPDIR", m_saved); }
+    QStringList leftOver() const
+    {
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_saved;
+};
+
+} // namespace
+
+void ReportOutputTest::initTestCase()
+{
+    m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
+
+void ReportOutputTest::pdfKeepsChineseAsText()
+{
+    if (m_pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("报告.pdf"));
+    ReportUnderTest report;
+    QCOMPARE(report.exportTo("BtnWord", path), QStringList());
+    QCOMPARE(fileHead(path, 5), QByteArray("%PDF-"));
+    const QString text = runTool(m_pdftotext, { path, QStringLiteral("-") });
+    for (const char *expected : { "爆破振动测试报告", "数据评估", "Ya振动速度超出", "12.346", "白天,Na 通道噪声小于90dB(A)" })
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "报告.pdf" });
+}
+
+void ReportOutputTest::unwritablePdfIsReported()
+{
+    const QString path = QStringLiteral("/nonexistent-folder/report.pdf");
+    ReportUnderTest report;
+    QVERIFY(!report.dialog->writePdf(path));
+    const QStringList messages = report.exportTo("BtnWord", path);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.at(0).startsWith("无法写入PDF文件："));
+    QVERIFY(messages.at(0).endsWith("nonexistent-folder/report.pdf"));
+}
+
+void ReportOutputTest::cancelledFileDialogsWriteNothing()
+{
+    ReportUnderTest report;
+    FakeConverter converter;
+    report.dialog->setDocumentConverter(&converter);
+    for (const char *name : { "BtnWord", "BtnWordWord" }) {
+        ModalAnswerer answerer;
+        answerer.cancelFile();
+        answerer.run([&] { report.button(name)->click(); });
+        QVERIFY(answerer.allAnswered());
+        QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(',')));
+    }
+    QVERIFY(converter.formats.isEmpty());
+}
+
+void ReportOutputTest::previewOpensAndCloses()
+{
+    ReportUnderTest report;
+    int pages = -1;
+    ModalAnswerer answerer;
+    answerer.then([&pages](QWidget *w) {
+        if (auto *preview = w->findChild<QPrintPreviewWidget *>())
+            pages = preview->pageCount();
+        w->close();
+    });
+    answerer.run([&] { report.button("BtnPrintPriew")->click(); });
+    QVERIFY(answerer.unexpected().isEmpty());
+    // Title, header, tables, two pictures and the assessment: one page or more.
+    QVERIFY2(pages >= 1, qPrintable(QString::number(pages)));
+}
+
+void ReportOutputTest::odtHoldsPicturesAndText()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.odt"));
+    ReportUnderTest report;
+    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
+    const OdtListing odt = readOdt(path);
+    QCOMPARE(odt.members.value(0), QStringLiteral("mimetype"));
+    QCOMPARE(odt.members.filter(QRegularExpression("^Pictures/.+")).size(), 2);
+    QCOMPARE(odt.lines, eightChannelReportLines());
+
+    // The pictures are stored, not linked: the document stays whole when
+    // the report's picture files are gone.
+    const QStringList pictures = report.dialog->picturePaths();
+    report.dialog.reset();
+    QVERIFY(!QFile::exists(pictures.value(0)));
+    QCOMPARE(readOdt(path).members.filter(QRegularExpression("^Pictures/.+")).size(), 2);
+}
+
+void ReportOutputTest::htmlHandedOverIsUtf8()
+{
+    // A page in UTF-8 that says so, read back whatever the locale.
+    QTemporaryDir folder;
+    const QString htmlPath = folder.filePath(QStringLiteral("page.html"));
+    QFile html(htmlPath);
+    QVERIFY(html.open(QIODevice::WriteOnly));
+    ReportUnderTest report;
+    html.write(report.dialog->document()->toHtml("utf-8").toUtf8());
+    html.close();
+    QVERIFY(fileHead(htmlPath, 4000).contains("charset=utf-8"));
+
+    WordEngine engine(static_cast<DocumentConverter *>(nullptr));
+    QVERIFY(engine.open(htmlPath, false));
+    QCOMPARE(engine.pictureCount(), 2);
+    QVERIFY(engine.saveAs(folder.filePath(QStringLiteral("page.odt"))));
+    engine.close();
+    QVERIFY(!engine.saveAs(folder.filePath(QStringLiteral("again.odt")))); // nothing open
+    QCOMPARE(engine.failure(), WordEngine::Failure::NoDocument);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("again.odt"))));
+
+    WordEngine missing(static_cast<DocumentConverter *>(nullptr));
+    QVERIFY(!missing.open(folder.filePath(QStringLiteral("absent.html")), false));
+    QCOMPARE(missing.failure(), WordEngine::Failure::NoDocument);
+}
+
+void ReportOutputTest::docThroughConverter()
+{
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    FakeConverter converter;
+    report.dialog->setDocumentConverter(&converter);
+    for (const QString &suffix : { QStringLiteral("doc"), QStringLiteral("docx") }) {
+        const QString path = folder.filePath(QStringLiteral("report.") + suffix);
+        QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
+        QCOMPARE(fileHead(path, 64), QByteArray("converted:") + suffix.toLatin1());
+    }
+    // A name typed without suffix takes the chosen type's (the first, .doc).
+    QCOMPARE(report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("plain"))), QStringList());
+    QCOMPARE(fileHead(folder.filePath(QStringLiteral("plain.doc")), 64), QByteArray("converted:doc"));
+    QCOMPARE(converter.formats, (QStringList{ "doc", "docx", "doc" }));
+    QCOMPARE(converter.inputHead, QByteArray("PK")); // an OpenDocument zip went in
+
+    converter.succeed = false;
+    const QStringList messages = report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("failed.doc")));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.at(0).contains("refused"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("failed.doc"))));
+}
+
+void ReportOutputTest::docWithoutWordProcessorSaysError()
+{
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    LibreOfficeConverter absent(QStringLiteral("/nonexistent-folder/soffice"));
+    QVERIFY(!absent.isAvailable());
+    report.dialog->setDocumentConverter(&absent);
+    TemporaryFolderWatch temporary;
+    const QString path = folder.filePath(QStringLiteral("report.doc"));
+    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList{ "error!" });
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(temporary.leftOver(), QStringList());
+}
+
+void ReportOutputTest::unwritableTargetIsReportedAndLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("odt") << "report.odt";
+    QTest::newRow("doc") << "report.doc";
+    QTest::newRow("no suffix") << "report";
+}
+
+void ReportOutputTest::unwritableTargetIsReportedAndLeavesNoTemporaryFile()
+{
+    QFETCH(QString, name);
+    ReportUnderTest report;
+    FakeConverter converter;
+    report.dialog->setDocumentConverter(&converter);
+    TemporaryFolderWatch temporary;
+    const QString path = QStringLiteral("/nonexistent-folder/") + name;
+    const QStringList messages = report.exportTo("BtnWordWord", path);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith("无法写入文档："), qPrintable(messages.at(0)));
+    QCOMPARE(temporary.leftOver(), QStringList());
+}
+
+void ReportOutputTest::libreOfficeConverts_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("magic");
+    // One conversion: LibreOffice is slow to start, and .docx differs only in
+    // the format named to it.
+    QTest::newRow("doc") << "doc" << QByteArray("\xD0\xCF\x11\xE0", 4); // OLE compound file
+}
+
+void ReportOutputTest::libreOfficeConverts()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, magic);
+    if (LibreOfficeConverter::findProgram().isEmpty())
+        QSKIP("LibreOffice (soffice) not installed");
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    TemporaryFolderWatch temporary;
+    const QString path = folder.filePath(QStringLiteral("报告.") + suffix);
+    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
+    QCOMPARE(fileHead(path, magic.size()), magic);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ QStringLiteral("报告.") + suffix });
+    QCOMPARE(temporary.leftOver(), QStringList());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The report put out: PDF, preview, OpenDocument and converted documents.
+
+#include <QObject>
+#include <QString>
+
+class ReportOutputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfKeepsChineseAsText();
+    void unwritablePdfIsReported();
+    void cancelledFileDialogsWriteNothing();
+    void previewOpensAndCloses();
+    void odtHoldsPicturesAndText();
+    void htmlHandedOverIsUtf8();
+    void docThroughConverter();
+    void docWithoutWordProcessorSaysError();
+    void unwritableTargetIsReportedAndLeavesNoTemporaryFile_data();
+    void unwritableTargetIsReportedAndLeavesNoTemporaryFile();
+    void libreOfficeConverts_data();
+    void libreOfficeConverts();
+
+private:
+    QString m_pdftotext;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The report command end to end: a recording written by our own writer is
+// opened in the main window, the report button is pressed and the three
+// dialogs are driven as a user would.
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
+
+class MyMainWindow;
+class FileChooser;
+
+class ReportRoadTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReportRoadTest();
+    ~ReportRoadTest() override;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void reportFromTheButton();
+    void reportInEnglish();
+    void cancelledSettingsEndTheCommand();
+
+private:
+    QStringList runReport(const QVector<int> &untick, QString *pdfPath, int *pictures);
+
+    QTemporaryDir m_work;
+    QTranslator m_translator;
+    std::unique_ptr<FileChooser> m_chooser;
+    std::unique_ptr<MyMainWindow> m_window;
+};
