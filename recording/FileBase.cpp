@@ -1,8 +1,6 @@
 #include "FileBase.h"
 
-#include "DeviceChannelConfigDialog.h"
 #include "SensorRecord.h"
-#include "VastrelFactorySetWidget.h"
 #include "rawProvider.h"
 
 #include <QDialog>
@@ -62,7 +60,7 @@ void FileBase::setUpFromHeader()
     makeChannels(n);
     makeWorkMode();
     makeChannelSettings();
-    setDialogs(new DeviceChannelConfigDialog(this, m_sensorTable), new VastrelFactorySetWidget(this, m_sensorTable));
+    createDialogs(m_sensorTable);
     makeProviders(n);
     takeCalibration(n);
 }

@@ -2,6 +2,7 @@
 
 #include "DataProviderAbstract.h"
 #include "SensorRecord.h"
+#include "SourceDialogFactory.h"
 
 #include <QDialog>
 #include <QDir>
@@ -231,6 +232,16 @@ void TDeviceAbstract::setDialogs(QDialog *channelDialog, QDialog *factoryDialog)
         delete m_factoryDialog;
         m_factoryDialog = factoryDialog;
     }
+}
+
+void TDeviceAbstract::createDialogs(QVector<SensorRecord *> *sensors)
+{
+    const SourceDialogFactory *factory = SourceDialogFactory::installed();
+    if (!factory) {
+        setDialogs(nullptr, nullptr);
+        return;
+    }
+    setDialogs(factory->createChannelDialog(this, sensors), factory->createFactoryDialog(this, sensors));
 }
 
 void TDeviceAbstract::setData(char *data)

@@ -11,6 +11,7 @@
 
 class DataProviderAbstract;
 class QDialog;
+struct SensorRecord;
 struct TDeviceClock;
 
 // Base of every recording source: the instrument drivers and the file source.
@@ -112,6 +113,8 @@ public:
     QVector<DataProviderAbstract *> *providers() const { return m_providers; }
     // The source owns both dialogs and deletes them with itself.
     void setDialogs(QDialog *channelDialog, QDialog *factoryDialog);
+    // Takes both dialogs from the installed SourceDialogFactory (none without one).
+    void createDialogs(QVector<SensorRecord *> *sensors);
     QDialog *channelDialog() const { return m_channelDialog; }
     QDialog *factoryDialog() const { return m_factoryDialog; }
 

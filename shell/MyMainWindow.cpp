@@ -15,6 +15,7 @@
 #include "FarDirFileWidget.h"
 #include "FileSaveAsDialog.h"
 #include "FilterConfigDialog.h"
+#include "InstrumentDialogFactory.h"
 #include "MyMainWindowPrivate.h"
 #include "NcFramelessHelper.h"
 #include "PlotMatrix.h"
@@ -105,6 +106,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     createMenus();
     connectSignals();
 
+    InstrumentDialogFactory::install();
     createSensorConfig();
     if (sensors != nullptr)
         d->sensors = sensors;

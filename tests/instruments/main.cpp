@@ -1,10 +1,12 @@
-#include "AcqThreadTest.h"
-#include "ConfigPageTest.h"
 #include "TestRunner.h"
+
+#include "TestAcqThread.h"
+#include "TestConfigPage.h"
+#include "TestSourceDialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, ConfigPageTest, AcqThreadTest>(argc, argv);
+    return runTestClasses<QApplication, TestSourceDialogs, TestConfigPage, TestAcqThread>(argc, argv);
 }

@@ -7,11 +7,13 @@
 #include "PackedSource.h"
 #include "RvdBytes.h"
 #include "SensorRecord.h"
+#include "SourceDialogFactory.h"
 #include "TDeviceStatisticsData.h"
 #include "WavBytes.h"
 #include "dataSeries.h"
 #include "rawProvider.h"
 
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,29 @@ int readLikeAcquisition(FileBase &source)
     return source.convertData();
 }
 
+// Stands in for the instruments' dialogs; it tells whose source asked.
+class NamedDialogFactory : public SourceDialogFactory
+{
+public:
+    QDialog *createChannelDialog(TDeviceAbstract *source, QVector<SensorRecord *> *) const override
+    {
+        return named(QStringLiteral("channel"), source);
+    }
+    QDialog *createFactoryDialog(TDeviceAbstract *source, QVector<SensorRecord *> *) const override
+    {
+        return named(QStringLiteral("factory"), source);
+    }
+
+private:
+    static QDialog *named(const QString &role, TDeviceAbstract *source)
+    {
+        auto *dialog = new QDialog;
+        dialog->setObjectName(role);
+        dialog->setProperty("source", QVariant::fromValue<void *>(source));
+        return dialog;
+    }
+};
+
 const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 {
     return source.providers()->at(channel)->seriesList()->first();
@@ -40,7 +65,7 @@ class TestFileBase : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase() { qDeleteAll(m_sensorTable); }
+    void cleanupTestCase();
 
     void roundTripOfWrittenRecording_data();
     void roundTripOfWrittenRecording();
@@ -58,6 +83,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
     QVector<SensorRecord *> m_sensorTable;
+    NamedDialogFactory m_dialogs;
 };
 
 void TestFileBase::initTestCase()
@@ -68,6 +94,13 @@ void TestFileBase::initTestCase()
     sensor->sensitivities = {1.0};
     sensor->units = QStringList{QStringLiteral("cm/s")};
     m_sensorTable.append(sensor);
+    SourceDialogFactory::install(&m_dialogs);
+}
+
+void TestFileBase::cleanupTestCase()
+{
+    SourceDialogFactory::install(nullptr);
+    qDeleteAll(m_sensorTable);
 }
 
 void TestFileBase::roundTripOfWrittenRecording_data()
@@ -179,7 +212,10 @@ void TestFileBase::setUpFromRvdHeader()
     QCOMPARE(source.providers()->size(), 2);
     QVERIFY(source.providers()->at(0)->ownerDialog());
     QVERIFY(source.channelDialog());
+    QCOMPARE(source.channelDialog()->objectName(), QStringLiteral("channel"));
+    QCOMPARE(source.channelDialog()->property("source").value<void *>(), static_cast<void *>(&source));
     QVERIFY(source.factoryDialog());
+    QCOMPARE(source.factoryDialog()->objectName(), QStringLiteral("factory"));
     QCOMPARE(source.coefficient(1), 1e-6);
     QCOMPARE(source.sampleFormat(), quint8(1));
     QCOMPARE(source.bytesPerSample(), quint8(3));

@@ -1,4 +1,4 @@
-#include "ConfigPageTest.h"
+#include "TestConfigPage.h"
 
 #include "TDeviceRecords.h"
 #include "page/ConfigPage.h"
@@ -102,7 +102,7 @@ TDeviceDimRecord driverDefaults()
 
 } // namespace
 
-void ConfigPageTest::fullPageIsTaken()
+void TestConfigPage::fullPageIsTaken()
 {
     const QByteArray image = instrumentPage();
     TDeviceDimRecord record = driverDefaults();
@@ -129,7 +129,7 @@ void ConfigPageTest::fullPageIsTaken()
     QCOMPARE(record.batteryB, 0.125);
 }
 
-void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow_data()
+void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow_data()
 {
     QTest::addColumn<bool>("infoMarker");
     QTest::addColumn<bool>("bodyMarker");
@@ -146,7 +146,7 @@ void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow_data()
     QTest::newRow("no channel") << true << true << 0 << 0 << 0 << true;
 }
 
-void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow()
+void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow()
 {
     QFETCH(bool, infoMarker);
     QFETCH(bool, bodyMarker);
@@ -175,7 +175,7 @@ void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow()
     QCOMPARE(record.batteryB, batteryTaken ? 0.125 : 0.0);
 }
 
-void ConfigPageTest::textsEndAtTheirFieldAndFitTheRecord()
+void TestConfigPage::textsEndAtTheirFieldAndFitTheRecord()
 {
     QByteArray image = instrumentPage();
     // Every information text fills its nine bytes without a zero.
@@ -196,7 +196,7 @@ void ConfigPageTest::textsEndAtTheirFieldAndFitTheRecord()
     QCOMPARE(record.sensorNames[0][19], '\0');
 }
 
-void ConfigPageTest::shortOrLongImagesStayInBounds()
+void TestConfigPage::shortOrLongImagesStayInBounds()
 {
     // A short answer is read as if zero-filled: the body marker is missing.
     const QByteArray full = instrumentPage();
@@ -210,7 +210,7 @@ void ConfigPageTest::shortOrLongImagesStayInBounds()
     QCOMPARE(ConfigPage(full).channel(-1).sensitivity, 0.0);
 }
 
-void ConfigPageTest::channelRecordsRoundTripAtTheirOffsets()
+void TestConfigPage::channelRecordsRoundTripAtTheirOffsets()
 {
     ConfigPage page;
     TDevicePageChannel record;
@@ -238,7 +238,7 @@ void ConfigPageTest::channelRecordsRoundTripAtTheirOffsets()
     QCOMPARE(QByteArray(page.channel(2).sensorName), QByteArray("Microphone"));
 }
 
-void ConfigPageTest::rebuiltPageForWriting()
+void TestConfigPage::rebuiltPageForWriting()
 {
     // The page as last read: every byte set, so what the rebuild leaves shows.
     QByteArray read(1024, char(0xEE));
@@ -305,7 +305,7 @@ void ConfigPageTest::rebuiltPageForWriting()
     QCOMPARE(ConfigPage::pageToWrite(info, fresh).mid(854), QByteArray(170, '\0'));
 }
 
-void ConfigPageTest::announcedCountsAreBounded_data()
+void TestConfigPage::announcedCountsAreBounded_data()
 {
     QTest::addColumn<int>("unitChannels");
     QTest::addColumn<int>("channels");
@@ -321,7 +321,7 @@ void ConfigPageTest::announcedCountsAreBounded_data()
     QTest::newRow("limits themselves") << 4 << 16 << 4 << 3 << QVector<int>{4, 16, 4, 3};
 }
 
-void ConfigPageTest::announcedCountsAreBounded()
+void TestConfigPage::announcedCountsAreBounded()
 {
     QFETCH(int, unitChannels);
     QFETCH(int, channels);

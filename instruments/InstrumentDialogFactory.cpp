@@ -1,0 +1,20 @@
+#include "InstrumentDialogFactory.h"
+
+#include "DeviceChannelConfigDialog.h"
+#include "VastrelFactorySetWidget.h"
+
+QDialog *InstrumentDialogFactory::createChannelDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors) const
+{
+    return new DeviceChannelConfigDialog(source, sensors);
+}
+
+QDialog *InstrumentDialogFactory::createFactoryDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors) const
+{
+    return new VastrelFactorySetWidget(source, sensors);
+}
+
+void InstrumentDialogFactory::install()
+{
+    static const InstrumentDialogFactory factory;
+    SourceDialogFactory::install(&factory);
+}

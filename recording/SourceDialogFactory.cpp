@@ -1,0 +1,18 @@
+#include "SourceDialogFactory.h"
+
+#include <atomic>
+
+namespace {
+// Installed once on the GUI thread; sources built on other threads only read it.
+std::atomic<const SourceDialogFactory *> installedFactory{nullptr};
+}
+
+void SourceDialogFactory::install(const SourceDialogFactory *factory)
+{
+    installedFactory.store(factory);
+}
+
+const SourceDialogFactory *SourceDialogFactory::installed()
+{
+    return installedFactory.load();
+}

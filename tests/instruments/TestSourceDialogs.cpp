@@ -1,0 +1,38 @@
+#include "TestSourceDialogs.h"
+
+#include "DeviceChannelConfigDialog.h"
+#include "FileBase.h"
+#include "InstrumentDialogFactory.h"
+#include "SensorRecord.h"
+#include "VastrelFactorySetWidget.h"
+
+#include <QtTest>
+
+void TestSourceDialogs::cleanup()
+{
+    SourceDialogFactory::install(nullptr);
+}
+
+void TestSourceDialogs::fileSourceGetsInstrumentDialogs()
+{
+    InstrumentDialogFactory::install();
+    QVector<SensorRecord *> sensors;
+    // An unreadable file still makes a source, and every source owns both dialogs.
+    FileBase source(QStringLiteral("/nonexistent/record.rvd"), &sensors);
+
+    auto *channel = qobject_cast<DeviceChannelConfigDialog *>(source.channelDialog());
+    QVERIFY(channel);
+    QCOMPARE(channel->source(), static_cast<TDeviceAbstract *>(&source));
+    QCOMPARE(channel->sensors(), &sensors);
+    auto *factory = qobject_cast<VastrelFactorySetWidget *>(source.factoryDialog());
+    QVERIFY(factory);
+    QCOMPARE(factory->source(), static_cast<TDeviceAbstract *>(&source));
+}
+
+void TestSourceDialogs::noFactoryMeansNoDialogs()
+{
+    QVector<SensorRecord *> sensors;
+    FileBase source(QStringLiteral("/nonexistent/record.rvd"), &sensors);
+    QVERIFY(!source.channelDialog());
+    QVERIFY(!source.factoryDialog());
+}
