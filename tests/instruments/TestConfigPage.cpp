@@ -81,6 +81,9 @@ QByteArray instrumentPage(int channelCount = 3)
     return page;
 }
 
+// The record is packed: the checks compare copies of its numbers, since a
+// reference into a packed record may be misaligned.
+
 // What a driver holds before it reads its page.
 TDeviceDimRecord driverDefaults()
 {
@@ -113,20 +116,20 @@ void TestConfigPage::fullPageIsTaken()
     QCOMPARE(QByteArray(record.model), QByteArray("VT4-0012"));
     QCOMPARE(QByteArray(record.firmwareVersion), QByteArray("F2.1"));
     QCOMPARE(QByteArray(record.hardwareVersion), QByteArray("H1.3"));
-    QCOMPARE(record.channelCount, 3);
+    QCOMPARE(int(record.channelCount), 3);
     for (int c = 0; c < 3; ++c) {
         QCOMPARE(QByteArray(record.sensorNames[c]), "Geo" + QByteArray::number(c + 1));
         QCOMPARE(QByteArray(record.sensorUnits[c]), QByteArray("cm/s"));
-        QCOMPARE(record.sensitivities[c], 0.028 * (c + 1));
-        QCOMPARE(record.rangeFactors[c][0], 1.0 + 0.01 * (c + 1));
-        QCOMPARE(record.rangeFactors[c][1], 1.0 - 0.01 * (c + 1));
+        QCOMPARE(double(record.sensitivities[c]), 0.028 * (c + 1));
+        QCOMPARE(double(record.rangeFactors[c][0]), 1.0 + 0.01 * (c + 1));
+        QCOMPARE(double(record.rangeFactors[c][1]), 1.0 - 0.01 * (c + 1));
     }
     // The fourth channel is beyond the count: it keeps the driver's values.
     QCOMPARE(QByteArray(record.sensorNames[3]), QByteArray("Sen"));
-    QCOMPARE(record.sensitivities[3], 1.0);
-    QCOMPARE(record.powerOffVoltage, 6.5);
-    QCOMPARE(record.batteryK, 1.02);
-    QCOMPARE(record.batteryB, 0.125);
+    QCOMPARE(double(record.sensitivities[3]), 1.0);
+    QCOMPARE(double(record.powerOffVoltage), 6.5);
+    QCOMPARE(double(record.batteryK), 1.02);
+    QCOMPARE(double(record.batteryB), 0.125);
 }
 
 void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow_data()
@@ -164,15 +167,15 @@ void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow()
     TDeviceInfo info;
     ConfigPage(image).takeInto(&record, &info);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&info), 37), image.left(37));
-    QCOMPARE(record.channelCount, channelCount);
+    QCOMPARE(int(record.channelCount), channelCount);
     QCOMPARE(QByteArray(record.model), infoMarker ? QByteArray("VT4-0012") : QByteArray("DEFAULT"));
     for (int c = 0; c < 4; ++c) {
         const bool taken = c < channelsTaken;
         QCOMPARE(QByteArray(record.sensorNames[c]), taken ? "Geo" + QByteArray::number(c + 1) : QByteArray("Sen"));
-        QCOMPARE(record.sensitivities[c], taken ? 0.028 * (c + 1) : 1.0);
+        QCOMPARE(double(record.sensitivities[c]), taken ? 0.028 * (c + 1) : 1.0);
     }
-    QCOMPARE(record.powerOffVoltage, batteryTaken ? 6.5 : 6.8);
-    QCOMPARE(record.batteryB, batteryTaken ? 0.125 : 0.0);
+    QCOMPARE(double(record.powerOffVoltage), batteryTaken ? 6.5 : 6.8);
+    QCOMPARE(double(record.batteryB), batteryTaken ? 0.125 : 0.0);
 }
 
 void TestConfigPage::textsEndAtTheirFieldAndFitTheRecord()
@@ -203,11 +206,11 @@ void TestConfigPage::shortOrLongImagesStayInBounds()
     TDeviceDimRecord record = driverDefaults();
     ConfigPage(full.left(100)).takeInto(&record, nullptr);
     QCOMPARE(QByteArray(record.model), QByteArray("VT4-0012"));
-    QCOMPARE(record.powerOffVoltage, 6.8);
+    QCOMPARE(double(record.powerOffVoltage), 6.8);
     QCOMPARE(ConfigPage(full + QByteArray(500, 'x')).bytes(), full);
     QCOMPARE(ConfigPage(QByteArray()).bytes(), QByteArray(1024, '\0'));
-    QCOMPARE(ConfigPage(full).channel(4).sensitivity, 0.0);
-    QCOMPARE(ConfigPage(full).channel(-1).sensitivity, 0.0);
+    QCOMPARE(double(ConfigPage(full).channel(4).sensitivity), 0.0);
+    QCOMPARE(double(ConfigPage(full).channel(-1).sensitivity), 0.0);
 }
 
 void TestConfigPage::channelRecordsRoundTripAtTheirOffsets()
@@ -234,7 +237,7 @@ void TestConfigPage::channelRecordsRoundTripAtTheirOffsets()
     // Nothing outside the third record was written.
     QCOMPARE(bytes.left(at), QByteArray(at, '\0'));
     QCOMPARE(bytes.mid(at + 168), QByteArray(1024 - at - 168, '\0'));
-    QCOMPARE(page.channel(2).sensitivity, 0.05);
+    QCOMPARE(double(page.channel(2).sensitivity), 0.05);
     QCOMPARE(QByteArray(page.channel(2).sensorName), QByteArray("Microphone"));
 }
 
