@@ -1,5 +1,5 @@
-#include "AcqThreadTest.h"
-#include "ConfigPageTest.h"
+#include "TestAcqThread.h"
+#include "TestConfigPage.h"
 #include "InstrumentTests.h"
 #include "TestRunner.h"
 #include "TestScsiCommand.h"
@@ -18,8 +18,8 @@ int main(int argc, char **argv)
                           TestVendorCommands,
                           TestSimulatedInstrument,
                           TestUsbListing,
-                          ConfigPageTest,
-                          AcqThreadTest,
+                          TestConfigPage,
+                          TestAcqThread,
                           SensorFileTest,
                           SensorEditorTest,
                           ChannelTableTest,

@@ -1,4 +1,4 @@
-#include "ConfigPageTest.h"
+#include "TestConfigPage.h"
 
 #include "TDeviceRecords.h"
 #include "page/ConfigPage.h"
@@ -81,6 +81,9 @@ QByteArray instrumentPage(int channelCount = 3)
     return page;
 }
 
+// The record is packed: the checks compare copies of its numbers, since a
+// reference into a packed record may be misaligned.
+
 // What a driver holds before it reads its page.
 TDeviceDimRecord driverDefaults()
 {
@@ -102,7 +105,7 @@ TDeviceDimRecord driverDefaults()
 
 } // namespace
 
-void ConfigPageTest::fullPageIsTaken()
+void TestConfigPage::fullPageIsTaken()
 {
     const QByteArray image = instrumentPage();
     TDeviceDimRecord record = driverDefaults();
@@ -113,23 +116,23 @@ void ConfigPageTest::fullPageIsTaken()
     QCOMPARE(QByteArray(record.model), QByteArray("VT4-0012"));
     QCOMPARE(QByteArray(record.firmwareVersion), QByteArray("F2.1"));
     QCOMPARE(QByteArray(record.hardwareVersion), QByteArray("H1.3"));
-    QCOMPARE(record.channelCount, 3);
+    QCOMPARE(int(record.channelCount), 3);
     for (int c = 0; c < 3; ++c) {
         QCOMPARE(QByteArray(record.sensorNames[c]), "Geo" + QByteArray::number(c + 1));
         QCOMPARE(QByteArray(record.sensorUnits[c]), QByteArray("cm/s"));
-        QCOMPARE(record.sensitivities[c], 0.028 * (c + 1));
-        QCOMPARE(record.rangeFactors[c][0], 1.0 + 0.01 * (c + 1));
-        QCOMPARE(record.rangeFactors[c][1], 1.0 - 0.01 * (c + 1));
+        QCOMPARE(double(record.sensitivities[c]), 0.028 * (c + 1));
+        QCOMPARE(double(record.rangeFactors[c][0]), 1.0 + 0.01 * (c + 1));
+        QCOMPARE(double(record.rangeFactors[c][1]), 1.0 - 0.01 * (c + 1));
     }
     // The fourth channel is beyond the count: it keeps the driver's values.
     QCOMPARE(QByteArray(record.sensorNames[3]), QByteArray("Sen"));
-    QCOMPARE(record.sensitivities[3], 1.0);
-    QCOMPARE(record.powerOffVoltage, 6.5);
-    QCOMPARE(record.batteryK, 1.02);
-    QCOMPARE(record.batteryB, 0.125);
+    QCOMPARE(double(record.sensitivities[3]), 1.0);
+    QCOMPARE(double(record.powerOffVoltage), 6.5);
+    QCOMPARE(double(record.batteryK), 1.02);
+    QCOMPARE(double(record.batteryB), 0.125);
 }
 
-void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow_data()
+void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow_data()
 {
     QTest::addColumn<bool>("infoMarker");
     QTest::addColumn<bool>("bodyMarker");
@@ -146,7 +149,7 @@ void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow_data()
     QTest::newRow("no channel") << true << true << 0 << 0 << 0 << true;
 }
 
-void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow()
+void TestConfigPage::pageTakenOnlyAsFarAsItsMarkersAllow()
 {
     QFETCH(bool, infoMarker);
     QFETCH(bool, bodyMarker);
@@ -164,18 +167,18 @@ void ConfigPageTest::pageTakenOnlyAsFarAsItsMarkersAllow()
     TDeviceInfo info;
     ConfigPage(image).takeInto(&record, &info);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&info), 37), image.left(37));
-    QCOMPARE(record.channelCount, channelCount);
+    QCOMPARE(int(record.channelCount), channelCount);
     QCOMPARE(QByteArray(record.model), infoMarker ? QByteArray("VT4-0012") : QByteArray("DEFAULT"));
     for (int c = 0; c < 4; ++c) {
         const bool taken = c < channelsTaken;
         QCOMPARE(QByteArray(record.sensorNames[c]), taken ? "Geo" + QByteArray::number(c + 1) : QByteArray("Sen"));
-        QCOMPARE(record.sensitivities[c], taken ? 0.028 * (c + 1) : 1.0);
+        QCOMPARE(double(record.sensitivities[c]), taken ? 0.028 * (c + 1) : 1.0);
     }
-    QCOMPARE(record.powerOffVoltage, batteryTaken ? 6.5 : 6.8);
-    QCOMPARE(record.batteryB, batteryTaken ? 0.125 : 0.0);
+    QCOMPARE(double(record.powerOffVoltage), batteryTaken ? 6.5 : 6.8);
+    QCOMPARE(double(record.batteryB), batteryTaken ? 0.125 : 0.0);
 }
 
-void ConfigPageTest::textsEndAtTheirFieldAndFitTheRecord()
+void TestConfigPage::textsEndAtTheirFieldAndFitTheRecord()
 {
     QByteArray image = instrumentPage();
     // Every information text fills its nine bytes without a zero.
@@ -196,21 +199,21 @@ void ConfigPageTest::textsEndAtTheirFieldAndFitTheRecord()
     QCOMPARE(record.sensorNames[0][19], '\0');
 }
 
-void ConfigPageTest::shortOrLongImagesStayInBounds()
+void TestConfigPage::shortOrLongImagesStayInBounds()
 {
     // A short answer is read as if zero-filled: the body marker is missing.
     const QByteArray full = instrumentPage();
     TDeviceDimRecord record = driverDefaults();
     ConfigPage(full.left(100)).takeInto(&record, nullptr);
     QCOMPARE(QByteArray(record.model), QByteArray("VT4-0012"));
-    QCOMPARE(record.powerOffVoltage, 6.8);
+    QCOMPARE(double(record.powerOffVoltage), 6.8);
     QCOMPARE(ConfigPage(full + QByteArray(500, 'x')).bytes(), full);
     QCOMPARE(ConfigPage(QByteArray()).bytes(), QByteArray(1024, '\0'));
-    QCOMPARE(ConfigPage(full).channel(4).sensitivity, 0.0);
-    QCOMPARE(ConfigPage(full).channel(-1).sensitivity, 0.0);
+    QCOMPARE(double(ConfigPage(full).channel(4).sensitivity), 0.0);
+    QCOMPARE(double(ConfigPage(full).channel(-1).sensitivity), 0.0);
 }
 
-void ConfigPageTest::channelRecordsRoundTripAtTheirOffsets()
+void TestConfigPage::channelRecordsRoundTripAtTheirOffsets()
 {
     ConfigPage page;
     TDevicePageChannel record;
@@ -234,11 +237,11 @@ void ConfigPageTest::channelRecordsRoundTripAtTheirOffsets()
     // Nothing outside the third record was written.
     QCOMPARE(bytes.left(at), QByteArray(at, '\0'));
     QCOMPARE(bytes.mid(at + 168), QByteArray(1024 - at - 168, '\0'));
-    QCOMPARE(page.channel(2).sensitivity, 0.05);
+    QCOMPARE(double(page.channel(2).sensitivity), 0.05);
     QCOMPARE(QByteArray(page.channel(2).sensorName), QByteArray("Microphone"));
 }
 
-void ConfigPageTest::rebuiltPageForWriting()
+void TestConfigPage::rebuiltPageForWriting()
 {
     // The page as last read: every byte set, so what the rebuild leaves shows.
     QByteArray read(1024, char(0xEE));
@@ -305,7 +308,7 @@ void ConfigPageTest::rebuiltPageForWriting()
     QCOMPARE(ConfigPage::pageToWrite(info, fresh).mid(854), QByteArray(170, '\0'));
 }
 
-void ConfigPageTest::announcedCountsAreBounded_data()
+void TestConfigPage::announcedCountsAreBounded_data()
 {
     QTest::addColumn<int>("unitChannels");
     QTest::addColumn<int>("channels");
@@ -321,7 +324,7 @@ void ConfigPageTest::announcedCountsAreBounded_data()
     QTest::newRow("limits themselves") << 4 << 16 << 4 << 3 << QVector<int>{4, 16, 4, 3};
 }
 
-void ConfigPageTest::announcedCountsAreBounded()
+void TestConfigPage::announcedCountsAreBounded()
 {
     QFETCH(int, unitChannels);
     QFETCH(int, channels);

@@ -1,4 +1,4 @@
-#include "AcqThreadTest.h"
+#include "TestAcqThread.h"
 
 #include "FileTool.h"
 #include "ScriptedSource.h"
@@ -86,7 +86,7 @@ void verifySavedRecord(const QString &path)
 
 } // namespace
 
-void AcqThreadTest::startWithoutDevicesDoesNothing()
+void TestAcqThread::startWithoutDevicesDoesNothing()
 {
     acqThread thread;
     StatusLog log;
@@ -102,7 +102,7 @@ void AcqThreadTest::startWithoutDevicesDoesNothing()
     QVERIFY(log.reports.isEmpty());
 }
 
-void AcqThreadTest::recordingModesSaveOneFilePerSource_data()
+void TestAcqThread::recordingModesSaveOneFilePerSource_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("saveFlag");
@@ -112,7 +112,7 @@ void AcqThreadTest::recordingModesSaveOneFilePerSource_data()
     QTest::newRow("zero cal") << 4 << 0;
 }
 
-void AcqThreadTest::recordingModesSaveOneFilePerSource()
+void TestAcqThread::recordingModesSaveOneFilePerSource()
 {
     QFETCH(int, mode);
     QFETCH(int, saveFlag);
@@ -148,7 +148,7 @@ void AcqThreadTest::recordingModesSaveOneFilePerSource()
     QCOMPARE(alpha->prepareCalls.load(), 2);
 }
 
-void AcqThreadTest::startStopSlotRunsOnce()
+void TestAcqThread::startStopSlotRunsOnce()
 {
     Bench bench;
     ScriptedSource *source = bench.add(QStringLiteral("Alpha"));
@@ -159,14 +159,14 @@ void AcqThreadTest::startStopSlotRunsOnce()
     QCOMPARE(bench.savedFiles(), QStringList{source->saveFileName()});
 }
 
-void AcqThreadTest::displayModesConvertWithoutSaving_data()
+void TestAcqThread::displayModesConvertWithoutSaving_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("continuous") << 3;
     QTest::newRow("ac cal") << 5;
 }
 
-void AcqThreadTest::displayModesConvertWithoutSaving()
+void TestAcqThread::displayModesConvertWithoutSaving()
 {
     QFETCH(int, mode);
     Bench bench;
@@ -193,7 +193,7 @@ void AcqThreadTest::displayModesConvertWithoutSaving()
     QCOMPARE(alpha->startTime(), firstStamp);
 }
 
-void AcqThreadTest::sourcesOfOneNameNeverShareAPath_data()
+void TestAcqThread::sourcesOfOneNameNeverShareAPath_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("saveFlag");
@@ -202,7 +202,7 @@ void AcqThreadTest::sourcesOfOneNameNeverShareAPath_data()
     QTest::newRow("unnamed") << QString() << 0;
 }
 
-void AcqThreadTest::sourcesOfOneNameNeverShareAPath()
+void TestAcqThread::sourcesOfOneNameNeverShareAPath()
 {
     QFETCH(QString, name);
     QFETCH(int, saveFlag);
@@ -227,7 +227,7 @@ void AcqThreadTest::sourcesOfOneNameNeverShareAPath()
     QCOMPARE(bench.savedFiles().size(), saveFlag == 1 ? 6 : 3);
 }
 
-void AcqThreadTest::stopWhileWaitingForTrigger()
+void TestAcqThread::stopWhileWaitingForTrigger()
 {
     Bench bench;
     ScriptedSource *source = bench.add(QStringLiteral("Alpha"));
@@ -242,14 +242,14 @@ void AcqThreadTest::stopWhileWaitingForTrigger()
     QCOMPARE(source->convertCalls.load(), 0);
 }
 
-void AcqThreadTest::sourceFailingMidRun_data()
+void TestAcqThread::sourceFailingMidRun_data()
 {
     QTest::addColumn<int>("failure");
     QTest::newRow("bytes ready fails") << int(ScriptedSource::Failure::AvailableNegative);
     QTest::newRow("read fails") << int(ScriptedSource::Failure::ReadFails);
 }
 
-void AcqThreadTest::sourceFailingMidRun()
+void TestAcqThread::sourceFailingMidRun()
 {
     QFETCH(int, failure);
     Bench bench;
@@ -273,7 +273,7 @@ void AcqThreadTest::sourceFailingMidRun()
     verifySavedRecord(good->saveFileName());
 }
 
-void AcqThreadTest::failedCheckKeepsTheRunFromStarting()
+void TestAcqThread::failedCheckKeepsTheRunFromStarting()
 {
     Bench bench;
     ScriptedSource *usable = bench.add(QStringLiteral("Usable"));
@@ -298,7 +298,7 @@ void AcqThreadTest::failedCheckKeepsTheRunFromStarting()
     QVERIFY(bench.savedFiles().isEmpty());
 }
 
-void AcqThreadTest::failingSaveIsReported()
+void TestAcqThread::failingSaveIsReported()
 {
     Bench bench;
     ScriptedSource *good = bench.add(QStringLiteral("Good"));
@@ -317,7 +317,7 @@ void AcqThreadTest::failingSaveIsReported()
     QCOMPARE(bench.savedFiles(), QStringList{good->saveFileName()});
 }
 
-void AcqThreadTest::loadAndConvertRuns()
+void TestAcqThread::loadAndConvertRuns()
 {
     Bench bench;
     ScriptedSource *loads = bench.add(QStringLiteral("Loads"));
@@ -340,7 +340,7 @@ void AcqThreadTest::loadAndConvertRuns()
     QVERIFY(bench.savedFiles().isEmpty());
 }
 
-void AcqThreadTest::unknownModeEndsSilently()
+void TestAcqThread::unknownModeEndsSilently()
 {
     Bench bench;
     ScriptedSource *source = bench.add(QStringLiteral("Alpha"));

@@ -4,7 +4,7 @@
 
 // The acquisition thread against scripted sources: the reports of every
 // mode, the saved records, stopping, failing sources and failing saves.
-class AcqThreadTest : public QObject
+class TestAcqThread : public QObject
 {
     Q_OBJECT
 private slots:

@@ -3,7 +3,7 @@
 #include <QObject>
 
 // The configuration page codec against page images built byte by byte here.
-class ConfigPageTest : public QObject
+class TestConfigPage : public QObject
 {
     Q_OBJECT
 private slots:
