@@ -35,6 +35,8 @@ public:
                                 const QString &serial = QString());
     // Unplugs the instrument: further commands to its node fail at the open.
     void detach(const QString &devicePath);
+    // Set an instrument up before a run starts: while a worker thread sends
+    // commands, only the bus's own calls are serialised.
     SimulatedInstrument *instrument(const QString &devicePath);
     QStringList devicePaths() const;
 
