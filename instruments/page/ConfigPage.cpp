@@ -1,5 +1,6 @@
 #include "ConfigPage.h"
 
+#include "RecordHeader.h"
 #include "TDeviceDimRecord.h"
 #include "TDeviceRecords.h"
 
@@ -90,17 +91,12 @@ bool ConfigPage::bodyValid() const
 
 double ConfigPage::doubleAt(int offset) const
 {
-    const quint64 bits = qFromLittleEndian<quint64>(m_bytes.constData() + offset);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return le::readDouble(reinterpret_cast<const unsigned char *>(m_bytes.constData()) + offset);
 }
 
 void ConfigPage::putDouble(int offset, double value)
 {
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, m_bytes.data() + offset);
+    le::writeDouble(reinterpret_cast<unsigned char *>(m_bytes.data()) + offset, value);
 }
 
 void ConfigPage::putWord(int offset, quint16 value)
