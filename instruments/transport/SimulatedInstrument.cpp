@@ -127,7 +127,10 @@ ScsiResult SimulatedInstrument::receive(int opcode, const unsigned char *block, 
         m_acqCounter = qFromBigEndian<quint32>(block);
         break;
     default:
-        break;   // E8 and EA: kept as they came
+        // E8 and EA: kept as they came; the kind's personality reads them.
+        if (m_parameterBlockHandler && (opcode == VendorOpcode::WriteParameters || opcode == VendorOpcode::WriteBlock))
+            m_parameterBlockHandler(*this, m_lastBlocks.value(opcode));
+        break;
     }
     return {};
 }

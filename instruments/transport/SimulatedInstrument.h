@@ -56,6 +56,12 @@ public:
     qint64 bytesRead() const { return m_readPos; }
     static unsigned char patternByte(qint64 position);
 
+    // What an instrument kind does with a parameter block (E8/EA) it is sent:
+    // a personality decodes it and sets the run's record length and waveform
+    // through setRecordBytes/setSampleSource. Called after the block is kept.
+    using ParameterBlockHandler = std::function<void(SimulatedInstrument &, const QByteArray &block)>;
+    void setParameterBlockHandler(ParameterBlockHandler handler) { m_parameterBlockHandler = std::move(handler); }
+
     // Faults: the commands with this opcode (any opcode for CannotOpen:
     // pass -1) fail after `after` commands of that opcode succeeded, `times`
     // times (-1: from then on).
@@ -100,6 +106,7 @@ private:
     qint64 m_produced = 0;
     qint64 m_readPos = 0;
     std::function<unsigned char(qint64)> m_sampleSource;
+    ParameterBlockHandler m_parameterBlockHandler;
     QVector<Fault> m_faults;
     QHash<int, int> m_commandsSeen;
 };
