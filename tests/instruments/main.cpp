@@ -1,5 +1,7 @@
 #include "TestAcqThread.h"
 #include "TestConfigPage.h"
+#include "TestCyusbDevice.h"
+#include "TestCyusbProtocol.h"
 #include "InstrumentTests.h"
 #include "TestRunner.h"
 #include "TestScsiCommand.h"
@@ -28,5 +30,7 @@ int main(int argc, char **argv)
                           WorkSetTest,
                           WorkConfigTest,
                           CalTableTest,
-                          DeviceSelectTest>(argc, argv);
+                          DeviceSelectTest,
+                          TestCyusbProtocol,
+                          TestCyusbDevice>(argc, argv);
 }

@@ -1,0 +1,52 @@
+#include "UsbPlatform.h"
+
+#include "LibusbBus.h"
+#include "SimulatedCyusbInstrument.h"
+#include "SimulatedUsbBus.h"
+
+#include <atomic>
+
+namespace {
+
+SimulatedUsbBus *makeBenchBus()
+{
+#ifdef BRANTEL_SIMULATED_INSTRUMENTS
+    static SimulatedUsbBus bus;
+    bus.attach(std::make_unique<SimulatedCyusbInstrument>());
+    return &bus;
+#else
+    return nullptr;
+#endif
+}
+
+struct Services
+{
+    SimulatedUsbBus *bench = makeBenchBus();
+    LibusbBus systemBus { CyusbId::kVendor, CyusbId::kProduct };
+    UsbBus *defaultBus = bench ? static_cast<UsbBus *>(bench) : &systemBus;
+    std::atomic<UsbBus *> bus { defaultBus };
+};
+
+Services &services()
+{
+    static Services s;
+    return s;
+}
+
+} // namespace
+
+UsbBus &UsbPlatform::bus()
+{
+    return *services().bus.load();
+}
+
+void UsbPlatform::install(UsbBus *bus)
+{
+    Services &s = services();
+    s.bus.store(bus ? bus : s.defaultBus);
+}
+
+SimulatedUsbBus *UsbPlatform::benchBus()
+{
+    return services().bench;
+}
