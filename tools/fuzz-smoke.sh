@@ -12,11 +12,13 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 # Seeds: B2S and WAV files for the file source (behind a kind byte), the small
 # recordings of the sample generator, a folder per parser target, the pages
-# the cloud service's stand-in serves and the instrument pages of our encoder.
+# the cloud service's stand-in serves, the instrument pages of our encoder and
+# the CyUSB instrument's memories.
 seeds=build-fuzz/samples/seeds
 build-fuzz/tests/fuzz/seed_writer "$seeds"
 python3 tests/cloud/fake_cloud_service.py --write-pages "$seeds/fuzz_cloud_pages"
 build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_instrument_page"
+build-fuzz/tests/fuzz/cyusb_seed_writer "$seeds/fuzz_cyusb_records"
 
 # Undefined behaviour halts at its first report; leaks are reported, but for
 # the bytes Qt's offscreen platform keeps for the program's life.

@@ -121,7 +121,7 @@ TDeviceWorkMode *CyusbDevice::buildWorkMode(int id, const QString &name, TDevice
 void CyusbDevice::buildWorkModes()
 {
     clearWorkModes();
-    auto makeSetting = [this](int saveFlag) {
+    auto makeSetting = [](int saveFlag) {
         auto *setting = new TDeviceWorkSetting;
         setting->saveFlag = saveFlag;
         setting->trigger = new TDeviceTrigger;

@@ -95,7 +95,9 @@ int LibusbDeviceLink::bulk(uint8_t endpoint, unsigned char *data, int length, in
         return -1;
     int moved = 0;
     const int result = libusb_bulk_transfer(handle, endpoint, data, length, &moved, unsigned(qMax(0, timeoutMs)));
-    // A time-out may still have moved part of the data; the caller needs
-    // the whole transfer, so it counts as a failure.
-    return result == 0 ? moved : -1;
+    // Bytes that came before a time-out are the instrument's and gone from
+    // it: they are reported, so the caller keeps them.
+    if (result == 0 || (result == LIBUSB_ERROR_TIMEOUT && moved > 0))
+        return moved;
+    return -1;
 }
