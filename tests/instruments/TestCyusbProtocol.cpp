@@ -412,8 +412,9 @@ void TestCyusbProtocol::informationRecordDefaults()
     QFETCH(QString, name);
     QFETCH(int, channels);
     const TDeviceInfo info = CyusbInfoRecord::decode(bytes, readOk);
-    QCOMPARE(info.marker, quint16(0x55AA));
+    QCOMPARE(int(info.marker), 0x55AA);
     QCOMPARE(QString::fromLatin1(info.modelAndSerial), name);
     QCOMPARE(CyusbInfoRecord::channelCount(info), channels);
-    QCOMPARE(CyusbInfoRecord::decode(CyusbInfoRecord::encode(info), true).values[1], info.values[1]);
+    const TDeviceInfo again = CyusbInfoRecord::decode(CyusbInfoRecord::encode(info), true);
+    QCOMPARE(int(again.values[1]), int(info.values[1]));
 }
