@@ -1,4 +1,5 @@
 #include "TestDriverOperations.h"
+#include "TestFourChannelDrivers.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
 
@@ -6,5 +7,5 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder>(argc, argv);
+    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers>(argc, argv);
 }
