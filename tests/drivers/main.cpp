@@ -1,5 +1,6 @@
 #include "TestDriverOperations.h"
 #include "TestFourChannelDrivers.h"
+#include "TestFourChannelRun.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
 
@@ -7,5 +8,6 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers>(argc, argv);
+    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
+        TestFourChannelRun>(argc, argv);
 }
