@@ -367,13 +367,14 @@ void TestFourChannelDrivers::vastrelPageKeepsItsSensitivities()
     const QByteArray read = SimulatedFourChannelUnit::page(identity("VT4-9"));
     auto driver = attachAndBuild<Vastrel4ch>(bench, "9190", read);
     driver->channels()->at(1)->ranges.at(0)->first.k = 1.25;
+    driver->ownSensors().at(2)->sensitivities = { 3.0 }; // as the sensor editor sets it
     QCOMPARE(driver->writeConfig(), 0);
     const QByteArray written = bench.bus.instrument(QString::fromLatin1(kPath))->page();
     QCOMPARE(written.left(37), read.left(37));
     QCOMPARE(written.mid(37, 91), QByteArray(91, '\0'));
     const ConfigPage page(written);
     QVERIFY(page.bodyValid());
-    const double expected[] = { 0.5, 1.0, 2.0, 4.0 };
+    const double expected[] = { 0.5, 1.0, 3.0, 4.0 };
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(page.channel(i).sensitivity, expected[i]);
         QCOMPARE(QByteArray(page.channel(i).sensorName), QByteArray("SimSen") + QByteArray::number(i + 1));
