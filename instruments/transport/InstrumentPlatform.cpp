@@ -1,6 +1,7 @@
 #include "InstrumentPlatform.h"
 
 #include "SgioScsiTransport.h"
+#include "SimulatedFourChannelUnit.h"
 #include "SimulatedScsiBus.h"
 #include "SysfsUsbDriveListing.h"
 
@@ -15,7 +16,7 @@ SimulatedScsiBus *makeBenchBus()
     bus.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188"));
     bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190"));
     bus.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191"));
-    bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192"));
+    SimulatedFourChannelUnit::install(bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192")));
     return &bus;
 #else
     return nullptr;

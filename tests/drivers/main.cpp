@@ -1,0 +1,13 @@
+#include "TestDriverOperations.h"
+#include "TestFourChannelDrivers.h"
+#include "TestFourChannelRun.h"
+#include "TestRunner.h"
+#include "TestUsbDriveFinder.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
+        TestFourChannelRun>(argc, argv);
+}
