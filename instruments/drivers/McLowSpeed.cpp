@@ -1,8 +1,9 @@
 #include "McLowSpeed.h"
 
-#include "PageCounts.h"
-#include "UsbInstrumentIds.h"
 #include "McLowSpeedParameterBlock.h"
+#include "PageCounts.h"
+#include "UsbDriveFinder.h"
+#include "UsbInstrumentIds.h"
 #include "VastrelWorkModes.h"
 #include "VendorCommands.h"
 
@@ -48,17 +49,7 @@ McLowSpeed::~McLowSpeed()
 
 int McLowSpeed::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors)
 {
-    QVector<UsbDriveEntry> entries;
-    if (findUsbDrives(&entries) == 0)
-        return 0;
-    int found = 0;
-    for (const UsbDriveEntry &entry : qAsConst(entries)) {
-        if (!matchesInstrumentId(entry.parentId, UsbInstrumentId::kMcLowSpeed))
-            continue;
-        devices.append(new McLowSpeed(entry.devicePath, sensors));
-        ++found;
-    }
-    return found;
+    return UsbDriveFinder::find<McLowSpeed>(devices, sensors, UsbInstrumentId::kMcLowSpeed);
 }
 
 QString McLowSpeed::deviceName() const
@@ -109,8 +100,8 @@ int McLowSpeed::updateInfo()
     setHardwareVersion(QString::fromLatin1(info->softwareVersion));
     // The page comes from the instrument: a count outside 1 to 32 is not
     // believed, so nothing downstream divides by 0 or overruns 32 slots.
-    const PageCounts counts = pageCounts(*info, {kMaxChannels, kDefaultChannels, 1, 0},
-                                         {kMaxChannels, kMaxChannels, 0xFFFF});
+    const PageCounts counts
+        = pageCounts(*info, { kMaxChannels, kDefaultChannels, 1, 0 }, { kMaxChannels, kMaxChannels, 0xFFFF });
     fillSettingsRecord(counts.channels);
     return 0;
 }
@@ -146,6 +137,6 @@ int McLowSpeed::writeWorkParam(TDeviceWorkMode *mode)
         return -1;
     const QByteArray block = McLowSpeedParameterBlock::build(*chosen, *channelSettings(), channelCount());
     return commands().writeParameters(reinterpret_cast<const unsigned char *>(block.constData()), block.size()) == 0
-               ? 0
-               : -1;
+        ? 0
+        : -1;
 }

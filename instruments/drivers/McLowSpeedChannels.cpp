@@ -12,22 +12,21 @@ namespace {
 
 struct RangeRow
 {
-    int code;          // the text's range code
-    double maximum;    // volts
+    int code; // the text's range code
+    double maximum; // volts
 };
 
 // The channels' ranges in the order they offer them.
-const RangeRow kChannelRanges[] = {{0, 20.0},    {1, 10.0},      {3, 2.5},       {4, 1.25},
-                                   {6, 0.3125},  {5, 0.625},     {7, 0.15625},   {8, 0.078125},
-                                   {9, 0.0390625}, {10, 0.01953}};
-constexpr int kHalfVoltCode = 5;   // the one range the all-channels row leaves out
+const RangeRow kChannelRanges[] = { { 0, 20.0 }, { 1, 10.0 }, { 3, 2.5 }, { 4, 1.25 }, { 6, 0.3125 }, { 5, 0.625 },
+    { 7, 0.15625 }, { 8, 0.078125 }, { 9, 0.0390625 }, { 10, 0.01953 } };
+constexpr int kHalfVoltCode = 5; // the one range the all-channels row leaves out
 
 struct InputType
 {
     int code;
     const char *name;
 };
-const InputType kInputTypes[] = {{0, "Fixed"}, {1, "DC"}, {2, "AC"}, {3, "ICP"}, {4, "Bridge"}};
+const InputType kInputTypes[] = { { 0, "Fixed" }, { 1, "DC" }, { 2, "AC" }, { 3, "ICP" }, { 4, "Bridge" } };
 
 void addRanges(TDeviceChannel *channel, bool withHalfVolt)
 {
@@ -49,8 +48,8 @@ void McLowSpeed::buildSensors()
     for (int i = 0; i < channelCount(); ++i) {
         auto *sensor = new SensorRecord;
         sensor->name = QString::fromLatin1(settingsRecord.sensorNames[i]);
-        sensor->sensitivities = {settingsRecord.sensitivities[i]};
-        sensor->units = QStringList{QString::fromLatin1(settingsRecord.sensorUnits[i])};
+        sensor->sensitivities = { settingsRecord.sensitivities[i] };
+        sensor->units = QStringList { QString::fromLatin1(settingsRecord.sensorUnits[i]) };
         sensor->direction = 0;
         sensor->currentIndex = 0;
         sensorList.append(sensor);
@@ -62,13 +61,13 @@ void McLowSpeed::buildChannels(QVector<SensorRecord *> *sensors)
     TDeviceChannel *all = allChannels();
     all->number = 0;
     all->name = QStringLiteral("CH1");
-    all->inputTypeCodes = {1, 3};
-    all->inputTypeNames = QStringList{tr("DC"), tr("ICP")};
+    all->inputTypeCodes = { 1, 3 };
+    all->inputTypeNames = QStringList { tr("DC"), tr("ICP") };
     qDeleteAll(all->ranges);
     all->ranges.clear();
     addRanges(all, false);
-    all->onOffChoices = {1, 0};
-    all->triggerChoices = {1, 0};
+    all->onOffChoices = { 1, 0 };
+    all->triggerChoices = { 1, 0 };
     all->sensor = sensors && !sensors->isEmpty() ? sensors->first() : nullptr;
     all->currentSensor = all->sensor;
 
@@ -83,8 +82,8 @@ void McLowSpeed::buildChannels(QVector<SensorRecord *> *sensors)
             }
         }
         addRanges(channel, true);
-        channel->onOffChoices = i == 0 ? QVector<int>{1} : QVector<int>{1, 0};
-        channel->triggerChoices = {1, 0};
+        channel->onOffChoices = i == 0 ? QVector<int> { 1 } : QVector<int> { 1, 0 };
+        channel->triggerChoices = { 1, 0 };
         channel->sensor = sensorList.value(i);
         channel->currentSensor = channel->sensor;
         channels()->append(channel);
@@ -129,7 +128,7 @@ void McLowSpeed::buildByteMap()
 
 int McLowSpeed::convertData()
 {
-    return DriverOperations::convertData(*this);
+    return DriverOperations::convertData(*this, 10.0);
 }
 
 int McLowSpeed::zeroCalibrate()

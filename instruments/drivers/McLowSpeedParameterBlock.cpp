@@ -61,8 +61,8 @@ int McLowSpeedParameterBlock::rangeCode(const QString &text)
     return 0;
 }
 
-quint8 McLowSpeedParameterBlock::flags(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings,
-                                       int channelCount)
+quint8 McLowSpeedParameterBlock::flags(
+    const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
 {
     quint8 value = 0;
     // One bit per group of eight channels that has a channel on; a group
@@ -82,8 +82,8 @@ quint8 McLowSpeedParameterBlock::flags(const TDeviceWorkMode &mode, const QVecto
     return value;
 }
 
-void McLowSpeedParameterBlock::putThresholds(QByteArray &block, const TDeviceWorkMode &mode,
-                                             const QVector<TDeviceChannelSetting *> &settings, int channelCount)
+void McLowSpeedParameterBlock::putThresholds(
+    QByteArray &block, const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
 {
     // Slots beyond the channels and every slot outside the recording modes stay zero.
     if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)
@@ -102,8 +102,8 @@ void McLowSpeedParameterBlock::putThresholds(QByteArray &block, const TDeviceWor
     }
 }
 
-QByteArray McLowSpeedParameterBlock::build(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings,
-                                           int channelCount)
+QByteArray McLowSpeedParameterBlock::build(
+    const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
 {
     QByteArray block(kBlockBytes, '\0');
     const int channels = qBound(0, channelCount, int(kSlots));

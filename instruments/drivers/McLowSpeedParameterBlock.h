@@ -33,12 +33,12 @@ public:
 
     // channelCount: the instrument's channels (1 to 32); the settings are
     // those of its channels in order.
-    static QByteArray build(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings,
-                            int channelCount);
-    static quint8 flags(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings,
-                        int channelCount);
+    static QByteArray build(
+        const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount);
+    static quint8 flags(
+        const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount);
 
 private:
     static void putThresholds(QByteArray &block, const TDeviceWorkMode &mode,
-                              const QVector<TDeviceChannelSetting *> &settings, int channelCount);
+        const QVector<TDeviceChannelSetting *> &settings, int channelCount);
 };

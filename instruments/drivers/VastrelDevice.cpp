@@ -1,6 +1,8 @@
 #include "VastrelDevice.h"
 
+#include "DriverOperations.h"
 #include "SensorRecord.h"
+#include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
 #include "VastrelParameterBlock.h"
 #include "VastrelWorkModes.h"
@@ -13,7 +15,7 @@ namespace {
 constexpr int kPageBytes = 1024;
 // Frame positions of the most significant, middle and least significant
 // byte of each channel's sample, then 0.
-const unsigned char kByteMap[] = {3, 0, 1, 0, 4, 5, 2, 0};
+const unsigned char kByteMap[] = { 3, 0, 1, 0, 4, 5, 2, 0 };
 } // namespace
 
 VastrelDevice::VastrelDevice(const QString &drivePath, QVector<SensorRecord *> *sensors)
@@ -54,17 +56,7 @@ VastrelDevice::~VastrelDevice()
 
 int VastrelDevice::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors)
 {
-    QVector<UsbDriveEntry> entries;
-    if (findUsbDrives(&entries) == 0)
-        return 0;
-    int found = 0;
-    for (const UsbDriveEntry &entry : qAsConst(entries)) {
-        if (!matchesInstrumentId(entry.parentId, UsbInstrumentId::kVastrel))
-            continue;
-        devices.append(new VastrelDevice(entry.devicePath, sensors));
-        ++found;
-    }
-    return found;
+    return UsbDriveFinder::find<VastrelDevice>(devices, sensors, UsbInstrumentId::kVastrel);
 }
 
 int VastrelDevice::readConfigPage()
@@ -106,8 +98,8 @@ void VastrelDevice::buildSensors()
         if (sensor->name.isEmpty())
             sensor->name = QString::asprintf("Sen-%.2d", i + 1);
         // Without a page a unit sensitivity keeps the values in volts.
-        sensor->sensitivities = {pageRead ? pageA.sensitivity() : 1.0};
-        sensor->units = QStringList{QStringLiteral("MPa")};
+        sensor->sensitivities = { pageRead ? pageA.sensitivity() : 1.0 };
+        sensor->units = QStringList { QStringLiteral("MPa") };
         sensor->direction = 0;
         sensor->currentIndex = 0;
         sensorList.append(sensor);
@@ -118,8 +110,8 @@ void VastrelDevice::fillChannel(TDeviceChannel *channel, int number, bool canBeO
 {
     channel->number = number;
     channel->name = QStringLiteral("CH%1").arg(qMax(number, 1));
-    channel->inputTypeCodes = {0};
-    channel->inputTypeNames = QStringList{tr("Fixed")};
+    channel->inputTypeCodes = { 0 };
+    channel->inputTypeNames = QStringList { tr("Fixed") };
     qDeleteAll(channel->ranges);
     channel->ranges.clear();
     for (int i = 0; i < VastrelParameterBlock::kRanges; ++i) {
@@ -129,8 +121,8 @@ void VastrelDevice::fillChannel(TDeviceChannel *channel, int number, bool canBeO
         range->minimum = -range->maximum;
         channel->ranges.append(range);
     }
-    channel->onOffChoices = canBeOff ? QVector<int>{1, 0} : QVector<int>{1};
-    channel->triggerChoices = {1, 0};
+    channel->onOffChoices = canBeOff ? QVector<int> { 1, 0 } : QVector<int> { 1 };
+    channel->triggerChoices = { 1, 0 };
 }
 
 void VastrelDevice::buildChannels(QVector<SensorRecord *> *sensors)
@@ -185,12 +177,11 @@ int VastrelDevice::writeWorkParam(TDeviceWorkMode *mode)
         return -1;
     const QByteArray block = VastrelParameterBlock::build(*chosen, *channelSettings());
     return commands().writeParameters(reinterpret_cast<const unsigned char *>(block.constData()), block.size()) == 0
-               ? 0
-               : -1;
+        ? 0
+        : -1;
 }
 
 int VastrelDevice::writeChannelTable()
 {
-    // The instrument keeps no channel table: nothing is written.
-    return 0;
+    return DriverOperations::writeChannelTable(*this);
 }

@@ -3,25 +3,20 @@
 #include "VastrelDevice.h"
 
 #include "DataProviderAbstract.h"
-#include "SeriesStatistics.h"
+#include "DriverOperations.h"
 #include "TDeviceStatisticsData.h"
 #include "dataSeries.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
-constexpr double kCountsToVolts = 12.0 / 8388607.0;
+constexpr double kCountsToVolts = DriverOperations::kVoltsAtFullScale / DriverOperations::kCountsFullScale;
 
 qint32 signExtend24(unsigned msb, unsigned mid, unsigned lsb)
 {
-    const quint32 bits = (msb << 16) | (mid << 8) | lsb;
-    return qint32(bits << 8) >> 8;
-}
-
-double zeroOffset(const TDeviceChannelSetting *setting)
-{
-    return setting && setting->range ? setting->range->first.b : 0.0;
+    return DriverOperations::signExtend24((msb << 16) | (mid << 8) | lsb);
 }
 
 } // namespace
@@ -60,7 +55,7 @@ int VastrelDevice::convertData()
     const QVector<TDeviceAxis *> axisList = axes();
     const QString timeUnit = axisList.isEmpty() ? QString() : axisList.first()->unit;
 
-    double *outputs[kChannels] = {nullptr, nullptr};
+    double *outputs[kChannels] = { nullptr, nullptr };
     for (int i = 0; i < settings.size(); ++i) {
         DataProviderAbstract *provider = providers()->value(i);
         if (!provider)
@@ -77,7 +72,8 @@ int VastrelDevice::convertData()
     }
 
     const double firstFactor = channelFactor(0), secondFactor = channelFactor(1);
-    const double firstZero = zeroOffset(settings.value(0)), secondZero = zeroOffset(settings.value(1));
+    const double firstZero = DriverOperations::zeroOffset(settings.value(0)),
+                 secondZero = DriverOperations::zeroOffset(settings.value(1));
     const int frames = dataSize() / kFrameBytes;
     const auto *raw = reinterpret_cast<const unsigned char *>(data());
     for (int j = 0; j < frames; ++j) {
@@ -108,9 +104,16 @@ void VastrelDevice::computeStatistics(int convertedPerChannel)
         if (channelSettings()->at(i)->on == 0 || !provider || provider->seriesList()->isEmpty()
             || provider->statisticsList()->isEmpty())
             continue;
+        // Without a time axis as long as the record the sample indices stand in for it.
+        QVector<double> indices;
         const double *x = time && time->values && time->count >= count ? time->values : nullptr;
-        computeSeriesStatistics(provider->seriesList()->first()->yValues(), x, count,
-                                provider->statisticsList()->first());
+        if (!x) {
+            indices.resize(std::max(count, 0));
+            std::iota(indices.begin(), indices.end(), 0.0);
+            x = indices.constData();
+        }
+        DriverOperations::computeStatistics(
+            provider->seriesList()->first()->yValues(), x, count, *provider->statisticsList()->first());
     }
 }
 
@@ -146,17 +149,10 @@ int VastrelDevice::zeroCalibrate()
 
 double VastrelDevice::coefficient(int channel) const
 {
-    const TDeviceChannelSetting *setting = channelSettings()->value(channel);
-    if (!setting || !setting->range)
-        return 0.0;
-    return 12.0 * setting->range->maximum / 8388607.0 / 10.0;
+    return DriverOperations::coefficient(*this, channel);
 }
 
 int VastrelDevice::interleave() const
 {
-    const QVector<TDeviceChannelSetting *> &settings = *channelSettings();
-    const auto on = std::count_if(settings.cbegin(), settings.cend(), [](const TDeviceChannelSetting *s) {
-        return s && s->on != 0;
-    });
-    return on == 1 ? 2 : 1;
+    return DriverOperations::interleave(*this);
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 namespace {
-constexpr int kWordOffsets[] = {39, 43, 47};
+constexpr int kWordOffsets[] = { 39, 43, 47 };
 constexpr int kFirstDouble = 51;
 constexpr int kDoubles = 16;
 } // namespace

@@ -19,8 +19,8 @@ constexpr int kSecondUpperOffset = 21;
 constexpr int kSecondLowerOffset = 25;
 
 // Range bits of the flags byte, channel 1 and channel 2, per range index.
-constexpr quint8 kFirstRangeBits[] = {0x20, 0x28, 0x08};
-constexpr quint8 kSecondRangeBits[] = {0x40, 0x50, 0x10};
+constexpr quint8 kFirstRangeBits[] = { 0x20, 0x28, 0x08 };
+constexpr quint8 kSecondRangeBits[] = { 0x40, 0x50, 0x10 };
 
 bool isOn(const TDeviceChannelSetting *setting)
 {
@@ -50,7 +50,7 @@ QString VastrelParameterBlock::rangeText(int index)
 
 double VastrelParameterBlock::rangeMaximum(int index)
 {
-    static const double kMaxima[kRanges] = {10.0, 1.0, 0.1};
+    static const double kMaxima[kRanges] = { 10.0, 1.0, 0.1 };
     return index >= 0 && index < kRanges ? kMaxima[index] : 0.0;
 }
 
@@ -64,8 +64,7 @@ int VastrelParameterBlock::rangeIndex(const TDeviceChannelSetting *setting)
     return -1;
 }
 
-quint8 VastrelParameterBlock::flags(int modeId, const TDeviceChannelSetting *first,
-                                    const TDeviceChannelSetting *second)
+quint8 VastrelParameterBlock::flags(int modeId, const TDeviceChannelSetting *first, const TDeviceChannelSetting *second)
 {
     quint8 value = 0x01;
     if (isOn(second))
@@ -82,7 +81,7 @@ quint8 VastrelParameterBlock::flags(int modeId, const TDeviceChannelSetting *fir
 }
 
 void VastrelParameterBlock::putThresholds(QByteArray &block, const TDeviceWorkMode &mode,
-                                          const TDeviceChannelSetting *first, const TDeviceChannelSetting *second)
+    const TDeviceChannelSetting *first, const TDeviceChannelSetting *second)
 {
     // Zero thresholds outside the recording modes.
     if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)

@@ -27,5 +27,5 @@ public:
 private:
     static int rangeIndex(const TDeviceChannelSetting *setting);
     static void putThresholds(QByteArray &block, const TDeviceWorkMode &mode, const TDeviceChannelSetting *first,
-                              const TDeviceChannelSetting *second);
+        const TDeviceChannelSetting *second);
 };

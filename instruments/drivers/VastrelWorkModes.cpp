@@ -28,8 +28,8 @@ QVector<TDeviceLength *> VastrelWorkModes::lengthList(const LengthRow *rows, int
     return list;
 }
 
-TDeviceWorkMode *VastrelWorkModes::makeMode(int id, const QString &name, const Tables &tables,
-                                            const TriggerNames &names)
+TDeviceWorkMode *VastrelWorkModes::makeMode(
+    int id, const QString &name, const Tables &tables, const TriggerNames &names)
 {
     auto *mode = new TDeviceWorkMode;
     mode->id = id;
@@ -40,15 +40,15 @@ TDeviceWorkMode *VastrelWorkModes::makeMode(int id, const QString &name, const T
     // Every mode owns its lists and choices, so the modes that share a
     // selection get copies of the same tables.
     mode->triggerChoices = new TDeviceTriggerChoices;
-    mode->triggerChoices->codes[0] = {2, 0};
-    mode->triggerChoices->names[0] = QStringList{names.internalAndExternal, names.external};
+    mode->triggerChoices->codes[0] = { 2, 0 };
+    mode->triggerChoices->names[0] = QStringList { names.internalAndExternal, names.external };
     mode->customLength = TDeviceAbstract::defaultLength();
     mode->customPreTrigger = TDeviceAbstract::defaultLength();
     return mode;
 }
 
-void VastrelWorkModes::assemble(TDeviceAbstract *source, const Tables &tables, const TriggerNames &names,
-                                CustomLengths custom)
+void VastrelWorkModes::assemble(
+    TDeviceAbstract *source, const Tables &tables, const TriggerNames &names, CustomLengths custom)
 {
     QVector<TDeviceWorkMode *> *modes = source->workModes();
 
@@ -62,12 +62,13 @@ void VastrelWorkModes::assemble(TDeviceAbstract *source, const Tables &tables, c
     continuous->setting = new TDeviceWorkSetting;
     zeroCal->setting = new TDeviceWorkSetting;
     acCal->setting = new TDeviceWorkSetting;
-    *modes = {once, multiple, continuous, zeroCal, acCal};
+    *modes = { once, multiple, continuous, zeroCal, acCal };
 
     if (custom == CustomLengthsFromTables) {
         for (TDeviceWorkMode *mode : qAsConst(*modes)) {
             copyCustomLengths(mode);
-            mode->customLengthsAllowed = mode->id == TDeviceWorkMode::ZeroCal || mode->id == TDeviceWorkMode::AcCal ? 0 : 1;
+            mode->customLengthsAllowed
+                = mode->id == TDeviceWorkMode::ZeroCal || mode->id == TDeviceWorkMode::AcCal ? 0 : 1;
         }
     }
     source->setCurrentWorkMode(once);
@@ -108,7 +109,8 @@ void VastrelWorkModes::applySelectionDefaults(TDeviceAbstract *source)
         if (!mode->preTriggers.isEmpty())
             setting->preTrigger = mode->preTriggers.first();
         const int id = mode->id;
-        setting->saveFlag = id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once || id == TDeviceWorkMode::AcCal ? 1 : 0;
+        setting->saveFlag
+            = id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once || id == TDeviceWorkMode::AcCal ? 1 : 0;
         const bool recording = id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
         if (recording && shared) {
             setting->trigger = shared;

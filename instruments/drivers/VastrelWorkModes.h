@@ -36,8 +36,8 @@ public:
     };
     struct TriggerNames
     {
-        QString internalAndExternal;   // code 2
-        QString external;              // code 0
+        QString internalAndExternal; // code 2
+        QString external; // code 0
     };
     enum CustomLengths { DefaultCustomLengths, CustomLengthsFromTables };
 
@@ -49,8 +49,8 @@ public:
     // Onece current. With CustomLengthsFromTables each mode's custom lengths
     // copy its last record length and first pre-trigger, and Onece, Multiple
     // and Continuous offer custom lengths.
-    static void assemble(TDeviceAbstract *source, const Tables &tables, const TriggerNames &names,
-                         CustomLengths custom);
+    static void assemble(
+        TDeviceAbstract *source, const Tables &tables, const TriggerNames &names, CustomLengths custom);
     // The first rate, length and pre-trigger of every mode, save flags, and
     // triggers of the first choices at 1 % (Onece and Multiple share one).
     static void applySelectionDefaults(TDeviceAbstract *source);
