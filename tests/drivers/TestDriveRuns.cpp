@@ -110,12 +110,16 @@ void TestDriveRuns::onceRunSavesWhatTheInstrumentMeasured_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<int>("channels");
     QTest::addColumn<QVector<double>>("amplitudes");
+    // Volts per count at the default range: 12 V or 10 V per 8388607 counts
+    // at a full scale of 10 V, times the range's full scale / 10.
+    QTest::addColumn<double>("voltsPerCount");
     QTest::newRow("9188") << QStringLiteral(
-        "9188") << 2 << QVector<double> { SimulatedVastrelUnit::kAmplitudes[0], SimulatedVastrelUnit::kAmplitudes[1] };
+        "9188") << 2 << QVector<double> { SimulatedVastrelUnit::kAmplitudes[0], SimulatedVastrelUnit::kAmplitudes[1] }
+                          << 12.0 / 8388607.0 * 10.0 / 10.0;
     QVector<double> lowSpeed;
     for (int c = 0; c < 8; ++c)
         lowSpeed << SimulatedMcLowSpeedUnit::amplitude(c);
-    QTest::newRow("9191") << QStringLiteral("9191") << 8 << lowSpeed;
+    QTest::newRow("9191") << QStringLiteral("9191") << 8 << lowSpeed << 10.0 / 8388607.0 * 20.0 / 10.0;
 }
 
 void TestDriveRuns::onceRunSavesWhatTheInstrumentMeasured()
@@ -123,6 +127,7 @@ void TestDriveRuns::onceRunSavesWhatTheInstrumentMeasured()
     QFETCH(QString, product);
     QFETCH(int, channels);
     QFETCH(QVector<double>, amplitudes);
+    QFETCH(double, voltsPerCount);
     DriveBench bench;
     QTemporaryDir save;
     QVERIFY(save.isValid());
@@ -164,10 +169,9 @@ void TestDriveRuns::onceRunSavesWhatTheInstrumentMeasured()
     file.updateAxes();
     QCOMPARE(file.convertData(), 0);
     for (int c = 0; c < channels; ++c) {
-        const double coefficient = device->coefficient(c);
         const double peak = largestMagnitude(file.providers()->at(c));
-        const double expected = std::abs(amplitudes[c]) * coefficient;
-        QVERIFY2(std::abs(peak - expected) <= coefficient,
+        const double expected = std::abs(amplitudes[c]) * voltsPerCount;
+        QVERIFY2(std::abs(peak - expected) <= voltsPerCount,
             qPrintable(QStringLiteral("channel %1: %2 against %3").arg(c + 1).arg(peak).arg(expected)));
     }
     devices.clear();
