@@ -2,6 +2,7 @@
 
 #include "McLowSpeedParameterBlock.h"
 #include "PageCounts.h"
+#include "SensorRecord.h"
 #include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
 #include "VastrelWorkModes.h"
