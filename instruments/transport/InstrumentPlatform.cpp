@@ -1,6 +1,7 @@
 #include "InstrumentPlatform.h"
 
 #include "SgioScsiTransport.h"
+#include "SimulatedFourChannelUnit.h"
 #include "SimulatedMcLowSpeedUnit.h"
 #include "SimulatedScsiBus.h"
 #include "SimulatedVastrelUnit.h"
@@ -17,7 +18,7 @@ SimulatedScsiBus *makeBenchBus()
     SimulatedVastrelUnit::install(bus.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
     bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190"));
     SimulatedMcLowSpeedUnit::install(bus.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191")));
-    bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192"));
+    SimulatedFourChannelUnit::install(bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192")));
     return &bus;
 #else
     return nullptr;

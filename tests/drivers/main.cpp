@@ -1,5 +1,7 @@
 #include "TestDriveRuns.h"
 #include "TestDriverOperations.h"
+#include "TestFourChannelDrivers.h"
+#include "TestFourChannelRun.h"
 #include "TestMcLowSpeed.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
@@ -9,6 +11,6 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestVastrelDevice,
-                          TestMcLowSpeed, TestDriveRuns>(argc, argv);
+    return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
+        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns>(argc, argv);
 }
