@@ -273,7 +273,7 @@ void TestFourChannelDrivers::defaultsWithoutAPage()
     QCOMPARE(driver->ownSensors().at(3)->name, QStringLiteral("Sen-04"));
     QCOMPARE(driver->ownSensors().at(3)->currentUnit(), QStringLiteral("MPa"));
     QCOMPARE(driver->ownSensors().at(3)->currentSensitivity(), 1.0);
-    QCOMPARE(driver->settingsRecord().powerOffVoltage, 6.8);
+    QCOMPARE(double(driver->settingsRecord().powerOffVoltage), 6.8);
 
     // No answer at all: the same defaults, and construction goes on.
     bench.bus.attach(QStringLiteral("/dev/sg9"), QStringLiteral("9192"))
@@ -328,7 +328,7 @@ void TestFourChannelDrivers::hostileCountsStayBounded()
     QFETCH(int, recordCount);
     SimulatedBench bench;
     auto driver = attachAndBuild<Vastrel4ch>(bench, "9190", SimulatedFourChannelUnit::page(identity("X", announced)));
-    QCOMPARE(driver->settingsRecord().channelCount, recordCount);
+    QCOMPARE(int(driver->settingsRecord().channelCount), recordCount);
     QCOMPARE(driver->channels()->size(), 4);
     QCOMPARE(driver->ownSensors().size(), 4);
     // Channels beyond the announced count keep the default sensors.
@@ -376,11 +376,11 @@ void TestFourChannelDrivers::vastrelPageKeepsItsSensitivities()
     QVERIFY(page.bodyValid());
     const double expected[] = { 0.5, 1.0, 3.0, 4.0 };
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(page.channel(i).sensitivity, expected[i]);
+        QCOMPARE(double(page.channel(i).sensitivity), expected[i]);
         QCOMPARE(QByteArray(page.channel(i).sensorName), QByteArray("SimSen") + QByteArray::number(i + 1));
         QCOMPARE(QByteArray(page.channel(i).sensorUnit), QByteArray("mm/s"));
     }
-    QCOMPARE(page.channel(1).firstRangeK, 1.25);
+    QCOMPARE(double(page.channel(1).firstRangeK), 1.25);
     QCOMPARE(page.word(154), quint16(4));
 
     // Written again and read back, the instrument's sensors are unchanged.
