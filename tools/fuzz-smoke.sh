@@ -19,6 +19,7 @@ build-fuzz/tests/fuzz/seed_writer "$seeds"
 python3 tests/cloud/fake_cloud_service.py --write-pages "$seeds/fuzz_cloud_pages"
 build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_instrument_page"
 build-fuzz/tests/fuzz/cyusb_seed_writer "$seeds/fuzz_cyusb_records"
+build-fuzz/tests/fuzz/drive_seed_writer "$seeds/fuzz_usb_drive_drivers"
 build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_four_channel_drivers"
 
 # Undefined behaviour halts at its first report; leaks are reported, but for

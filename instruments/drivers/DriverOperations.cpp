@@ -85,6 +85,11 @@ double DriverOperations::fullScale(const TDeviceChannelSetting *setting)
 
 int DriverOperations::convertData(TDeviceAbstract &device)
 {
+    return convertData(device, kVoltsAtFullScale);
+}
+
+int DriverOperations::convertData(TDeviceAbstract &device, double voltsAtFullScale)
+{
     const QVector<TDeviceChannelSetting *> &settings = *device.channelSettings();
     const int n = settings.size();
     if (n == 0 || !device.data())
@@ -110,7 +115,7 @@ int DriverOperations::convertData(TDeviceAbstract &device)
                 provider->setXUnit(time->unit);
             device.applyYUnit(i);
         }
-        factors[i] = kVoltsAtFullScale / kCountsFullScale * fullScale(setting) / 10.0 * calibrationFactor(setting)
+        factors[i] = voltsAtFullScale / kCountsFullScale * fullScale(setting) / 10.0 * calibrationFactor(setting)
             * device.yUnitFactor(i);
     }
 

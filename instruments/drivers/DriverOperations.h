@@ -41,6 +41,9 @@ public:
     // channel setting, and computes their statistics. -1, changing nothing,
     // without channel settings or raw buffer; else 0.
     static int convertData(TDeviceAbstract &device);
+    // The same for an instrument whose full scale of 10 V reads voltsAtFullScale
+    // x 8388607 / 10 counts (10 for the low-speed multi-channel instrument).
+    static int convertData(TDeviceAbstract &device, double voltsAtFullScale);
 
     // Extremes, peak and RMS of count values with their x values.
     static void computeStatistics(const double *values, const double *x, int count, TDeviceStatisticsData &result);

@@ -1,13 +1,16 @@
+#include "TestDriveRuns.h"
 #include "TestDriverOperations.h"
 #include "TestFourChannelDrivers.h"
 #include "TestFourChannelRun.h"
+#include "TestMcLowSpeed.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
+#include "TestVastrelDevice.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
-        TestFourChannelRun>(argc, argv);
+        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns>(argc, argv);
 }

@@ -1,0 +1,131 @@
+#include "McLowSpeedParameterBlock.h"
+
+#include "TDeviceRecords.h"
+#include "VastrelBlockFields.h"
+
+#include <cstdlib>
+
+using namespace VastrelBlockFields;
+
+namespace {
+
+constexpr int kIcpInputType = 3;
+
+bool isDisplayMode(int id)
+{
+    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
+}
+
+bool isOn(const TDeviceChannelSetting *setting)
+{
+    return setting && setting->on != 0;
+}
+
+} // namespace
+
+QString McLowSpeedParameterBlock::rangeCodeText(int code)
+{
+    switch (code) {
+    case 0:
+        return tr("-20V ~ +20V");
+    case 1:
+        return tr("-10V ~ +10V");
+    case 2:
+        return tr("-5V ~ +5V");
+    case 3:
+        return tr("-2.5V ~ +2.5V");
+    case 4:
+        return tr("-1.25V ~ +1.25V");
+    case 5:
+        return tr("-0.625V ~ +0.625V");
+    case 6:
+        return tr("-0.3125V ~ +0.3125V");
+    case 7:
+        return tr("-0.15625V ~ +0.15625");
+    case 8:
+        return tr("-0.078125 ~ +0.078125");
+    case 9:
+        return tr("-0.03906V ~ +0.03906");
+    case 10:
+        return tr("-0.01953V ~ +0.01953");
+    default:
+        return QString();
+    }
+}
+
+int McLowSpeedParameterBlock::rangeCode(const QString &text)
+{
+    for (int code = 0; code < kRangeCodes; ++code)
+        if (text == rangeCodeText(code))
+            return code;
+    return 0;
+}
+
+quint8 McLowSpeedParameterBlock::flags(
+    const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
+{
+    quint8 value = 0;
+    // One bit per group of eight channels that has a channel on; a group
+    // beyond the instrument's channels never counts.
+    for (int group = 0; group < 4; ++group) {
+        if (group * 8 >= channelCount)
+            break;
+        for (int c = group * 8; c < qMin(group * 8 + 8, channelCount); ++c)
+            if (isOn(settings.value(c)))
+                value |= quint8(1u << group);
+    }
+    if (isDisplayMode(mode.id))
+        value |= 0x10;
+    const TDeviceRate *rate = mode.setting ? mode.setting->rate : nullptr;
+    if (rate && rate->rate <= 50000.0)
+        value |= 0x20;
+    return value;
+}
+
+void McLowSpeedParameterBlock::putThresholds(
+    QByteArray &block, const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
+{
+    // Slots beyond the channels and every slot outside the recording modes stay zero.
+    if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)
+        return;
+    const bool levelled = triggerType(mode.setting) != 0;
+    const qint64 level = levelled ? levelCounts(mode.setting->trigger->level) : 0;
+    for (int c = 0; c < qMin(channelCount, int(kSlots)); ++c) {
+        const TDeviceChannelSetting *setting = settings.value(c);
+        qint64 upper = kUpperEnd, lower = kLowerEnd;
+        if (levelled && setting && setting->trigger == 1) {
+            upper = thresholdAround(setting, level);
+            lower = thresholdAround(setting, -level);
+        }
+        put24(block, 6 * c, lower);
+        put24(block, 6 * c + 3, upper);
+    }
+}
+
+QByteArray McLowSpeedParameterBlock::build(
+    const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
+{
+    QByteArray block(kBlockBytes, '\0');
+    const int channels = qBound(0, channelCount, int(kSlots));
+    const TDeviceWorkSetting *setting = mode.setting;
+    const TDeviceRate *rate = setting ? setting->rate : nullptr;
+
+    putThresholds(block, mode, settings, channels);
+    block[kRateCodeOffset] = char(rate ? rate->code : 0);
+    if (mode.id == TDeviceWorkMode::Continuous)
+        putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
+    else
+        put24(block, kRecordCountOffset, sampleCount(setting ? setting->length : nullptr, rate));
+    put24(block, kPreTriggerOffset, std::llabs(sampleCount(setting ? setting->preTrigger : nullptr, rate)));
+    block[kFlagsOffset] = char(flags(mode, settings, channels));
+    for (int c = 0; c < channels; ++c) {
+        const TDeviceChannelSetting *channel = settings.value(c);
+        if (!channel)
+            continue;
+        int code = rangeCode(channel->range ? channel->range->text : QString());
+        if (channel->inputTypeCode == kIcpInputType)
+            code += kIcpBit;
+        block[kRangeOffset + c] = char(code);
+    }
+    return block;
+}

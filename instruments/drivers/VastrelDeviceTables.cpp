@@ -1,0 +1,91 @@
+// The option tables and work-mode builders of VastrelDevice.
+#include "VastrelDevice.h"
+
+#include "VastrelWorkModes.h"
+
+namespace {
+
+// Rate codes are 4000000 / rate - 1.
+const VastrelWorkModes::RateRow kRecordingRates[]
+    = { { "4M", 4000000, 0 }, { "1M", 1000000, 3 }, { "250k", 250000, 15 }, { "100k", 100000, 39 } };
+const VastrelWorkModes::RateRow kDisplayRates[]
+    = { { "10k", 10000, 399 }, { "50k", 50000, 79 }, { "100k", 100000, 39 }, { "200k", 200000, 19 } };
+const VastrelWorkModes::RateRow kZeroCalRates[] = { { "4M", 4000000, 0 } };
+
+const VastrelWorkModes::LengthRow kRecordingLengths[] = { { "15ms", 15000 }, { "25ms", 25000 }, { "45ms", 45000 },
+    { "80ms", 80000 }, { "130ms", 130000 }, { "160ms", 160000 }, { "200ms", 200000 }, { "320ms", 320000 },
+    { "500ms", 500000 }, { "1s", 1000000 }, { "2s", 2000000 }, { "2.5s", 2500000 } };
+const VastrelWorkModes::LengthRow kDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
+const VastrelWorkModes::LengthRow kZeroCalLengths[] = { { "50ms", 50000 } };
+
+const VastrelWorkModes::LengthRow kRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 },
+    { "10ms", -10000 }, { "100ms", -100000 }, { "200ms", -200000 } };
+const VastrelWorkModes::LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+
+template <typename Row, int N>
+constexpr int rowCount(const Row (&)[N])
+{
+    return N;
+}
+
+bool isRecordingMode(int id)
+{
+    return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
+}
+
+bool isDisplayMode(int id)
+{
+    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
+}
+
+VastrelWorkModes::Tables tables()
+{
+    return { &VastrelDevice::buildRateList, &VastrelDevice::buildLengthList, &VastrelDevice::buildPreTriggerList };
+}
+
+} // namespace
+
+QVector<TDeviceRate *> VastrelDevice::buildRateList(int modeId)
+{
+    if (isRecordingMode(modeId))
+        return VastrelWorkModes::rateList(kRecordingRates, rowCount(kRecordingRates));
+    if (isDisplayMode(modeId))
+        return VastrelWorkModes::rateList(kDisplayRates, rowCount(kDisplayRates));
+    if (modeId == TDeviceWorkMode::ZeroCal)
+        return VastrelWorkModes::rateList(kZeroCalRates, rowCount(kZeroCalRates));
+    return {};
+}
+
+QVector<TDeviceLength *> VastrelDevice::buildLengthList(int modeId)
+{
+    if (isRecordingMode(modeId))
+        return VastrelWorkModes::lengthList(kRecordingLengths, rowCount(kRecordingLengths));
+    if (isDisplayMode(modeId))
+        return VastrelWorkModes::lengthList(kDisplayLengths, rowCount(kDisplayLengths));
+    if (modeId == TDeviceWorkMode::ZeroCal)
+        return VastrelWorkModes::lengthList(kZeroCalLengths, rowCount(kZeroCalLengths));
+    return {};
+}
+
+QVector<TDeviceLength *> VastrelDevice::buildPreTriggerList(int modeId)
+{
+    if (isRecordingMode(modeId))
+        return VastrelWorkModes::lengthList(kRecordingPreTriggers, rowCount(kRecordingPreTriggers));
+    if (modeId >= TDeviceWorkMode::Continuous && modeId <= TDeviceWorkMode::AcCal)
+        return VastrelWorkModes::lengthList(kNoPreTrigger, rowCount(kNoPreTrigger));
+    return {};
+}
+
+void VastrelDevice::buildWorkModes()
+{
+    clearWorkModes();
+    VastrelWorkModes::assemble(
+        this, tables(), { tr("Inter & EXT"), tr("EXT Trigger") }, VastrelWorkModes::DefaultCustomLengths);
+}
+
+void VastrelDevice::buildWorkModesCustom()
+{
+    clearWorkModes();
+    VastrelWorkModes::assemble(
+        this, tables(), { tr("Inter and Ext"), tr("Ext") }, VastrelWorkModes::CustomLengthsFromTables);
+}

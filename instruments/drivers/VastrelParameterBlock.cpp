@@ -1,0 +1,130 @@
+#include "VastrelParameterBlock.h"
+
+#include "TDeviceRecords.h"
+#include "VastrelBlockFields.h"
+
+#include <cstdlib>
+
+using namespace VastrelBlockFields;
+
+namespace {
+
+constexpr int kPreTriggerOffset = 4;
+constexpr int kFlagsOffset = 7;
+constexpr int kFirstUpperOffset = 8;
+constexpr int kRateCodeOffset = 11;
+constexpr int kRecordCountOffset = 13;
+constexpr int kFirstLowerOffset = 17;
+constexpr int kSecondUpperOffset = 21;
+constexpr int kSecondLowerOffset = 25;
+
+// Range bits of the flags byte, channel 1 and channel 2, per range index.
+constexpr quint8 kFirstRangeBits[] = { 0x20, 0x28, 0x08 };
+constexpr quint8 kSecondRangeBits[] = { 0x40, 0x50, 0x10 };
+
+bool isOn(const TDeviceChannelSetting *setting)
+{
+    return setting && setting->on != 0;
+}
+
+bool isDisplayMode(int id)
+{
+    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
+}
+
+} // namespace
+
+QString VastrelParameterBlock::rangeText(int index)
+{
+    switch (index) {
+    case 0:
+        return tr("-10V ~ +10V");
+    case 1:
+        return tr("-1V ~ +1V");
+    case 2:
+        return tr("-0.1V ~ +0.1V");
+    default:
+        return QString();
+    }
+}
+
+double VastrelParameterBlock::rangeMaximum(int index)
+{
+    static const double kMaxima[kRanges] = { 10.0, 1.0, 0.1 };
+    return index >= 0 && index < kRanges ? kMaxima[index] : 0.0;
+}
+
+int VastrelParameterBlock::rangeIndex(const TDeviceChannelSetting *setting)
+{
+    if (!setting || !setting->range)
+        return -1;
+    for (int i = 0; i < kRanges; ++i)
+        if (setting->range->text == rangeText(i))
+            return i;
+    return -1;
+}
+
+quint8 VastrelParameterBlock::flags(int modeId, const TDeviceChannelSetting *first, const TDeviceChannelSetting *second)
+{
+    quint8 value = 0x01;
+    if (isOn(second))
+        value |= 0x02;
+    if (isDisplayMode(modeId))
+        value |= 0x04;
+    const int firstRange = rangeIndex(first);
+    if (firstRange >= 0)
+        value |= kFirstRangeBits[firstRange];
+    const int secondRange = rangeIndex(second);
+    if (secondRange >= 0)
+        value |= kSecondRangeBits[secondRange];
+    return value;
+}
+
+void VastrelParameterBlock::putThresholds(QByteArray &block, const TDeviceWorkMode &mode,
+    const TDeviceChannelSetting *first, const TDeviceChannelSetting *second)
+{
+    // Zero thresholds outside the recording modes.
+    if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)
+        return;
+    qint64 firstUpper = kUpperEnd, firstLower = kLowerEnd;
+    qint64 secondUpper = kUpperEnd, secondLower = kLowerEnd;
+    if (triggerType(mode.setting) != 0) {
+        const qint64 level = levelCounts(mode.setting->trigger->level);
+        if (first && first->trigger) {
+            firstUpper = thresholdAround(first, level);
+            firstLower = thresholdAround(first, -level);
+        }
+        if (isOn(second) && second->trigger) {
+            secondUpper = thresholdAround(second, level);
+            secondLower = thresholdAround(second, -level);
+        }
+    }
+    put24(block, kFirstUpperOffset, firstUpper);
+    put24(block, kFirstLowerOffset, firstLower);
+    put24(block, kSecondUpperOffset, secondUpper);
+    put24(block, kSecondLowerOffset, secondLower);
+}
+
+QByteArray VastrelParameterBlock::build(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings)
+{
+    QByteArray block(kBlockBytes, '\0');
+    const TDeviceChannelSetting *first = settings.value(0);
+    const TDeviceChannelSetting *second = settings.value(1);
+    const TDeviceWorkSetting *setting = mode.setting;
+    const TDeviceRate *rate = setting ? setting->rate : nullptr;
+
+    putBytes(block, 0, 0xB1, 0xFF, 0xFF);
+    block[3] = char(0xFF);
+    if (isDisplayMode(mode.id))
+        putBytes(block, kPreTriggerOffset, 0x33, 0x00, 0x00);
+    else
+        put24(block, kPreTriggerOffset, std::llabs(sampleCount(setting ? setting->preTrigger : nullptr, rate)));
+    block[kFlagsOffset] = char(flags(mode.id, first, second));
+    put16(block, kRateCodeOffset, quint16(rate ? rate->code : 0));
+    if (mode.id == TDeviceWorkMode::Continuous)
+        putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
+    else
+        put24(block, kRecordCountOffset, sampleCount(setting ? setting->length : nullptr, rate));
+    putThresholds(block, mode, first, second);
+    return block;
+}

@@ -1,8 +1,0 @@
-#include "VastrelDevice.h"
-
-int VastrelDevice::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors)
-{
-    Q_UNUSED(devices);
-    Q_UNUSED(sensors);
-    return 0;
-}
