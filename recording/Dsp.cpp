@@ -125,6 +125,11 @@ bool aWeightedSignal(const double *x, int n, double fs, double *out, RealFft &wo
     return true;
 }
 
+namespace {
+// exp(-40) < 2^-57: 1 - exp(x) rounds to exactly 1 for every x below this.
+constexpr double kNegligibleExponent = -40.0;
+} // namespace
+
 double fastLevel(const double *a, int n, double fs, double *level)
 {
     if (n < kLevelEdgeValues || !a || !level || !(fs > 0.0))
@@ -134,10 +139,13 @@ double fastLevel(const double *a, int n, double fs, double *level)
     const double decay = 1.0 / kFastTimeConstant;
     double s = 0.0, w = 0.0, maximum = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double e = std::exp(-(i / fs) * decay);
+        // Past a few seconds e is far below half an ulp of 1: 1 - e is
+        // exactly 1 whether e is computed or not, so it is not.
+        const double exponent = -(i / fs) * decay;
+        const double e = exponent < kNegligibleExponent ? 0.0 : std::exp(exponent);
         s = alpha * s + gain * a[i - 1] * a[i - 1];
         w = alpha * w + (1.0 - alpha);
-        const double p = std::pow((s / w) * (1.0 - e), 0.5);
+        const double p = std::sqrt((s / w) * (1.0 - e));
         const double l = 20.0 * std::log10(p / kReferencePressure);
         level[i - 1] = l;
         if (l > maximum)
@@ -171,11 +179,18 @@ double fftMainFrequency(const double *x, int n, double fs, RealFft &work, double
     if (first >= half)
         return 0.0;
     double best = 0.0;
+    double bestPower = 0.0;
     int bestIndex = 0;
     for (int k = first; k < half; ++k) {
-        const double magnitude = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) / n;
+        // sqrt(power) / n never grows when power does not: only a larger
+        // power can give a larger magnitude, so only then is it computed.
+        const double power = out[k][0] * out[k][0] + out[k][1] * out[k][1];
+        if (!(power > bestPower))
+            continue;
+        const double magnitude = std::sqrt(power) / n;
         if (magnitude > best) {
             best = magnitude;
+            bestPower = power;
             bestIndex = k;
         }
     }

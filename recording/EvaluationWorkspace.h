@@ -4,6 +4,7 @@
 #include "RealFft.h"
 
 #include <cstddef>
+#include <vector>
 
 // The work memory of evaluating recordings: one transform work area and
 // one signal array per worker. The reading thread keeps one for its whole
@@ -20,8 +21,26 @@ public:
     // A work array of at least n values for a worker; throws std::bad_alloc.
     double *signal(int worker, int n);
 
+    // The A-weighting gains of the last length and rate evaluated: the same
+    // for every recording of that length and rate.
+    struct GainTable
+    {
+        int samples = 0;
+        double rate = 0.0;
+        std::vector<double> gains;
+
+        bool isFor(int n, double fs) const { return samples == n && rate == fs && !gains.empty(); }
+        void forget()
+        {
+            samples = 0;
+            rate = 0.0;
+        }
+    };
+    GainTable &aWeightingTable() { return gainTable; }
+
 private:
     RealFft m_transforms[kWorkers];
     LargeArray::Ptr<double> m_signal[kWorkers];
     std::size_t m_signalSize[kWorkers] = {};
+    GainTable gainTable;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -134,44 +137,157 @@ int MinMaxSummary::coarsestLevelAt(int k, int to) const
     return -1;
 }
 
+// Extremes of whole blocks [first, end) (block-aligned, summarised), each
+// with its first occurrence, from the coarsest blocks that fit.
+MinMaxSummary::Extremes MinMaxSummary::wholeBlocks(int first, int end) const
+{
+    Extremes found{kInfinity, -kInfinity, first, first};
+    for (int k = first; k < end;) {
+        const int l = coarsestLevelAt(k, end - 1);
+        const Level &level = m_levels[std::size_t(l)];
+        const Block &block = level.blocks[std::size_t(k >> level.shift)];
+        if (block.min < found.min) {
+            found.min = block.min;
+            found.minIndex = block.minIndex;
+        }
+        if (block.max > found.max) {
+            found.max = block.max;
+            found.maxIndex = block.maxIndex;
+        }
+        k += 1 << level.shift;
+    }
+    return found;
+}
+
+// Smallest and largest non-NaN value of y[from .. to]; +inf and -inf when
+// there is none. Without branches, so a part costs a few cycles a sample.
+void MinMaxSummary::valueRange(const double *y, int from, int to, double &lowest, double &highest)
+{
+    int k = from;
+#ifdef __SSE2__
+    // minpd(v, m) is "v < m ? v : m" per lane, so a NaN v is never taken.
+    __m128d lo01 = _mm_set1_pd(kInfinity), lo23 = lo01;
+    __m128d hi01 = _mm_set1_pd(-kInfinity), hi23 = hi01;
+    for (; k + 3 <= to; k += 4) {
+        const __m128d v01 = _mm_loadu_pd(y + k);
+        const __m128d v23 = _mm_loadu_pd(y + k + 2);
+        lo01 = _mm_min_pd(v01, lo01);
+        lo23 = _mm_min_pd(v23, lo23);
+        hi01 = _mm_max_pd(v01, hi01);
+        hi23 = _mm_max_pd(v23, hi23);
+    }
+    double lo[4], hi[4];
+    _mm_storeu_pd(lo, lo01);
+    _mm_storeu_pd(lo + 2, lo23);
+    _mm_storeu_pd(hi, hi01);
+    _mm_storeu_pd(hi + 2, hi23);
+#else
+    double lo[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
+    double hi[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
+#endif
+    for (; k <= to; ++k) {
+        lo[0] = lower(y[k], lo[0]);
+        hi[0] = higher(y[k], hi[0]);
+    }
+    lowest = std::min({lo[0], lo[1], lo[2], lo[3]});
+    highest = std::max({hi[0], hi[1], hi[2], hi[3]});
+}
+
+// The sequential rule over y[from .. to], continuing `extremes` (which may
+// start empty: +inf and -inf): a value replaces the minimum when strictly
+// smaller, the maximum when strictly larger, so each extreme ends at the
+// first occurrence of the part's extreme when that beats the one before.
+void MinMaxSummary::scan(const double *y, int from, int to, Extremes &extremes)
+{
+    double lowest, highest;
+    valueRange(y, from, to, lowest, highest);
+    if (lowest < extremes.min) {
+        int k = from;
+        while (!(y[k] == lowest))
+            ++k;
+        extremes.min = y[k]; // the first occurrence's own zero sign
+        extremes.minIndex = k;
+    }
+    if (highest > extremes.max) {
+        int k = from;
+        while (!(y[k] == highest))
+            ++k;
+        extremes.max = y[k];
+        extremes.maxIndex = k;
+    }
+}
+
+// Joins the extremes of a later stretch: only a strictly better value
+// replaces, so ties keep the earlier occurrence.
+void MinMaxSummary::join(Extremes &extremes, const Extremes &later)
+{
+    if (later.min < extremes.min) {
+        extremes.min = later.min;
+        extremes.minIndex = later.minIndex;
+    }
+    if (later.max > extremes.max) {
+        extremes.max = later.max;
+        extremes.maxIndex = later.maxIndex;
+    }
+}
+
+// Extremes of y[first .. last], a part of one summarised finest block, as
+// far as they can matter between the stretches `before` and `after` it:
+// to count, a minimum must be strictly below the one before it (earlier
+// occurrences win ties) and at most the one after it; likewise a maximum.
+// An extreme whose first occurrence in the block lies in the part is the
+// part's own; one whose block value cannot count is left out (infinite);
+// only otherwise is the part read.
+MinMaxSummary::Extremes MinMaxSummary::partOfBlock(const double *y, int first, int last, const Extremes &before,
+                                                   const Extremes &after) const
+{
+    const Block &block = m_levels[0].blocks[std::size_t(first >> m_baseShift)];
+    const bool minCounts = block.min < before.min && block.min <= after.min;
+    const bool maxCounts = block.max > before.max && block.max >= after.max;
+    const bool minInside = block.minIndex >= first && block.minIndex <= last;
+    const bool maxInside = block.maxIndex >= first && block.maxIndex <= last;
+    Extremes part{kInfinity, -kInfinity, first, first};
+    if ((minCounts && !minInside) || (maxCounts && !maxInside)) {
+        scan(y, first, last, part);
+        return part;
+    }
+    if (minCounts) {
+        part.min = block.min;
+        part.minIndex = block.minIndex;
+    }
+    if (maxCounts) {
+        part.max = block.max;
+        part.maxIndex = block.maxIndex;
+    }
+    return part;
+}
+
 void MinMaxSummary::extend(const double *y, int from, int to, Extremes &extremes) const
 {
     // A scan that starts at a NaN keeps it: no comparison with it is true.
     if (!y || !(extremes.min <= extremes.max))
         return;
+    from = std::max(from, 0);
     const int baseMask = (1 << m_baseShift) - 1;
-    int k = std::max(from, 0);
-    prefetchSamples(y, k, std::min(to, k | baseMask));
-    prefetchSamples(y, std::max(k, to & ~baseMask), to);
-    while (k <= to) {
-        const int l = (m_levels.empty() || (k & baseMask)) ? -1 : coarsestLevelAt(k, to);
-        if (l < 0) {
-            const int stop = std::min(to, k | baseMask);
-            for (; k <= stop; ++k) {
-                const double v = y[k];
-                if (v < extremes.min) {
-                    extremes.min = v;
-                    extremes.minIndex = k;
-                } else if (v > extremes.max) {
-                    extremes.max = v;
-                    extremes.maxIndex = k;
-                }
-            }
-            continue;
+    // Whole finest blocks [wholeFrom, wholeEnd); all of them are summarised.
+    const int wholeFrom = from > to ? from : ((from - 1) | baseMask) + 1;
+    const int wholeEnd = (to + 1) & ~baseMask;
+    if (m_levels.empty() || wholeFrom >= wholeEnd) {
+        scan(y, from, to, extremes);
+    } else {
+        // The whole blocks first: the parts at the two ends are read only
+        // where their blocks' extremes could beat them, which is seldom.
+        const Extremes middle = wholeBlocks(wholeFrom, wholeEnd);
+        if (from < wholeFrom)
+            join(extremes, partOfBlock(y, from, wholeFrom - 1, extremes, middle));
+        join(extremes, middle);
+        if (wholeEnd <= to) {
+            const Extremes nothingAfter{kInfinity, -kInfinity, 0, 0};
+            if (std::size_t(wholeEnd >> m_baseShift) < m_levels[0].blocks.size())
+                join(extremes, partOfBlock(y, wholeEnd, to, extremes, nothingAfter));
+            else
+                scan(y, wholeEnd, to, extremes);
         }
-        const Level &level = m_levels[std::size_t(l)];
-        const Block &block = level.blocks[std::size_t(k >> level.shift)];
-        if (block.min < extremes.min) {
-            extremes.min = block.min;
-            extremes.minIndex = block.minIndex;
-        }
-        if (block.max > extremes.max) {
-            extremes.max = block.max;
-            extremes.maxIndex = block.maxIndex;
-        }
-        k += 1 << level.shift;
     }
-    // The sample itself, so that the sign of a zero is the first occurrence's.
-    extremes.min = y[extremes.minIndex];
-    extremes.max = y[extremes.maxIndex];
+    // Every value taken above is the sample at its index, zero sign included.
 }

@@ -65,6 +65,11 @@ private:
 
     void computeBlocks(const double *y, std::size_t level, int firstBlock, int lastBlock);
     int coarsestLevelAt(int k, int to) const;
+    Extremes wholeBlocks(int first, int end) const;
+    Extremes partOfBlock(const double *y, int first, int last, const Extremes &before, const Extremes &after) const;
+    static void valueRange(const double *y, int from, int to, double &lowest, double &highest);
+    static void scan(const double *y, int from, int to, Extremes &extremes);
+    static void join(Extremes &extremes, const Extremes &later);
 
     int m_baseShift;
     int m_levelShift;

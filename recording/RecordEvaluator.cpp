@@ -50,18 +50,32 @@ void RecordEvaluator::computeSoundLevels()
 {
     if (m_part.channelCount != 4 && m_part.channelCount != 8)
         return;
-    // The gain table is the same for both channels; its bins are filled in parts.
-    const int n = m_part.samplesPerChannel;
-    const int half = n / 2;
-    m_aGains.assign(size_t(qMax(half, 1)), 1.0);
-    const int parts = maxWorkers();
-    runParallel(parts, parts, [this, n, half, parts](int, int part) {
-        const qint64 first = qint64(half) * part / parts;
-        const qint64 last = qint64(half) * (part + 1) / parts - 1;
-        Dsp::fillAWeightingGains(m_aGains.data(), n, m_part.sampleRate, int(first), int(last));
-    });
+    fillAWeightingGains();
     const int levels = m_part.channelCount / 4;
     runParallel(levels, maxWorkers(), [this](int worker, int item) { computeALevel(4 * item + 3, worker); });
+}
+
+// The gain table is the same for both channels and for every later read of
+// the same length and rate, so the workspace keeps it; its bins are filled
+// in parts.
+void RecordEvaluator::fillAWeightingGains()
+{
+    const int n = m_part.samplesPerChannel;
+    const double rate = m_part.sampleRate;
+    EvaluationWorkspace::GainTable &table = m_workspace->aWeightingTable();
+    if (table.isFor(n, rate))
+        return;
+    table.forget();
+    const int half = n / 2;
+    table.gains.assign(size_t(qMax(half, 1)), 1.0);
+    const int parts = maxWorkers();
+    runParallel(parts, parts, [&table, n, half, parts, rate](int, int part) {
+        const qint64 first = qint64(half) * part / parts;
+        const qint64 last = qint64(half) * (part + 1) / parts - 1;
+        Dsp::fillAWeightingGains(table.gains.data(), n, rate, int(first), int(last));
+    });
+    table.samples = n;
+    table.rate = rate;
 }
 
 void RecordEvaluator::computeALevel(int channel, int worker)
@@ -78,7 +92,8 @@ void RecordEvaluator::computeALevel(int channel, int worker)
         throw std::bad_alloc();
     double *weighted = m_workspace->signal(worker, n);
     RealFft &work = m_workspace->transforms(worker, n);
-    const std::vector<double> *gains = m_aGains.empty() ? nullptr : &m_aGains;
+    const EvaluationWorkspace::GainTable &table = m_workspace->aWeightingTable();
+    const std::vector<double> *gains = table.isFor(n, m_part.sampleRate) ? &table.gains : nullptr;
     if (!Dsp::aWeightedSignal(x, n, m_part.sampleRate, weighted, work, gains))
         return;
     SoundValues &values = m_part.soundValues[channel];

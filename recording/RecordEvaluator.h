@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 class EvaluationWorkspace;
 struct LoadedRecordPart;
@@ -30,8 +29,9 @@ public:
     static int maxWorkers();
 
 private:
+    void fillAWeightingGains();
+
     LoadedRecordPart &m_part;
     std::unique_ptr<EvaluationWorkspace> m_ownWorkspace;
     EvaluationWorkspace *m_workspace;
-    std::vector<double> m_aGains;
 };

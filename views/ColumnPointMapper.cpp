@@ -5,6 +5,11 @@
 
 #include <dataSeries.h>
 
+#include <qwt_scale_map.h>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The channels' series keep their samples in two plain arrays; reading those
@@ -17,7 +22,25 @@ struct Arrays
     const MinMaxSummary *summary = nullptr;
 };
 
-bool arraysOf(const QwtSeriesData<QPointF> *series, Arrays &arrays)
+// Samples a pixel column must hold on average before the min/max summary
+// pays: shorter columns are scanned whole (the reduction reads the summary
+// only for columns of more than four of its finest blocks).
+constexpr double kSummarisedColumns = 256.0;
+
+// Whether the shown part of the (ascending) x values is long enough for
+// the summary. A view that shows a small part of a long series, such as a
+// spectrum shown up to a few hundred hertz, then never summarises it.
+bool shownColumnsAreLong(const QwtScaleMap &xMap, const double *x, int count)
+{
+    const double lo = qMin(xMap.s1(), xMap.s2());
+    const double hi = qMax(xMap.s1(), xMap.s2());
+    const double *first = std::lower_bound(x, x + count, lo);
+    const double *last = std::upper_bound(first, x + count, hi);
+    const double columns = qMax(1.0, std::fabs(xMap.p2() - xMap.p1()));
+    return double(last - first) > kSummarisedColumns * columns;
+}
+
+bool arraysOf(const QwtSeriesData<QPointF> *series, const QwtScaleMap &xMap, Arrays &arrays)
 {
     if (const BorrowedSeries *borrowed = dynamic_cast<const BorrowedSeries *>(series))
         series = borrowed->target();
@@ -27,7 +50,8 @@ bool arraysOf(const QwtSeriesData<QPointF> *series, Arrays &arrays)
     arrays.x = plain->xValues();
     arrays.y = plain->yValues();
     arrays.count = int(plain->size());
-    arrays.summary = plain->summary();
+    if (arrays.x && arrays.y && shownColumnsAreLong(xMap, arrays.x, arrays.count))
+        arrays.summary = plain->summary();
     return true;
 }
 
@@ -35,7 +59,7 @@ QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                    const QwtSeriesData<QPointF> &series)
 {
     Arrays arrays;
-    if (arraysOf(&series, arrays))
+    if (arraysOf(&series, xMap, arrays))
         return PixelColumnReduction::toPolygonF(xMap, yMap, arrays.x, arrays.y, arrays.count, arrays.summary);
     return PixelColumnReduction::toPolygonF(xMap, yMap, series);
 }
@@ -44,7 +68,7 @@ QPolygon reduced(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                  const QwtSeriesData<QPointF> &series)
 {
     Arrays arrays;
-    if (arraysOf(&series, arrays))
+    if (arraysOf(&series, xMap, arrays))
         return PixelColumnReduction::toPolygon(xMap, yMap, arrays.x, arrays.y, arrays.count, arrays.summary);
     return PixelColumnReduction::toPolygon(xMap, yMap, series);
 }

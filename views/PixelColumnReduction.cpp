@@ -28,12 +28,14 @@ int truncateToInt(double value)
 struct FloatPoints
 {
     QPolygonF polygon;
+    void reserve(int count) { polygon.reserve(count); }
     void append(double x, double y) { polygon.append(QPointF(x, y)); }
 };
 
 struct IntegerPoints
 {
     QPolygon polygon;
+    void reserve(int count) { polygon.reserve(count); }
     void append(double x, double y) { polygon.append(QPoint(truncateToInt(x), truncateToInt(y))); }
 };
 
@@ -62,6 +64,8 @@ public:
 
         const int pixelWidth = truncateToInt(std::fabs(xMap.p1() - xMap.p2()));
         const qint64 limit = 2 * qint64(pixelWidth) + 2;
+        // At most four points a column, or every sample: grown once.
+        points.reserve(int(qMin<qint64>(range.count(), 4 * qint64(pixelWidth) + 8)));
         if (range.count() < limit)
             mapEverySample(range);
         else

@@ -130,13 +130,11 @@ public:
         // Short columns are read faster sample by sample than through the blocks.
         if (summary && column.count > 4 * summary->baseBlock()) {
             // The next column most likely ends as far on as this one did:
-            // ask for its end samples and times while this one is worked out.
+            // ask for the times there while this one is worked out. (Its
+            // samples are seldom read at all: the summary mostly answers.)
             const qint64 ahead = qint64(next) + column.count;
-            if (ahead < end) {
-                const int block = summary->baseBlock();
-                MinMaxSummary::prefetchSamples(ys, int(ahead) - block, int(std::min(ahead + block, qint64(end))));
+            if (ahead < end)
                 MinMaxSummary::prefetchSamples(xs, int(ahead) - 1, int(ahead) + 1);
-            }
             summarisedExtremes(column, next - 1);
         }
         else if (column.count > 1)

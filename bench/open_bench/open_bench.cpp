@@ -5,7 +5,8 @@
 // evaluation on the reading thread, the views and panels built from the
 // read, and the first paint of the window with its plots and panels. Beside
 // it, the reading thread's read + evaluation of the same file alone (what
-// rvd_bench measures), in the same run. Prints the medians of K opens.
+// rvd_bench measures), right after each open. Prints the medians of K opens
+// and of their ratios.
 #include "DataProThread.h"
 #include "EvaluationWorkspace.h"
 #include "FileChooser.h"
@@ -113,7 +114,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     ChosenFile chooser(path);
 
-    std::vector<double> read, evaluate, build, paint, total, alone;
+    std::vector<double> read, evaluate, build, paint, total, alone, ratio;
     EvaluationWorkspace workspace;
     const TRecordData defaults;
     for (int r = 0; r < repeat; ++r) {
@@ -133,6 +134,9 @@ int main(int argc, char **argv)
             return 1;
         }
         alone.push_back(clock.nsecsElapsed() / 1e6);
+        // Each open against the steps alone right after it: on a shared
+        // machine only figures side by side compare.
+        ratio.push_back(open.total / alone.back());
     }
     const double whole = median(total), reference = median(alone);
     std::printf("open_bench: %s, median of %d opens through the main window (offscreen)\n", qPrintable(path), repeat);
@@ -142,6 +146,7 @@ int main(int argc, char **argv)
     std::printf("  first complete paint:                 %8.1f ms\n", median(paint));
     std::printf("  chosen file to first complete paint:  %8.1f ms\n", whole);
     std::printf("  read + evaluate alone (rvd_bench's steps, same run): %6.1f ms\n", reference);
-    std::printf("  ratio open / (read + evaluate):       %8.2f x (goal: at most 1.3 x)\n", whole / reference);
+    std::printf("  ratio open / (read + evaluate):       %8.2f x (goal: at most 1.3 x; median of the opens' own ratios)\n",
+                median(ratio));
     return 0;
 }

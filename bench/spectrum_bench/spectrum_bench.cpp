@@ -82,14 +82,9 @@ int main(int argc, char **argv)
     TRecordData record;
     fillRecord(record);
 
-    std::vector<double> fft;
     std::vector<double> spectrum;
-    for (int round = 0; round < kRounds; ++round) {
-        for (int c = 0; c < kChannels; ++c) {
-            fft.push_back(fftAloneMs(record.samples[c]));
-            spectrum.push_back(spectrumAloneMs(record.samples[c]));
-        }
-    }
+    for (int c = 0; c < kChannels; ++c)
+        spectrum.push_back(spectrumAloneMs(record.samples[c]));
 
     QElapsedTimer clock;
     clock.start();
@@ -98,24 +93,28 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const double openMs = clock.nsecsElapsed() / 1e6;
 
+    // Each switch right after the FFT of the channel it shows: on a shared
+    // machine only figures side by side compare.
     auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("comboBox"));
-    std::vector<double> switches;
+    std::vector<double> fft, switches, ratios;
     for (int round = 0; round < kRounds; ++round) {
         for (int step = 1; step <= kChannels; ++step) {
+            const int channel = step % kChannels;
+            fft.push_back(fftAloneMs(record.samples[channel]));
             clock.restart();
-            combo->setCurrentIndex(step % kChannels);
+            combo->setCurrentIndex(channel);
             QApplication::processEvents();
             switches.push_back(clock.nsecsElapsed() / 1e6);
+            ratios.push_back(switches.back() / fft.back());
         }
     }
 
-    const double fftMs = median(fft);
-    const double switchMs = median(switches);
     std::printf("spectrum_bench: %d channels x %d samples at %.0f Hz\n", kChannels, kSamples, kRate);
     std::printf("  open dialog (first analysis, shown): %8.2f ms\n", openMs);
-    std::printf("  FFT alone per channel (median)     : %8.2f ms\n", fftMs);
+    std::printf("  FFT alone per channel (median)     : %8.2f ms\n", median(fft));
     std::printf("  amplitude spectrum alone (median)  : %8.2f ms\n", median(spectrum));
-    std::printf("  channel switch (median of %zu)      : %8.2f ms\n", switches.size(), switchMs);
-    std::printf("  ratio switch / FFT                 : %8.2f (goal <= 1.5)\n", switchMs / fftMs);
+    std::printf("  channel switch (median of %zu)      : %8.2f ms\n", switches.size(), median(switches));
+    std::printf("  ratio switch / FFT                 : %8.2f (goal <= 1.5; median of each switch against its FFT)\n",
+                median(ratios));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "tst_evaluation.h"
 
 #include "Dsp.h"
+#include "EvaluationWorkspace.h"
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "TRecordData.h"
@@ -254,3 +255,55 @@ void TestEvaluation::tooShortForALevel()
     QCOMPARE(part.values[0].peak, 1.5);
 }
 
+
+// The Fast level straight from its definition, in long double: the running
+// mean square normalised by its own weight and by the start-up factor.
+void TestEvaluation::levelOfALongRecordingFollowsTheFormula()
+{
+    const double fs = 1000.0;
+    const int n = 9000; // 9 s: the start-up factor fades to nothing long before the end
+    const QVector<double> a = sine(n, fs, 50.0, 0.3);
+    std::vector<double> level(size_t(n), 0.0);
+    Dsp::fastLevel(a.constData(), n, fs, level.data());
+    const long double alpha = std::exp(-1.0L / (0.125L * fs));
+    long double s = 0.0L, w = 0.0L, worst = 0.0L;
+    for (int i = 1; i <= n; ++i) {
+        s = alpha * s + (1.0L / (0.125L * fs)) * a[i - 1] * a[i - 1];
+        w = alpha * w + (1.0L - alpha);
+        const long double p = std::sqrt(s / w * (1.0L - std::exp(-(i / fs) * 8.0L)));
+        const long double expected = 20.0L * std::log10(p / 2e-5L);
+        if (i > Dsp::kLevelEdgeValues && i <= n - Dsp::kLevelEdgeValues)
+            worst = std::max(worst, std::fabs(expected - level[size_t(i - 1)]));
+    }
+    QVERIFY2(worst < 1e-9L, qPrintable(QString::number(double(worst))));
+    // A 0.3 Pa tone: 0.3 / sqrt(2) Pa RMS, 80.51 dB re 20 uPa.
+    QVERIFY(qAbs(level[size_t(n - 1)] - 80.51) < 0.05);
+}
+
+// The reading thread keeps one workspace for every read: a recording of the
+// same length at another rate must get its own A-weighting, as a fresh one does.
+void TestEvaluation::keptWorkspaceServesAnotherRate()
+{
+    auto toneRecord = [](LoadedRecordPart &part, double fs) {
+        part.channelCount = 4;
+        part.samplesPerChannel = 16384;
+        part.sampleRate = fs;
+        for (int c = 0; c < 4; ++c)
+            part.samples[c].reset(new double[16384]());
+        const QVector<double> tone = sine(16384, fs, 40.0);
+        std::copy(tone.begin(), tone.end(), part.samples[3].get());
+    };
+    EvaluationWorkspace kept;
+    LoadedRecordPart first, second, fresh;
+    toneRecord(first, 16384.0);
+    toneRecord(second, 2048.0);
+    toneRecord(fresh, 2048.0);
+    RecordEvaluator(first, &kept).evaluate();
+    RecordEvaluator(second, &kept).evaluate();
+    RecordEvaluator(fresh).evaluate();
+    QCOMPARE(second.soundValues[3].maxDbA, fresh.soundValues[3].maxDbA);
+    // 1 Pa at 40 Hz: 90.97 dB less the A-weighting of -34.6 dB there.
+    QVERIFY2(
+        qAbs(second.soundValues[3].maxDbA - 56.4) < 0.2, qPrintable(QString::number(second.soundValues[3].maxDbA)));
+    QVERIFY2(qAbs(first.soundValues[3].maxDbA - 56.4) < 0.2, qPrintable(QString::number(first.soundValues[3].maxDbA)));
+}

@@ -24,4 +24,6 @@ private slots:
     void soundLevelsOnlyForFourAndEightChannels_data();
     void soundLevelsOnlyForFourAndEightChannels();
     void tooShortForALevel();
+    void levelOfALongRecordingFollowsTheFormula();
+    void keptWorkspaceServesAnotherRate();
 };

@@ -351,28 +351,35 @@ void ReductionTest::summaryScanEqualsSequentialScan()
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<double> palette = {-3, -1, -0.0, 0.0, 1, 2, 5, inf, -inf, std::nan("")};
     std::mt19937 random(2024);
-    std::vector<double> y(5000);
-    for (double &v : y)
+    std::vector<double> ties(5000);
+    for (double &v : ties)
         v = palette[random() % (palette.size() - 3)]; // mostly finite
     for (int k = 0; k < 60; ++k)
-        y[random() % y.size()] = palette[7 + random() % 3];
+        ties[random() % ties.size()] = palette[7 + random() % 3];
+    // Distinct values: an end part's extremes are seldom the column's.
+    std::vector<double> smooth(5000);
+    for (size_t k = 0; k < smooth.size(); ++k)
+        smooth[k] = std::sin(k * 0.01) + double(random() % 1000) * 1e-4;
 
-    for (int baseShift : {1, 3, 6}) {
-        for (int levelShift : {1, 3}) {
-            MinMaxSummary summary(baseShift, levelShift);
-            QVERIFY(summary.build(y.data(), int(y.size())));
-            for (int trial = 0; trial < 3000; ++trial) {
-                const int first = int(random() % y.size());
-                const int last = first + int(random() % (y.size() - size_t(first)));
-                const MinMaxSummary::Extremes expected = sequentialScan(y, first, last);
-                MinMaxSummary::Extremes e;
-                e.min = e.max = y[size_t(first)];
-                e.minIndex = e.maxIndex = first;
-                summary.extend(y.data(), first + 1, last, e);
-                const QString where = QString("blocks 2^%1 x 2^%2, range %3..%4")
-                                          .arg(baseShift).arg(levelShift).arg(first).arg(last);
-                QVERIFY2(e.minIndex == expected.minIndex && e.maxIndex == expected.maxIndex, qPrintable(where));
-                QVERIFY2(sameBits(e.min, expected.min) && sameBits(e.max, expected.max), qPrintable(where));
+    for (const std::vector<double> *values : {&ties, &smooth}) {
+        const std::vector<double> &y = *values;
+        for (int baseShift : {1, 3, 6}) {
+            for (int levelShift : {1, 3}) {
+                MinMaxSummary summary(baseShift, levelShift);
+                QVERIFY(summary.build(y.data(), int(y.size())));
+                for (int trial = 0; trial < 3000; ++trial) {
+                    const int first = int(random() % y.size());
+                    const int last = first + int(random() % (y.size() - size_t(first)));
+                    const MinMaxSummary::Extremes expected = sequentialScan(y, first, last);
+                    MinMaxSummary::Extremes e;
+                    e.min = e.max = y[size_t(first)];
+                    e.minIndex = e.maxIndex = first;
+                    summary.extend(y.data(), first + 1, last, e);
+                    const QString where = QString("blocks 2^%1 x 2^%2, range %3..%4")
+                                              .arg(baseShift).arg(levelShift).arg(first).arg(last);
+                    QVERIFY2(e.minIndex == expected.minIndex && e.maxIndex == expected.maxIndex, qPrintable(where));
+                    QVERIFY2(sameBits(e.min, expected.min) && sameBits(e.max, expected.max), qPrintable(where));
+                }
             }
         }
     }
