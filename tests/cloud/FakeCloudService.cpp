@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 
 namespace {
-constexpr int kStartTimeoutMs = 10000;
+// A watchdog, not a speed check: on a loaded machine the interpreter alone
+// can take more than ten seconds to import its HTTP server.
+constexpr int kStartTimeoutMs = 60000;
 }
 
 FakeCloudService::~FakeCloudService()
