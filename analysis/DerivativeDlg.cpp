@@ -22,35 +22,16 @@ QString accelerationUnit(int velocityUnitIndex)
 }
 
 DerivativeDlg::DerivativeDlg(TRecordData *record, QWidget *parent)
-    : AnalysisDialogFrame(record, parent)
-    , ui(new Ui::DerivativeDlg)
+    : ChannelCurveDialog(record, RangeAxis::Time, parent)
+    , ui(std::make_unique<Ui::DerivativeDlg>())
 {
-    ui->setupUi(this);
-    setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    // The first name becomes current and runs the first analysis.
-    fillChannelNames();
+    setUpForm(*ui);
 }
 
-DerivativeDlg::~DerivativeDlg()
-{
-    delete ui;
-}
+DerivativeDlg::~DerivativeDlg() = default;
 
-QString DerivativeDlg::rangeMessage() const
+void DerivativeDlg::analyseChannel(int c)
 {
-    return tr("结束时间小于开始时间！");
-}
-
-void DerivativeDlg::on_comboBox_currentIndexChanged(int)
-{
-    analyse();
-}
-
-void DerivativeDlg::analyse()
-{
-    const int c = startAnalysis();
-    if (c < 0)
-        return;
     TimeCurve curve = TimeAnalysis::derivative(channelSamples(c), samplesPerChannel(), sampleRate());
     const QString unit = TRecordData::isSoundChannel(c) ? QStringLiteral("Pa/s")
                                                         : accelerationUnit(m_record->loadedVelocityUnit);

@@ -3,13 +3,15 @@
 // (acceleration from velocity, rate of change from sound pressure), smoothed
 // by a moving mean of ten differences.
 
-#include "AnalysisDialogFrame.h"
+#include "ChannelCurveDialog.h"
+
+#include <memory>
 
 namespace Ui {
 class DerivativeDlg;
 }
 
-class DerivativeDlg : public AnalysisDialogFrame
+class DerivativeDlg : public ChannelCurveDialog
 {
     Q_OBJECT
 
@@ -18,12 +20,8 @@ public:
     explicit DerivativeDlg(TRecordData *record, QWidget *parent = nullptr);
     ~DerivativeDlg() override;
 
-private slots:
-    void on_comboBox_currentIndexChanged(int index);
-
 private:
-    QString rangeMessage() const override;
-    void analyse();
+    void analyseChannel(int c) override;
 
-    Ui::DerivativeDlg *ui;
+    std::unique_ptr<Ui::DerivativeDlg> ui;
 };

@@ -6,35 +6,16 @@
 #include <TRecordData.h>
 
 FspectrumDlg::FspectrumDlg(TRecordData *record, QWidget *parent)
-    : AnalysisDialogFrame(record, parent)
-    , ui(new Ui::FspectrumDlg)
+    : ChannelCurveDialog(record, RangeAxis::Frequency, parent)
+    , ui(std::make_unique<Ui::FspectrumDlg>())
 {
-    ui->setupUi(this);
-    setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    // The first name becomes current and runs the first analysis.
-    fillChannelNames();
+    setUpForm(*ui);
 }
 
-FspectrumDlg::~FspectrumDlg()
-{
-    delete ui;
-}
+FspectrumDlg::~FspectrumDlg() = default;
 
-QString FspectrumDlg::rangeMessage() const
+void FspectrumDlg::analyseChannel(int c)
 {
-    return tr("结束频率小于开始频率！");
-}
-
-void FspectrumDlg::on_comboBox_currentIndexChanged(int)
-{
-    analyse();
-}
-
-void FspectrumDlg::analyse()
-{
-    const int c = startAnalysis();
-    if (c < 0)
-        return;
     const QString unit = channelUnit(c);
     SpectrumCurve spectrum = SpectrumAnalysis::amplitude(channelSamples(c), samplesPerChannel(), sampleRate());
     const AnalysisWords words{ tr("****FFT特征值****"), tr("频率谱分析波形"), tr("FFT分析"), tr("频率谱") };

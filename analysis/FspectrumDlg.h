@@ -2,13 +2,15 @@
 // The single-sided amplitude spectrum of one channel of the loaded recording,
 // with everything at or below 3 Hz set to zero.
 
-#include "AnalysisDialogFrame.h"
+#include "ChannelCurveDialog.h"
+
+#include <memory>
 
 namespace Ui {
 class FspectrumDlg;
 }
 
-class FspectrumDlg : public AnalysisDialogFrame
+class FspectrumDlg : public ChannelCurveDialog
 {
     Q_OBJECT
 
@@ -17,12 +19,8 @@ public:
     explicit FspectrumDlg(TRecordData *record, QWidget *parent = nullptr);
     ~FspectrumDlg() override;
 
-private slots:
-    void on_comboBox_currentIndexChanged(int index);
-
 private:
-    QString rangeMessage() const override;
-    void analyse();
+    void analyseChannel(int c) override;
 
-    Ui::FspectrumDlg *ui;
+    std::unique_ptr<Ui::FspectrumDlg> ui;
 };

@@ -18,44 +18,27 @@ QString displacementUnit(int velocityUnitIndex)
 }
 
 IntegralDlg::IntegralDlg(TRecordData *record, QWidget *parent)
-    : AnalysisDialogFrame(record, parent)
-    , ui(new Ui::IntegralDlg)
+    : ChannelCurveDialog(record, RangeAxis::Time, parent)
+    , ui(std::make_unique<Ui::IntegralDlg>())
 {
-    ui->setupUi(this);
-    setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    // The unit items go in first, so that the first analysis (started by the
-    // first channel name) already shows the record's displacement unit.
+    // The unit items go in first, so that the first analysis already shows
+    // the record's displacement unit.
     const int unitIndex = record ? record->loadedVelocityUnit : 0;
-    ui->comboBox_Yunit->addItem(displacementUnit(unitIndex));
-    ui->comboBox_Yunit->addItem(QStringLiteral("um"));
-    fillChannelNames();
+    setUpForm(*ui, [this, unitIndex] {
+        ui->comboBox_Yunit->addItem(displacementUnit(unitIndex));
+        ui->comboBox_Yunit->addItem(QStringLiteral("um"));
+    });
 }
 
-IntegralDlg::~IntegralDlg()
-{
-    delete ui;
-}
-
-QString IntegralDlg::rangeMessage() const
-{
-    return tr("结束时间小于开始时间！");
-}
-
-void IntegralDlg::on_comboBox_currentIndexChanged(int)
-{
-    analyse();
-}
+IntegralDlg::~IntegralDlg() = default;
 
 void IntegralDlg::on_comboBox_Yunit_currentIndexChanged(int)
 {
-    analyse();
+    reanalyse();
 }
 
-void IntegralDlg::analyse()
+void IntegralDlg::analyseChannel(int c)
 {
-    const int c = startAnalysis();
-    if (c < 0)
-        return;
     const bool sound = TRecordData::isSoundChannel(c);
     TimeCurve curve = TimeAnalysis::integral(channelSamples(c), samplesPerChannel(), sampleRate());
     const QString unit = sound ? QStringLiteral("Pa*S") : ui->comboBox_Yunit->currentText();

@@ -3,13 +3,15 @@
 // (displacement from velocity, pressure times time from sound), after
 // everything below 3 Hz has been removed.
 
-#include "AnalysisDialogFrame.h"
+#include "ChannelCurveDialog.h"
+
+#include <memory>
 
 namespace Ui {
 class IntegralDlg;
 }
 
-class IntegralDlg : public AnalysisDialogFrame
+class IntegralDlg : public ChannelCurveDialog
 {
     Q_OBJECT
 
@@ -19,12 +21,10 @@ public:
     ~IntegralDlg() override;
 
 private slots:
-    void on_comboBox_currentIndexChanged(int index);
     void on_comboBox_Yunit_currentIndexChanged(int index);
 
 private:
-    QString rangeMessage() const override;
-    void analyse();
+    void analyseChannel(int c) override;
 
-    Ui::IntegralDlg *ui;
+    std::unique_ptr<Ui::IntegralDlg> ui;
 };

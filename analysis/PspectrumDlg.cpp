@@ -6,35 +6,16 @@
 #include <TRecordData.h>
 
 PspectrumDlg::PspectrumDlg(TRecordData *record, QWidget *parent)
-    : AnalysisDialogFrame(record, parent)
-    , ui(new Ui::PspectrumDlg)
+    : ChannelCurveDialog(record, RangeAxis::Frequency, parent)
+    , ui(std::make_unique<Ui::PspectrumDlg>())
 {
-    ui->setupUi(this);
-    setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    // The first name becomes current and runs the first analysis.
-    fillChannelNames();
+    setUpForm(*ui);
 }
 
-PspectrumDlg::~PspectrumDlg()
-{
-    delete ui;
-}
+PspectrumDlg::~PspectrumDlg() = default;
 
-QString PspectrumDlg::rangeMessage() const
+void PspectrumDlg::analyseChannel(int c)
 {
-    return tr("结束频率小于开始频率！");
-}
-
-void PspectrumDlg::on_comboBox_currentIndexChanged(int)
-{
-    analyse();
-}
-
-void PspectrumDlg::analyse()
-{
-    const int c = startAnalysis();
-    if (c < 0)
-        return;
     const QString unit = QStringLiteral("dB") + channelUnit(c);
     SpectrumCurve spectrum = SpectrumAnalysis::decibels(channelSamples(c), samplesPerChannel(), sampleRate());
     const AnalysisWords words{ tr("****功率谱特征值****"), tr("功率谱分析波形"), tr("功率谱"), tr("功率谱") };

@@ -2,13 +2,15 @@
 // The single-sided spectrum of one channel of the loaded recording in dB;
 // the bins at or below 3 Hz repeat the level of the first bin above 3 Hz.
 
-#include "AnalysisDialogFrame.h"
+#include "ChannelCurveDialog.h"
+
+#include <memory>
 
 namespace Ui {
 class PspectrumDlg;
 }
 
-class PspectrumDlg : public AnalysisDialogFrame
+class PspectrumDlg : public ChannelCurveDialog
 {
     Q_OBJECT
 
@@ -17,12 +19,8 @@ public:
     explicit PspectrumDlg(TRecordData *record, QWidget *parent = nullptr);
     ~PspectrumDlg() override;
 
-private slots:
-    void on_comboBox_currentIndexChanged(int index);
-
 private:
-    QString rangeMessage() const override;
-    void analyse();
+    void analyseChannel(int c) override;
 
-    Ui::PspectrumDlg *ui;
+    std::unique_ptr<Ui::PspectrumDlg> ui;
 };

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelCurveDialog</name>
+    <message>
+        <source>结束频率小于开始频率！</source>
+        <translation>End frequency  is less than start frequency!</translation>
+    </message>
+    <message>
+        <source>结束时间小于开始时间！</source>
+        <translation>End time is less than start time!</translation>
+    </message>
+</context>
+<context>
     <name>DerivativeDlg</name>
     <message>
         <source>一阶微分</source>
@@ -116,10 +127,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>结束时间小于开始时间！</source>
-        <translation>End time is less than start time!</translation>
     </message>
     <message>
         <source>**一阶微分特征值**</source>
@@ -183,10 +190,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>结束频率小于开始频率！</source>
-        <translation>End frequency  is less than start frequency!</translation>
     </message>
     <message>
         <source>****FFT特征值****</source>
@@ -260,10 +263,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>结束时间小于开始时间！</source>
-        <translation>End time is less than start time!</translation>
-    </message>
-    <message>
         <source>**一阶积分特征值**</source>
         <translation>First-order integral eigenvalue</translation>
     </message>
@@ -325,10 +324,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>结束频率小于开始频率！</source>
-        <translation>End frequency  is less than start frequency!</translation>
     </message>
     <message>
         <source>****功率谱特征值****</source>

@@ -44,29 +44,9 @@
 
 using namespace RoadRecordings;
 
-QString TestFileRoads::path(const QString &name) const
-{
-    return folder + QLatin1Char('/') + name;
-}
-
-TRecordData &TestFileRoads::record()
-{
-    return *window->recordData();
-}
-
-Ui::ToolbarFilenew *TestFileRoads::filePage()
-{
-    return window->fileRibbon()->ui;
-}
-
 MyQwtPlot *TestFileRoads::plot(int i)
 {
     return window->wave()->plotMatrix()->plot(i, 0);
-}
-
-QAbstractItemModel *TestFileRoads::eigen()
-{
-    return window->eigenValuePanel()->model();
 }
 
 QAbstractItemModel *TestFileRoads::device()
@@ -88,13 +68,6 @@ void TestFileRoads::openThroughDialog(const QString &file)
 {
     chooser.openAnswers << FileChooser::Choice{QFileInfo(file).absolutePath(), file};
     filePage()->BtnNative->click();
-    QVERIFY(waitForRead(*window));
-}
-
-void TestFileRoads::press(QToolButton *button)
-{
-    QVERIFY(button->isEnabled());
-    button->click();
     QVERIFY(waitForRead(*window));
 }
 
@@ -140,13 +113,8 @@ void TestFileRoads::initTestCase()
     QVERIFY(writeB2s(path("c.b2s")));
     QVERIFY(writeDamagedRvd(path("d.rvd")));
 
-    window.reset(new MyMainWindow(&translator));
-    window->setFileChooser(&chooser);
-    window->setSoundPlayer(&player);
     documents.reset(new FixedDocumentsFolder(work.filePath(QStringLiteral("Documents"))));
-    window->setDocumentsFolder(documents.get());
-    window->resize(1200, 800);
-    window->show();
+    newWindow();
 }
 
 void TestFileRoads::cleanupTestCase()

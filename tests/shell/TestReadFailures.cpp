@@ -30,21 +30,6 @@
 
 using namespace RoadRecordings;
 
-QString TestReadFailures::path(const QString &name) const
-{
-    return folder + QLatin1Char('/') + name;
-}
-
-TRecordData &TestReadFailures::record()
-{
-    return *window->recordData();
-}
-
-Ui::ToolbarFilenew *TestReadFailures::filePage()
-{
-    return window->fileRibbon()->ui;
-}
-
 QString TestReadFailures::status()
 {
     return window->form()->statusBar->text();
@@ -60,34 +45,12 @@ QString TestReadFailures::marked()
     return list()->fileNameAt(list()->currentRow());
 }
 
-QAbstractItemModel *TestReadFailures::eigen()
-{
-    return window->eigenValuePanel()->model();
-}
-
-void TestReadFailures::newWindow()
-{
-    window.reset(new MyMainWindow(&translator));
-    window->setFileChooser(&chooser);
-    window->setSoundPlayer(&player);
-    window->setDocumentsFolder(documents.get());
-    window->resize(1200, 800);
-    window->show();
-}
-
 void TestReadFailures::open(const QString &file, const QString &dialogFolder)
 {
     chooser.openAnswers << FileChooser::Choice{dialogFolder.isEmpty() ? QFileInfo(file).absolutePath()
                                                                       : dialogFolder,
                                                file};
     filePage()->BtnNative->click();
-    QVERIFY(waitForRead(*window));
-}
-
-void TestReadFailures::press(QToolButton *button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    button->click();
     QVERIFY(waitForRead(*window));
 }
 

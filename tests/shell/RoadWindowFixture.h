@@ -1,0 +1,48 @@
+#pragma once
+// The main window of the file-road tests with its seams filled in: a scripted
+// file dialog, a player that only remembers, a fixed documents folder, and a
+// work folder of recordings.
+
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
+
+#include "RoadsSupport.h"
+
+class MyMainWindow;
+class QAbstractItemModel;
+class QToolButton;
+struct TRecordData;
+namespace Ui {
+class ToolbarFilenew;
+}
+
+class RoadWindowFixture : public QObject
+{
+    Q_OBJECT
+
+protected:
+    RoadWindowFixture();
+    ~RoadWindowFixture() override;
+
+    // A fresh, shown window on the seams below; the documents folder must be set.
+    void newWindow();
+    // A file of the recordings folder.
+    QString path(const QString &name) const;
+    TRecordData &record();
+    Ui::ToolbarFilenew *filePage();
+    QAbstractItemModel *eigen();
+    // Clicks a command that reads and waits until the read has ended.
+    void press(QToolButton *button);
+
+    QTemporaryDir work;
+    QString folder;
+    QTranslator translator;
+    std::unique_ptr<MyMainWindow> window;
+    ScriptedFileChooser chooser;
+    RecordingSoundPlayer player;
+    std::unique_ptr<FixedDocumentsFolder> documents;
+};
