@@ -6,6 +6,7 @@
 #include "TestSimulatedInstrument.h"
 #include "TestSourceDialogs.h"
 #include "TestUsbListing.h"
+#include "TestVastrel16ch.h"
 #include "TestVendorCommands.h"
 
 #include <QApplication>
@@ -28,5 +29,6 @@ int main(int argc, char **argv)
                           WorkSetTest,
                           WorkConfigTest,
                           CalTableTest,
-                          DeviceSelectTest>(argc, argv);
+                          DeviceSelectTest,
+                          TestVastrel16ch>(argc, argv);
 }
