@@ -1,0 +1,236 @@
+#include "DriverOperations.h"
+
+#include "DataProviderAbstract.h"
+#include "TDeviceAbstract.h"
+#include "TDeviceStatisticsData.h"
+#include "dataSeries.h"
+
+#include <QVarLengthArray>
+
+#include <cmath>
+
+namespace {
+
+// The time of sample j: the axis value where the axis has one, else where
+// the axis's start and step put it.
+double timeAt(const TDeviceAxis *axis, int j)
+{
+    if (!axis)
+        return double(j);
+    if (j < axis->count && axis->values)
+        return axis->values[j];
+    return axis->start + j * axis->step;
+}
+
+// The byte map of n channels, each entry checked to lie inside a frame of
+// 3 x n bytes. A source without a map of that size, or with entries that
+// point outside the frame, reads the instruments' little-endian layout.
+QVarLengthArray<unsigned char, 128> frameByteMap(const TDeviceAbstract &device, int n)
+{
+    QVarLengthArray<unsigned char, 128> map(4 * n);
+    for (int i = 0; i < n; ++i) {
+        map[4 * i] = static_cast<unsigned char>(3 * i + 2);
+        map[4 * i + 1] = static_cast<unsigned char>(3 * i + 1);
+        map[4 * i + 2] = static_cast<unsigned char>(3 * i);
+        map[4 * i + 3] = 0;
+    }
+    if (n > device.coefficientCount() || 3 * n > 255)
+        return map;
+    QVarLengthArray<unsigned char, 128> stored(4 * n);
+    device.byteMap(n, stored.data());
+    for (int i = 0; i < 4 * n; ++i)
+        if ((i % 4) != 3 && stored[i] >= 3 * n)
+            return map;
+    return stored;
+}
+
+TDeviceAxis *timeAxis(const TDeviceAbstract &device)
+{
+    const QVector<TDeviceAxis *> axes = device.axes();
+    return axes.isEmpty() ? nullptr : axes.first();
+}
+
+} // namespace
+
+qint32 DriverOperations::signExtend24(quint32 raw)
+{
+    raw &= 0xFFFFFFu;
+    return (raw & 0x800000u) ? qint32(raw) - 0x1000000 : qint32(raw);
+}
+
+qint32 DriverOperations::littleEndian24(const unsigned char *bytes)
+{
+    return signExtend24(quint32(bytes[0]) | (quint32(bytes[1]) << 8) | (quint32(bytes[2]) << 16));
+}
+
+qint32 DriverOperations::mapped24(const unsigned char *frame, const unsigned char *map)
+{
+    return signExtend24((quint32(frame[map[0]]) << 16) | (quint32(frame[map[1]]) << 8) | quint32(frame[map[2]]));
+}
+
+double DriverOperations::zeroOffset(const TDeviceChannelSetting *setting)
+{
+    return (setting && setting->range) ? setting->range->first.b : 0.0;
+}
+
+double DriverOperations::calibrationFactor(const TDeviceChannelSetting *setting)
+{
+    return (setting && setting->range) ? setting->range->first.k : 1.0;
+}
+
+double DriverOperations::fullScale(const TDeviceChannelSetting *setting)
+{
+    return (setting && setting->range) ? setting->range->maximum : 10.0;
+}
+
+int DriverOperations::convertData(TDeviceAbstract &device)
+{
+    const QVector<TDeviceChannelSetting *> &settings = *device.channelSettings();
+    const int n = settings.size();
+    if (n == 0 || !device.data())
+        return -1;
+
+    const QVarLengthArray<unsigned char, 128> map = frameByteMap(device, n);
+    const QVector<DataProviderAbstract *> &providers = *device.providers();
+    const int samples = device.samplesPerChannel(nullptr);
+    const TDeviceAxis *time = timeAxis(device);
+
+    // Sized before the loop, so the pass over the frames allocates nothing.
+    QVarLengthArray<double *, 32> outputs(n);
+    QVarLengthArray<double, 32> factors(n);
+    for (int i = 0; i < n; ++i) {
+        outputs[i] = nullptr;
+        const TDeviceChannelSetting *setting = settings.at(i);
+        if (i < providers.size()) {
+            DataProviderAbstract *provider = providers.at(i);
+            provider->setSize(setting->on ? samples : 0, 1);
+            if (setting->on && !provider->seriesList()->isEmpty())
+                outputs[i] = provider->seriesList()->first()->yValues();
+            if (time)
+                provider->setXUnit(time->unit);
+            device.applyYUnit(i);
+        }
+        factors[i] = kVoltsAtFullScale / kCountsFullScale * fullScale(setting) / 10.0 * calibrationFactor(setting)
+            * device.yUnitFactor(i);
+    }
+
+    const int frameBytes = 3 * n;
+    const int frames = device.dataSize() / n / 3;
+    // The series hold samplesPerChannel values: a longer buffer is not read
+    // past them, and what a shorter one leaves is zero.
+    const int converted = qBound(0, frames, samples);
+    const auto *raw = reinterpret_cast<const unsigned char *>(device.data());
+    for (int i = 0; i < n; ++i) {
+        double *out = outputs[i];
+        if (!out)
+            continue;
+        const double offset = zeroOffset(settings.at(i));
+        const unsigned char *entry = map.constData() + 4 * i;
+        for (int j = 0; j < converted; ++j)
+            out[j] = (mapped24(raw + qint64(j) * frameBytes, entry) - offset) * factors[i];
+        for (int j = converted; j < samples; ++j)
+            out[j] = 0.0;
+    }
+
+    for (int i = 0; i < n; ++i) {
+        if (!outputs[i])
+            continue;
+        DataProviderAbstract *provider = providers.at(i);
+        provider->seriesList()->first()->markAllWritten();
+        if (provider->statisticsList()->isEmpty())
+            continue;
+        const double *x = (time && time->values && time->count >= samples) ? time->values : nullptr;
+        if (x) {
+            computeStatistics(outputs[i], x, samples, *provider->statisticsList()->first());
+        } else {
+            QVector<double> positions(samples);
+            for (int j = 0; j < samples; ++j)
+                positions[j] = timeAt(time, j);
+            computeStatistics(outputs[i], positions.constData(), samples, *provider->statisticsList()->first());
+        }
+    }
+    return 0;
+}
+
+void DriverOperations::computeStatistics(
+    const double *values, const double *x, int count, TDeviceStatisticsData &result)
+{
+    if (count <= 0 || !values || !x)
+        return;
+    double maximum = values[0], maximumX = x[0];
+    double minimum = values[0], minimumX = x[0];
+    double squares = 0.0;
+    for (int j = 0; j < count; ++j) {
+        const double v = values[j];
+        squares += v * v;
+        if (j == 0)
+            continue;
+        if (v > maximum) {
+            maximum = v;
+            maximumX = x[j];
+        } else if (v < minimum) {
+            minimum = v;
+            minimumX = x[j];
+        }
+    }
+    result.maximum = maximum;
+    result.maximumX = maximumX;
+    result.minimum = minimum;
+    result.minimumX = minimumX;
+    // A tie goes to the maximum.
+    if (std::fabs(minimum) > std::fabs(maximum)) {
+        result.peak = std::fabs(minimum);
+        result.peakX = minimumX;
+    } else {
+        result.peak = std::fabs(maximum);
+        result.peakX = maximumX;
+    }
+    result.rms = std::sqrt(squares / count);
+}
+
+int DriverOperations::zeroCalibrate(TDeviceAbstract &device)
+{
+    const QVector<TDeviceChannelSetting *> &settings = *device.channelSettings();
+    const int n = settings.size();
+    if (!device.data() || n == 0 || n > kMaxZeroCalChannels)
+        return -1;
+    const int frames = device.dataSize() / n / 3;
+    if (frames <= 0)
+        return -1;
+
+    qint64 sums[kMaxZeroCalChannels] = {};
+    const auto *raw = reinterpret_cast<const unsigned char *>(device.data());
+    for (int j = 0; j < frames; ++j) {
+        const unsigned char *frame = raw + qint64(j) * 3 * n;
+        for (int i = 0; i < n; ++i)
+            sums[i] += littleEndian24(frame + 3 * i);
+    }
+    for (int i = 0; i < n; ++i) {
+        TDeviceChannelSetting *setting = settings.at(i);
+        if (setting->range)
+            setting->range->first.b = double(sums[i] / frames); // truncated toward zero
+    }
+    return 0;
+}
+
+double DriverOperations::coefficient(const TDeviceAbstract &device, int channel)
+{
+    const QVector<TDeviceChannelSetting *> &settings = *device.channelSettings();
+    const TDeviceChannelSetting *setting = (channel >= 0 && channel < settings.size()) ? settings.at(channel) : nullptr;
+    return kVoltsAtFullScale * fullScale(setting) / kCountsFullScale / 10.0;
+}
+
+int DriverOperations::interleave(const TDeviceAbstract &device)
+{
+    int on = 0;
+    for (const TDeviceChannelSetting *setting : qAsConst(*device.channelSettings()))
+        if (setting->on != 0)
+            ++on;
+    return on == 1 ? 2 : 1;
+}
+
+int DriverOperations::writeChannelTable(const TDeviceAbstract &device)
+{
+    Q_UNUSED(device);
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "Vastrel4ch.h"
+
+#include "UsbDriveFinder.h"
+#include "UsbInstrumentIds.h"
+
+Vastrel4ch::Vastrel4ch(const QString &drivePath, QVector<SensorRecord *> *sensors, ScsiTransport *transport)
+    : FourChannelDevice(drivePath, sensors, transport)
+{
+}
+
+QByteArray Vastrel4ch::pageToWrite()
+{
+    rebuildPageBody();
+    ConfigPage page(ConfigPage::pageToWrite(infoCopy(), storedPage()));
+    // The rebuild writes 1.0 as every sensitivity; the instrument's own
+    // sensitivities (as read, or the defaults) go back instead, so that a
+    // write never erases them.
+    const TDeviceDimRecord record = settingsRecord();
+    for (int i = 0; i < ConfigPage::kChannels; ++i) {
+        TDevicePageChannel channel = page.channel(i);
+        channel.sensitivity = i < record.channelCount ? record.sensitivities[i] : 1.0;
+        page.setChannel(i, channel);
+    }
+    return page.bytes();
+}
+
+int Vastrel4ch::writeConfig()
+{
+    const QByteArray page = pageToWrite();
+    return commands().writePage(reinterpret_cast<const unsigned char *>(page.constData()));
+}
+
+int Vastrel4ch::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors)
+{
+    return UsbDriveFinder::find<Vastrel4ch>(devices, sensors, UsbInstrumentId::kVastrelUnit);
+}
