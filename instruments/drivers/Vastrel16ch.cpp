@@ -1,5 +1,6 @@
 #include "Vastrel16ch.h"
 
+#include "DriverOperations.h"
 #include "SensorRecord.h"
 #include "Vastrel16chParamBlock.h"
 #include "page/ConfigPage.h"
@@ -333,5 +334,20 @@ QString Vastrel16ch::statusText() const
 
 int Vastrel16ch::writeChannelTable()
 {
-    return 0;
+    return DriverOperations::writeChannelTable(*this);
+}
+
+int Vastrel16ch::convertData()
+{
+    return DriverOperations::convertData(*this);
+}
+
+int Vastrel16ch::zeroCalibrate()
+{
+    return DriverOperations::zeroCalibrate(*this);
+}
+
+double Vastrel16ch::coefficient(int channel) const
+{
+    return DriverOperations::coefficient(*this, channel);
 }

@@ -45,6 +45,9 @@ public:
     int checkDevice() const override;
     int writeDim() override;
     int writeChannelTable() override;
+    int convertData() override;
+    int zeroCalibrate() override;
+    double coefficient(int channel) const override;
     int readChunkBytes() const override;
     int lengthAlign() const override;
     int dataAvailable() override;

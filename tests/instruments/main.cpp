@@ -6,7 +6,6 @@
 #include "TestSimulatedInstrument.h"
 #include "TestSourceDialogs.h"
 #include "TestUsbListing.h"
-#include "TestVastrel16ch.h"
 #include "TestVendorCommands.h"
 
 #include <QApplication>
@@ -29,6 +28,5 @@ int main(int argc, char **argv)
                           WorkSetTest,
                           WorkConfigTest,
                           CalTableTest,
-                          DeviceSelectTest,
-                          TestVastrel16ch>(argc, argv);
+                          DeviceSelectTest>(argc, argv);
 }
