@@ -1,11 +1,13 @@
 #include "TestVastrel16ch.h"
 
+#include "DataProviderAbstract.h"
 #include "InstrumentPlatform.h"
 #include "ScsiCommand.h"
 #include "SensorRecord.h"
 #include "SimulatedScsiBus.h"
 #include "UnitPages.h"
 #include "Vastrel16ch.h"
+#include "dataSeries.h"
 
 #include <QtTest>
 
@@ -370,4 +372,39 @@ void TestVastrel16ch::writeDimChangesOnlyTheChannelFields()
     const int writes = units.commandsTo(0, VendorOpcode::WritePage);
     QCOMPARE(source.writeDim(), -1);
     QCOMPARE(units.commandsTo(0, VendorOpcode::WritePage), writes);
+}
+
+void TestVastrel16ch::conversionAndZeroCoverEveryUnitsChannels()
+{
+    UnitBus units(2);
+    Vastrel16ch source(kPaths.mid(0, 2), 2, nullptr);
+    source.setCurrentWorkMode(modeWithId(source, TDeviceWorkMode::Continuous));
+    QCOMPARE(source.allocData(nullptr), 0);
+    const int frames = source.samplesPerChannel(nullptr);
+    QCOMPARE(frames, 1024); // 250 samples aligned to 1024
+    QCOMPARE(source.dataSize(), frames * 8 * 3);
+    // Channel c holds (c + 1) x 1000 counts, little-endian 24-bit, in frames of all eight channels.
+    unsigned char *bytes = reinterpret_cast<unsigned char *>(source.data());
+    for (int f = 0; f < frames; ++f) {
+        for (int c = 0; c < 8; ++c) {
+            const int value = (c % 2 ? -1 : 1) * (c + 1) * 1000;
+            for (int b = 0; b < 3; ++b)
+                bytes[(f * 8 + c) * 3 + b] = static_cast<unsigned char>(quint32(value) >> (8 * b));
+        }
+    }
+    source.setYUnit(2); // volts
+    source.updateAxes();
+    QCOMPARE(source.convertData(), 0);
+    for (int c = 0; c < 8; ++c) {
+        // K of the 10 V range from the unit's page: 1 + k / 100 for the unit's channel k.
+        const double expected = (c % 2 ? -1 : 1) * (c + 1) * 1000 * 12.0 / 8388607.0 * (1.0 + (c % 4) / 100.0);
+        const dataSeries *series = source.providers()->at(c)->seriesList()->value(0);
+        QVERIFY(series && series->count() == frames);
+        QVERIFY(qAbs(series->yValues()[frames - 1] - expected) < 1e-12);
+        QCOMPARE(source.coefficient(c), 12.0 / 8388607.0);
+    }
+
+    QCOMPARE(source.zeroCalibrate(), 0);
+    QCOMPARE(source.channelSettings()->at(5)->range->first.b, -6000.0);
+    QCOMPARE(source.channelSettings()->at(6)->range->first.b, 7000.0);
 }

@@ -22,4 +22,5 @@ private slots:
     void readInterleavesTheUnitsFrames();
     void missingFirstUnitLosesClockAndCounterOnly();
     void writeDimChangesOnlyTheChannelFields();
+    void conversionAndZeroCoverEveryUnitsChannels();
 };
