@@ -17,6 +17,7 @@ seeds=build-fuzz/samples/seeds
 build-fuzz/tests/fuzz/seed_writer "$seeds"
 python3 tests/cloud/fake_cloud_service.py --write-pages "$seeds/fuzz_cloud_pages"
 build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_instrument_page"
+build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_four_channel_drivers"
 
 # Undefined behaviour halts at its first report; leaks are reported, but for
 # the bytes Qt's offscreen platform keeps for the program's life.

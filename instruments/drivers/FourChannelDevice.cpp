@@ -316,7 +316,10 @@ QByteArray FourChannelDevice::parameterBlock(TDeviceWorkMode *mode) const
     }
     block.recordSamples = samplesOf(setting->length, block.rateHz);
     block.preTriggerSamples = samplesOf(setting->preTrigger, block.rateHz);
-    block.dataBytes = dataBytes(nullptr);
+    // The record the instrument is told of is the one the run's buffer is
+    // made for: that of the mode being set up (the zero calibration's own
+    // when it runs), not of whichever mode is current.
+    block.dataBytes = dataBytes(mode);
     block.acquisitionCount = const_cast<FourChannelDevice *>(this)->sampleCount();
     const QVector<TDeviceChannelSetting *> &settings = *channelSettings();
     for (const TDeviceChannelSetting *channel : settings)
@@ -334,6 +337,21 @@ QByteArray FourChannelDevice::parameterBlock(TDeviceWorkMode *mode) const
     }
     block.thresholdChannels = settingsRecord().channelCount;
     return FourChannelParamBlock::encode(block);
+}
+
+int FourChannelDevice::samplesPerChannel(TDeviceWorkMode *mode) const
+{
+    // A mode's record is counted at that mode's own rate, so that a zero
+    // calibration run set up while another mode is current gets a buffer of
+    // the length it records.
+    const TDeviceWorkMode *own = mode ? mode : currentWorkMode();
+    if (!own || !own->setting || !own->setting->rate || !own->setting->length)
+        return UsbDriveDevice::samplesPerChannel(mode);
+    const qint64 samples = samplesOf(own->setting->length, own->setting->rate->rate);
+    if (samples <= 0)
+        return 0;
+    const qint64 align = qMax(1, lengthAlign());
+    return int((samples + align - 1) / align * align);
 }
 
 int FourChannelDevice::writeWorkParam(TDeviceWorkMode *mode)

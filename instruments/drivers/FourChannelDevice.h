@@ -34,6 +34,7 @@ public:
     int writeChannelTable() override;
     int startAcq() override;
     int writeWorkParam(TDeviceWorkMode *mode) override;
+    int samplesPerChannel(TDeviceWorkMode *mode = nullptr) const override;
     int setAcqCounter(int counter) override;
     int readAcqCounter() override;
     int convertData() override;

@@ -1,7 +1,10 @@
 #include "Vastrel4ch.h"
 
+#include "SensorRecord.h"
 #include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
+
+#include <cmath>
 
 Vastrel4ch::Vastrel4ch(const QString &drivePath, QVector<SensorRecord *> *sensors, ScsiTransport *transport)
     : FourChannelDevice(drivePath, sensors, transport)
@@ -12,13 +15,14 @@ QByteArray Vastrel4ch::pageToWrite()
 {
     rebuildPageBody();
     ConfigPage page(ConfigPage::pageToWrite(infoCopy(), storedPage()));
-    // The rebuild writes 1.0 as every sensitivity; the instrument's own
-    // sensitivities (as read, or the defaults) go back instead, so that a
-    // write never erases them.
-    const TDeviceDimRecord record = settingsRecord();
-    for (int i = 0; i < ConfigPage::kChannels; ++i) {
+    // The rebuild writes 1.0 as every sensitivity; the sensors' own
+    // sensitivities (as read from the instrument, or the defaults) go back
+    // instead, so that a write never erases them.
+    const QVector<SensorRecord *> sensors = ownSensors();
+    for (int i = 0; i < ConfigPage::kChannels && i < sensors.size(); ++i) {
+        const double sensitivity = sensors.at(i)->currentSensitivity();
         TDevicePageChannel channel = page.channel(i);
-        channel.sensitivity = i < record.channelCount ? record.sensitivities[i] : 1.0;
+        channel.sensitivity = std::isfinite(sensitivity) ? sensitivity : 1.0;
         page.setChannel(i, channel);
     }
     return page.bytes();

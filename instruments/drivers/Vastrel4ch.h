@@ -10,7 +10,7 @@ public:
     Vastrel4ch(const QString &drivePath, QVector<SensorRecord *> *sensors, ScsiTransport *transport = nullptr);
 
     // The information copy, then the body rebuilt from the record and the
-    // channels' ranges, the sensitivities the instrument holds kept; 0 or -1.
+    // channels' ranges, with the sensors' sensitivities; 0 or -1.
     int writeConfig() override;
     // The page writeConfig sends.
     QByteArray pageToWrite();

@@ -1,7 +1,9 @@
 #include "InstrumentPlatform.h"
 
 #include "SgioScsiTransport.h"
+#include "SimulatedFourChannelUnit.h"
 #include "SimulatedScsiBus.h"
+#include "SimulatedSetUnit.h"
 #include "SysfsUsbDriveListing.h"
 
 #include <atomic>
@@ -13,9 +15,9 @@ SimulatedScsiBus *makeBenchBus()
 #ifdef BRANTEL_SIMULATED_INSTRUMENTS
     static SimulatedScsiBus bus;
     bus.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188"));
-    bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190"));
+    SimulatedSetUnit::install(bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190")), {});
     bus.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191"));
-    bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192"));
+    SimulatedFourChannelUnit::install(bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192")));
     return &bus;
 #else
     return nullptr;

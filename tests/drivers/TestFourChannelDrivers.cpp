@@ -273,7 +273,7 @@ void TestFourChannelDrivers::defaultsWithoutAPage()
     QCOMPARE(driver->ownSensors().at(3)->name, QStringLiteral("Sen-04"));
     QCOMPARE(driver->ownSensors().at(3)->currentUnit(), QStringLiteral("MPa"));
     QCOMPARE(driver->ownSensors().at(3)->currentSensitivity(), 1.0);
-    QCOMPARE(driver->settingsRecord().powerOffVoltage, 6.8);
+    QCOMPARE(double(driver->settingsRecord().powerOffVoltage), 6.8);
 
     // No answer at all: the same defaults, and construction goes on.
     bench.bus.attach(QStringLiteral("/dev/sg9"), QStringLiteral("9192"))
@@ -328,7 +328,7 @@ void TestFourChannelDrivers::hostileCountsStayBounded()
     QFETCH(int, recordCount);
     SimulatedBench bench;
     auto driver = attachAndBuild<Vastrel4ch>(bench, "9190", SimulatedFourChannelUnit::page(identity("X", announced)));
-    QCOMPARE(driver->settingsRecord().channelCount, recordCount);
+    QCOMPARE(int(driver->settingsRecord().channelCount), recordCount);
     QCOMPARE(driver->channels()->size(), 4);
     QCOMPARE(driver->ownSensors().size(), 4);
     // Channels beyond the announced count keep the default sensors.
@@ -367,19 +367,20 @@ void TestFourChannelDrivers::vastrelPageKeepsItsSensitivities()
     const QByteArray read = SimulatedFourChannelUnit::page(identity("VT4-9"));
     auto driver = attachAndBuild<Vastrel4ch>(bench, "9190", read);
     driver->channels()->at(1)->ranges.at(0)->first.k = 1.25;
+    driver->ownSensors().at(2)->sensitivities = { 3.0 }; // as the sensor editor sets it
     QCOMPARE(driver->writeConfig(), 0);
     const QByteArray written = bench.bus.instrument(QString::fromLatin1(kPath))->page();
     QCOMPARE(written.left(37), read.left(37));
     QCOMPARE(written.mid(37, 91), QByteArray(91, '\0'));
     const ConfigPage page(written);
     QVERIFY(page.bodyValid());
-    const double expected[] = { 0.5, 1.0, 2.0, 4.0 };
+    const double expected[] = { 0.5, 1.0, 3.0, 4.0 };
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(page.channel(i).sensitivity, expected[i]);
+        QCOMPARE(double(page.channel(i).sensitivity), expected[i]);
         QCOMPARE(QByteArray(page.channel(i).sensorName), QByteArray("SimSen") + QByteArray::number(i + 1));
         QCOMPARE(QByteArray(page.channel(i).sensorUnit), QByteArray("mm/s"));
     }
-    QCOMPARE(page.channel(1).firstRangeK, 1.25);
+    QCOMPARE(double(page.channel(1).firstRangeK), 1.25);
     QCOMPARE(page.word(154), quint16(4));
 
     // Written again and read back, the instrument's sensors are unchanged.

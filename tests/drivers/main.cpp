@@ -1,5 +1,6 @@
 #include "TestDriverOperations.h"
 #include "TestFourChannelDrivers.h"
+#include "TestFourChannelRun.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
 #include "TestVastrel16ch.h"
@@ -10,5 +11,5 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
-        TestVastrel16ch, TestVastrel16chFinder>(argc, argv);
+        TestFourChannelRun, TestVastrel16ch, TestVastrel16chFinder>(argc, argv);
 }
