@@ -251,8 +251,9 @@ int Vastrel16ch::dataAvailable()
         return 0;
     quint32 smallest = UINT_MAX;
     for (int unit = 0; unit < unitCount(); ++unit) {
+        // The count is unsigned on the wire; only the failure itself reads as -1.
         const int ready = unitCommands(unit).dataAvailable();
-        if (ready < 0)
+        if (ready == -1)
             return -1;
         smallest = qMin(smallest, quint32(ready));
     }
@@ -271,7 +272,7 @@ int Vastrel16ch::readSamples(char *destination, int length)
     // A request beyond the acquisition chunk would not fit a unit's region.
     if (share > region)
         return -1;
-    for (int unit = 0; unit < units; ++unit)
+    for (int unit = 0; unit < units && share > 0; ++unit)
         if (unitCommands(unit).readSamples(scratch.data() + unit * region, share) != share)
             return -1;
 

@@ -296,6 +296,11 @@ void TestVastrel16ch::readInterleavesTheUnitsFrames()
         }
     }
 
+    // Less than one byte per unit is no frame: nothing is read or written.
+    char tiny = 't';
+    QCOMPARE(source.readSamples(&tiny, 1), 1);
+    QCOMPARE(tiny, 't');
+
     // A failing unit drops the request: the destination stays as it was.
     QCOMPARE(source.startAcq(), 0);
     QVERIFY(source.dataAvailable() > 0);
