@@ -356,11 +356,11 @@ void TestVastrel16ch::writeDimChangesOnlyTheChannelFields()
     const QByteArray after = units.unit(1).page();
     const ConfigPage page(after);
     const TDevicePageChannel record = page.channel(2);
-    QCOMPARE(record.sensitivity, 0.25);
+    QCOMPARE(double(record.sensitivity), 0.25);
     QCOMPARE(QByteArray(record.sensorName), QByteArray("Geophone"));
     QCOMPARE(QByteArray(record.sensorUnit), QByteArray("cm/s"));
-    QCOMPARE(record.firstRangeK, 1.5);
-    QCOMPARE(record.secondRangeK, 2.02);
+    QCOMPARE(double(record.firstRangeK), 1.5);
+    QCOMPARE(double(record.secondRangeK), 2.02);
     // Every byte outside the four fields of record 2 is as the unit held it.
     const int at = ConfigPage::kChannelOffset + 2 * ConfigPage::kChannelBytes;
     const QVector<QPair<int, int>> fields { { 62, 8 }, { 116, 22 }, { 138, 8 }, { 146, 22 } };
