@@ -4,6 +4,7 @@
 #include "SimulatedFourChannelUnit.h"
 #include "SimulatedMcLowSpeedUnit.h"
 #include "SimulatedScsiBus.h"
+#include "SimulatedSetUnit.h"
 #include "SimulatedVastrelUnit.h"
 #include "SysfsUsbDriveListing.h"
 
@@ -16,7 +17,7 @@ SimulatedScsiBus *makeBenchBus()
 #ifdef BRANTEL_SIMULATED_INSTRUMENTS
     static SimulatedScsiBus bus;
     SimulatedVastrelUnit::install(bus.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
-    bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190"));
+    SimulatedSetUnit::install(bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190")), {});
     SimulatedMcLowSpeedUnit::install(bus.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191")));
     SimulatedFourChannelUnit::install(bus.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192")));
     return &bus;

@@ -5,6 +5,8 @@
 #include "TestMcLowSpeed.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
+#include "TestVastrel16ch.h"
+#include "TestVastrel16chFinder.h"
 #include "TestVastrelDevice.h"
 
 #include <QApplication>
@@ -12,5 +14,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
-        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns>(argc, argv);
+        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns, TestVastrel16ch,
+        TestVastrel16chFinder>(argc, argv);
 }
