@@ -121,7 +121,13 @@ void FileSaveAsDialog::takeRangeFromForm()
 
 void FileSaveAsDialog::timerOut()
 {
-    fileTool.setDevice(devices && !devices->isEmpty() ? devices->first() : nullptr);
+    TDeviceAbstract *source = devices && !devices->isEmpty() ? devices->first() : nullptr;
+    if (!source) {
+        setIdle(true);
+        ui->label->setText(tr("Export failed: %1").arg(tr("no recording source")));
+        return;
+    }
+    fileTool.setDevice(source);
     fileTool.setSaveFileName(ui->dirPath->toPlainText());
     fileTool.saveConfig = &exportConfig;
     const bool written = fileTool.save() == FileTool::Ok;

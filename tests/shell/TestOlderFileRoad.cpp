@@ -13,12 +13,14 @@
 #include "DataProviderAbstract.h"
 #include "DirFileListWidget.h"
 #include "FileSaveAsDialog.h"
+#include "FileTool.h"
 #include "FilterConfigDialog.h"
 #include "ModalWatchdog.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "MyQwtPlot.h"
 #include "MyStatusBar.h"
+#include "PackedSource.h"
 #include "PlotMatrix.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceRecords.h"
@@ -395,4 +397,43 @@ void TestOlderFileRoad::unreadableFileIsReported()
     auto *page = window->findChild<ToolBarFileOpera *>();
     QVERIFY(page);
     QVERIFY(page->ui->btnOpen->isEnabled());
+}
+
+void TestOlderFileRoad::sampleFormatsReadThroughFileSource_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("interleave");
+    QTest::newRow("16-bit") << 16 << 1;
+    QTest::newRow("24-bit, frames in pairs") << 24 << 2;
+    QTest::newRow("32-bit") << 32 << 1;
+}
+
+void TestOlderFileRoad::sampleFormatsReadThroughFileSource()
+{
+    QFETCH(int, bits);
+    QFETCH(int, interleave);
+    const int samples = 64;
+    const QVector<PackedSource::Channel> channels = { { 1e-6, 0.5, 0, 1.0 }, { 2e-6, 0.25, 100, 1.0 } };
+    PackedSource written(bits, interleave, 1000.0, samples, channels);
+    QVector<QVector<qint32>> counts(channels.size());
+    for (int c = 0; c < channels.size(); ++c)
+        for (int s = 0; s < samples; ++s)
+            counts[c].append(bits == 16 ? 30000 + 97 * s + c : -5000 + 211 * s - 50 * c);
+    written.setCounts(counts);
+    const QString formats = work.filePath(QStringLiteral("formats%1").arg(bits));
+    QVERIFY(QDir().mkpath(formats));
+    const QString file = formats + QStringLiteral("/packed.rvd");
+    FileTool writer;
+    writer.setDevice(&written);
+    writer.setSaveFileName(file);
+    QCOMPARE(writer.save(), 0);
+
+    chooser.openAnswers.append({ formats, file });
+    invoke("tabFileOpen");
+    QVERIFY(waitForChain());
+    QCOMPARE(window->sourceProviders().size(), channels.size());
+    for (int c = 0; c < channels.size(); ++c)
+        for (int s : { 0, 1, 31, 63 })
+            QVERIFY2(qAbs(yValue(window->sourceProviders().at(c), s) - written.expectedValue(c, counts[c][s])) < 1e-9,
+                qPrintable(QStringLiteral("channel %1 sample %2").arg(c).arg(s)));
 }

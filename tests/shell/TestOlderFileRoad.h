@@ -30,6 +30,8 @@ private slots:
     void rejectedFilterDialogConvertsNothing();
     void saveAsOffersShownChannels();
     void unreadableFileIsReported();
+    void sampleFormatsReadThroughFileSource_data();
+    void sampleFormatsReadThroughFileSource();
 
 private:
     void invoke(const char *slot);
