@@ -35,9 +35,11 @@ class MyMenuManage;
 class MyToolBar;
 class NcFramelessHelper;
 class SampleLengthDialog;
+class TDeviceAbstract;
 class TriggerValueSetDialog;
 class ViewConfig;
 class ViewConfigDialog;
+class VirtualView;
 class gSensorEditWidget;
 struct MyMainWindowPrivate;
 struct SensorRecord;
@@ -114,6 +116,14 @@ public:
     void setSoundPlayer(SoundPlayer *player);
     void setDocumentsFolder(DocumentsFolder *folder);
     QString documentsPath() const { return documentsFolder->path(); }
+    // The older pages' state and dialogs, for the tests.
+    const MyMainWindowPrivate *privateRecord() const { return d; }
+    FileSaveAsDialog *textExportDialog() const { return fileSaveAsDialog; }
+    FilterConfigDialog *filterDialog() const { return filterConfigDialog; }
+    ViewConfigDialog *channelConfigDialog() const { return viewConfigDialog; }
+    const QVector<DataProviderAbstract *> &sourceProviders() const { return deviceProviders; }
+    const QVector<DataProviderAbstract *> &filteredProviders() const { return filterProviders; }
+    const QVector<DataProviderAbstract *> &spectra() const { return spectrumProviders; }
 
     void setPlotLayout(bool split);
     void updateDeviceToolBar(int kind, bool enabled);
@@ -240,6 +250,35 @@ private:
     void fillScreenWithoutWindowManager();
     bool isShownMaximized() const;
 
+    // The older file road, its processing chain and the view commands.
+    int choiceOf(int position) const;
+    int filterChoice() const;
+    int spectrumChoice();
+    int xUnitChoice() const;
+    int yUnitChoice() const;
+    int channelsPerPage() const;
+    bool hasCurrentDevices() const;
+    void releaseFileSources();
+    void startFileRead(bool fromOpenDialog);
+    void stepOlderFile(bool forward);
+    void startReconversion();
+    void takeUnitChoices();
+    void borrowSourceProviders();
+    void setupFilterProviders();
+    void applyTimeAxisToProviders();
+    void releaseSpectrumProviders();
+    void setupFftProviders();
+    void setupFftView();
+    void applyChannelConfig();
+    void startProcessing();
+    void applyXAxisVisibility();
+    void rangeSetOnView(VirtualView *view);
+    void continueFileRoadAfterAcquisition(int status, const QString &str);
+    void continueFileRoadAfterProcessing(int sta, const QString &str);
+    bool fileRoadStatus() const;
+    void pushUnitsToList(QVector<TDeviceAbstract *> *devices);
+    void pushUnitsToDevices();
+
     TRecordData record;
     DataProThread dataProThread;
     QProcess process;
@@ -326,4 +365,7 @@ private:
     // shown recording; the next step starts from these names instead.
     QString stepAnchorForward;
     QString stepAnchorBackward;
+    // deviceProviders points at providers that the older road's sources
+    // own (true) or holds the visible road's own wave providers (false).
+    bool deviceProvidersBorrowed = false;
 };

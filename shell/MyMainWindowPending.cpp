@@ -3,17 +3,18 @@
 // wiring stands and every button is safe to press.
 #include "MyMainWindow.h"
 
-void MyMainWindow::rangeSet() {}
-void MyMainWindow::rangeSetReplot() {}
-void MyMainWindow::acqStatusShow(int, QString, int) {}
-void MyMainWindow::dspStatusShow(int, QString, int) {}
-void MyMainWindow::tabFileOpen() {}
-void MyMainWindow::tabFileSaveAs() {}
-void MyMainWindow::tabFileLast() {}
-void MyMainWindow::tabFileNext() {}
-void MyMainWindow::tabFilePrint() {}
-void MyMainWindow::tabFileDimRepair() {}
-void MyMainWindow::tabFileZeroRepair() {}
+// Until the instrument runs are handled here, the workers' reports go on
+// only along the older file road.
+void MyMainWindow::acqStatusShow(int status, QString str, int)
+{
+    continueFileRoadAfterAcquisition(status, str);
+}
+
+void MyMainWindow::dspStatusShow(int sta, QString str, int)
+{
+    continueFileRoadAfterProcessing(sta, str);
+}
+
 void MyMainWindow::tabDeviceSearch() {}
 void MyMainWindow::tabDeviceSelect(QAction *) {}
 void MyMainWindow::tabDeviceStart() {}
@@ -29,26 +30,3 @@ void MyMainWindow::tabDeviceTriggerValueSet() {}
 void MyMainWindow::tabDeviceTriggerValueSelect(QAction *) {}
 void MyMainWindow::tabDevicePathSet() {}
 void MyMainWindow::tabDeviceSaveFileSelect(QAction *) {}
-void MyMainWindow::tabDataFilterSelect(QAction *) {}
-void MyMainWindow::tabDataFFTSelect() {}
-void MyMainWindow::tabDataFilterConfig() {}
-void MyMainWindow::tabDataXUnitSelect(QAction *) {}
-void MyMainWindow::tabDataYUnitSelect(QAction *) {}
-void MyMainWindow::tabDataChannelConfig() {}
-void MyMainWindow::tabViewLastChannel() {}
-void MyMainWindow::tabViewNextChannel() {}
-void MyMainWindow::tabViewLastPage() {}
-void MyMainWindow::tabViewNextPage() {}
-void MyMainWindow::tabViewChannelCount(QAction *) {}
-void MyMainWindow::tabViewRestore() {}
-void MyMainWindow::tabViewAlignX() {}
-void MyMainWindow::tabViewXVisibleSelect(QAction *) {}
-void MyMainWindow::tabViewDrag() {}
-void MyMainWindow::tabViewZoom() {}
-void MyMainWindow::tabViewCalipers() {}
-void MyMainWindow::tabViewXDrag() {}
-void MyMainWindow::tabViewYDrag() {}
-void MyMainWindow::tabViewXZoom() {}
-void MyMainWindow::tabViewYZoom() {}
-void MyMainWindow::tabViewYRangeTypeSelect() {}
-void MyMainWindow::tabViewRangeSet() {}

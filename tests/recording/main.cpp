@@ -1,6 +1,7 @@
 // The recording core's test program: formats, sources, providers, the
 // reading and processing threads and the evaluation.
 #include "../common/TestRunner.h"
+#include "tst_axisranges.h"
 #include "tst_b2s.h"
 #include "tst_datadsp.h"
 #include "tst_dataprothread.h"
@@ -19,7 +20,7 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, TestB2s, TestDataDsp, TestDataProThread, TestDevice, TestEvaluation,
+    return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice, TestEvaluation,
                           TestFileBase, TestProviders, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestTxtExport,
                           TestWav>(argc, argv);
 }

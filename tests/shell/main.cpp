@@ -6,13 +6,16 @@
 #include "TestCloudReturn.h"
 #include "TestFarDirFileWidget.h"
 #include "TestFileRoads.h"
+#include "TestFilterConfigDialog.h"
 #include "TestFramelessHelper.h"
 #include "TestMainWindow.h"
 #include "TestMenuManage.h"
+#include "TestOlderFileRoad.h"
 #include "TestReadFailures.h"
 #include "TestResources.h"
 #include "TestRoadFormats.h"
 #include "TestShadowFrame.h"
+#include "TestTextExportDialog.h"
 #include "TestTitleBar.h"
 #include "TestToolBarPages.h"
 #include "TestToolBarStrip.h"
@@ -22,5 +25,6 @@ int main(int argc, char **argv)
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
                           TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
                           TestCloudHandOff, TestCloudReturn, TestRoadFormats, TestFileRoads,
-                          TestReadFailures>(argc, argv);
+                          TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
+                          TestOlderFileRoad>(argc, argv);
 }

@@ -1,9 +1,0 @@
-#include "FileSaveAsDialog.h"
-
-#include "NeighbourPlaceholder.h"
-
-FileSaveAsDialog::FileSaveAsDialog(QWidget *parent)
-    : QDialog(parent)
-{
-    fillPlaceholderDialog(this, QStringLiteral("FileSaveAsDialog"));
-}
