@@ -12,6 +12,7 @@
 #include "DocumentsFolder.h"
 #include "FftConfig.h"
 #include "FileChooser.h"
+#include "InstrumentDeviceFinder.h"
 #include "FilterConfig.h"
 #include "LineChartMatrixView.h"
 #include "MediaSoundPlayer.h"
@@ -21,6 +22,7 @@ class QAction;
 class QHBoxLayout;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 class QTranslator;
 
 class DataProviderAbstract;
@@ -35,6 +37,7 @@ class MyMenuManage;
 class MyToolBar;
 class NcFramelessHelper;
 class SampleLengthDialog;
+class TDeviceAbstract;
 class TriggerValueSetDialog;
 class ViewConfig;
 class ViewConfigDialog;
@@ -114,6 +117,20 @@ public:
     void setSoundPlayer(SoundPlayer *player);
     void setDocumentsFolder(DocumentsFolder *folder);
     QString documentsPath() const { return documentsFolder->path(); }
+
+    // Instrument commands, choice menus and acquisition runs: the device
+    // search asks `finder` (not owned) in place of the drivers' finders;
+    // nullptr restores the program's own.
+    void setDeviceFinder(DeviceFinder *finder);
+    MyMainWindowPrivate *instrumentState() const { return d; }
+    ToolBarWorkConfig *workConfigPage() const { return toolBarWorkConfig; }
+    ToolBarDeviceTrigger *deviceTriggerPage() const { return toolBarDeviceTrigger; }
+    ToolBarSaveConfig *saveConfigPage() const { return toolBarSaveConfig; }
+    TDeviceLength *customLengthEntry() const { return customLength; }
+    TDeviceLength *customNegLengthEntry() const { return customNegLength; }
+    double customTriggerValue() const { return triggerValue; }
+    SampleLengthDialog *lengthDialog() const { return sampleLengthDialog; }
+    TriggerValueSetDialog *triggerDialog() const { return triggerValueDialog; }
 
     void setPlotLayout(bool split);
     void updateDeviceToolBar(int kind, bool enabled);
@@ -215,8 +232,53 @@ private:
     void connectSignals();
     void connectOlderPages();
     void fillChoiceMenu(int position, const QStringList &texts, int checked);
-    void setChoiceMenuOn(int position, class QToolButton *button);
-    void makeDeviceMenuPlaceholders();
+    void setChoiceMenuOn(int position, QToolButton *button);
+    // Instrument commands, choice menus and acquisition runs.
+    using DeviceList = QVector<TDeviceAbstract *>;
+    TDeviceAbstract *firstSelectedDevice() const;
+    bool findDeviceByName(const DeviceList *list, const TDeviceAbstract *device, int *index) const;
+    void mergeFoundDevices(DeviceList &found);
+    void releaseDeviceDisplay();
+    void pushUnitsToList(DeviceList *list);
+    void pushUnitsToDevices();
+    void writeWorkParamToSelected();
+    void pushSavePathToDevices();
+    void setCustomLength(bool preTrigger);
+    QAction *newChoice(const QString &text, int index, bool checked);
+    void showChoices(int position, QToolButton *button);
+    void rebuildDeviceMenus();
+    void makeMenuDevice();
+    void makeMenuWorkMode();
+    void makeMenuRate();
+    void makeMenuLength();
+    void makeMenuNegLength();
+    void pointCustomLengths();
+    void makeMenuTriggerType();
+    void makeMenuTriggerValue();
+    void makeMenuSaveFile();
+    void makeMenuFilter();
+    void makeMenuFFT();
+    void makeMenuDataXUnit();
+    void makeMenuDataYUnit();
+    void makeMenuChannelCount();
+    void makeMenuXVisible();
+    void makeMenuYRangeType();
+    void stopRun(int kind);
+    void resetRunButtons();
+    void failRun();
+    void readBackSavedRecordings();
+    void startProcessing();
+    void continueRun();
+    void finishFileRun();
+    int menuChoice(int position) const;
+    int filterChoice() const;
+    int spectrumChoice();
+    int channelsPerPage() const;
+    void setupFilterProviders();
+    void applyTimeAxisToProviders();
+    void setupFftProviders();
+    void setupFftView();
+    void applyChannelConfig();
     void clearViews();
     void showCurvesAllViews();
     void refreshViews();
@@ -309,6 +371,8 @@ private:
     FileChooser *fileChooser = &dialogFileChooser;
     SoundPlayer *soundPlayer = &mediaSoundPlayer;
     DocumentsFolder *documentsFolder = &systemDocumentsFolder;
+    InstrumentDeviceFinder instrumentDeviceFinder;
+    DeviceFinder *deviceFinder = &instrumentDeviceFinder;
     // The file whose samples the record holds (that of the last successful read).
     QString loadedFilePath;
     // A recording chosen in the file dialog while a read was running: opened

@@ -5,8 +5,6 @@
 
 void MyMainWindow::rangeSet() {}
 void MyMainWindow::rangeSetReplot() {}
-void MyMainWindow::acqStatusShow(int, QString, int) {}
-void MyMainWindow::dspStatusShow(int, QString, int) {}
 void MyMainWindow::tabFileOpen() {}
 void MyMainWindow::tabFileSaveAs() {}
 void MyMainWindow::tabFileLast() {}
@@ -14,21 +12,6 @@ void MyMainWindow::tabFileNext() {}
 void MyMainWindow::tabFilePrint() {}
 void MyMainWindow::tabFileDimRepair() {}
 void MyMainWindow::tabFileZeroRepair() {}
-void MyMainWindow::tabDeviceSearch() {}
-void MyMainWindow::tabDeviceSelect(QAction *) {}
-void MyMainWindow::tabDeviceStart() {}
-void MyMainWindow::tabDeviceZeroCal() {}
-void MyMainWindow::tabDeviceWorkMode(QAction *) {}
-void MyMainWindow::tabDeviceRate(QAction *) {}
-void MyMainWindow::tabDeviceLengthSet() {}
-void MyMainWindow::tabDeviceLengthSelect(QAction *) {}
-void MyMainWindow::tabDeviceNegLengthSet() {}
-void MyMainWindow::tabDeviceNegLengthSelect(QAction *) {}
-void MyMainWindow::tabDeviceTriggerTypeSelect(QAction *) {}
-void MyMainWindow::tabDeviceTriggerValueSet() {}
-void MyMainWindow::tabDeviceTriggerValueSelect(QAction *) {}
-void MyMainWindow::tabDevicePathSet() {}
-void MyMainWindow::tabDeviceSaveFileSelect(QAction *) {}
 void MyMainWindow::tabDataFilterSelect(QAction *) {}
 void MyMainWindow::tabDataFFTSelect() {}
 void MyMainWindow::tabDataFilterConfig() {}
