@@ -163,6 +163,10 @@ void MyMainWindow::acqStatusShow(int status, QString str, int code)
     Q_UNUSED(code)
     QString text = str;
     const int mode = d->acqMode;
+    // A failed run has ended: what its thread still reports (its closing
+    // "Done" among them) must not cover the failure the user is shown.
+    if (mode == NoRun)
+        return;
     if (isRecordingMode(mode) && d->acqState == 0 && status == Done) {
         readBackSavedRecordings();
         text = tr("Reading");

@@ -2,9 +2,11 @@
 // roads and the cloud hand-off, on recordings made by our own writer.
 #include "../common/TestRunner.h"
 #include "ShellTestApp.h"
+#include "TestAcquisitionRuns.h"
 #include "TestCloudHandOff.h"
 #include "TestCloudReturn.h"
 #include "TestFarDirFileWidget.h"
+#include "TestDeviceCommands.h"
 #include "TestFileRoads.h"
 #include "TestFramelessHelper.h"
 #include "TestMainWindow.h"
@@ -22,5 +24,5 @@ int main(int argc, char **argv)
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
                           TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
                           TestCloudHandOff, TestCloudReturn, TestRoadFormats, TestFileRoads,
-                          TestReadFailures>(argc, argv);
+                          TestReadFailures, TestDeviceCommands, TestAcquisitionRuns>(argc, argv);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+class TestAcquisitionRuns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startWithoutInstrumentStartsNothing();
+    void multipleRunCyclesUntilStopped();
+    void onceRunSavesAndShowsOneRecording();
+    void zeroCalRunUsesTheZeroCalMode();
+    void instrumentFailingMidRunEndsTheRun();
+    void zeroCalWhoseInstrumentsFailTheirCheck();
+    void tickedModeBeyondAnInstrumentsModes();
+};
