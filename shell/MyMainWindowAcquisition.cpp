@@ -167,6 +167,10 @@ void MyMainWindow::acqStatusShow(int status, QString str, int code)
     // "Done" among them) must not cover the failure the user is shown.
     if (mode == NoRun)
         return;
+    // Likewise for a run the user stopped: a report that was already on its
+    // way must not read back, process or start anything.
+    if (!d->running && mode >= Multiple && mode <= AcCal)
+        return;
     if (isRecordingMode(mode) && d->acqState == 0 && status == Done) {
         readBackSavedRecordings();
         text = tr("Reading");

@@ -132,6 +132,25 @@ void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
     QVERIFY(!bench.state()->acqWorker->isRunning() || !bench.running());
 }
 
+void TestAcquisitionRuns::reportOnItsWayAfterStopIsDropped()
+{
+    RunBench bench;
+    bench.choose(MyMainWindow::MenuWorkMode, 0);
+    bench.startButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(bench.shownFiles.size() >= 1, kRunTimeoutMs);
+    bench.startButton()->click();
+    const QVector<TDeviceAbstract *> readBack = *bench.state()->conversionDevices;
+
+    // The thread's "done" of the acquisition that the stop cut short.
+    emit bench.state()->acqWorker->statusChange(8, QStringLiteral("Done"), 100);
+    emit bench.state()->acqWorker->statusChange(4, QStringLiteral("Acqing"), 0);
+    QCOMPARE(bench.status(), QStringLiteral("Stopped."));
+    QCOMPARE(*bench.state()->conversionDevices, readBack);
+    QVERIFY(!bench.state()->acqWorker->isRunning());
+    QVERIFY(!bench.running());
+    QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
+}
+
 void TestAcquisitionRuns::onceRunSavesAndShowsOneRecording()
 {
     RunBench bench;

@@ -9,6 +9,7 @@ class TestAcquisitionRuns : public QObject
 private slots:
     void startWithoutInstrumentStartsNothing();
     void multipleRunCyclesUntilStopped();
+    void reportOnItsWayAfterStopIsDropped();
     void onceRunSavesAndShowsOneRecording();
     void zeroCalRunUsesTheZeroCalMode();
     void instrumentFailingMidRunEndsTheRun();
