@@ -168,6 +168,22 @@ void TestAcquisitionRuns::onceRunSavesAndShowsOneRecording()
     QCOMPARE(bench.savedFiles().size(), 1);
 }
 
+void TestAcquisitionRuns::continuousRunRepeatsWithoutSaving()
+{
+    RunBench bench;
+    RunSource *source = bench.selected();
+    bench.choose(MyMainWindow::MenuWorkMode, 2);
+    bench.startButton()->click();
+    QCOMPARE(bench.state()->acqMode, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(source->convertCalls >= 3, kRunTimeoutMs);
+    bench.startButton()->click();
+    QCOMPARE(bench.status(), QStringLiteral("Stopped."));
+    QVERIFY(!bench.running());
+    QVERIFY(bench.savedFiles().isEmpty());
+    QVERIFY(bench.trail.contains(QStringLiteral("Done")));
+    QVERIFY(!bench.trail.contains(QStringLiteral("Reading")));
+}
+
 void TestAcquisitionRuns::zeroCalRunUsesTheZeroCalMode()
 {
     RunBench bench;

@@ -11,6 +11,7 @@ private slots:
     void multipleRunCyclesUntilStopped();
     void reportOnItsWayAfterStopIsDropped();
     void onceRunSavesAndShowsOneRecording();
+    void continuousRunRepeatsWithoutSaving();
     void zeroCalRunUsesTheZeroCalMode();
     void instrumentFailingMidRunEndsTheRun();
     void zeroCalWhoseInstrumentsFailTheirCheck();
