@@ -269,8 +269,9 @@ private:
     void readBackSavedRecordings();
     void startProcessing();
     void continueRun();
-    void finishFileRun();
-    int menuChoice(int position) const;
+    void continueFileRoadAfterAcquisition(int status, const QString &str);
+    void continueFileRoadAfterProcessing(int sta, const QString &str);
+    int choiceOf(int position) const;
     int filterChoice() const;
     int spectrumChoice();
     int channelsPerPage() const;

@@ -4,7 +4,6 @@
 // showing and, for the repeated modes, the next acquisition.
 #include "MyMainWindow.h"
 
-#include "DirFileListWidget.h"
 #include "FileBase.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
@@ -150,14 +149,6 @@ void MyMainWindow::readBackSavedRecordings()
     clearViews();
 }
 
-void MyMainWindow::startProcessing()
-{
-    setupFilterProviders();
-    setupFftProviders();
-    d->dspWorker->setProviders(&d->providers);
-    d->dspWorker->start();
-}
-
 void MyMainWindow::acqStatusShow(int status, QString str, int code)
 {
     Q_UNUSED(code)
@@ -171,6 +162,10 @@ void MyMainWindow::acqStatusShow(int status, QString str, int code)
     // way must not read back, process or start anything.
     if (!d->running && mode >= Multiple && mode <= AcCal)
         return;
+    if (mode == ReadFiles || mode == Convert) {
+        continueFileRoadAfterAcquisition(status, str);
+        return;
+    }
     if (isRecordingMode(mode) && d->acqState == 0 && status == Done) {
         readBackSavedRecordings();
         text = tr("Reading");
@@ -201,18 +196,6 @@ void MyMainWindow::acqStatusShow(int status, QString str, int code)
             d->acqWorker->stop();
             updateDeviceToolBar(1, true);
         }
-    } else if (mode == ReadFiles || mode == Convert) {
-        if (status == Done) {
-            startProcessing();
-            text = tr("Done");
-        } else if (mode == ReadFiles && isFailure(status)) {
-            updateDeviceToolBar(0, true);
-            d->running = false;
-            d->acqMode = NoRun;
-        } else if (status == Stopped) {
-            d->running = false;
-            updateDeviceToolBar(0, true);
-        }
     }
     showStatus(text);
 }
@@ -239,16 +222,6 @@ void MyMainWindow::continueRun()
     d->acqWorker->continueWork(mode);
 }
 
-void MyMainWindow::finishFileRun()
-{
-    applyChannelConfig();
-    rangeSet();
-    refreshViews();
-    updateDeviceToolBar(0, true);
-    d->running = false;
-    dirFileListWidget->setControlsEnabled(true);
-}
-
 void MyMainWindow::dspStatusShow(int sta, QString str, int code)
 {
     Q_UNUSED(code)
@@ -264,13 +237,8 @@ void MyMainWindow::dspStatusShow(int sta, QString str, int code)
             d->running = true;
         }
     } else if (mode == ReadFiles || mode == Convert) {
-        if (sta == DspDone) {
-            finishFileRun();
-        } else if (sta == DspAborted) {
-            d->running = false;
-            d->dspWorker->stop();
-            updateDeviceToolBar(1, true);
-        }
+        continueFileRoadAfterProcessing(sta, str);
+        return;
     }
     showStatus(str);
 }

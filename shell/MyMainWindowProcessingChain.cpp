@@ -6,33 +6,39 @@
 
 #include <QDialog>
 
+#include "DirFileListWidget.h"
 #include "FftProvider.h"
 #include "FilterProvider.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "TDeviceAbstract.h"
+#include "acquisition/acqThread.h"
+#include "dataDspThread.h"
 #include "dataSeries.h"
 
 namespace {
 
 const int kPlotsPerPage[] = { 2, 3, 4, 6 };
 const int kDefaultPlotsPerPage = 4;
+const int kReadStoredMode = 6;
+enum AcqStatus { AcqFailed = 6, AcqAllFailed = 7, AcqDone = 8, AcqStopped = 9 };
+enum DspStatus { DspDone = 1, DspAborted = 2 };
 
 } // namespace
 
-int MyMainWindow::menuChoice(int position) const
+int MyMainWindow::choiceOf(int position) const
 {
     return qMax(0, menus.at(position)->checkedIndex());
 }
 
 int MyMainWindow::filterChoice() const
 {
-    return menuChoice(MenuFilter);
+    return choiceOf(MenuFilter);
 }
 
 int MyMainWindow::spectrumChoice()
 {
-    fftConfig.mode = menuChoice(MenuFFT);
+    fftConfig.mode = choiceOf(MenuFFT);
     return fftConfig.mode;
 }
 
@@ -139,4 +145,48 @@ void MyMainWindow::applyChannelConfig()
         view->viewSetPageSize(channelsPerPage() - 1);
     }
     clearViews();
+}
+
+void MyMainWindow::startProcessing()
+{
+    setupFilterProviders();
+    setupFftProviders();
+    d->dspWorker->setProviders(&d->providers);
+    d->dspWorker->start();
+}
+
+// A read (6) or a conversion (7) of the older roads has ended: processing
+// follows, or the controls come back after a failure.
+void MyMainWindow::continueFileRoadAfterAcquisition(int status, const QString &str)
+{
+    QString text = str;
+    if (status == AcqDone) {
+        startProcessing();
+        text = tr("Done");
+    } else if (d->acqMode == kReadStoredMode && (status == AcqFailed || status == AcqAllFailed)) {
+        updateDeviceToolBar(0, true);
+        d->running = false;
+        d->acqMode = 0;
+    } else if (status == AcqStopped) {
+        d->running = false;
+        updateDeviceToolBar(0, true);
+    }
+    showStatus(text);
+}
+
+void MyMainWindow::continueFileRoadAfterProcessing(int sta, const QString &str)
+{
+    if (sta == DspDone) {
+        applyChannelConfig();
+        rangeSet();
+        refreshViews();
+        updateDeviceToolBar(0, true);
+        d->running = false;
+        dirFileListWidget->setControlsEnabled(true);
+    } else if (sta == DspAborted) {
+        d->running = false;
+        d->dspWorker->stop();
+        updateDeviceToolBar(1, true);
+    }
+    showStatus(str);
 }
