@@ -18,3 +18,9 @@ QString DialogFileChooser::chooseSaveFile(const QString &caption, const QString 
 {
     return QFileDialog::getSaveFileName(nullptr, caption, QString(), filter);
 }
+
+QString DialogFileChooser::chooseFolder(QWidget *parent, const QString &caption, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, start,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}

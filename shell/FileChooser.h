@@ -21,6 +21,11 @@ public:
     virtual Choice chooseRecording(QWidget *parent, const QString &nameFilter) = 0;
     // The name to save under; empty when cancelled.
     virtual QString chooseSaveFile(const QString &caption, const QString &filter) = 0;
+    // A folder to save recordings in, starting at `start`; empty when cancelled.
+    virtual QString chooseFolder(QWidget * /*parent*/, const QString & /*caption*/, const QString & /*start*/)
+    {
+        return QString();
+    }
 };
 
 class DialogFileChooser : public FileChooser
@@ -28,4 +33,5 @@ class DialogFileChooser : public FileChooser
 public:
     Choice chooseRecording(QWidget *parent, const QString &nameFilter) override;
     QString chooseSaveFile(const QString &caption, const QString &filter) override;
+    QString chooseFolder(QWidget *parent, const QString &caption, const QString &start) override;
 };

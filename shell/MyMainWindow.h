@@ -12,6 +12,7 @@
 #include "DocumentsFolder.h"
 #include "FftConfig.h"
 #include "FileChooser.h"
+#include "InstrumentDeviceFinder.h"
 #include "FilterConfig.h"
 #include "LineChartMatrixView.h"
 #include "MediaSoundPlayer.h"
@@ -21,6 +22,7 @@ class QAction;
 class QHBoxLayout;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 class QTranslator;
 
 class DataProviderAbstract;
@@ -125,6 +127,20 @@ public:
     const QVector<DataProviderAbstract *> &filteredProviders() const { return filterProviders; }
     const QVector<DataProviderAbstract *> &spectra() const { return spectrumProviders; }
 
+    // Instrument commands, choice menus and acquisition runs: the device
+    // search asks `finder` (not owned) in place of the drivers' finders;
+    // nullptr restores the program's own.
+    void setDeviceFinder(DeviceFinder *finder);
+    MyMainWindowPrivate *instrumentState() const { return d; }
+    ToolBarWorkConfig *workConfigPage() const { return toolBarWorkConfig; }
+    ToolBarDeviceTrigger *deviceTriggerPage() const { return toolBarDeviceTrigger; }
+    ToolBarSaveConfig *saveConfigPage() const { return toolBarSaveConfig; }
+    TDeviceLength *customLengthEntry() const { return customLength; }
+    TDeviceLength *customNegLengthEntry() const { return customNegLength; }
+    double customTriggerValue() const { return triggerValue; }
+    SampleLengthDialog *lengthDialog() const { return sampleLengthDialog; }
+    TriggerValueSetDialog *triggerDialog() const { return triggerValueDialog; }
+
     void setPlotLayout(bool split);
     void updateDeviceToolBar(int kind, bool enabled);
     void showStatus(const QString &text);
@@ -225,8 +241,42 @@ private:
     void connectSignals();
     void connectOlderPages();
     void fillChoiceMenu(int position, const QStringList &texts, int checked);
-    void setChoiceMenuOn(int position, class QToolButton *button);
-    void makeDeviceMenuPlaceholders();
+    void setChoiceMenuOn(int position, QToolButton *button);
+    // Instrument commands, choice menus and acquisition runs.
+    using DeviceList = QVector<TDeviceAbstract *>;
+    TDeviceAbstract *firstSelectedDevice() const;
+    bool findDeviceByName(const DeviceList *list, const TDeviceAbstract *device, int *index) const;
+    void mergeFoundDevices(DeviceList &found);
+    void releaseDeviceDisplay();
+    void pushUnitsToList(DeviceList *list);
+    void pushUnitsToDevices();
+    void writeWorkParamToSelected();
+    void pushSavePathToDevices();
+    void setCustomLength(bool preTrigger);
+    QAction *newChoice(const QString &text, int index, bool checked);
+    void showChoices(int position, QToolButton *button);
+    void rebuildDeviceMenus();
+    void makeMenuDevice();
+    void makeMenuWorkMode();
+    void makeMenuRate();
+    void makeMenuLength();
+    void makeMenuNegLength();
+    void pointCustomLengths();
+    void makeMenuTriggerType();
+    void makeMenuTriggerValue();
+    void makeMenuSaveFile();
+    void makeMenuFilter();
+    void makeMenuFFT();
+    void makeMenuDataXUnit();
+    void makeMenuDataYUnit();
+    void makeMenuChannelCount();
+    void makeMenuXVisible();
+    void makeMenuYRangeType();
+    void stopRun(int kind);
+    void resetRunButtons();
+    void failRun();
+    void readBackSavedRecordings();
+    void continueRun();
     void clearViews();
     void showCurvesAllViews();
     void refreshViews();
@@ -276,8 +326,6 @@ private:
     void continueFileRoadAfterAcquisition(int status, const QString &str);
     void continueFileRoadAfterProcessing(int sta, const QString &str);
     bool fileRoadStatus() const;
-    void pushUnitsToList(QVector<TDeviceAbstract *> *devices);
-    void pushUnitsToDevices();
 
     TRecordData record;
     DataProThread dataProThread;
@@ -348,6 +396,8 @@ private:
     FileChooser *fileChooser = &dialogFileChooser;
     SoundPlayer *soundPlayer = &mediaSoundPlayer;
     DocumentsFolder *documentsFolder = &systemDocumentsFolder;
+    InstrumentDeviceFinder instrumentDeviceFinder;
+    DeviceFinder *deviceFinder = &instrumentDeviceFinder;
     // The file whose samples the record holds (that of the last successful read).
     QString loadedFilePath;
     // A recording chosen in the file dialog while a read was running: opened

@@ -121,21 +121,3 @@ void MyMainWindow::tabFileSaveAs()
     fileSaveAsDialog->exec();
 }
 
-void MyMainWindow::pushUnitsToList(QVector<TDeviceAbstract *> *devices)
-{
-    if (!devices)
-        return;
-    for (TDeviceAbstract *device : qAsConst(*devices)) {
-        if (!device)
-            continue;
-        device->setYUnit(yUnitIndex);
-        device->setXUnit(xUnitIndex);
-    }
-}
-
-void MyMainWindow::pushUnitsToDevices()
-{
-    pushUnitsToList(d->foundDevices);
-    pushUnitsToList(d->fileSources);
-    pushUnitsToList(d->conversionDevices);
-}

@@ -2,8 +2,10 @@
 // roads and the cloud hand-off, on recordings made by our own writer.
 #include "../common/TestRunner.h"
 #include "ShellTestApp.h"
+#include "TestAcquisitionRuns.h"
 #include "TestCloudHandOff.h"
 #include "TestCloudReturn.h"
+#include "TestDeviceCommands.h"
 #include "TestFarDirFileWidget.h"
 #include "TestFileRoads.h"
 #include "TestFilterConfigDialog.h"
@@ -26,5 +28,5 @@ int main(int argc, char **argv)
                           TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
                           TestCloudHandOff, TestCloudReturn, TestRoadFormats, TestFileRoads,
                           TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
-                          TestOlderFileRoad>(argc, argv);
+                          TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRuns>(argc, argv);
 }

@@ -1,0 +1,325 @@
+// The choice menus of the hidden pages. Each builder empties its menu and
+// fills it again: the instrument menus from the first selected instrument's
+// current work mode, the others with fixed entries. Every entry carries its
+// index as object name, which the commands read back.
+#include "MyMainWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "DoubleToolButton.h"
+#include "MyMainWindowPrivate.h"
+#include "MyMenuManage.h"
+#include "TDeviceAbstract.h"
+#include "ToolBarData.h"
+#include "ToolBarDeviceCtrl.h"
+#include "ToolBarDeviceTrigger.h"
+#include "ToolBarSaveConfig.h"
+#include "ToolBarViewPlotCtrl.h"
+#include "ToolBarViewPlotRange.h"
+#include "ToolBarViewScreenConfig.h"
+#include "ToolBarViewUnit.h"
+#include "ToolBarWorkConfig.h"
+#include "ui_DoubleToolButton.h"
+#include "ui_ToolBarData.h"
+#include "ui_ToolBarDeviceCtrl.h"
+#include "ui_ToolBarDeviceTrigger.h"
+#include "ui_ToolBarSaveConfig.h"
+#include "ui_ToolBarViewPlotCtrl.h"
+#include "ui_ToolBarViewPlotRange.h"
+#include "ui_ToolBarViewScreenConfig.h"
+#include "ui_ToolBarViewUnit.h"
+#include "ui_ToolBarWorkConfig.h"
+
+namespace {
+
+const QString kGap = QStringLiteral("  ");
+
+TDeviceWorkMode *currentModeOf(TDeviceAbstract *device)
+{
+    return device ? device->currentWorkMode() : nullptr;
+}
+
+} // namespace
+
+void MyMainWindow::createMenus()
+{
+    for (int i = 0; i < MenuCount; ++i)
+        menus.append(new MyMenuManage);
+
+    rebuildDeviceMenus();
+    makeMenuFilter();
+    makeMenuFFT();
+    makeMenuDataXUnit();
+    makeMenuDataYUnit();
+    makeMenuChannelCount();
+    makeMenuXVisible();
+    makeMenuYRangeType();
+}
+
+void MyMainWindow::rebuildDeviceMenus()
+{
+    makeMenuDevice();
+    makeMenuWorkMode();
+    makeMenuRate();
+    makeMenuLength();
+    makeMenuNegLength();
+    makeMenuTriggerType();
+    makeMenuTriggerValue();
+    makeMenuSaveFile();
+}
+
+QAction *MyMainWindow::newChoice(const QString &text, int index, bool checked)
+{
+    auto *action = new QAction(text, this);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    action->setObjectName(QString::number(index));
+    return action;
+}
+
+void MyMainWindow::showChoices(int position, QToolButton *button)
+{
+    menus.at(position)->makeMenu();
+    button->setMenu(menus.at(position)->menu());
+}
+
+// Rebuilds the choice menu at `position` with fixed entries, ticking entry `checked`.
+void MyMainWindow::fillChoiceMenu(int position, const QStringList &texts, int checked)
+{
+    MyMenuManage *manager = menus.at(position);
+    manager->clear();
+    for (int i = 0; i < texts.size(); ++i)
+        manager->actionList().append(newChoice(texts.at(i), i, false));
+    manager->makeMenu();
+    manager->setCheckedIndex(checked);
+}
+
+void MyMainWindow::setChoiceMenuOn(int position, QToolButton *button)
+{
+    button->setMenu(menus.at(position)->menu());
+}
+
+void MyMainWindow::makeMenuDevice()
+{
+    MyMenuManage *manager = menus.at(MenuDevice);
+    manager->clear();
+    const DeviceList &found = *d->foundDevices;
+    DeviceList &selected = *d->selectedDevices;
+    for (int i = selected.size() - 1; i >= 0; --i)
+        if (!found.contains(selected.at(i)))
+            selected.remove(i);
+    if (selected.isEmpty() && !found.isEmpty())
+        selected.append(found.first());
+
+    QToolButton *button = toolBarDeviceCtrl->ui->deviceSearch->ui->btnDown;
+    if (found.isEmpty())
+        button->setText(tr("Search  "));
+    for (int i = 0; i < found.size(); ++i) {
+        const bool ticked = selected.contains(found.at(i));
+        QAction *entry = newChoice(found.at(i)->deviceName() + kGap, i, ticked);
+        manager->actionList().append(entry);
+        if (ticked)
+            button->setText(entry->text());
+    }
+    showChoices(MenuDevice, button);
+}
+
+void MyMainWindow::makeMenuWorkMode()
+{
+    MyMenuManage *manager = menus.at(MenuWorkMode);
+    manager->clear();
+    QToolButton *button = toolBarWorkConfig->ui->workMode;
+    TDeviceAbstract *device = firstSelectedDevice();
+    if (device == nullptr || device->workModes() == nullptr) {
+        button->setText(tr("Work Mode  "));
+    } else {
+        const QVector<TDeviceWorkMode *> &modes = *device->workModes();
+        for (int i = 0; i < modes.size(); ++i) {
+            const bool ticked = modes.at(i) == device->currentWorkMode();
+            QAction *entry = newChoice(modes.at(i)->name + kGap, i, ticked);
+            manager->actionList().append(entry);
+            if (ticked)
+                button->setText(entry->text());
+        }
+    }
+    showChoices(MenuWorkMode, button);
+}
+
+void MyMainWindow::makeMenuRate()
+{
+    MyMenuManage *manager = menus.at(MenuRate);
+    manager->clear();
+    QToolButton *button = toolBarWorkConfig->ui->rate;
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    if (mode == nullptr) {
+        button->setText(tr("Rate  "));
+    } else {
+        const TDeviceRate *chosen = mode->setting ? mode->setting->rate : nullptr;
+        for (int i = 0; i < mode->rates.size(); ++i) {
+            const bool ticked = mode->rates.at(i) == chosen;
+            QAction *entry = newChoice(mode->rates.at(i)->label + kGap, i, ticked);
+            manager->actionList().append(entry);
+            if (ticked)
+                button->setText(entry->text());
+        }
+    }
+    showChoices(MenuRate, button);
+}
+
+// The custom entries follow the first selected instrument's current mode,
+// and exist only where that mode allows custom lengths.
+void MyMainWindow::pointCustomLengths()
+{
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    const bool allowed = mode != nullptr && mode->customLengthsAllowed != 0;
+    customLength = allowed ? &mode->customLength : nullptr;
+    customNegLength = allowed ? &mode->customPreTrigger : nullptr;
+}
+
+void MyMainWindow::makeMenuLength()
+{
+    MyMenuManage *manager = menus.at(MenuLength);
+    manager->clear();
+    QToolButton *button = toolBarWorkConfig->ui->length->ui->btnDown;
+    pointCustomLengths();
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    if (mode == nullptr) {
+        button->setText(tr("Length  "));
+    } else {
+        const TDeviceLength *chosen = mode->setting ? mode->setting->length : nullptr;
+        QVector<TDeviceLength *> entries = mode->lengths;
+        if (customLength != nullptr)
+            entries.append(customLength);
+        for (int i = 0; i < entries.size(); ++i) {
+            const bool ticked = entries.at(i) == chosen;
+            QAction *entry = newChoice(entries.at(i)->label + kGap, i, ticked);
+            manager->actionList().append(entry);
+            if (ticked)
+                button->setText(entry->text());
+        }
+    }
+    showChoices(MenuLength, button);
+}
+
+void MyMainWindow::makeMenuNegLength()
+{
+    MyMenuManage *manager = menus.at(MenuNegLength);
+    manager->clear();
+    QToolButton *button = toolBarWorkConfig->ui->negLength->ui->btnDown;
+    pointCustomLengths();
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    if (mode == nullptr) {
+        button->setText(tr("NegLength  "));
+    } else {
+        const TDeviceLength *chosen = mode->setting ? mode->setting->preTrigger : nullptr;
+        QVector<TDeviceLength *> entries = mode->preTriggers;
+        if (customNegLength != nullptr)
+            entries.append(customNegLength);
+        for (int i = 0; i < entries.size(); ++i) {
+            const bool ticked = entries.at(i) == chosen;
+            QAction *entry = newChoice(entries.at(i)->label + kGap, i, ticked);
+            manager->actionList().append(entry);
+            if (ticked)
+                button->setText(entry->text());
+        }
+    }
+    showChoices(MenuNegLength, button);
+}
+
+void MyMainWindow::makeMenuTriggerType()
+{
+    MyMenuManage *manager = menus.at(MenuTriggerType);
+    manager->clear();
+    QToolButton *button = toolBarDeviceTrigger->ui->triggerType;
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    if (mode == nullptr) {
+        button->setText(tr("Type  "));
+    } else if (const TDeviceTriggerChoices *choices = mode->triggerChoices) {
+        const TDeviceTrigger *trigger = mode->setting ? mode->setting->trigger : nullptr;
+        const int count = qMin(choices->codes[0].size(), choices->names[0].size());
+        for (int i = 0; i < count; ++i) {
+            const bool ticked = trigger != nullptr && choices->codes[0].at(i) == trigger->codes[0];
+            manager->actionList().append(newChoice(choices->names[0].at(i), i, ticked));
+            if (ticked)
+                button->setText(choices->names[0].at(i) + kGap);
+        }
+    }
+    showChoices(MenuTriggerType, button);
+}
+
+void MyMainWindow::makeMenuTriggerValue()
+{
+    MyMenuManage *manager = menus.at(MenuTriggerValue);
+    const QString custom = tr("%1%").arg(triggerValue, 2, 'g', -1, QLatin1Char(' '));
+    if (manager->actionList().isEmpty()) {
+        fillChoiceMenu(
+            MenuTriggerValue, { tr("0.1%"), tr("0.2%"), tr("0.5%"), tr("1%"), tr("2%"), tr("5%"), custom }, 3);
+    } else {
+        manager->actionList().last()->setText(custom);
+    }
+    QToolButton *button = toolBarDeviceTrigger->ui->triggerValue->ui->btnDown;
+    if (const QAction *ticked = manager->checkedAction())
+        button->setText(ticked->text() + kGap);
+    setChoiceMenuOn(MenuTriggerValue, button);
+}
+
+void MyMainWindow::makeMenuSaveFile()
+{
+    MyMenuManage *manager = menus.at(MenuSaveFile);
+    QToolButton *button = toolBarSaveConfig->ui->save->ui->btnDown;
+    if (manager->actionList().isEmpty())
+        fillChoiceMenu(MenuSaveFile, { tr("Save  "), tr("Discard  ") }, 0);
+    else
+        button->setText(manager->checkedIndex() == 0 ? tr("Save  ") : tr("Discard  "));
+    setChoiceMenuOn(MenuSaveFile, button);
+    toolBarSaveConfig->ui->textEdit->setText(d->dataPath);
+}
+
+void MyMainWindow::makeMenuFilter()
+{
+    fillChoiceMenu(MenuFilter, { tr("Raw Data  "), tr("Low Pass  "), tr("Band Pass  "), tr("High Pass  ") }, 0);
+    setChoiceMenuOn(MenuFilter, toolBarData->ui->filter);
+}
+
+void MyMainWindow::makeMenuFFT()
+{
+    fillChoiceMenu(MenuFFT, { tr("Off  "), tr("Amplitude spectrum  "), tr("Power spectrum  ") }, 0);
+    setChoiceMenuOn(MenuFFT, toolBarData->ui->fft);
+}
+
+void MyMainWindow::makeMenuDataXUnit()
+{
+    fillChoiceMenu(MenuDataXUnit, { tr("us  "), tr("ms  "), tr("s  ") }, xUnitIndex);
+    setChoiceMenuOn(MenuDataXUnit, toolBarViewUnit->ui->xunit);
+}
+
+void MyMainWindow::makeMenuDataYUnit()
+{
+    fillChoiceMenu(MenuDataYUnit, { tr("uV  "), tr("mV  "), tr("V  "), tr("Physical value  ") }, yUnitIndex);
+    setChoiceMenuOn(MenuDataYUnit, toolBarViewUnit->ui->yunit);
+}
+
+void MyMainWindow::makeMenuChannelCount()
+{
+    if (menus.at(MenuChannelCount)->actionList().isEmpty())
+        fillChoiceMenu(MenuChannelCount, { tr("2  "), tr("3  "), tr("4  "), tr("6  ") }, 2);
+    setChoiceMenuOn(MenuChannelCount, toolBarViewScreenConfig->ui->chCount);
+}
+
+void MyMainWindow::makeMenuXVisible()
+{
+    // Made once: the X axes stay as the user chose them.
+    if (!menus.at(MenuXVisible)->actionList().isEmpty())
+        return;
+    fillChoiceMenu(MenuXVisible, { tr("Visible  "), tr("Invisible  ") }, 0);
+    setChoiceMenuOn(MenuXVisible, toolBarViewPlotCtrl->ui->xvisible);
+}
+
+void MyMainWindow::makeMenuYRangeType()
+{
+    fillChoiceMenu(MenuYRangeType, { tr("Max Channel Range  "), tr("Channel Range  "), tr("Fixed Range  ") }, 0);
+    setChoiceMenuOn(MenuYRangeType, toolBarViewPlotRange->ui->yRange);
+}

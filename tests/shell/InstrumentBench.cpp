@@ -1,0 +1,101 @@
+#include "InstrumentBench.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QDirIterator>
+#include <QToolButton>
+
+#include "DoubleToolButton.h"
+#include "MyMainWindow.h"
+#include "MyMainWindowPrivate.h"
+#include "MyMenuManage.h"
+#include "MyStatusBar.h"
+#include "ToolBarDeviceCtrl.h"
+#include "acquisition/acqThread.h"
+#include "dataDspThread.h"
+#include "ui_DoubleToolButton.h"
+#include "ui_MyMainWindow.h"
+#include "ui_ToolBarDeviceCtrl.h"
+
+InstrumentBench::InstrumentBench()
+    : window(new MyMainWindow(&translator))
+{
+    window->setDeviceFinder(&bus);
+    window->setFileChooser(&chooser);
+}
+
+InstrumentBench::~InstrumentBench()
+{
+    // A run still going would write into the folder while it goes away.
+    if (window) {
+        window->instrumentState()->acqWorker->stop();
+        window->instrumentState()->dspWorker->stop();
+    }
+}
+
+void InstrumentBench::search(const QStringList &names)
+{
+    bus.attached = names;
+    window->deviceCtrlPage()->ui->deviceSearch->ui->btnUp->click();
+}
+
+void InstrumentBench::choose(int position, int index)
+{
+    // A pick in a button's pop-up triggers the action and the button's own
+    // signal; some commands listen to the one, some to the other.
+    QAction *entry = menu(position)->actionList().at(index);
+    entry->trigger();
+    for (QToolButton *button : window->findChildren<QToolButton *>())
+        if (button->menu() == menu(position)->menu())
+            emit button->triggered(entry);
+}
+
+MyMenuManage *InstrumentBench::menu(int position) const
+{
+    return window->choiceMenus().at(position);
+}
+
+QStringList InstrumentBench::entryTexts(int position) const
+{
+    QStringList texts;
+    for (QAction *action : menu(position)->actionList())
+        texts << action->text();
+    return texts;
+}
+
+QString InstrumentBench::checkedText(int position) const
+{
+    QAction *checked = menu(position)->checkedAction();
+    return checked ? checked->text() : QString();
+}
+
+QString InstrumentBench::status() const
+{
+    return window->form()->statusBar->text();
+}
+
+MyMainWindowPrivate *InstrumentBench::state() const
+{
+    return window->instrumentState();
+}
+
+RunSource *InstrumentBench::selected() const
+{
+    return state()->selectedDevices->isEmpty() ? nullptr : static_cast<RunSource *>(state()->selectedDevices->first());
+}
+
+RunSource *InstrumentBench::found(int index) const
+{
+    return static_cast<RunSource *>(state()->foundDevices->at(index));
+}
+
+QStringList InstrumentBench::savedFiles() const
+{
+    QStringList files;
+    QDirIterator it(folder.path(), { QStringLiteral("*.rvd") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
