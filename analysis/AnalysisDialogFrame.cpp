@@ -24,8 +24,8 @@ constexpr int kMaxOfferedChannels = 8;
 
 AnalysisDialogFrame::AnalysisDialogFrame(TRecordData *record, QWidget *parent)
     : QDialog(parent)
-    , m_record(record)
-    , m_curve(std::make_unique<SingleCurveView>())
+    , shownRecord(record)
+    , curveView(std::make_unique<SingleCurveView>())
 {
 }
 
@@ -33,26 +33,26 @@ AnalysisDialogFrame::~AnalysisDialogFrame() = default;
 
 void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
 {
-    m_widgets = widgets;
+    frameWidgets = widgets;
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     widgets.comboBox->setView(new QListView(widgets.comboBox));
     widgets.comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
     auto *plotLayout = new QVBoxLayout(widgets.plotArea);
-    plotLayout->addWidget(m_curve->plotGrid());
+    plotLayout->addWidget(curveView->plotGrid());
 }
 
 int AnalysisDialogFrame::channelsOffered() const
 {
-    if (!m_record)
+    if (!shownRecord)
         return 0;
-    const int count = std::min<int>(m_record->header.channelCount, kMaxOfferedChannels);
-    return std::max(0, std::min(count, int(m_record->channelNames.size())));
+    const int count = std::min<int>(shownRecord->header.channelCount, kMaxOfferedChannels);
+    return std::max(0, std::min(count, int(shownRecord->channelNames.size())));
 }
 
 void AnalysisDialogFrame::fillChannelNames()
 {
     for (int c = 0; c < channelsOffered(); ++c)
-        m_widgets.comboBox->addItem(m_record->channelNames.at(c));
+        frameWidgets.comboBox->addItem(shownRecord->channelNames.at(c));
 }
 
 void AnalysisDialogFrame::on_BtnExit_clicked()
@@ -62,35 +62,35 @@ void AnalysisDialogFrame::on_BtnExit_clicked()
 
 void AnalysisDialogFrame::on_BtnXRange_clicked()
 {
-    const double start = m_widgets.spinStart->value();
-    const double end = m_widgets.spinEnd->value();
+    const double start = frameWidgets.spinStart->value();
+    const double end = frameWidgets.spinEnd->value();
     if (start >= end) {
         QMessageBox::information(nullptr, tr("错误"), rangeMessage(), QMessageBox::Yes, QMessageBox::Yes);
         return;
     }
-    m_curve->setXRange(start, end);
+    curveView->setXRange(start, end);
 }
 
 void AnalysisDialogFrame::on_BtnPrint_clicked()
 {
-    QLabel *area = m_widgets.plotArea;
-    m_printInfo.picture = area->grab(QRect(0, 0, area->width(), area->height()));
-    AnalysePrintDlg dialog(m_printInfo, nullptr);
+    QLabel *area = frameWidgets.plotArea;
+    analysePrintInfo.picture = area->grab(QRect(0, 0, area->width(), area->height()));
+    AnalysePrintDlg dialog(analysePrintInfo, nullptr);
     dialog.exec();
 }
 
 void AnalysisDialogFrame::showCurve(CurvePlot plot)
 {
-    setTruncated(m_widgets.spinStart, plot.spinStart);
-    setTruncated(m_widgets.spinEnd, plot.spinEnd);
-    m_curve->show(std::move(plot));
+    setTruncated(frameWidgets.spinStart, plot.spinStart);
+    setTruncated(frameWidgets.spinEnd, plot.spinEnd);
+    curveView->show(std::move(plot));
 }
 
 void AnalysisDialogFrame::showNoCurve(const QString &title, double xMin, double xMax)
 {
-    setTruncated(m_widgets.spinStart, xMin);
-    setTruncated(m_widgets.spinEnd, xMax);
-    m_curve->showEmpty(title, xMin, xMax);
+    setTruncated(frameWidgets.spinStart, xMin);
+    setTruncated(frameWidgets.spinEnd, xMax);
+    curveView->showEmpty(title, xMin, xMax);
 }
 
 void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, const QString &title)
@@ -117,13 +117,13 @@ void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, co
 
 void AnalysisDialogFrame::appendLine(const QString &text)
 {
-    m_widgets.textEdit->append(text + QStringLiteral("\r\n"));
+    frameWidgets.textEdit->append(text + QStringLiteral("\r\n"));
 }
 
 int AnalysisDialogFrame::startAnalysis()
 {
-    m_widgets.textEdit->clear();
-    return m_widgets.comboBox->currentIndex();
+    frameWidgets.textEdit->clear();
+    return frameWidgets.comboBox->currentIndex();
 }
 
 bool AnalysisDialogFrame::presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome,
@@ -132,8 +132,8 @@ bool AnalysisDialogFrame::presentOutcome(int channel, const AnalysisWords &words
     const QString name = channelName(channel);
     appendLine(words.heading);
     appendLine(tr("通道:") + name);
-    m_printInfo = AnalysePrintInfo{ tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
-                                    QString(), QString(), QString(), QString(), m_printInfo.picture };
+    analysePrintInfo = AnalysePrintInfo{ tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
+                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
     if (outcome == AnalysisOutcome::Done)
         return true;
     showNoCurve(words.plotTitle, xMin, xMax);
@@ -161,13 +161,13 @@ void AnalysisDialogFrame::reportMaximum(int channel, double maximum, const QStri
 {
     const QString maximumText = QString::number(maximum, 'f', 4) + unit;
     const QString mainFrequency =
-        QString::number(m_record->values[channel].fftMainHz, 'f', 1) + QStringLiteral("Hz");
+        QString::number(shownRecord->values[channel].fftMainHz, 'f', 1) + QStringLiteral("Hz");
     appendLine(tr("最大值:") + maximumText);
     appendLine(tr("FFT主频") + mainFrequency);
-    m_printInfo.caption2 = tr("最大值");
-    m_printInfo.value2 = maximumText;
-    m_printInfo.caption3 = tr("FFT主频");
-    m_printInfo.value3 = mainFrequency;
+    analysePrintInfo.caption2 = tr("最大值");
+    analysePrintInfo.value2 = maximumText;
+    analysePrintInfo.caption3 = tr("FFT主频");
+    analysePrintInfo.value3 = mainFrequency;
 }
 
 QString AnalysisDialogFrame::outcomeMessage(AnalysisOutcome outcome) const
@@ -191,37 +191,37 @@ QString AnalysisDialogFrame::outcomeMessage(AnalysisOutcome outcome) const
 
 int AnalysisDialogFrame::samplesPerChannel() const
 {
-    return m_record ? m_record->samplesPerChannel() : 0;
+    return shownRecord ? shownRecord->samplesPerChannel() : 0;
 }
 
 double AnalysisDialogFrame::sampleRate() const
 {
-    return m_record ? m_record->header.sampleRate() : 0.0;
+    return shownRecord ? shownRecord->header.sampleRate() : 0.0;
 }
 
 double AnalysisDialogFrame::firstSampleMs() const
 {
-    const double t0 = m_record ? m_record->header.preTriggerUs() / 1000.0 : 0.0;
+    const double t0 = shownRecord ? shownRecord->header.preTriggerUs() / 1000.0 : 0.0;
     return std::isfinite(t0) ? t0 : 0.0;
 }
 
 const double *AnalysisDialogFrame::channelSamples(int channel) const
 {
-    if (!m_record || channel < 0 || channel >= TRecordData::kMaxChannels || channel >= m_record->header.channelCount)
+    if (!shownRecord || channel < 0 || channel >= TRecordData::kMaxChannels || channel >= shownRecord->header.channelCount)
         return nullptr;
-    return m_record->samples[channel];
+    return shownRecord->samples[channel];
 }
 
 QString AnalysisDialogFrame::channelName(int channel) const
 {
-    return m_record ? m_record->channelNames.value(channel) : QString();
+    return shownRecord ? shownRecord->channelNames.value(channel) : QString();
 }
 
 QString AnalysisDialogFrame::channelUnit(int channel) const
 {
     if (TRecordData::isSoundChannel(channel))
         return QStringLiteral("Pa");
-    return m_record ? m_record->loadedVelocityUnitName() : QString();
+    return shownRecord ? shownRecord->loadedVelocityUnitName() : QString();
 }
 
 void AnalysisDialogFrame::setTruncated(QSpinBox *spin, double value)

@@ -32,10 +32,10 @@ public:
     ~AnalysisDialogFrame() override;
 
     // The current analysis, as the plot and the print dialog get it.
-    const AnalysePrintInfo &printInfo() const { return m_printInfo; }
-    const std::vector<double> &curveX() const { return m_curve->x(); }
-    const std::vector<double> &curveY() const { return m_curve->y(); }
-    LineChartMatrixView *view() const { return m_curve->view(); }
+    const AnalysePrintInfo &printInfo() const { return analysePrintInfo; }
+    const std::vector<double> &curveX() const { return curveView->x(); }
+    const std::vector<double> &curveY() const { return curveView->y(); }
+    LineChartMatrixView *view() const { return curveView->view(); }
 
 public slots:
     void on_BtnExit_clicked();
@@ -116,12 +116,12 @@ protected:
     QString channelUnit(int channel) const;
     int channelsOffered() const;
 
-    TRecordData *m_record;
-    AnalysePrintInfo m_printInfo;
+    TRecordData *shownRecord;
+    AnalysePrintInfo analysePrintInfo;
 
 private:
     static void setTruncated(QSpinBox *spin, double value);
 
-    FrameWidgets m_widgets;
-    std::unique_ptr<SingleCurveView> m_curve;
+    FrameWidgets frameWidgets;
+    std::unique_ptr<SingleCurveView> curveView;
 };

@@ -47,7 +47,7 @@ void IntegralDlg::analyseChannel(int c)
     if (!presentOutcome(c, words, curve.outcome, t0, t0 + 1.0))
         return;
     if (!sound && ui->comboBox_Yunit->currentIndex() == kMicrometreItem)
-        TimeAnalysis::scale(curve, TimeAnalysis::micrometresPerUnit(m_record->loadedVelocityUnit));
+        TimeAnalysis::scale(curve, TimeAnalysis::micrometresPerUnit(shownRecord->loadedVelocityUnit));
     const double peak = curve.peak;
     showTimeCurve(std::move(curve), unit, words.plotTitle);
     reportMaximum(c, peak, unit);

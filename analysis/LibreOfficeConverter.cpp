@@ -19,7 +19,7 @@ QString tr(const char *source)
 }
 
 LibreOfficeConverter::LibreOfficeConverter(const QString &program)
-    : m_program(program.isEmpty() ? findProgram() : program)
+    : converterProgram(program.isEmpty() ? findProgram() : program)
 {
 }
 
@@ -47,7 +47,7 @@ QString LibreOfficeConverter::findProgram()
 
 bool LibreOfficeConverter::isAvailable() const
 {
-    return !m_program.isEmpty() && QFileInfo(m_program).isExecutable();
+    return !converterProgram.isEmpty() && QFileInfo(converterProgram).isExecutable();
 }
 
 bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format, const QString &outputFolder,
@@ -65,7 +65,7 @@ bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format
                                     QStringLiteral("--outdir"), outputFolder, odtPath };
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(m_program, arguments);
+    process.start(converterProgram, arguments);
     if (!process.waitForStarted()) {
         *error = tr("无法启动LibreOffice：") + process.errorString();
         return false;

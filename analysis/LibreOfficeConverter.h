@@ -25,5 +25,5 @@ public:
 private:
     static QString profileFolder(std::unique_ptr<QTemporaryDir> *spare);
 
-    QString m_program;
+    QString converterProgram;
 };

@@ -30,32 +30,32 @@ QVector<QStringList> soundCells(const ReportContent &content)
 } // namespace
 
 ReportDocumentBuilder::ReportDocumentBuilder(QTextDocument *document, const QString &fontFamily)
-    : m_cursor(document)
+    : cursor(document)
 {
     QFont font(fontFamily);
     // Chinese glyphs come from a CJK family when the default one has none,
     // so that the text stays text in a PDF.
     font.setFamilies({ fontFamily, QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC") });
-    m_charFormat.setFont(font);
-    m_tableFormat.setWidth(QTextLength(QTextLength::FixedLength, kTableWidth));
-    m_tableFormat.setAlignment(Qt::AlignHCenter);
+    charFormat.setFont(font);
+    tableFormat.setWidth(QTextLength(QTextLength::FixedLength, kTableWidth));
+    tableFormat.setAlignment(Qt::AlignHCenter);
 }
 
 void ReportDocumentBuilder::newParagraph(Qt::Alignment alignment, int pointSize)
 {
-    m_charFormat.setFontPointSize(pointSize);
-    m_blockFormat.setAlignment(alignment);
-    m_cursor.insertBlock(m_blockFormat, m_charFormat);
+    charFormat.setFontPointSize(pointSize);
+    blockFormat.setAlignment(alignment);
+    cursor.insertBlock(blockFormat, charFormat);
 }
 
 QTextTable *ReportDocumentBuilder::insertTable(const QStringList &headings, const QVector<QStringList> &rows)
 {
-    QTextTable *table = m_cursor.insertTable(rows.size() + 1, kColumns, m_tableFormat);
+    QTextTable *table = cursor.insertTable(rows.size() + 1, kColumns, tableFormat);
     for (int column = 0; column < kColumns; ++column)
-        table->cellAt(0, column).firstCursorPosition().insertText(headings.value(column), m_charFormat);
+        table->cellAt(0, column).firstCursorPosition().insertText(headings.value(column), charFormat);
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < kColumns; ++column)
-            table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row].value(column), m_charFormat);
+            table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row].value(column), charFormat);
     }
     return table;
 }
@@ -63,20 +63,20 @@ QTextTable *ReportDocumentBuilder::insertTable(const QStringList &headings, cons
 void ReportDocumentBuilder::build(const ReportContent &content, const QStringList &picturePaths)
 {
     newParagraph(Qt::AlignHCenter, kTitlePoints);
-    m_cursor.insertText(content.title, m_charFormat);
+    cursor.insertText(content.title, charFormat);
 
     newParagraph(Qt::AlignLeft, kTextPoints);
     for (const QString &line : content.headerLines)
-        m_cursor.insertText(line + kBreak, m_charFormat);
+        cursor.insertText(line + kBreak, charFormat);
 
     newParagraph(Qt::AlignHCenter, kTextPoints);
     QTextTable *lastTable = insertTable(content.vibrationHeadings, vibrationCells(content));
     if (!content.sound.isEmpty()) {
-        m_cursor.setPosition(lastTable->lastPosition() + 1);
+        cursor.setPosition(lastTable->lastPosition() + 1);
         newParagraph(Qt::AlignHCenter, kTextPoints);
         lastTable = insertTable(content.soundHeadings, soundCells(content));
     }
-    m_cursor.setPosition(lastTable->lastPosition() + 1);
+    cursor.setPosition(lastTable->lastPosition() + 1);
 
     newParagraph(Qt::AlignHCenter, kTextPoints);
     insertPictures(picturePaths);
@@ -87,19 +87,19 @@ void ReportDocumentBuilder::build(const ReportContent &content, const QStringLis
 void ReportDocumentBuilder::insertPictures(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        m_imageFormat.setName(path);
-        m_cursor.insertImage(m_imageFormat);
-        m_cursor.insertText(kBreak, m_charFormat);
+        imageFormat.setName(path);
+        cursor.insertImage(imageFormat);
+        cursor.insertText(kBreak, charFormat);
     }
 }
 
 void ReportDocumentBuilder::insertAssessment(const ReportContent &content)
 {
     newParagraph(Qt::AlignLeft, kTextPoints);
-    m_cursor.insertText(content.assessHeading + kBreak, m_charFormat);
-    m_cursor.insertText(content.structureLine, m_charFormat);
+    cursor.insertText(content.assessHeading + kBreak, charFormat);
+    cursor.insertText(content.structureLine, charFormat);
     for (const QString &verdict : content.verdicts)
-        m_cursor.insertText(kBreak + verdict, m_charFormat);
+        cursor.insertText(kBreak + verdict, charFormat);
     for (const QString &line : content.noiseLines)
-        m_cursor.insertText(kBreak + line, m_charFormat);
+        cursor.insertText(kBreak + line, charFormat);
 }

@@ -30,9 +30,9 @@ private:
     void insertPictures(const QStringList &paths);
     void insertAssessment(const ReportContent &content);
 
-    QTextCursor m_cursor;
-    QTextCharFormat m_charFormat;
-    QTextBlockFormat m_blockFormat;
-    QTextTableFormat m_tableFormat;
-    QTextImageFormat m_imageFormat;
+    QTextCursor cursor;
+    QTextCharFormat charFormat;
+    QTextBlockFormat blockFormat;
+    QTextTableFormat tableFormat;
+    QTextImageFormat imageFormat;
 };

@@ -26,16 +26,16 @@ ReportPrintDlg::ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVe
                                QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ReportPrintDlg)
-    , m_record(record)
-    , m_settings(settings)
-    , m_images(images)
+    , shownRecord(record)
+    , reportSettings(settings)
+    , reportImages(images)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->textEdit->setReadOnly(true);
     savePictures();
     buildReport();
-    ui->label->setText(m_problems.join(QLatin1Char('\n')));
+    ui->label->setText(pictureProblems.join(QLatin1Char('\n')));
 }
 
 ReportPrintDlg::~ReportPrintDlg()
@@ -50,24 +50,24 @@ QTextDocument *ReportPrintDlg::document() const
 
 void ReportPrintDlg::savePictures()
 {
-    if (!m_images || m_images->isEmpty())
+    if (!reportImages || reportImages->isEmpty())
         return;
-    if (!m_pictureFolder.isValid()) {
-        m_problems << tr("无法创建图片文件夹：") + m_pictureFolder.errorString();
+    if (!pictureFolder.isValid()) {
+        pictureProblems << tr("无法创建图片文件夹：") + pictureFolder.errorString();
         return;
     }
-    const SavedPictures saved = ReportPictureFiles::save(*m_images, m_pictureFolder.path());
-    m_picturePaths = saved.paths;
-    m_problems << saved.problems;
+    const SavedPictures saved = ReportPictureFiles::save(*reportImages, pictureFolder.path());
+    savedPicturePaths = saved.paths;
+    pictureProblems << saved.problems;
 }
 
 void ReportPrintDlg::buildReport()
 {
-    if (!m_record || !m_settings)
+    if (!shownRecord || !reportSettings)
         return;
     const QString family = ui->textEdit->currentCharFormat().font().family();
     ReportDocumentBuilder builder(ui->textEdit->document(), family);
-    builder.build(makeReportContent(*m_record, *m_settings), m_picturePaths);
+    builder.build(makeReportContent(*shownRecord, *reportSettings), savedPicturePaths);
     // The reader starts at the title.
     ui->textEdit->moveCursor(QTextCursor::Start);
 }
@@ -160,7 +160,7 @@ void ReportPrintDlg::on_BtnWordWord_clicked()
     }
     // A conversion by LibreOffice takes a while.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<WordEngine> engine = m_converter ? std::make_unique<WordEngine>(m_converter)
+    std::unique_ptr<WordEngine> engine = documentConverter ? std::make_unique<WordEngine>(documentConverter)
                                                      : std::make_unique<WordEngine>();
     const bool opened = engine->open(html.fileName(), false);
     const bool saved = opened && engine->saveAs(path);

@@ -33,13 +33,13 @@ public:
 
     QTextDocument *document() const;
     // The picture files the report refers to.
-    const QStringList &picturePaths() const { return m_picturePaths; }
+    const QStringList &picturePaths() const { return savedPicturePaths; }
     // Writes the report as a PDF file at path (no suffix added); false when
     // the file cannot be written.
     bool writePdf(const QString &path);
     // The converter behind the word-processor export (not owned; nullptr:
     // LibreOffice when installed).
-    void setDocumentConverter(DocumentConverter *converter) { m_converter = converter; }
+    void setDocumentConverter(DocumentConverter *converter) { documentConverter = converter; }
 
 public slots:
     void on_BtnPrintPriew_clicked();
@@ -56,11 +56,11 @@ private:
     bool writeHtml(QTemporaryFile &file);
 
     Ui::ReportPrintDlg *ui;
-    TRecordData *m_record;
-    ReportSetInfo *m_settings;
-    QVector<QImage> *m_images;
-    QTemporaryDir m_pictureFolder;
-    QStringList m_picturePaths;
-    QStringList m_problems;
-    DocumentConverter *m_converter = nullptr;
+    TRecordData *shownRecord;
+    ReportSetInfo *reportSettings;
+    QVector<QImage> *reportImages;
+    QTemporaryDir pictureFolder;
+    QStringList savedPicturePaths;
+    QStringList pictureProblems;
+    DocumentConverter *documentConverter = nullptr;
 };

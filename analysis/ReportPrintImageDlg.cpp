@@ -16,19 +16,19 @@ constexpr int kTickMs = 100;
 ReportPrintImageDlg::ReportPrintImageDlg(TRecordData *record, QVector<int> *channels, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ReportPrintImageDlg)
-    , m_curve(std::make_unique<SingleCurveView>())
-    , m_record(record)
-    , m_channels(channels ? *channels : QVector<int>())
+    , curveView(std::make_unique<SingleCurveView>())
+    , shownRecord(record)
+    , chosenChannels(channels ? *channels : QVector<int>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto *plotLayout = new QVBoxLayout(ui->label);
-    plotLayout->addWidget(m_curve->plotGrid());
+    plotLayout->addWidget(curveView->plotGrid());
 
-    connect(&m_timer, &QTimer::timeout, this, &ReportPrintImageDlg::slotTimeout);
+    connect(&timer, &QTimer::timeout, this, &ReportPrintImageDlg::slotTimeout);
     // A dialog closed early (Escape) draws no more.
-    connect(this, &QDialog::finished, &m_timer, &QTimer::stop);
-    m_timer.start(kTickMs);
+    connect(this, &QDialog::finished, &timer, &QTimer::stop);
+    timer.start(kTickMs);
 }
 
 ReportPrintImageDlg::~ReportPrintImageDlg()
@@ -38,15 +38,15 @@ ReportPrintImageDlg::~ReportPrintImageDlg()
 
 void ReportPrintImageDlg::slotTimeout()
 {
-    if (m_next >= m_channels.size()) {
-        m_timer.stop();
+    if (next >= chosenChannels.size()) {
+        timer.stop();
         accept();
         return;
     }
-    const int position = m_channels.at(m_next) - 1;
-    ++m_next;
+    const int position = chosenChannels.at(next) - 1;
+    ++next;
     // A channel the recording lacks is never read, so it gets no picture.
-    if (!m_record || position < 0 || position >= m_record->header.channelCount)
+    if (!shownRecord || position < 0 || position >= shownRecord->header.channelCount)
         return;
     drawChannel(position);
     images.append(ui->label->grab(QRect(0, 0, ui->label->width(), ui->label->height())).toImage());
@@ -54,5 +54,5 @@ void ReportPrintImageDlg::slotTimeout()
 
 void ReportPrintImageDlg::drawChannel(int position)
 {
-    m_curve->show(ReportChannelCurve::make(*m_record, position));
+    curveView->show(ReportChannelCurve::make(*shownRecord, position));
 }

@@ -36,9 +36,9 @@ private:
     void drawChannel(int position);
 
     Ui::ReportPrintImageDlg *ui;
-    std::unique_ptr<SingleCurveView> m_curve;
-    const TRecordData *m_record;
-    QVector<int> m_channels;
-    int m_next = 0;
-    QTimer m_timer;
+    std::unique_ptr<SingleCurveView> curveView;
+    const TRecordData *shownRecord;
+    QVector<int> chosenChannels;
+    int next = 0;
+    QTimer timer;
 };

@@ -13,7 +13,7 @@ const char kTallItems[] = "QComboBox QAbstractItemView::item{height:30px;width:5
 ReportSetDlg::ReportSetDlg(TRecordData *record, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ReportSetDlg)
-    , m_record(record)
+    , shownRecord(record)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -21,8 +21,8 @@ ReportSetDlg::ReportSetDlg(TRecordData *record, QWidget *parent)
         combo->setView(new QListView(combo));
         combo->setStyleSheet(QLatin1String(kTallItems));
     }
-    if (m_record)
-        ui->Edit_time->setText(timeFromStamp(m_record->header.dateTimeText()));
+    if (shownRecord)
+        ui->Edit_time->setText(timeFromStamp(shownRecord->header.dateTimeText()));
     showChannelBoxes();
 }
 
@@ -58,7 +58,7 @@ QCheckBox *ReportSetDlg::channelBox(int number) const
 
 void ReportSetDlg::showChannelBoxes()
 {
-    const int count = m_record ? m_record->header.channelCount : 0;
+    const int count = shownRecord ? shownRecord->header.channelCount : 0;
     for (int number = 1; number <= kBoxCount; ++number) {
         channelBox(number)->setVisible(channelOffered(number, count));
     }

@@ -42,5 +42,5 @@ private:
     void collectChannels();
 
     Ui::ReportSetDlg *ui;
-    const TRecordData *m_record;
+    const TRecordData *shownRecord;
 };

@@ -18,7 +18,7 @@ QString valueText(double value)
 SafeAssessDlg::SafeAssessDlg(TRecordData* record, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::SafeAssessDlg)
-    , m_record(record)
+    , shownRecord(record)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -33,13 +33,13 @@ SafeAssessDlg::~SafeAssessDlg()
 QVector<AssessedChannel> SafeAssessDlg::channelsToJudge() const
 {
     QVector<AssessedChannel> channels;
-    if (!m_record)
+    if (!shownRecord)
         return channels;
-    const int count = std::min({ int(m_record->header.channelCount), JudgedPositions, TRecordData::kMaxChannels });
+    const int count = std::min({ int(shownRecord->header.channelCount), JudgedPositions, TRecordData::kMaxChannels });
     for (int position = 0; position < count; ++position) {
-        const ChannelValues& values = m_record->values[position];
+        const ChannelValues& values = shownRecord->values[position];
         AssessedChannel channel;
-        channel.name = m_record->header.channelName(position);
+        channel.name = shownRecord->header.channelName(position);
         channel.peak = values.peak;
         channel.fftFrequency = values.fftMainHz;
         channel.halfWaveFrequency = values.halfWaveHz;
@@ -78,12 +78,12 @@ void SafeAssessDlg::showValues()
 
 void SafeAssessDlg::assess()
 {
-    if (!m_record)
+    if (!shownRecord)
         return;
     // The samples are judged in the unit they were read in: the unit menu can
     // change (or be reset by a language switch) without the samples changing.
     const QStringList lines = safetyAssessmentLines(channelsToJudge(), ui->comboBox->currentIndex(),
-                                                    ui->comboBox_2->currentIndex(), m_record->loadedVelocityUnit);
+                                                    ui->comboBox_2->currentIndex(), shownRecord->loadedVelocityUnit);
     for (const QString& line : lines)
         ui->textEdit->append(line);
 }

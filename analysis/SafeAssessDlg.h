@@ -31,5 +31,5 @@ private:
     QVector<AssessedChannel> channelsToJudge() const;
 
     Ui::SafeAssessDlg* ui;
-    const TRecordData* m_record;
+    const TRecordData* shownRecord;
 };

@@ -16,7 +16,7 @@
 ShockForecastDlg::ShockForecastDlg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::ShockForecastDlg)
-    , m_plot(std::make_unique<SingleCurveView>())
+    , forecastPlot(std::make_unique<SingleCurveView>())
 {
     ui->setupUi(this);
     initUi();
@@ -40,7 +40,7 @@ void ShockForecastDlg::initUi()
     setInputMode(2);
 
     auto* plotLayout = new QVBoxLayout;
-    plotLayout->addWidget(m_plot->plotGrid());
+    plotLayout->addWidget(forecastPlot->plotGrid());
     ui->label_view->setLayout(plotLayout);
 
     buildMenuBar();
@@ -136,8 +136,8 @@ void ShockForecastDlg::showFit(double alpha, double k)
 {
     ui->lineEdit_A->setText(QString::number(alpha, 'f', 4));
     ui->lineEdit_K->setText(QString::number(k, 'f', 4));
-    holdFittedValue(ui->SpinBox_A, &m_fittedAlpha, alpha);
-    holdFittedValue(ui->SpinBox_K, &m_fittedK, k);
+    holdFittedValue(ui->SpinBox_A, &fittedAlpha, alpha);
+    holdFittedValue(ui->SpinBox_K, &fittedK, k);
     // The fitted constants are shown whole, however many digits they take.
     TextFit::widenToTexts(this);
 }
@@ -175,8 +175,8 @@ void ShockForecastDlg::on_checkBox_Dot_clicked(bool checked)
 
 void ShockForecastDlg::on_BtnShockForecast_clicked()
 {
-    const double alpha = constantOf(ui->SpinBox_A, m_fittedAlpha);
-    const double k = constantOf(ui->SpinBox_K, m_fittedK);
+    const double alpha = constantOf(ui->SpinBox_A, fittedAlpha);
+    const double k = constantOf(ui->SpinBox_K, fittedK);
     if (ui->checkBox_Dot->isChecked()) {
         const double velocity = sadovskyVelocity(k, alpha, ui->SpinBox_Q->value(), ui->SpinBox_R->value());
         ui->lineEdit_V->setText(QString::number(velocity, 'f', 4));
@@ -197,10 +197,10 @@ void ShockForecastDlg::forecastSweep(double alpha, double k)
     for (int i = 0; i < points.size(); ++i) {
         const SadovskySample& point = points.at(i);
         if (chargeVaries)
-            m_charges[i] = point.charge;
+            charges[i] = point.charge;
         else
-            m_distances[i] = point.distance;
-        m_velocities[i] = point.velocity;
+            distances[i] = point.distance;
+        velocities[i] = point.velocity;
         appendRow(ui->tableWidget, { QString::number(point.charge, 'f', 4),
                                      QString::number(point.distance, 'f', 4),
                                      QString::number(point.velocity, 'f', 4) });
@@ -210,11 +210,11 @@ void ShockForecastDlg::forecastSweep(double alpha, double k)
 
 void ShockForecastDlg::plotSweep(bool chargeVaries)
 {
-    const auto [lowest, highest] = std::minmax_element(std::begin(m_velocities), std::end(m_velocities));
-    const double* x = chargeVaries ? m_charges : m_distances;
+    const auto [lowest, highest] = std::minmax_element(std::begin(velocities), std::end(velocities));
+    const double* x = chargeVaries ? charges : distances;
     SingleCurve curve;
     curve.x.assign(x, x + SadovskySweepPoints);
-    curve.y.assign(m_velocities, m_velocities + SadovskySweepPoints);
+    curve.y.assign(velocities, velocities + SadovskySweepPoints);
     curve.xUnit = chargeVaries ? QStringLiteral("kg") : QStringLiteral("m");
     curve.yUnit = QStringLiteral("cm/s");
     curve.title = tr("振速");
@@ -222,5 +222,5 @@ void ShockForecastDlg::plotSweep(bool chargeVaries)
     curve.xMax = ui->SpinBox_QREnd->value();
     curve.yMin = *lowest;
     curve.yMax = *highest;
-    m_plot->show(std::move(curve));
+    forecastPlot->show(std::move(curve));
 }

@@ -64,11 +64,11 @@ private:
     static void showTip(const QString& text);
 
     Ui::ShockForecastDlg* ui;
-    std::unique_ptr<SingleCurveView> m_plot;
+    std::unique_ptr<SingleCurveView> forecastPlot;
     // The curve of the last sweep; the plot borrows these arrays.
-    double m_charges[SadovskySweepPoints] = {};
-    double m_distances[SadovskySweepPoints] = {};
-    double m_velocities[SadovskySweepPoints] = {};
-    FittedConstant m_fittedAlpha;
-    FittedConstant m_fittedK;
+    double charges[SadovskySweepPoints] = {};
+    double distances[SadovskySweepPoints] = {};
+    double velocities[SadovskySweepPoints] = {};
+    FittedConstant fittedAlpha;
+    FittedConstant fittedK;
 };

@@ -38,7 +38,7 @@ public:
 
     // The grid to put into a layout; the view keeps owning it.
     PlotMatrix *plotGrid() const;
-    LineChartMatrixView *view() const { return m_view.get(); }
+    LineChartMatrixView *view() const { return matrixView.get(); }
 
     // Replaces the curve and the axes. Scale bounds that are not finite are
     // left as they were.
@@ -47,17 +47,17 @@ public:
     void showEmpty(const QString &title, double xMin, double xMax);
     void setXRange(double start, double end);
 
-    const std::vector<double> &x() const { return m_x; }
-    const std::vector<double> &y() const { return m_y; }
+    const std::vector<double> &x() const { return xPoints; }
+    const std::vector<double> &y() const { return yPoints; }
 
 private:
     void release();
     void setTitle(const QString &title);
 
-    QVector<DataProviderAbstract *> m_providers;
-    std::unique_ptr<rawProvider> m_provider;
-    std::vector<double> m_x;
-    std::vector<double> m_y;
+    QVector<DataProviderAbstract *> providerList;
+    std::unique_ptr<rawProvider> provider;
+    std::vector<double> xPoints;
+    std::vector<double> yPoints;
     // Declared last so that it goes first: its plot never outlives the data.
-    std::unique_ptr<LineChartMatrixView> m_view;
+    std::unique_ptr<LineChartMatrixView> matrixView;
 };

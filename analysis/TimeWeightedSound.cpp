@@ -20,7 +20,7 @@ constexpr double kLevelMarginDb = 10.0;
 TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent, std::unique_ptr<SoundOutput> output)
     : AnalysisDialogFrame(record, parent)
     , ui(new Ui::TimeWeightedSound)
-    , m_output(output ? std::move(output) : std::make_unique<MediaSoundOutput>())
+    , soundOutput(output ? std::move(output) : std::make_unique<MediaSoundOutput>())
 {
     ui->setupUi(this);
     setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
@@ -66,14 +66,14 @@ void TimeWeightedSound::analyse()
     const double rate = sampleRate();
     // The reading thread fills the level series for 4 and 8 channels only;
     // with other counts a slot may still hold an earlier recording's series.
-    const int channels = m_record ? m_record->header.channelCount : 0;
+    const int channels = shownRecord ? shownRecord->header.channelCount : 0;
     const bool levelsFilled = (channels == 4 || channels == 8) && channelSamples(channel);
-    const double *levels = levelsFilled ? m_record->soundLevel[channel] : nullptr;
+    const double *levels = levelsFilled ? shownRecord->soundLevel[channel] : nullptr;
 
     appendLine(tr("***声音A计权***"));
     appendLine(text + QStringLiteral("："));
-    m_printInfo = AnalysePrintInfo{ text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"),
-                                    QString(), QString(), QString(), QString(), m_printInfo.picture };
+    analysePrintInfo = AnalysePrintInfo{ text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"),
+                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
     AnalysisOutcome outcome = AnalysisOutcome::Done;
     if (n < 1)
         outcome = AnalysisOutcome::TooFewSamples;
@@ -106,18 +106,18 @@ void TimeWeightedSound::analyse()
     plot.spinEnd = end;
     showCurve(std::move(plot));
 
-    const QString maximum = QString::number(m_record->soundValues[channel].maxDbA, 'f', 0) + QStringLiteral("dB(A)");
+    const QString maximum = QString::number(shownRecord->soundValues[channel].maxDbA, 'f', 0) + QStringLiteral("dB(A)");
     appendLine(tr("最大A计权声级") + maximum);
-    m_printInfo.caption2 = tr("最大A计权声级");
-    m_printInfo.value2 = maximum;
+    analysePrintInfo.caption2 = tr("最大A计权声级");
+    analysePrintInfo.value2 = maximum;
 }
 
 void TimeWeightedSound::on_BtnPlay_clicked()
 {
     // A press while playing must not rewrite the file the player reads.
-    if (m_output->isPlaying())
+    if (soundOutput->isPlaying())
         return;
-    m_output->release();
+    soundOutput->release();
     if (ui->comboBox->currentIndex() < 0)
         return;
     const double *samples = channelSamples(soundChannel());
@@ -126,7 +126,7 @@ void TimeWeightedSound::on_BtnPlay_clicked()
         return;
     }
     // The documents folder of a fresh account may not exist yet.
-    const QString folder = m_output->folder();
+    const QString folder = soundOutput->folder();
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
     QString error;
@@ -135,6 +135,6 @@ void TimeWeightedSound::on_BtnPlay_clicked()
         appendLine(tr("无法写入声音文件：") + path);
         return;
     }
-    if (!m_output->play(path, &error))
+    if (!soundOutput->play(path, &error))
         appendLine(tr("无法播放：") + error);
 }

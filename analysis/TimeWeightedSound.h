@@ -36,5 +36,5 @@ private:
     void analyse();
 
     Ui::TimeWeightedSound *ui;
-    std::unique_ptr<SoundOutput> m_output;
+    std::unique_ptr<SoundOutput> soundOutput;
 };

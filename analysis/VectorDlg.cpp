@@ -21,17 +21,17 @@ VectorDlg::VectorDlg(TRecordData *record, QWidget *parent)
 {
     ui->setupUi(this);
     setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    m_boxes = { ui->checkBox1, ui->checkBox2, ui->checkBox3, ui->checkBox5, ui->checkBox6, ui->checkBox7 };
+    boxes = { ui->checkBox1, ui->checkBox2, ui->checkBox3, ui->checkBox5, ui->checkBox6, ui->checkBox7 };
 
     ui->comboBox->addItem(tr("振动点1"));
     if (record && record->header.channelCount > 7)
         ui->comboBox->addItem(tr("振动点2"));
-    m_weights.fill(0);
+    weights.fill(0);
     // The first analysis waits until the dialog is on screen.
     QTimer::singleShot(kFirstAnalysisDelayMs, this, &VectorDlg::slotSingleShot);
     connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VectorDlg::slotCurrentIndexChanged);
-    for (QCheckBox *box : m_boxes)
+    for (QCheckBox *box : boxes)
         connect(box, &QCheckBox::clicked, this, &VectorDlg::checkBoxClicked);
 }
 
@@ -54,7 +54,7 @@ void VectorDlg::slotCurrentIndexChanged(int index)
 {
     if (index == 0 || index == 1) {
         for (int i = 0; i < 6; ++i)
-            m_boxes[i]->setVisible((i < 3) == (index == 0));
+            boxes[i]->setVisible((i < 3) == (index == 0));
     }
     readWeights();
     analyse();
@@ -71,7 +71,7 @@ void VectorDlg::readWeights()
     // A box counts while it is shown in the dialog (whether or not the
     // dialog itself is on screen yet) and checked.
     for (int i = 0; i < 6; ++i)
-        m_weights[kBoxPositions[i]] = (m_boxes[i]->isVisibleTo(this) && m_boxes[i]->isChecked()) ? 1 : 0;
+        weights[kBoxPositions[i]] = (boxes[i]->isVisibleTo(this) && boxes[i]->isChecked()) ? 1 : 0;
 }
 
 void VectorDlg::analyse()
@@ -79,17 +79,17 @@ void VectorDlg::analyse()
     ui->textEdit->clear();
     const int n = samplesPerChannel();
     std::vector<const double *> axes;
-    const int offered = m_record ? std::min<int>(m_record->header.channelCount, 8) : 0;
+    const int offered = shownRecord ? std::min<int>(shownRecord->header.channelCount, 8) : 0;
     for (int c = 0; c < offered; ++c) {
-        if (m_weights[c])
+        if (weights[c])
             axes.push_back(channelSamples(c));
     }
     TimeCurve curve = TimeAnalysis::vectorSum(axes, n);
-    const QString unit = m_record ? m_record->loadedVelocityUnitName() : QString();
+    const QString unit = shownRecord ? shownRecord->loadedVelocityUnitName() : QString();
 
     appendLine(tr("**矢量合成特征值**"));
-    m_printInfo = AnalysePrintInfo{ tr("矢量合成分析波形"), tr("分析名"), tr("矢量合成"),
-                                    QString(), QString(), QString(), QString(), m_printInfo.picture };
+    analysePrintInfo = AnalysePrintInfo{ tr("矢量合成分析波形"), tr("分析名"), tr("矢量合成"),
+                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
     const double rate = sampleRate();
     if (curve.outcome == AnalysisOutcome::Done && !(std::isfinite(rate) && rate > 0.0))
         curve.outcome = AnalysisOutcome::RateTooLow;
@@ -103,6 +103,6 @@ void VectorDlg::analyse()
 
     const QString peakText = QString::number(peak, 'f', 4) + unit;
     appendLine(tr("最大值:") + peakText);
-    m_printInfo.caption2 = tr("最大值");
-    m_printInfo.value2 = peakText;
+    analysePrintInfo.caption2 = tr("最大值");
+    analysePrintInfo.value2 = peakText;
 }

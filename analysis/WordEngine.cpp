@@ -28,14 +28,14 @@ bool isConvertedFormat(const QString &suffix)
 
 WordEngine::WordEngine(QObject *parent)
     : QObject(parent)
-    , m_ownConverter(std::make_unique<LibreOfficeConverter>())
-    , m_converter(m_ownConverter.get())
+    , ownConverter(std::make_unique<LibreOfficeConverter>())
+    , documentConverter(ownConverter.get())
 {
 }
 
 WordEngine::WordEngine(DocumentConverter *converter, QObject *parent)
     : QObject(parent)
-    , m_converter(converter)
+    , documentConverter(converter)
 {
 }
 
@@ -43,8 +43,8 @@ WordEngine::~WordEngine() = default;
 
 bool WordEngine::fail(Failure failure, const QString &text)
 {
-    m_failure = failure;
-    m_error = text;
+    failureKind = failure;
+    errorText = text;
     return false;
 }
 
@@ -57,13 +57,13 @@ bool WordEngine::open(const QString &fileName, bool)
     const QByteArray bytes = file.readAll();
     // The charset the file declares; UTF-8 when it declares none.
     QTextCodec *codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
-    m_document = std::make_unique<QTextDocument>();
+    document = std::make_unique<QTextDocument>();
     // Pictures named relative to the file are found beside it.
-    m_document->setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
-    m_document->setHtml(codec->toUnicode(bytes));
-    m_pictures = takeInPictures();
-    m_failure = Failure::None;
-    m_error.clear();
+    document->setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
+    document->setHtml(codec->toUnicode(bytes));
+    pictures = takeInPictures();
+    failureKind = Failure::None;
+    errorText.clear();
     return true;
 }
 
@@ -73,19 +73,19 @@ int WordEngine::takeInPictures()
     // document holds it whatever happens to its file later. A picture whose
     // file cannot be read is left as it is.
     int count = 0;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat())
                 continue;
             const QUrl name(format.toImageFormat().name());
-            const QVariant resource = m_document->resource(QTextDocument::ImageResource, name);
+            const QVariant resource = document->resource(QTextDocument::ImageResource, name);
             QImage image = qvariant_cast<QImage>(resource);
             if (image.isNull() && resource.userType() == QMetaType::QByteArray)
                 image = QImage::fromData(resource.toByteArray());
             if (image.isNull())
                 continue;
-            m_document->addResource(QTextDocument::ImageResource, name, image);
+            document->addResource(QTextDocument::ImageResource, name, image);
             ++count;
         }
     }
@@ -94,7 +94,7 @@ int WordEngine::takeInPictures()
 
 bool WordEngine::saveAs(const QString &fileName)
 {
-    if (!m_document)
+    if (!document)
         return fail(Failure::NoDocument, tr("没有打开的文档"));
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (isConvertedFormat(suffix))
@@ -104,8 +104,8 @@ bool WordEngine::saveAs(const QString &fileName)
 
 void WordEngine::close()
 {
-    m_document.reset();
-    m_pictures = 0;
+    document.reset();
+    pictures = 0;
 }
 
 QByteArray WordEngine::odfBytes()
@@ -113,7 +113,7 @@ QByteArray WordEngine::odfBytes()
     // The ODF writer closes its device when done, so it writes into memory.
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "odf");
-    return writer.write(m_document.get()) ? buffer.data() : QByteArray();
+    return writer.write(document.get()) ? buffer.data() : QByteArray();
 }
 
 bool WordEngine::saveOdf(const QString &fileName)
@@ -140,7 +140,7 @@ bool WordEngine::writeWhole(const QString &fileName, const QByteArray &bytes)
 
 bool WordEngine::saveConverted(const QString &fileName, const QString &format)
 {
-    if (!m_converter || !m_converter->isAvailable())
+    if (!documentConverter || !documentConverter->isAvailable())
         return fail(Failure::NoWordProcessor, tr("没有可用的文字处理程序（LibreOffice）"));
     QTemporaryDir work;
     if (!work.isValid())
@@ -149,7 +149,7 @@ bool WordEngine::saveConverted(const QString &fileName, const QString &format)
     if (!saveOdf(odt))
         return false;
     QString error;
-    if (!m_converter->convert(odt, format, work.path(), &error))
+    if (!documentConverter->convert(odt, format, work.path(), &error))
         return fail(Failure::ConversionFailed, error);
 
     QFile converted(work.filePath(QFileInfo(odt).completeBaseName() + QLatin1Char('.') + format));

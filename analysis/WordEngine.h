@@ -41,10 +41,10 @@ public:
     bool saveAs(const QString &fileName);
     void close();
 
-    Failure failure() const { return m_failure; }
-    QString errorString() const { return m_error; }
+    Failure failure() const { return failureKind; }
+    QString errorString() const { return errorText; }
     // The pictures the opened document holds.
-    int pictureCount() const { return m_pictures; }
+    int pictureCount() const { return pictures; }
 
 private:
     int takeInPictures();
@@ -54,10 +54,10 @@ private:
     bool saveConverted(const QString &fileName, const QString &format);
     bool fail(Failure failure, const QString &text);
 
-    std::unique_ptr<DocumentConverter> m_ownConverter;
-    DocumentConverter *m_converter;
-    std::unique_ptr<QTextDocument> m_document;
-    int m_pictures = 0;
-    Failure m_failure = Failure::None;
-    QString m_error;
+    std::unique_ptr<DocumentConverter> ownConverter;
+    DocumentConverter *documentConverter;
+    std::unique_ptr<QTextDocument> document;
+    int pictures = 0;
+    Failure failureKind = Failure::None;
+    QString errorText;
 };

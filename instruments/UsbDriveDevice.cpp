@@ -1,7 +1,7 @@
 #include "UsbDriveDevice.h"
 
 UsbDriveDevice::UsbDriveDevice(const QString &devicePath, CounterCommands counter, ScsiTransport *transport)
-    : TDeviceAbstract(devicePath), m_transport(transport), m_counter(counter)
+    : TDeviceAbstract(devicePath), scsiTransport(transport), counterCommands(counter)
 {
 }
 
@@ -55,39 +55,39 @@ int UsbDriveDevice::setClock(TDeviceClock *clock)
 
 int UsbDriveDevice::hasAcqCounter()
 {
-    return m_counter == WithCounter ? 1 : 0;
+    return counterCommands == WithCounter ? 1 : 0;
 }
 
 int UsbDriveDevice::setSampleCount(int count)
 {
-    if (m_counter == WithoutCounter)
+    if (counterCommands == WithoutCounter)
         return 0;
-    m_sampleCount = count;   // kept even when the command fails
+    sampleTotal = count;   // kept even when the command fails
     return commands().setSampleCount(count);
 }
 
 int UsbDriveDevice::sampleCount()
 {
-    return m_counter == WithCounter ? m_sampleCount : 1;
+    return counterCommands == WithCounter ? sampleTotal : 1;
 }
 
 int UsbDriveDevice::setAcqCounter(int counter)
 {
-    if (m_counter == WithoutCounter)
+    if (counterCommands == WithoutCounter)
         return 0;
     return commands().setAcqCounter(counter);
 }
 
 int UsbDriveDevice::readAcqCounter()
 {
-    if (m_counter == WithoutCounter)
+    if (counterCommands == WithoutCounter)
         return 0;
     return commands().readAcqCounter();
 }
 
 QString UsbDriveDevice::statusText() const
 {
-    if (m_counter == WithoutCounter)
+    if (counterCommands == WithoutCounter)
         return QString();
     return VendorCommands::counterText(commands().readAcqCounter());
 }

@@ -34,10 +34,10 @@ public:
 
     int sendPrepare(int value);
     // The commands on the current device path.
-    VendorCommands commands() const { return VendorCommands(devicePath(), m_transport); }
+    VendorCommands commands() const { return VendorCommands(devicePath(), scsiTransport); }
 
 private:
-    ScsiTransport *m_transport = nullptr;
-    CounterCommands m_counter;
-    int m_sampleCount = 1;
+    ScsiTransport *scsiTransport = nullptr;
+    CounterCommands counterCommands;
+    int sampleTotal = 1;
 };

@@ -17,14 +17,14 @@ struct Block
 }
 
 VendorCommands::VendorCommands(const QString &devicePath, ScsiTransport *transport)
-    : m_devicePath(devicePath), m_transport(transport)
+    : drivePath(devicePath), scsiTransport(transport)
 {
 }
 
 int VendorCommands::command(int opcode, void *block, int length) const
 {
-    const int sent = m_transport ? scsiCommand(*m_transport, m_devicePath, opcode, block, length)
-                                 : scsiCommand(m_devicePath, opcode, block, length);
+    const int sent = scsiTransport ? scsiCommand(*scsiTransport, drivePath, opcode, block, length)
+                                 : scsiCommand(drivePath, opcode, block, length);
     return sent == length ? 0 : -1;
 }
 

@@ -18,8 +18,8 @@ public:
     // transport null: the installed one (InstrumentPlatform).
     explicit VendorCommands(const QString &devicePath, ScsiTransport *transport = nullptr);
 
-    QString devicePath() const { return m_devicePath; }
-    void setDevicePath(const QString &path) { m_devicePath = path; }
+    QString devicePath() const { return drivePath; }
+    void setDevicePath(const QString &path) { drivePath = path; }
 
     int readClock(TDeviceClock *clock) const;             // E0; 0 or -1
     int setClock(const TDeviceClock &clock) const;        // E1; 0 or -1
@@ -47,6 +47,6 @@ private:
     int command(int opcode, void *block, int length) const;
     int sendBigEndian32(int opcode, quint32 value) const;
 
-    QString m_devicePath;
-    ScsiTransport *m_transport = nullptr;
+    QString drivePath;
+    ScsiTransport *scsiTransport = nullptr;
 };

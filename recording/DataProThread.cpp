@@ -22,17 +22,17 @@ DataProThread::~DataProThread()
 
 void DataProThread::setData(TRecordData *record)
 {
-    m_record = record;
+    loadedRecord = record;
 }
 
 void DataProThread::start()
 {
-    if (m_busy || !m_record)
+    if (busy || !loadedRecord)
         return;
-    m_busy = true;
-    m_path = m_record->filePath;
-    m_velocityUnit = qBound(0, m_record->velocityUnit, 2);
-    m_velocityFactor = m_record->velocityFactors[m_velocityUnit];
+    busy = true;
+    recordPath = loadedRecord->filePath;
+    velocityUnitCode = qBound(0, loadedRecord->velocityUnit, 2);
+    velocityScale = loadedRecord->velocityFactors[velocityUnitCode];
     QThread::start(QThread::InheritPriority);
 }
 
@@ -60,21 +60,21 @@ bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double ve
 
 bool DataProThread::loadRecording()
 {
-    m_lastError.clear();
-    m_timing = Timing();
+    lastErrorText.clear();
+    loadTiming = Timing();
     try {
-        m_pending = std::make_unique<LoadedRecordPart>();
-        if (!m_workspace)
-            m_workspace = std::make_unique<EvaluationWorkspace>();
+        pending = std::make_unique<LoadedRecordPart>();
+        if (!evaluationWorkspace)
+            evaluationWorkspace = std::make_unique<EvaluationWorkspace>();
     } catch (const std::bad_alloc &) {
-        m_pending.reset();
-        m_lastError = QStringLiteral("not enough memory to read the recording");
+        pending.reset();
+        lastErrorText = QStringLiteral("not enough memory to read the recording");
         return false;
     }
-    const bool ok = loadInto(m_path, m_velocityUnit, m_velocityFactor, *m_pending, &m_lastError, m_workspace.get(),
-                             &m_timing);
+    const bool ok = loadInto(recordPath, velocityUnitCode, velocityScale, *pending, &lastErrorText, evaluationWorkspace.get(),
+                             &loadTiming);
     if (!ok)
-        m_pending.reset();
+        pending.reset();
     return ok;
 }
 
@@ -87,9 +87,9 @@ void DataProThread::takeOverRead(bool correct)
 {
     // The worker has finished its run by the time this queued call arrives.
     wait();
-    if (correct && m_pending && m_record)
-        m_pending->moveInto(*m_record);
-    m_pending.reset();
-    m_busy = false;
+    if (correct && pending && loadedRecord)
+        pending->moveInto(*loadedRecord);
+    pending.reset();
+    busy = false;
     emit completeRead(correct);
 }

@@ -26,9 +26,9 @@ public:
     // while a read is running or its result has not been taken over yet.
     void start();
     // True from start until completeRead has been delivered.
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return busy; }
     // Why the last read failed (empty after a success).
-    QString lastError() const { return m_lastError; }
+    QString lastError() const { return lastErrorText; }
 
     // How long the steps of the last read took, in ms (for benchmarks).
     struct Timing
@@ -36,7 +36,7 @@ public:
         double readMs = 0.0;
         double evaluateMs = 0.0;
     };
-    Timing lastTiming() const { return m_timing; }
+    Timing lastTiming() const { return loadTiming; }
 
     // Reads and evaluates one file; the same steps the thread runs. Running
     // out of memory anywhere on the way refuses the read with a reason.
@@ -57,13 +57,13 @@ private:
     bool loadRecording();
     void takeOverRead(bool correct);
 
-    TRecordData *m_record = nullptr;
-    QString m_path;
-    qint32 m_velocityUnit = 0;
-    double m_velocityFactor = 1.0;
-    std::unique_ptr<LoadedRecordPart> m_pending;
-    std::unique_ptr<EvaluationWorkspace> m_workspace;
-    QString m_lastError;
-    Timing m_timing;
-    bool m_busy = false;
+    TRecordData *loadedRecord = nullptr;
+    QString recordPath;
+    qint32 velocityUnitCode = 0;
+    double velocityScale = 1.0;
+    std::unique_ptr<LoadedRecordPart> pending;
+    std::unique_ptr<EvaluationWorkspace> evaluationWorkspace;
+    QString lastErrorText;
+    Timing loadTiming;
+    bool busy = false;
 };

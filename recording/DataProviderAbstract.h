@@ -38,8 +38,8 @@ public:
     virtual int compute() = 0;
     virtual void setSize(int samplesPerSeries, int seriesCount);
 
-    QVector<TDeviceStatisticsData *> *statisticsList() { return &m_statistics; }
-    QVector<DataProviderAbstract *> *sources() const { return m_sources; }
+    QVector<TDeviceStatisticsData *> *statisticsList() { return &statistics; }
+    QVector<DataProviderAbstract *> *sources() const { return sourceList; }
     // The dialog is a plain marker some creators attach; the provider owns it.
     void setOwnerDialog(QDialog *dialog);
 
@@ -49,15 +49,15 @@ protected:
     int sourceSeriesCount() const;
     void updateStatistics();
 
-    QVector<DataProviderAbstract *> *m_sources = nullptr;
-    QVector<dataSeries *> m_series;
-    QVector<TDeviceStatisticsData *> m_statistics;
-    QString m_name;
-    QDialog *m_ownerDialog = nullptr;
-    bool m_processed = false;
-    QString m_xUnit;
-    QString m_yUnit;
-    bool m_ownsSources = false;
+    QVector<DataProviderAbstract *> *sourceList = nullptr;
+    QVector<dataSeries *> producedSeries;
+    QVector<TDeviceStatisticsData *> statistics;
+    QString providerName;
+    QDialog *ownedDialog = nullptr;
+    bool processingDone = false;
+    QString xUnitName;
+    QString yUnitName;
+    bool ownsSources = false;
 
 private:
     void freeOwnedSources();

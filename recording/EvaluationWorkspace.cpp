@@ -4,7 +4,7 @@
 
 RealFft &EvaluationWorkspace::transforms(int worker, int n)
 {
-    RealFft &work = m_transforms[worker];
+    RealFft &work = realTransforms[worker];
     if (!work.prepare(n))
         throw std::bad_alloc();
     return work;
@@ -13,13 +13,13 @@ RealFft &EvaluationWorkspace::transforms(int worker, int n)
 double *EvaluationWorkspace::signal(int worker, int n)
 {
     const std::size_t size = std::size_t(n > 0 ? n : 1);
-    if (m_signalSize[worker] < size || !m_signal[worker]) {
-        m_signal[worker].reset();
-        m_signalSize[worker] = 0;
-        m_signal[worker] = LargeArray::make<double>(size);
-        if (!m_signal[worker])
+    if (signalSize[worker] < size || !signalBuffers[worker]) {
+        signalBuffers[worker].reset();
+        signalSize[worker] = 0;
+        signalBuffers[worker] = LargeArray::make<double>(size);
+        if (!signalBuffers[worker])
             throw std::bad_alloc();
-        m_signalSize[worker] = size;
+        signalSize[worker] = size;
     }
-    return m_signal[worker].get();
+    return signalBuffers[worker].get();
 }

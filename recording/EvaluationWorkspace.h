@@ -39,8 +39,8 @@ public:
     GainTable &aWeightingTable() { return gainTable; }
 
 private:
-    RealFft m_transforms[kWorkers];
-    LargeArray::Ptr<double> m_signal[kWorkers];
-    std::size_t m_signalSize[kWorkers] = {};
+    RealFft realTransforms[kWorkers];
+    LargeArray::Ptr<double> signalBuffers[kWorkers];
+    std::size_t signalSize[kWorkers] = {};
     GainTable gainTable;
 };

@@ -9,7 +9,7 @@
 void FftProvider::setXValues(double *x, int)
 {
     // One frequency array serves every series, whatever the index.
-    m_frequencies = x;
+    frequencyAxis = x;
 }
 
 int FftProvider::compute()
@@ -19,15 +19,15 @@ int FftProvider::compute()
         return -1;
     const int n = source->count();
     const double *s = source->yValues();
-    const QString sourceUnit = m_sources->first()->yUnit();
+    const QString sourceUnit = sourceList->first()->yUnit();
 
     setSize(n / 2, sourceSeriesCount());
-    for (dataSeries *series : qAsConst(m_series))
-        series->setXValues(m_frequencies);
+    for (dataSeries *series : qAsConst(producedSeries))
+        series->setXValues(frequencyAxis);
 
-    const bool amplitude = m_config && m_config->mode == 1;
+    const bool amplitude = fftConfig && fftConfig->mode == 1;
     setYUnit(amplitude ? sourceUnit : QStringLiteral("dB") + sourceUnit);
-    if (n < 1 || !s || m_series.isEmpty())
+    if (n < 1 || !s || producedSeries.isEmpty())
         return 0;
 
     FftwBuffer in(n), out(n);
@@ -42,7 +42,7 @@ int FftProvider::compute()
     }
     plan.execute();
 
-    double *y = m_series[0]->yValues();
+    double *y = producedSeries[0]->yValues();
     for (int k = 0; k < n / 2; ++k) {
         const double magnitude = std::hypot(out.data()[k][0], out.data()[k][1]) / n;
         y[k] = amplitude ? magnitude : 20.0 * std::log10(magnitude);

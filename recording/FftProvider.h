@@ -11,11 +11,11 @@ public:
     void setXValues(double *x, int seriesIndex) override;
     int compute() override;
 
-    void setConfig(FftConfig *config) { m_config = config; }
-    FftConfig *config() const { return m_config; }
-    double *frequencies() const { return m_frequencies; }
+    void setConfig(FftConfig *config) { fftConfig = config; }
+    FftConfig *config() const { return fftConfig; }
+    double *frequencies() const { return frequencyAxis; }
 
 private:
-    FftConfig *m_config = nullptr;
-    double *m_frequencies = nullptr;
+    FftConfig *fftConfig = nullptr;
+    double *frequencyAxis = nullptr;
 };

@@ -29,24 +29,24 @@ QMutex &plannerLock()
 }
 }
 
-FftwBuffer::FftwBuffer(std::size_t n) : m_size(n)
+FftwBuffer::FftwBuffer(std::size_t n) : elementCount(n)
 {
     if (n > 0)
-        m_data = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * n));
-    if (!m_data)
-        m_size = 0;
+        complexData = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * n));
+    if (!complexData)
+        elementCount = 0;
 }
 
 FftwBuffer::~FftwBuffer()
 {
-    if (m_data)
-        fftw_free(m_data);
+    if (complexData)
+        fftw_free(complexData);
 }
 
 void FftwBuffer::clear()
 {
-    if (m_data)
-        std::memset(m_data, 0, sizeof(fftw_complex) * m_size);
+    if (complexData)
+        std::memset(complexData, 0, sizeof(fftw_complex) * elementCount);
 }
 
 FftwPlan::FftwPlan(int n, fftw_complex *in, fftw_complex *out, int sign)
@@ -54,21 +54,21 @@ FftwPlan::FftwPlan(int n, fftw_complex *in, fftw_complex *out, int sign)
     if (n < 1 || !in || !out || takeFailure())
         return;
     QMutexLocker locker(&plannerLock());
-    m_plan = fftw_plan_dft_1d(n, in, out, sign, FFTW_ESTIMATE);
+    plan = fftw_plan_dft_1d(n, in, out, sign, FFTW_ESTIMATE);
 }
 
 FftwPlan::~FftwPlan()
 {
-    if (m_plan) {
+    if (plan) {
         QMutexLocker locker(&plannerLock());
-        fftw_destroy_plan(m_plan);
+        fftw_destroy_plan(plan);
     }
 }
 
 void FftwPlan::execute() const
 {
-    if (m_plan)
-        fftw_execute(m_plan);
+    if (plan)
+        fftw_execute(plan);
 }
 
 void FftwPlan::failNextPlans(int count)

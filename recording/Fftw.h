@@ -21,14 +21,14 @@ public:
     FftwBuffer(const FftwBuffer &) = delete;
     FftwBuffer &operator=(const FftwBuffer &) = delete;
 
-    fftw_complex *data() const { return m_data; }
-    bool isValid() const { return m_data != nullptr; }
-    std::size_t size() const { return m_size; }
+    fftw_complex *data() const { return complexData; }
+    bool isValid() const { return complexData != nullptr; }
+    std::size_t size() const { return elementCount; }
     void clear();
 
 private:
-    fftw_complex *m_data = nullptr;
-    std::size_t m_size = 0;
+    fftw_complex *complexData = nullptr;
+    std::size_t elementCount = 0;
 };
 
 class FftwPlan
@@ -40,7 +40,7 @@ public:
     FftwPlan(const FftwPlan &) = delete;
     FftwPlan &operator=(const FftwPlan &) = delete;
 
-    bool isValid() const { return m_plan != nullptr; }
+    bool isValid() const { return plan != nullptr; }
     void execute() const;
 
     // The next `count` plans fail as the planner may on a real machine, so
@@ -48,5 +48,5 @@ public:
     static void failNextPlans(int count);
 
 private:
-    fftw_plan m_plan = nullptr;
+    fftw_plan plan = nullptr;
 };

@@ -22,29 +22,29 @@ TDeviceRange *makeRange(const QString &text, double maximum, double minimum)
 }
 
 FileBase::FileBase(const QString &fileName, QVector<SensorRecord *> *sensorTable)
-    : TDeviceAbstract(kFileSourceKind, fileName), m_sensorTable(sensorTable)
+    : TDeviceAbstract(kFileSourceKind, fileName), sensorRecords(sensorTable)
 {
-    m_tool.setFileName(fileName);
-    m_tool.setDevice(this);
+    tool.setFileName(fileName);
+    tool.setDevice(this);
     // A file that cannot be read leaves the header empty: the source then has
     // no channels and its loadData fails.
-    m_tool.readHeader();
+    tool.readHeader();
     setUpFromHeader();
 }
 
 FileBase::~FileBase()
 {
-    qDeleteAll(m_fileSensors);
+    qDeleteAll(fileSensors);
 }
 
 int FileBase::headerChannelCount() const
 {
-    return qBound(0, int(m_tool.header().channelCount), int(RecordHeader::kMaxChannels));
+    return qBound(0, int(tool.header().channelCount), int(RecordHeader::kMaxChannels));
 }
 
 void FileBase::setUpFromHeader()
 {
-    const RecordHeader &header = m_tool.header();
+    const RecordHeader &header = tool.header();
     const int n = headerChannelCount();
     setDeviceType(0);
     setName(header.deviceName());
@@ -60,16 +60,16 @@ void FileBase::setUpFromHeader()
     makeChannels(n);
     makeWorkMode();
     makeChannelSettings();
-    createDialogs(m_sensorTable);
+    createDialogs(sensorRecords);
     makeProviders(n);
     takeCalibration(n);
 }
 
 void FileBase::makeFileSensors(int n)
 {
-    const RecordHeader &header = m_tool.header();
-    qDeleteAll(m_fileSensors);
-    m_fileSensors.clear();
+    const RecordHeader &header = tool.header();
+    qDeleteAll(fileSensors);
+    fileSensors.clear();
     for (int i = 0; i < n; ++i) {
         auto *sensor = new SensorRecord;
         sensor->name = header.sensorName(i);
@@ -77,7 +77,7 @@ void FileBase::makeFileSensors(int n)
         sensor->units = QStringList{header.sensorUnit(i)};
         sensor->direction = 0;
         sensor->currentIndex = 0;
-        m_fileSensors.append(sensor);
+        fileSensors.append(sensor);
     }
 }
 
@@ -88,7 +88,7 @@ void FileBase::makeTemplateChannel()
     all->name = QStringLiteral("CH%1").arg(1);
     all->inputTypeCodes = {0};
     all->inputTypeNames = QStringList{tr("Fixed")};
-    SensorRecord *first = m_sensorTable && !m_sensorTable->isEmpty() ? m_sensorTable->first() : nullptr;
+    SensorRecord *first = sensorRecords && !sensorRecords->isEmpty() ? sensorRecords->first() : nullptr;
     all->sensor = all->currentSensor = first;
     qDeleteAll(all->ranges);
     all->ranges = {makeRange(tr("-10V ~ +10V"), 10.0, -10.0), makeRange(tr("-1V ~ +1V"), 1.0, -1.0),
@@ -97,7 +97,7 @@ void FileBase::makeTemplateChannel()
 
 void FileBase::makeChannels(int n)
 {
-    const RecordHeader &header = m_tool.header();
+    const RecordHeader &header = tool.header();
     const QStringList inputNames = tr("Fixed,DC,AC,ICP,Bridge").split(QLatin1Char(','));
     for (int i = 0; i < n; ++i) {
         auto *channel = new TDeviceChannel;
@@ -106,7 +106,7 @@ void FileBase::makeChannels(int n)
         const int code = header.inputType(i);
         channel->inputTypeCodes = {code};
         channel->inputTypeNames = QStringList{inputNames.value(code)};   // no name for an unknown code
-        channel->sensor = channel->currentSensor = m_fileSensors.at(i);
+        channel->sensor = channel->currentSensor = fileSensors.at(i);
         const double maximum = header.rangeMaximum(i);
         const double minimum = header.rangeMinimum(i);
         const QString text = tr("%1V ~ +%2V").arg(QString::number(minimum), QString::number(maximum));
@@ -117,7 +117,7 @@ void FileBase::makeChannels(int n)
 
 void FileBase::makeWorkMode()
 {
-    const RecordHeader &header = m_tool.header();
+    const RecordHeader &header = tool.header();
     clearWorkModes();
     auto *mode = new TDeviceWorkMode;
     mode->id = TDeviceWorkMode::File;
@@ -193,7 +193,7 @@ void FileBase::makeProviders(int n)
 
 void FileBase::takeCalibration(int n)
 {
-    const RecordHeader &header = m_tool.header();
+    const RecordHeader &header = tool.header();
     resizeCalibration(n);
     for (int i = 0; i < n; ++i)
         setCoefficient(i, header.coefficients[i]);
@@ -218,32 +218,32 @@ QString FileBase::durationText(double seconds)
 
 int FileBase::loadData()
 {
-    return m_tool.readData() == FileTool::Ok ? 0 : -1;
+    return tool.readData() == FileTool::Ok ? 0 : -1;
 }
 
 QString FileBase::deviceName() const
 {
-    return m_tool.header().deviceName();
+    return tool.header().deviceName();
 }
 
 int FileBase::convertData()
 {
-    return m_tool.convertData();
+    return tool.convertData();
 }
 
 int FileBase::samplesPerChannel(TDeviceWorkMode *) const
 {
-    const qint64 bytesPerSample = (qint64(m_tool.header().sampleBits) + 7) / 8;
+    const qint64 bytesPerSample = (qint64(tool.header().sampleBits) + 7) / 8;
     const int n = headerChannelCount();
-    if (bytesPerSample <= 0 || n <= 0 || m_tool.dataSize() <= 0)
+    if (bytesPerSample <= 0 || n <= 0 || tool.dataSize() <= 0)
         return 0;
-    return int(m_tool.dataSize() / bytesPerSample / n);
+    return int(tool.dataSize() / bytesPerSample / n);
 }
 
 int FileBase::allocData(TDeviceWorkMode *)
 {
     freeData();
-    const int size = m_tool.dataSize();
+    const int size = tool.dataSize();
     if (size <= 0)
         return 0;
     char *buffer = new (std::nothrow) char[size_t(size)];
@@ -257,7 +257,7 @@ int FileBase::allocData(TDeviceWorkMode *)
 
 QTime FileBase::startTime() const
 {
-    const QString text = m_tool.header().dateTimeText();
+    const QString text = tool.header().dateTimeText();
     bool okHours = false, okMinutes = false, okSeconds = false;
     const int hours = text.mid(8, 2).toInt(&okHours);
     const int minutes = text.mid(10, 2).toInt(&okMinutes);
@@ -269,7 +269,7 @@ QTime FileBase::startTime() const
 
 QDate FileBase::startDate() const
 {
-    const QString text = m_tool.header().dateTimeText();
+    const QString text = tool.header().dateTimeText();
     bool okYear = false, okMonth = false, okDay = false;
     const int year = text.mid(0, 4).toInt(&okYear);
     const int month = text.mid(4, 2).toInt(&okMonth);
@@ -279,8 +279,8 @@ QDate FileBase::startDate() const
     return QDate(year, month, day);
 }
 
-int FileBase::readHeader() { return m_tool.readHeader(); }
-int FileBase::readData() { return m_tool.readData(); }
-int FileBase::save() { return m_tool.save(); }
-int FileBase::fileSize() { return m_tool.fileSize(); }
-QString FileBase::fileName() const { return m_tool.fileName(); }
+int FileBase::readHeader() { return tool.readHeader(); }
+int FileBase::readData() { return tool.readData(); }
+int FileBase::save() { return tool.save(); }
+int FileBase::fileSize() { return tool.fileSize(); }
+QString FileBase::fileName() const { return tool.fileName(); }

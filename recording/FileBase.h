@@ -44,7 +44,7 @@ public:
     virtual QString fileName() const;
     virtual int isFile() const { return 1; }
 
-    const FileTool &fileTool() const { return m_tool; }
+    const FileTool &fileTool() const { return tool; }
 
     // Label of a duration in seconds, such as "2.5s", "2min" or "4.1e+03us".
     static QString durationText(double seconds);
@@ -60,7 +60,7 @@ private:
     void takeCalibration(int n);
     int headerChannelCount() const;
 
-    FileTool m_tool;
-    QVector<SensorRecord *> *m_sensorTable = nullptr;
-    QVector<SensorRecord *> m_fileSensors;
+    FileTool tool;
+    QVector<SensorRecord *> *sensorRecords = nullptr;
+    QVector<SensorRecord *> fileSensors;
 };

@@ -3,7 +3,7 @@
 FileStatus FileStatus::failure(Kind kind, const QString &message)
 {
     FileStatus status;
-    status.m_kind = kind;
-    status.m_message = message;
+    status.statusKind = kind;
+    status.messageText = message;
     return status;
 }

@@ -21,11 +21,11 @@ public:
     FileStatus() = default;
     static FileStatus failure(Kind kind, const QString &message);
 
-    bool isOk() const { return m_kind == Kind::Ok; }
-    Kind kind() const { return m_kind; }
-    QString message() const { return m_message; }
+    bool isOk() const { return statusKind == Kind::Ok; }
+    Kind kind() const { return statusKind; }
+    QString message() const { return messageText; }
 
 private:
-    Kind m_kind = Kind::Ok;
-    QString m_message;
+    Kind statusKind = Kind::Ok;
+    QString messageText;
 };

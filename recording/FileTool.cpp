@@ -26,18 +26,18 @@ FileTool::~FileTool() = default;
 void FileTool::setDevice(TDeviceAbstract *source)
 {
     if (source)
-        m_source = source;
+        sourceDevice = source;
 }
 
 void FileTool::setFileName(const QString &path)
 {
     if (!path.isEmpty())
-        m_readPath = path;
+        readPath = path;
 }
 
 void FileTool::setSaveFileName(const QString &path)
 {
-    m_savePath = path;
+    savePath = path;
 }
 
 QString FileTool::suffix(const QString &path)
@@ -63,19 +63,19 @@ FileTool::Kind FileTool::kindOf(const QString &path)
 
 int FileTool::fileSize() const
 {
-    const qint64 size = QFileInfo(m_readPath).size();
+    const qint64 size = QFileInfo(readPath).size();
     return size > INT_MAX ? INT_MAX : int(size);
 }
 
 int FileTool::fail(FileStatus::Kind kind, const QString &message)
 {
-    m_status = FileStatus::failure(kind, message);
+    readStatus = FileStatus::failure(kind, message);
     return kind == FileStatus::Kind::UnknownKind ? Unsupported : Failed;
 }
 
 int FileTool::succeed()
 {
-    m_status = FileStatus();
+    readStatus = FileStatus();
     return Ok;
 }
 
@@ -88,18 +88,18 @@ QString unknownKindText(const QString &path)
 
 int FileTool::readHeader()
 {
-    switch (kindOf(m_readPath)) {
+    switch (kindOf(readPath)) {
     case Kind::B2s: return readB2sHeader();
     case Kind::Rvd: return readRvdHeader();
     case Kind::Txt: return succeed();
     case Kind::Wav: return readWavHeader();
-    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_readPath));
+    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
     }
 }
 
 bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const
 {
-    QFile file(m_readPath);
+    QFile file(readPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *fileSize = file.size();
@@ -112,18 +112,18 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
     QByteArray head;
     qint64 size = 0;
     if (!readLeadingBytes(headerBytes, &head, &size)) {
-        if (!QFileInfo::exists(m_readPath) || head.isEmpty())
-            return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read %1").arg(m_readPath));
+        if (!QFileInfo::exists(readPath) || head.isEmpty())
+            return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read %1").arg(readPath));
         return fail(FileStatus::Kind::Damaged,
                     QStringLiteral("the file is shorter than the %1-byte header of a %2 recording")
                         .arg(headerBytes).arg(kindName));
     }
-    if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &m_header))
+    if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &recordHeader))
         return fail(FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
     if (size - headerBytes > INT_MAX)
         return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
-    m_dataOffset = headerBytes;
-    m_dataSize = qint32(size - headerBytes);
+    sampleDataOffset = headerBytes;
+    sampleDataBytes = qint32(size - headerBytes);
     return succeed();
 }
 
@@ -139,13 +139,13 @@ int FileTool::readWavHeader()
 
 int FileTool::readRvdHeader()
 {
-    QFile file(m_readPath);
+    QFile file(readPath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1").arg(m_readPath));
-    const qint64 size = QFileInfo(m_readPath).size();
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1").arg(readPath));
+    const qint64 size = QFileInfo(readPath).size();
     qint32 headerLength = 0;
     const RvdFormat::HeaderResult result =
-        RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &m_header, &headerLength);
+        RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &recordHeader, &headerLength);
     switch (result) {
     case RvdFormat::HeaderResult::Ok: break;
     case RvdFormat::HeaderResult::ReadFailed: return fail(FileStatus::Kind::CannotOpen, RvdFormat::describe(result));
@@ -155,30 +155,30 @@ int FileTool::readRvdHeader()
     const qint64 dataBytes = size - headerLength;
     if (dataBytes > INT_MAX)
         return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
-    m_dataOffset = headerLength;
-    m_dataSize = qint32(dataBytes);
+    sampleDataOffset = headerLength;
+    sampleDataBytes = qint32(dataBytes);
     // The image describes this file alone: byte-map entries past its channels
     // must not survive from a file read before.
-    const int stored = qBound(0, int(m_header.channelCount), int(RecordHeader::kMaxChannels));
-    std::memset(m_header.byteMap[stored], 0, sizeof m_header.byteMap - sizeof m_header.byteMap[0] * size_t(stored));
+    const int stored = qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
+    std::memset(recordHeader.byteMap[stored], 0, sizeof recordHeader.byteMap - sizeof recordHeader.byteMap[0] * size_t(stored));
     return succeed();
 }
 
 int FileTool::readData()
 {
-    if (!m_source || !m_source->data() || m_source->dataSize() < m_dataSize)
+    if (!sourceDevice || !sourceDevice->data() || sourceDevice->dataSize() < sampleDataBytes)
         return fail(FileStatus::Kind::CannotConvert, QStringLiteral("no room was made for the samples"));
-    QFile file(m_readPath);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_dataOffset))
-        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read the samples of %1").arg(m_readPath));
-    if (file.read(m_source->data(), m_dataSize) != m_dataSize)
-        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("the samples of %1 could not be read").arg(m_readPath));
+    QFile file(readPath);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(sampleDataOffset))
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read the samples of %1").arg(readPath));
+    if (file.read(sourceDevice->data(), sampleDataBytes) != sampleDataBytes)
+        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("the samples of %1 could not be read").arg(readPath));
     return succeed();
 }
 
 int FileTool::convertData()
 {
-    switch (kindOf(m_readPath)) {
+    switch (kindOf(readPath)) {
     case Kind::B2s:
     case Kind::Rvd:
         break;
@@ -187,14 +187,14 @@ int FileTool::convertData()
     case Kind::Wav:
         return convertWav();
     default:
-        return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_readPath));
+        return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
     }
     QVector<int> targets;
     QVector<double> factors;
     QVector<double *> destinations;
     if (!prepareTargets(&targets, &factors, &destinations))
         return Failed;
-    const int samples = m_source->samplesPerChannel(nullptr);
+    const int samples = sourceDevice->samplesPerChannel(nullptr);
     return decodeWithStatistics(targets, factors, destinations, samples);
 }
 
@@ -204,26 +204,26 @@ int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<do
     // Chunks of a few thousand samples: each chunk's values are still in
     // the cache when its statistics are taken, which halves the memory
     // traffic of a long recording.
-    const SampleDecoder decoder(m_header);
+    const SampleDecoder decoder(recordHeader);
     const int group = decoder.samplesPerGroup();
     const int chunk = decoder.groupBytes() > 0 ? group * qMax(1, 8192 / group) : qMax(1, samples);
-    const auto *raw = reinterpret_cast<const unsigned char *>(m_source->data());
-    const TDeviceAxis *time = m_source->axes().at(0);
+    const auto *raw = reinterpret_cast<const unsigned char *>(sourceDevice->data());
+    const TDeviceAxis *time = sourceDevice->axes().at(0);
     const double *x = time->count >= samples ? time->values : nullptr;
     QVector<RunningStatistics> statistics(targets.size());
     for (int first = 0; first < samples; first += chunk) {
         const int count = qMin(chunk, samples - first);
-        if (m_header.formatFlag() == 0
+        if (recordHeader.formatFlag() == 0
             && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
             return fail(FileStatus::Kind::CannotConvert,
                         QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
-                            .arg(m_header.sampleFormat())
-                            .arg(m_header.sampleBits));
+                            .arg(recordHeader.sampleFormat())
+                            .arg(recordHeader.sampleBits));
         for (int t = 0; t < targets.size(); ++t)
             statistics[t].add(destinations[t], x, first, first + count);
     }
     for (int t = 0; t < targets.size(); ++t) {
-        QVector<TDeviceStatisticsData *> *records = m_source->providers()->at(targets[t])->statisticsList();
+        QVector<TDeviceStatisticsData *> *records = sourceDevice->providers()->at(targets[t])->statisticsList();
         if (!records->isEmpty())
             statistics[t].store(records->first(), samples);
     }
@@ -237,8 +237,8 @@ int FileTool::convertWav()
     QVector<double *> destinations;
     if (!prepareTargets(&targets, &factors, &destinations))
         return Failed;
-    const int samples = m_source->samplesPerChannel(nullptr);
-    WavFormat::decode(reinterpret_cast<const unsigned char *>(m_source->data()), rawBytes(), samples, destinations,
+    const int samples = sourceDevice->samplesPerChannel(nullptr);
+    WavFormat::decode(reinterpret_cast<const unsigned char *>(sourceDevice->data()), rawBytes(), samples, destinations,
                       factors);
     computeStatistics(targets, samples);
     return succeed();
@@ -247,39 +247,39 @@ int FileTool::convertWav()
 qint64 FileTool::rawBytes() const
 {
     // Never more than the buffer holds, nor more than the file gave.
-    return qMin<qint64>(m_source->dataSize(), m_dataSize > 0 ? m_dataSize : m_source->dataSize());
+    return qMin<qint64>(sourceDevice->dataSize(), sampleDataBytes > 0 ? sampleDataBytes : sourceDevice->dataSize());
 }
 
 bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations)
 {
-    if (!m_source) {
+    if (!sourceDevice) {
         fail(FileStatus::Kind::CannotConvert, QStringLiteral("no recording source to convert into"));
         return false;
     }
-    QVector<TDeviceChannelSetting *> &settings = *m_source->channelSettings();
-    QVector<DataProviderAbstract *> &providers = *m_source->providers();
-    if (settings.isEmpty() || providers.size() < settings.size() || !m_source->data()) {
+    QVector<TDeviceChannelSetting *> &settings = *sourceDevice->channelSettings();
+    QVector<DataProviderAbstract *> &providers = *sourceDevice->providers();
+    if (settings.isEmpty() || providers.size() < settings.size() || !sourceDevice->data()) {
         fail(FileStatus::Kind::CannotConvert, QStringLiteral("the source has no channels or no samples"));
         return false;
     }
 
-    const int samples = m_source->samplesPerChannel(nullptr);
-    const TDeviceAxis *time = m_source->axes().at(0);
+    const int samples = sourceDevice->samplesPerChannel(nullptr);
+    const TDeviceAxis *time = sourceDevice->axes().at(0);
     double *timeValues = time->count >= samples ? time->values : nullptr;
     for (int i = 0; i < settings.size(); ++i) {
         const bool on = settings[i]->on != 0;
         providers[i]->setSize(on ? samples : 0, 1);
         providers[i]->setXUnit(time->unit);
-        m_source->applyYUnit(i);
+        sourceDevice->applyYUnit(i);
         QVector<dataSeries *> *series = providers[i]->seriesList();
         if (timeValues && !series->isEmpty())
             series->first()->setXValues(timeValues);
         if (!on)
             continue;
         const double k = settings[i]->range ? settings[i]->range->first.k : 1.0;
-        const int headerChannels = qMin(int(m_header.channelCount), int(RecordHeader::kMaxChannels));
-        const double coefficient = i < headerChannels ? m_header.coefficients[i] : 1.0;
-        const double factor = k * coefficient * m_source->yUnitFactor(i);
+        const int headerChannels = qMin(int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
+        const double coefficient = i < headerChannels ? recordHeader.coefficients[i] : 1.0;
+        const double factor = k * coefficient * sourceDevice->yUnitFactor(i);
         if (!std::isfinite(factor)) {
             // A sensitivity of 0 gives no way from volts to the sensor's
             // unit; the values are refused rather than shown unscaled
@@ -298,10 +298,10 @@ bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, Q
 
 void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChannel)
 {
-    const TDeviceAxis *time = m_source->axes().at(0);
+    const TDeviceAxis *time = sourceDevice->axes().at(0);
     const double *x = time->count >= samplesPerChannel ? time->values : nullptr;
     for (int i : targets) {
-        DataProviderAbstract *provider = m_source->providers()->at(i);
+        DataProviderAbstract *provider = sourceDevice->providers()->at(i);
         if (provider->seriesList()->isEmpty() || provider->statisticsList()->isEmpty())
             continue;
         // The conversion rewrote the series in place.
@@ -313,29 +313,29 @@ void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChan
 
 int FileTool::save()
 {
-    switch (kindOf(m_savePath)) {
+    switch (kindOf(savePath)) {
     case Kind::Rvd: return writeRvd();
     case Kind::B2s: return succeed();   // B2S files are never written
     case Kind::Txt: return writeTxt();
-    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(m_savePath));
+    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(savePath));
     }
 }
 
 int FileTool::writeRvd()
 {
-    if (m_savePath.isEmpty() || !m_source)
+    if (savePath.isEmpty() || !sourceDevice)
         return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no recording source or no file name to write"));
-    const QByteArray header = RvdFormat::buildHeader(*m_source);
-    const QString cannotWrite = QStringLiteral("cannot write %1").arg(m_savePath);
-    QFile file(m_savePath);
+    const QByteArray header = RvdFormat::buildHeader(*sourceDevice);
+    const QString cannotWrite = QStringLiteral("cannot write %1").arg(savePath);
+    QFile file(savePath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     if (file.write(header) != header.size())
         return fail(FileStatus::Kind::CannotWrite, cannotWrite);
-    const int size = m_source->dataSize();
-    if (size <= 0 || !m_source->data())
+    const int size = sourceDevice->dataSize();
+    if (size <= 0 || !sourceDevice->data())
         return fail(FileStatus::Kind::CannotWrite, QStringLiteral("the source holds no samples to write"));
-    if (file.write(m_source->data(), size) != size)
+    if (file.write(sourceDevice->data(), size) != size)
         return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     file.close();
     return file.error() == QFileDevice::NoError ? succeed() : fail(FileStatus::Kind::CannotWrite, cannotWrite);
@@ -345,7 +345,7 @@ int FileTool::writeTxt()
 {
     if (!saveConfig)
         return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no text export settings"));
-    TxtExport exporter(m_source, *saveConfig);
+    TxtExport exporter(sourceDevice, *saveConfig);
     if (exporter.run() != Ok)
         return fail(FileStatus::Kind::CannotWrite, exporter.error());
     return succeed();

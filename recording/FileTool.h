@@ -24,22 +24,22 @@ public:
     FileTool &operator=(const FileTool &) = delete;
 
     void setDevice(TDeviceAbstract *source);
-    TDeviceAbstract *device() const { return m_source; }
+    TDeviceAbstract *device() const { return sourceDevice; }
     void setFileName(const QString &path);
-    QString fileName() const { return m_readPath; }
+    QString fileName() const { return readPath; }
     void setSaveFileName(const QString &path);
-    QString saveFileName() const { return m_savePath; }
+    QString saveFileName() const { return savePath; }
 
     static QString suffix(const QString &path);
     int fileSize() const;
-    int dataSize() const { return m_dataSize; }
-    int dataOffset() const { return m_dataOffset; }
-    const RecordHeader &header() const { return m_header; }
-    RecordHeader &header() { return m_header; }
+    int dataSize() const { return sampleDataBytes; }
+    int dataOffset() const { return sampleDataOffset; }
+    const RecordHeader &header() const { return recordHeader; }
+    RecordHeader &header() { return recordHeader; }
 
     // Why the last read, conversion or save failed, for the user; Ok after
     // a success. The integer results below are kept as they are.
-    const FileStatus &status() const { return m_status; }
+    const FileStatus &status() const { return readStatus; }
 
     int readHeader();
     int readData();
@@ -74,11 +74,11 @@ private:
     int succeed();
     qint64 rawBytes() const;
 
-    RecordHeader m_header;
-    FileStatus m_status;
-    TDeviceAbstract *m_source = nullptr;
-    QString m_readPath;
-    QString m_savePath;
-    qint32 m_dataOffset = 0;
-    qint32 m_dataSize = 0;
+    RecordHeader recordHeader;
+    FileStatus readStatus;
+    TDeviceAbstract *sourceDevice = nullptr;
+    QString readPath;
+    QString savePath;
+    qint32 sampleDataOffset = 0;
+    qint32 sampleDataBytes = 0;
 };

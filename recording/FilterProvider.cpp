@@ -12,12 +12,12 @@ int FilterProvider::compute()
     const int count = source->count();
     setSize(count, sourceSeriesCount());
 
-    QVector<dataSeries *> *sourceSeries = m_sources->first()->seriesList();
-    for (int i = 0; i < m_series.size() && i < sourceSeries->size(); ++i)
-        m_series[i]->setXValues(sourceSeries->at(i)->xValues());
+    QVector<dataSeries *> *sourceSeries = sourceList->first()->seriesList();
+    for (int i = 0; i < producedSeries.size() && i < sourceSeries->size(); ++i)
+        producedSeries[i]->setXValues(sourceSeries->at(i)->xValues());
 
-    if (count > 0 && source->yValues() && !m_series.isEmpty())
-        std::copy(source->yValues(), source->yValues() + count, m_series[0]->yValues());
+    if (count > 0 && source->yValues() && !producedSeries.isEmpty())
+        std::copy(source->yValues(), source->yValues() + count, producedSeries[0]->yValues());
     updateStatistics();
     return 0;
 }

@@ -11,9 +11,9 @@ class FilterProvider : public DataProviderAbstract
 public:
     int compute() override;
 
-    void setConfig(FilterConfig *config) { m_config = config; }
-    FilterConfig *config() const { return m_config; }
+    void setConfig(FilterConfig *config) { filterConfig = config; }
+    FilterConfig *config() const { return filterConfig; }
 
 private:
-    FilterConfig *m_config = nullptr;
+    FilterConfig *filterConfig = nullptr;
 };

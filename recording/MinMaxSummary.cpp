@@ -18,20 +18,20 @@ inline double higher(double v, double m) { return v > m ? v : m; }
 }
 
 MinMaxSummary::MinMaxSummary(int baseShift, int levelShift)
-    : m_baseShift(std::max(1, baseShift)), m_levelShift(std::max(1, levelShift))
+    : baseBucketShift(std::max(1, baseShift)), levelStepShift(std::max(1, levelShift))
 {
 }
 
 void MinMaxSummary::clear()
 {
-    m_levels.clear();
-    m_count = 0;
+    levels.clear();
+    pointCount = 0;
 }
 
 std::size_t MinMaxSummary::memoryBytes() const
 {
     std::size_t bytes = 0;
-    for (const Level &level : m_levels)
+    for (const Level &level : levels)
         bytes += level.blocks.capacity() * sizeof(Block);
     return bytes;
 }
@@ -42,38 +42,38 @@ bool MinMaxSummary::build(const double *y, int n)
     if (!y || n <= 0)
         return true;
     try {
-        for (int shift = m_baseShift; shift < 31 && (n >> shift) >= 1; shift += m_levelShift) {
+        for (int shift = baseBucketShift; shift < 31 && (n >> shift) >= 1; shift += levelStepShift) {
             Level level;
             level.shift = shift;
             level.blocks.resize(std::size_t(n >> shift));
-            m_levels.push_back(std::move(level));
+            levels.push_back(std::move(level));
         }
     } catch (const std::bad_alloc &) {
         clear();
         return false;
     }
-    m_count = n;
-    for (std::size_t l = 0; l < m_levels.size(); ++l)
-        computeBlocks(y, l, 0, int(m_levels[l].blocks.size()) - 1);
+    pointCount = n;
+    for (std::size_t l = 0; l < levels.size(); ++l)
+        computeBlocks(y, l, 0, int(levels[l].blocks.size()) - 1);
     return true;
 }
 
 void MinMaxSummary::update(const double *y, int first, int last)
 {
     first = std::max(first, 0);
-    last = std::min(last, m_count - 1);
+    last = std::min(last, pointCount - 1);
     if (!y || first > last)
         return;
-    for (std::size_t l = 0; l < m_levels.size(); ++l) {
-        const int shift = m_levels[l].shift;
-        const int lastBlock = std::min(last >> shift, int(m_levels[l].blocks.size()) - 1);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const int shift = levels[l].shift;
+        const int lastBlock = std::min(last >> shift, int(levels[l].blocks.size()) - 1);
         computeBlocks(y, l, first >> shift, lastBlock);
     }
 }
 
 void MinMaxSummary::computeBlocks(const double *y, std::size_t l, int firstBlock, int lastBlock)
 {
-    Level &level = m_levels[l];
+    Level &level = levels[l];
     for (int b = firstBlock; b <= lastBlock; ++b) {
         const int start = b << level.shift;
         Block block{kInfinity, -kInfinity, start, start};
@@ -92,8 +92,8 @@ void MinMaxSummary::computeBlocks(const double *y, std::size_t l, int firstBlock
                 }
             }
         } else {
-            const int children = 1 << m_levelShift;
-            const Block *child = m_levels[l - 1].blocks.data() + std::size_t(b) * children;
+            const int children = 1 << levelStepShift;
+            const Block *child = levels[l - 1].blocks.data() + std::size_t(b) * children;
             for (int c = 0; c < children; ++c) {
                 if (child[c].min < block.min) {
                     block.min = child[c].min;
@@ -128,8 +128,8 @@ void MinMaxSummary::prefetchSamples(const double *y, int first, int last)
 // The coarsest level whose block starts at k and ends by `to`; -1 for none.
 int MinMaxSummary::coarsestLevelAt(int k, int to) const
 {
-    for (int l = int(m_levels.size()) - 1; l >= 0; --l) {
-        const Level &level = m_levels[std::size_t(l)];
+    for (int l = int(levels.size()) - 1; l >= 0; --l) {
+        const Level &level = levels[std::size_t(l)];
         const long long size = 1LL << level.shift;
         if ((k & (size - 1)) == 0 && k + size - 1 <= to && std::size_t(k >> level.shift) < level.blocks.size())
             return l;
@@ -144,7 +144,7 @@ MinMaxSummary::Extremes MinMaxSummary::wholeBlocks(int first, int end) const
     Extremes found{kInfinity, -kInfinity, first, first};
     for (int k = first; k < end;) {
         const int l = coarsestLevelAt(k, end - 1);
-        const Level &level = m_levels[std::size_t(l)];
+        const Level &level = levels[std::size_t(l)];
         const Block &block = level.blocks[std::size_t(k >> level.shift)];
         if (block.min < found.min) {
             found.min = block.min;
@@ -241,7 +241,7 @@ void MinMaxSummary::join(Extremes &extremes, const Extremes &later)
 MinMaxSummary::Extremes MinMaxSummary::partOfBlock(const double *y, int first, int last, const Extremes &before,
                                                    const Extremes &after) const
 {
-    const Block &block = m_levels[0].blocks[std::size_t(first >> m_baseShift)];
+    const Block &block = levels[0].blocks[std::size_t(first >> baseBucketShift)];
     const bool minCounts = block.min < before.min && block.min <= after.min;
     const bool maxCounts = block.max > before.max && block.max >= after.max;
     const bool minInside = block.minIndex >= first && block.minIndex <= last;
@@ -268,11 +268,11 @@ void MinMaxSummary::extend(const double *y, int from, int to, Extremes &extremes
     if (!y || !(extremes.min <= extremes.max))
         return;
     from = std::max(from, 0);
-    const int baseMask = (1 << m_baseShift) - 1;
+    const int baseMask = (1 << baseBucketShift) - 1;
     // Whole finest blocks [wholeFrom, wholeEnd); all of them are summarised.
     const int wholeFrom = from > to ? from : ((from - 1) | baseMask) + 1;
     const int wholeEnd = (to + 1) & ~baseMask;
-    if (m_levels.empty() || wholeFrom >= wholeEnd) {
+    if (levels.empty() || wholeFrom >= wholeEnd) {
         scan(y, from, to, extremes);
     } else {
         // The whole blocks first: the parts at the two ends are read only
@@ -283,7 +283,7 @@ void MinMaxSummary::extend(const double *y, int from, int to, Extremes &extremes
         join(extremes, middle);
         if (wholeEnd <= to) {
             const Extremes nothingAfter{kInfinity, -kInfinity, 0, 0};
-            if (std::size_t(wholeEnd >> m_baseShift) < m_levels[0].blocks.size())
+            if (std::size_t(wholeEnd >> baseBucketShift) < levels[0].blocks.size())
                 join(extremes, partOfBlock(y, wholeEnd, to, extremes, nothingAfter));
             else
                 scan(y, wholeEnd, to, extremes);

@@ -32,9 +32,9 @@ public:
     void update(const double *y, int first, int last);
     void clear();
 
-    int size() const { return m_count; }
+    int size() const { return pointCount; }
     // Samples in a block of the finest level.
-    int baseBlock() const { return 1 << m_baseShift; }
+    int baseBlock() const { return 1 << baseBucketShift; }
     std::size_t memoryBytes() const;
 
     // Continues a sequential scan over y[from .. to] (the summarised
@@ -71,8 +71,8 @@ private:
     static void scan(const double *y, int from, int to, Extremes &extremes);
     static void join(Extremes &extremes, const Extremes &later);
 
-    int m_baseShift;
-    int m_levelShift;
-    int m_count = 0;
-    std::vector<Level> m_levels; // m_levels[0] is the finest summarised level
+    int baseBucketShift;
+    int levelStepShift;
+    int pointCount = 0;
+    std::vector<Level> levels; // levels[0] is the finest summarised level
 };

@@ -22,10 +22,10 @@ public:
     // Makes the work area ready for length n; false when memory or a plan
     // cannot be had.
     bool prepare(int n);
-    int size() const { return m_n; }
-    int bins() const { return m_n / 2 + 1; }
+    int size() const { return transformSize; }
+    int bins() const { return transformSize / 2 + 1; }
 
-    fftw_complex *spectrum() const { return m_spectrum.get(); }
+    fftw_complex *spectrum() const { return spectrumBuffer.get(); }
     // spectrum = transform of x (n values, left unchanged).
     void forward(const double *x);
     // out (n values) = backward transform of the spectrum, which it uses up.
@@ -34,9 +34,9 @@ public:
 private:
     void destroyPlans();
 
-    int m_n = 0;
-    LargeArray::Ptr<fftw_complex> m_spectrum;
-    LargeArray::Ptr<double> m_real; // for arrays whose alignment the plans do not fit
-    fftw_plan m_forward = nullptr;
-    fftw_plan m_backward = nullptr;
+    int transformSize = 0;
+    LargeArray::Ptr<fftw_complex> spectrumBuffer;
+    LargeArray::Ptr<double> real; // for arrays whose alignment the plans do not fit
+    fftw_plan forwardPlan = nullptr;
+    fftw_plan backwardPlan = nullptr;
 };

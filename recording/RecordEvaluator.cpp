@@ -11,11 +11,11 @@
 #include <new>
 
 RecordEvaluator::RecordEvaluator(LoadedRecordPart &part, EvaluationWorkspace *workspace)
-    : m_part(part), m_workspace(workspace)
+    : recordPart(part), evaluationWorkspace(workspace)
 {
-    if (!m_workspace) {
-        m_ownWorkspace = std::make_unique<EvaluationWorkspace>();
-        m_workspace = m_ownWorkspace.get();
+    if (!evaluationWorkspace) {
+        ownWorkspace = std::make_unique<EvaluationWorkspace>();
+        evaluationWorkspace = ownWorkspace.get();
     }
 }
 
@@ -32,26 +32,26 @@ void RecordEvaluator::evaluate()
 {
     highPassSound();
     computeSoundLevels();
-    computeMainFrequencies(m_part.samplesPerChannel);
+    computeMainFrequencies(recordPart.samplesPerChannel);
 }
 
 void RecordEvaluator::highPassSound()
 {
-    const int n = m_part.samplesPerChannel;
-    if (n < 1 || !(m_part.sampleRate > 0.0))
+    const int n = recordPart.samplesPerChannel;
+    if (n < 1 || !(recordPart.sampleRate > 0.0))
         return;
-    const int soundChannels = (m_part.channelCount + 0) / 4; // positions 3, 7, ...
+    const int soundChannels = (recordPart.channelCount + 0) / 4; // positions 3, 7, ...
     runParallel(soundChannels, maxWorkers(), [this, n](int worker, int item) {
-        Dsp::highPass(m_part.samples[4 * item + 3].get(), n, m_part.sampleRate, m_workspace->transforms(worker, n));
+        Dsp::highPass(recordPart.samples[4 * item + 3].get(), n, recordPart.sampleRate, evaluationWorkspace->transforms(worker, n));
     });
 }
 
 void RecordEvaluator::computeSoundLevels()
 {
-    if (m_part.channelCount != 4 && m_part.channelCount != 8)
+    if (recordPart.channelCount != 4 && recordPart.channelCount != 8)
         return;
     fillAWeightingGains();
-    const int levels = m_part.channelCount / 4;
+    const int levels = recordPart.channelCount / 4;
     runParallel(levels, maxWorkers(), [this](int worker, int item) { computeALevel(4 * item + 3, worker); });
 }
 
@@ -60,9 +60,9 @@ void RecordEvaluator::computeSoundLevels()
 // in parts.
 void RecordEvaluator::fillAWeightingGains()
 {
-    const int n = m_part.samplesPerChannel;
-    const double rate = m_part.sampleRate;
-    EvaluationWorkspace::GainTable &table = m_workspace->aWeightingTable();
+    const int n = recordPart.samplesPerChannel;
+    const double rate = recordPart.sampleRate;
+    EvaluationWorkspace::GainTable &table = evaluationWorkspace->aWeightingTable();
     if (table.isFor(n, rate))
         return;
     table.forget();
@@ -80,41 +80,41 @@ void RecordEvaluator::fillAWeightingGains()
 
 void RecordEvaluator::computeALevel(int channel, int worker)
 {
-    const int n = m_part.samplesPerChannel;
-    const double *x = m_part.samples[channel].get();
-    m_part.soundWritten[channel] = true;
-    m_part.soundValues[channel] = SoundValues();
+    const int n = recordPart.samplesPerChannel;
+    const double *x = recordPart.samples[channel].get();
+    recordPart.soundWritten[channel] = true;
+    recordPart.soundValues[channel] = SoundValues();
     // The level needs its 20 edge values on each side; shorter recordings get none.
     if (!x || n < Dsp::kLevelEdgeValues)
         return;
     LargeArray::Ptr<double> level = LargeArray::make<double>(size_t(n));
     if (!level)
         throw std::bad_alloc();
-    double *weighted = m_workspace->signal(worker, n);
-    RealFft &work = m_workspace->transforms(worker, n);
-    const EvaluationWorkspace::GainTable &table = m_workspace->aWeightingTable();
-    const std::vector<double> *gains = table.isFor(n, m_part.sampleRate) ? &table.gains : nullptr;
-    if (!Dsp::aWeightedSignal(x, n, m_part.sampleRate, weighted, work, gains))
+    double *weighted = evaluationWorkspace->signal(worker, n);
+    RealFft &work = evaluationWorkspace->transforms(worker, n);
+    const EvaluationWorkspace::GainTable &table = evaluationWorkspace->aWeightingTable();
+    const std::vector<double> *gains = table.isFor(n, recordPart.sampleRate) ? &table.gains : nullptr;
+    if (!Dsp::aWeightedSignal(x, n, recordPart.sampleRate, weighted, work, gains))
         return;
-    SoundValues &values = m_part.soundValues[channel];
-    values.maxDbA = Dsp::fastLevel(weighted, n, m_part.sampleRate, level.get());
+    SoundValues &values = recordPart.soundValues[channel];
+    values.maxDbA = Dsp::fastLevel(weighted, n, recordPart.sampleRate, level.get());
     double peak = 0.0;
     for (int k = 0; k < n; ++k)
         peak = std::max(peak, std::fabs(x[k]));
     values.peakPa = peak;
-    m_part.soundLevel[channel] = std::move(level);
+    recordPart.soundLevel[channel] = std::move(level);
 }
 
 void RecordEvaluator::computeMainFrequencies(int samplesPerChannel)
 {
-    const int workers = qMin(maxWorkers(), qMax(1, m_part.channelCount));
-    runParallel(m_part.channelCount, workers, [&](int worker, int c) {
-        const double *x = m_part.samples[c].get();
-        ChannelValues &values = m_part.values[c];
+    const int workers = qMin(maxWorkers(), qMax(1, recordPart.channelCount));
+    runParallel(recordPart.channelCount, workers, [&](int worker, int c) {
+        const double *x = recordPart.samples[c].get();
+        ChannelValues &values = recordPart.values[c];
         if (samplesPerChannel >= 1 && x) {
-            RealFft &work = m_workspace->transforms(worker, samplesPerChannel);
-            values.fftMainHz = Dsp::fftMainFrequency(x, samplesPerChannel, m_part.sampleRate, work);
+            RealFft &work = evaluationWorkspace->transforms(worker, samplesPerChannel);
+            values.fftMainHz = Dsp::fftMainFrequency(x, samplesPerChannel, recordPart.sampleRate, work);
         }
-        Dsp::peakAndHalfWave(x, samplesPerChannel, m_part.sampleRate, m_part.preTriggerUs, &values);
+        Dsp::peakAndHalfWave(x, samplesPerChannel, recordPart.sampleRate, recordPart.preTriggerUs, &values);
     });
 }

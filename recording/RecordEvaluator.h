@@ -31,7 +31,7 @@ public:
 private:
     void fillAWeightingGains();
 
-    LoadedRecordPart &m_part;
-    std::unique_ptr<EvaluationWorkspace> m_ownWorkspace;
-    EvaluationWorkspace *m_workspace;
+    LoadedRecordPart &recordPart;
+    std::unique_ptr<EvaluationWorkspace> ownWorkspace;
+    EvaluationWorkspace *evaluationWorkspace;
 };

@@ -35,8 +35,8 @@ QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
     // Slot k of channel c reads map entry m k + c. A file stores one entry
     // per channel; a group slot whose entry is not stored lies one frame
     // further on per slot (a frame being m samples of the header's size).
-    const int storedEntries = qBound(0, int(m_header.channelCount), int(RecordHeader::kMaxChannels));
-    const int frameBytes = m * m_header.bytesPerSample();
+    const int storedEntries = qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
+    const int frameBytes = m * recordHeader.bytesPerSample();
     QVector<int> offsets;
     offsets.reserve(m * slotCount * bytes);
     for (int k = 0; k < slotCount; ++k) {
@@ -53,32 +53,32 @@ QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
     return offsets;
 }
 
-SampleDecoder::SampleDecoder(const RecordHeader &header) : m_header(header)
+SampleDecoder::SampleDecoder(const RecordHeader &header) : recordHeader(header)
 {
     const int n = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
     for (int c = 0; c < n; ++c)
         if (header.channelEnabled(c) != 0)
-            ++m_channels;
-    m_bitsBytes = (header.sampleBits + 7) / 8;
+            ++storedChannelCount;
+    bitsBytes = (header.sampleBits + 7) / 8;
 }
 
 qint64 SampleDecoder::zero(int c) const
 {
-    return c < m_header.channelCount ? m_header.zeroOffset(c) : 0;
+    return c < recordHeader.channelCount ? recordHeader.zeroOffset(c) : 0;
 }
 
 const unsigned char *SampleDecoder::mapEntry(int e) const
 {
     // Entries beyond the stored table read as zero bytes.
-    return e < RecordHeader::kMaxChannels ? m_header.byteMap[e] : kZeroEntry;
+    return e < RecordHeader::kMaxChannels ? recordHeader.byteMap[e] : kZeroEntry;
 }
 
 int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
                           const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    if (!raw || samplesPerChannel <= 0 || m_channels == 0)
+    if (!raw || samplesPerChannel <= 0 || storedChannelCount == 0)
         return samplesPerChannel <= 0 ? 0 : -1;
-    switch (m_header.sampleFormat()) {
+    switch (recordHeader.sampleFormat()) {
     case 1: return decode24(raw, rawBytes, samplesPerChannel, targets, factors);
     case 2: return decode16(raw, rawBytes, samplesPerChannel, targets, factors);
     case 5: return decode32(raw, rawBytes, samplesPerChannel, targets, factors);
@@ -88,13 +88,13 @@ int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samples
 
 int SampleDecoder::samplesPerGroup() const
 {
-    return m_header.sampleFormat() == 1 && m_header.interleave() > 0 ? m_header.interleave() : 1;
+    return recordHeader.sampleFormat() == 1 && recordHeader.interleave() > 0 ? recordHeader.interleave() : 1;
 }
 
 qint64 SampleDecoder::groupBytes() const
 {
-    const qint64 sampleBytes = m_header.sampleFormat() == 5 ? 4 : m_header.bytesPerSample();
-    return qint64(m_channels) * sampleBytes * samplesPerGroup();
+    const qint64 sampleBytes = recordHeader.sampleFormat() == 5 ? 4 : recordHeader.bytesPerSample();
+    return qint64(storedChannelCount) * sampleBytes * samplesPerGroup();
 }
 
 int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
@@ -113,11 +113,11 @@ int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64
 int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
                             const QVector<double> &factors) const
 {
-    if (m_bitsBytes != 3 || m_header.sampleBits > 32)
+    if (bitsBytes != 3 || recordHeader.sampleBits > 32)
         return -1;
-    const int m = m_channels;
-    const qint64 g = m_header.interleave() > 0 ? m_header.interleave() : 1;
-    const qint64 frameBytes = qint64(m) * m_header.bytesPerSample();
+    const int m = storedChannelCount;
+    const qint64 g = recordHeader.interleave() > 0 ? recordHeader.interleave() : 1;
+    const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
     const qint64 groupBytes = frameBytes * g;
     // A last, partial group keeps the samples the count asks for.
     const qint64 groups = (qint64(samples) + g - 1) / g;
@@ -141,7 +141,7 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
     for (int c = 0; c < m; ++c)
         for (int i = 0; i < 3; ++i)
             firstFrameReach = qMax<qint64>(firstFrameReach, mapEntry(c)[i]);
-    const int shift = 32 - m_header.sampleBits;
+    const int shift = 32 - recordHeader.sampleBits;
     bool complete = true;
     for (qint64 group = 0; group < groups; ++group) {
         const qint64 at = group * groupBytes;
@@ -178,11 +178,11 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
 int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
                             const QVector<double> &factors) const
 {
-    if (m_bitsBytes != 2 || m_header.sampleBits > 32)
+    if (bitsBytes != 2 || recordHeader.sampleBits > 32)
         return -1;
-    const int m = m_channels;
-    const qint64 frameBytes = qint64(m) * m_header.bytesPerSample();
-    const int shift = 32 - m_header.sampleBits;
+    const int m = storedChannelCount;
+    const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
+    const int shift = 32 - recordHeader.sampleBits;
     const QVector<int> offsets = groupOffsets(m, 1, 2);
     const Channels channels = channelTable(m, targets, factors);
     int reach = 0;
@@ -209,9 +209,9 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
 int SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
                             const QVector<double> &factors) const
 {
-    if (m_bitsBytes != 4)
+    if (bitsBytes != 4)
         return -1;
-    const int m = m_channels;
+    const int m = storedChannelCount;
     const qint64 frameBytes = qint64(m) * 4;
     const qint64 wholeFrames = rawBytes / frameBytes;
     const int frames = int(qMin<qint64>(samples, wholeFrames));

@@ -35,7 +35,7 @@ public:
     qint64 groupBytes() const;
 
     // Number of channel entries with their enabled flag set.
-    int storedChannels() const { return m_channels; }
+    int storedChannels() const { return storedChannelCount; }
 
 private:
     int decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
@@ -56,7 +56,7 @@ private:
     qint64 zero(int c) const;
     const unsigned char *mapEntry(int e) const;
 
-    const RecordHeader &m_header;
-    int m_channels = 0;
-    int m_bitsBytes = 0;
+    const RecordHeader &recordHeader;
+    int storedChannelCount = 0;
+    int bitsBytes = 0;
 };

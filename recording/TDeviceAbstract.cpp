@@ -14,43 +14,43 @@
 #include <cstring>
 #include <new>
 
-TDeviceAbstract::TDeviceAbstract(const QString &path) : m_path(path)
+TDeviceAbstract::TDeviceAbstract(const QString &path) : deviceLocation(path)
 {
     init();
 }
 
-TDeviceAbstract::TDeviceAbstract(int kind, const QString &path) : m_kind(kind), m_path(path)
+TDeviceAbstract::TDeviceAbstract(int kind, const QString &path) : deviceKind(kind), deviceLocation(path)
 {
     init();
 }
 
 void TDeviceAbstract::init()
 {
-    m_powerOff = new TDevicePowerOff;
-    m_channels = new QVector<TDeviceChannel *>;
-    m_workModes = new QVector<TDeviceWorkMode *>;
-    m_channelSettings = new QVector<TDeviceChannelSetting *>;
-    m_providers = new QVector<DataProviderAbstract *>;
-    m_allChannels = new TDeviceChannel;
-    m_axes = {new TDeviceAxis, new TDeviceAxis};
+    powerOffSetting = new TDevicePowerOff;
+    channelList = new QVector<TDeviceChannel *>;
+    workModeList = new QVector<TDeviceWorkMode *>;
+    channelSettingList = new QVector<TDeviceChannelSetting *>;
+    providerList = new QVector<DataProviderAbstract *>;
+    channelArray = new TDeviceChannel;
+    deviceAxes = {new TDeviceAxis, new TDeviceAxis};
 }
 
 TDeviceAbstract::~TDeviceAbstract()
 {
-    qDeleteAll(m_axes);
-    delete m_address;
-    delete m_powerOff;
-    delete m_allChannels;
+    qDeleteAll(deviceAxes);
+    delete ipAddress;
+    delete powerOffSetting;
+    delete channelArray;
     clearChannels();
-    delete m_channels;
+    delete channelList;
     clearWorkModes();
-    delete m_workModes;
+    delete workModeList;
     clearChannelSettings();
-    delete m_channelSettings;
-    delete m_channelDialog;
-    delete m_factoryDialog;
+    delete channelSettingList;
+    delete channelSettingsDialog;
+    delete factorySettingsDialog;
     clearProviders();
-    delete m_providers;
+    delete providerList;
     freeData();
 }
 
@@ -58,7 +58,7 @@ void TDeviceAbstract::clearWorkModes()
 {
     QSet<TDeviceWorkSetting *> settings;
     QSet<TDeviceTrigger *> triggers;
-    for (TDeviceWorkMode *mode : qAsConst(*m_workModes)) {
+    for (TDeviceWorkMode *mode : qAsConst(*workModeList)) {
         if (mode->setting) {
             settings.insert(mode->setting);
             if (mode->setting->trigger)
@@ -67,35 +67,35 @@ void TDeviceAbstract::clearWorkModes()
     }
     qDeleteAll(triggers);
     qDeleteAll(settings);
-    qDeleteAll(*m_workModes);
-    m_workModes->clear();
-    m_currentWorkMode = nullptr;
+    qDeleteAll(*workModeList);
+    workModeList->clear();
+    activeWorkMode = nullptr;
 }
 
 void TDeviceAbstract::clearChannels()
 {
-    qDeleteAll(*m_channels);
-    m_channels->clear();
+    qDeleteAll(*channelList);
+    channelList->clear();
 }
 
 void TDeviceAbstract::clearChannelSettings()
 {
-    qDeleteAll(*m_channelSettings);
-    m_channelSettings->clear();
+    qDeleteAll(*channelSettingList);
+    channelSettingList->clear();
 }
 
 void TDeviceAbstract::clearProviders()
 {
-    qDeleteAll(*m_providers);
-    m_providers->clear();
+    qDeleteAll(*providerList);
+    providerList->clear();
 }
 
 void TDeviceAbstract::freeData()
 {
-    delete[] m_data;
-    m_data = nullptr;
-    m_dataSize = 0;
-    m_dataPos = 0;
+    delete[] rawData;
+    rawData = nullptr;
+    rawDataSize = 0;
+    rawDataPos = 0;
 }
 
 TDeviceLength TDeviceAbstract::defaultLength()
@@ -109,16 +109,16 @@ TDeviceLength TDeviceAbstract::defaultLength()
 
 TDeviceLength TDeviceAbstract::maxLength() const
 {
-    if (!m_currentWorkMode || m_currentWorkMode->lengths.isEmpty())
+    if (!activeWorkMode || activeWorkMode->lengths.isEmpty())
         return defaultLength();
-    return *m_currentWorkMode->lengths.last();
+    return *activeWorkMode->lengths.last();
 }
 
 TDeviceLength TDeviceAbstract::currentLength() const
 {
-    if (!m_currentWorkMode || !m_currentWorkMode->setting || !m_currentWorkMode->setting->length)
+    if (!activeWorkMode || !activeWorkMode->setting || !activeWorkMode->setting->length)
         return defaultLength();
-    return *m_currentWorkMode->setting->length;
+    return *activeWorkMode->setting->length;
 }
 
 void TDeviceAbstract::setDeviceInfo(const TDeviceInfo *info)
@@ -129,28 +129,28 @@ void TDeviceAbstract::setDeviceInfo(const TDeviceInfo *info)
         std::memcpy(to, from, 8);
         to[8] = '\0';
     };
-    copyText(m_deviceInfo.modelAndSerial, info->modelAndSerial);
-    copyText(m_deviceInfo.hardwareVersion, info->hardwareVersion);
-    copyText(m_deviceInfo.softwareVersion, info->softwareVersion);
-    std::memcpy(m_deviceInfo.values, info->values, sizeof m_deviceInfo.values);
-    m_deviceInfo.marker = kDeviceInfoMarker;
+    copyText(infoBlock.modelAndSerial, info->modelAndSerial);
+    copyText(infoBlock.hardwareVersion, info->hardwareVersion);
+    copyText(infoBlock.softwareVersion, info->softwareVersion);
+    std::memcpy(infoBlock.values, info->values, sizeof infoBlock.values);
+    infoBlock.marker = kDeviceInfoMarker;
 }
 
 void TDeviceAbstract::setSampleBytes(int bytes)
 {
     if (bytes > 0)
-        m_sampleBytes = bytes;
+        sampleByteCount = bytes;
 }
 
 int TDeviceAbstract::samplesPerChannel(TDeviceWorkMode *mode) const
 {
     const int align = qMax(1, lengthAlign());
     if (!mode)
-        mode = m_currentWorkMode;
+        mode = activeWorkMode;
     const TDeviceLength length = (mode && mode->setting && mode->setting->length) ? *mode->setting->length
                                                                                    : defaultLength();
     // The rate always comes from the current mode.
-    const TDeviceWorkSetting *current = m_currentWorkMode ? m_currentWorkMode->setting : nullptr;
+    const TDeviceWorkSetting *current = activeWorkMode ? activeWorkMode->setting : nullptr;
     const double rate = (current && current->rate) ? current->rate->rate : 0.0;
 
     double samples = 1.0;
@@ -175,7 +175,7 @@ int TDeviceAbstract::storedBitsPerSample() const
 int TDeviceAbstract::dataBytes(TDeviceWorkMode *mode) const
 {
     qint64 enabled = 0;
-    for (const TDeviceChannelSetting *setting : qAsConst(*m_channelSettings))
+    for (const TDeviceChannelSetting *setting : qAsConst(*channelSettingList))
         if (setting->on == 1)
             ++enabled;
     const qint64 bytes = enabled * samplesPerChannel(mode) * storedBitsPerSample();
@@ -187,37 +187,37 @@ int TDeviceAbstract::allocData(TDeviceWorkMode *mode)
     freeData();
     const int size = dataBytes(mode);
     if (size > 0)
-        m_data = new (std::nothrow) char[size]();
-    m_dataSize = m_data ? size : 0;
-    m_dataPos = 0;
-    return m_data || size == 0 ? 0 : -1;
+        rawData = new (std::nothrow) char[size]();
+    rawDataSize = rawData ? size : 0;
+    rawDataPos = 0;
+    return rawData || size == 0 ? 0 : -1;
 }
 
 double TDeviceAbstract::coefficient(int channel) const
 {
-    if (channel < 0 || channel >= m_coefficients.size())
+    if (channel < 0 || channel >= coefficients.size())
         return 1.0;
-    return m_coefficients.at(channel);
+    return coefficients.at(channel);
 }
 
 void TDeviceAbstract::setIpAddr(TIPAddr *address)
 {
-    if (!address || address == m_address)
+    if (!address || address == ipAddress)
         return;
-    delete m_address;
-    m_address = address;
+    delete ipAddress;
+    ipAddress = address;
 }
 
 void TDeviceAbstract::setCurrentWorkMode(TDeviceWorkMode *mode)
 {
     if (mode)
-        m_currentWorkMode = mode;
+        activeWorkMode = mode;
 }
 
 TDeviceWorkMode *TDeviceAbstract::zeroCalMode() const
 {
     TDeviceWorkMode *found = nullptr;
-    for (TDeviceWorkMode *mode : qAsConst(*m_workModes))
+    for (TDeviceWorkMode *mode : qAsConst(*workModeList))
         if (mode->id == TDeviceWorkMode::ZeroCal)
             found = mode;
     return found;
@@ -225,13 +225,13 @@ TDeviceWorkMode *TDeviceAbstract::zeroCalMode() const
 
 void TDeviceAbstract::setDialogs(QDialog *channelDialog, QDialog *factoryDialog)
 {
-    if (channelDialog != m_channelDialog) {
-        delete m_channelDialog;
-        m_channelDialog = channelDialog;
+    if (channelDialog != channelSettingsDialog) {
+        delete channelSettingsDialog;
+        channelSettingsDialog = channelDialog;
     }
-    if (factoryDialog != m_factoryDialog) {
-        delete m_factoryDialog;
-        m_factoryDialog = factoryDialog;
+    if (factoryDialog != factorySettingsDialog) {
+        delete factorySettingsDialog;
+        factorySettingsDialog = factoryDialog;
     }
 }
 
@@ -248,20 +248,20 @@ void TDeviceAbstract::createDialogs(QVector<SensorRecord *> *sensors)
 void TDeviceAbstract::setData(char *data)
 {
     if (data)
-        m_data = data;
+        rawData = data;
 }
 
 double TDeviceAbstract::yUnitFactor(int channel) const
 {
-    switch (m_yUnit) {
+    switch (yUnitCode) {
     case 0: return 1e6;
     case 1: return 1000.0;
     case 2: return 1.0;
     default: break;
     }
-    if (channel < 0 || channel >= m_channelSettings->size())
+    if (channel < 0 || channel >= channelSettingList->size())
         return 1.0;
-    const SensorRecord *sensor = m_channelSettings->at(channel)->sensor;
+    const SensorRecord *sensor = channelSettingList->at(channel)->sensor;
     if (!sensor)
         return 1.0;
     const double s = sensor->currentSensitivity();
@@ -275,7 +275,7 @@ double TDeviceAbstract::yUnitFactor(int channel) const
 
 QString TDeviceAbstract::xUnitName() const
 {
-    switch (m_xUnit) {
+    switch (xUnitCode) {
     case 0: return tr("us");
     case 1: return tr("ms");
     case 2: return tr("s");
@@ -285,33 +285,33 @@ QString TDeviceAbstract::xUnitName() const
 
 void TDeviceAbstract::applyYUnit(int channel)
 {
-    if (channel < 0 || channel >= m_providers->size())
+    if (channel < 0 || channel >= providerList->size())
         return;
     QString unit;
-    switch (m_yUnit) {
+    switch (yUnitCode) {
     case 0: unit = tr("uV"); break;
     case 1: unit = tr("mV"); break;
     case 2: unit = tr("V"); break;
     default:
-        if (channel < m_channelSettings->size() && m_channelSettings->at(channel)->sensor)
-            unit = m_channelSettings->at(channel)->sensor->currentUnit();
+        if (channel < channelSettingList->size() && channelSettingList->at(channel)->sensor)
+            unit = channelSettingList->at(channel)->sensor->currentUnit();
         break;
     }
-    m_providers->at(channel)->setYUnit(unit);
+    providerList->at(channel)->setYUnit(unit);
 }
 
 void TDeviceAbstract::updateAxes()
 {
     const int n = samplesPerChannel(nullptr);
     double unitFactor = 1.0;
-    if (m_xUnit == 0)
+    if (xUnitCode == 0)
         unitFactor = 1e6;
-    else if (m_xUnit == 1)
+    else if (xUnitCode == 1)
         unitFactor = 1000.0;
-    const TDeviceWorkSetting *setting = m_currentWorkMode ? m_currentWorkMode->setting : nullptr;
+    const TDeviceWorkSetting *setting = activeWorkMode ? activeWorkMode->setting : nullptr;
     const double rate = (setting && setting->rate) ? setting->rate->rate : 0.0;
 
-    TDeviceAxis *time = m_axes[0];
+    TDeviceAxis *time = deviceAxes[0];
     time->resize(n);
     if (rate > 0.0) {
         const double step = (1.0 / rate) * unitFactor;
@@ -327,7 +327,7 @@ void TDeviceAbstract::updateAxes()
     }
     time->unit = xUnitName();
 
-    TDeviceAxis *frequency = m_axes[1];
+    TDeviceAxis *frequency = deviceAxes[1];
     frequency->resize(n);
     if (rate > 0.0 && n > 0) {
         const double step = rate / n;
@@ -342,20 +342,20 @@ void TDeviceAbstract::updateAxes()
 void TDeviceAbstract::setSavePath(const QString &path)
 {
     if (!path.isEmpty())
-        m_savePath = path;
+        savePath = path;
 }
 
 void TDeviceAbstract::setFileSuffix(const QString &suffix)
 {
     if (!suffix.isEmpty())
-        m_fileSuffix = suffix;
+        fileSuffix = suffix;
 }
 
 void TDeviceAbstract::makeSaveFileName()
 {
-    const bool dated = m_currentWorkMode && m_currentWorkMode->setting && m_currentWorkMode->setting->saveFlag == 1;
+    const bool dated = activeWorkMode && activeWorkMode->setting && activeWorkMode->setting->saveFlag == 1;
     // The name comes from the instrument: it must stay one folder below the save path.
-    QString folder = m_savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
+    QString folder = savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
     QString name;
     if (dated) {
         folder += startDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');
@@ -364,51 +364,51 @@ void TDeviceAbstract::makeSaveFileName()
         name = tr("temp");
     }
     QDir().mkpath(folder);
-    m_saveFileName = folder + name + QLatin1Char('.') + m_fileSuffix;
+    saveFilePath = folder + name + QLatin1Char('.') + fileSuffix;
 }
 
 void TDeviceAbstract::setSampleBits(int bits)
 {
     if (bits > 0)
-        m_sampleBits = bits;
+        sampleBitCount = bits;
 }
 
 void TDeviceAbstract::resizeCalibration(int channelCount)
 {
     if (channelCount <= 0)
         return;
-    m_coefficients.resize(channelCount);
-    m_byteMap.resize(4 * channelCount);
+    coefficients.resize(channelCount);
+    channelByteMap.resize(4 * channelCount);
 }
 
 void TDeviceAbstract::setCoefficient(int channel, double value)
 {
-    if (channel >= 0 && channel < m_coefficients.size())
-        m_coefficients[channel] = value;
+    if (channel >= 0 && channel < coefficients.size())
+        coefficients[channel] = value;
 }
 
 void TDeviceAbstract::setByteMap(int channelCount, const unsigned char *map)
 {
-    if (!map || channelCount < 1 || channelCount > m_coefficients.size())
+    if (!map || channelCount < 1 || channelCount > coefficients.size())
         return;
-    std::memcpy(m_byteMap.data(), map, size_t(4 * channelCount));
+    std::memcpy(channelByteMap.data(), map, size_t(4 * channelCount));
 }
 
 void TDeviceAbstract::byteMap(int channelCount, unsigned char *map) const
 {
-    if (!map || channelCount < 1 || channelCount > m_coefficients.size())
+    if (!map || channelCount < 1 || channelCount > coefficients.size())
         return;
-    std::memcpy(map, m_byteMap.constData(), size_t(4 * channelCount));
+    std::memcpy(map, channelByteMap.constData(), size_t(4 * channelCount));
 }
 
 void TDeviceAbstract::setBytesPerSample(quint8 bytes)
 {
     if (bytes != 0)
-        m_bytesPerSample = bytes;
+        storedSampleWidth = bytes;
 }
 
 void TDeviceAbstract::setInterleave(int interleave)
 {
     if (interleave > 0)
-        m_interleave = interleave;
+        channelInterleave = interleave;
 }

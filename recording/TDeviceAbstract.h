@@ -34,30 +34,30 @@ public:
     // Virtual operations, in slot order.
     virtual int loadData() { return 0; }
     virtual int reserved3() { return 0; }
-    virtual int dataSize() const { return m_dataSize; }
-    virtual QString deviceName() const { return m_name; }
+    virtual int dataSize() const { return rawDataSize; }
+    virtual QString deviceName() const { return displayName; }
     virtual int sampleBits() const { return 24; }
     virtual TDeviceLength maxLength() const;
     virtual TDeviceLength currentLength() const;
-    virtual int checkDevice() const { return m_status; }
-    virtual void setStatus(int status) { m_status = status; }
-    virtual int status() const { return m_status; }
+    virtual int checkDevice() const { return deviceStatus; }
+    virtual void setStatus(int status) { deviceStatus = status; }
+    virtual int status() const { return deviceStatus; }
     virtual int testLink() { return 0; }
     virtual int writeDim() { return kNotSupported; }
     virtual int writeConfig() { return 0; }
     virtual int readConfig() { return 0; }
     virtual void setDeviceInfo(const TDeviceInfo *info);
-    virtual TDeviceInfo *deviceInfo() { return &m_deviceInfo; }
+    virtual TDeviceInfo *deviceInfo() { return &infoBlock; }
     virtual int writeChannelTable() { return 0; }
     virtual int reserved19(int) { return 0; }
     virtual int reserved20() { return 0; }
     virtual int reserved21(int) { return 0; }
     virtual int reserved22() { return 0; }
-    virtual void setBufferBytes(int bytes) { m_bufferBytes = bytes; }
-    virtual void setBlockBytes(int bytes) { m_blockBytes = bytes; }
+    virtual void setBufferBytes(int bytes) { bufferBytes = bytes; }
+    virtual void setBlockBytes(int bytes) { blockBytes = bytes; }
     virtual void setSampleBytes(int bytes);
-    virtual int sampleBytes() const { return m_sampleBytes; }
-    virtual void setHalfBufferBytes(int bytes) { m_halfBufferBytes = bytes; }
+    virtual int sampleBytes() const { return sampleByteCount; }
+    virtual void setHalfBufferBytes(int bytes) { halfBufferBytes = bytes; }
     virtual int pageBytes() const { return 1024; }
     virtual int maxTransferBytes() const { return 0x20000; }
     virtual int readChunkBytes() const { return 61440; }
@@ -83,58 +83,58 @@ public:
     virtual int allocData(TDeviceWorkMode *mode = nullptr);
     virtual int dataBytes(TDeviceWorkMode *mode = nullptr) const;
     virtual double battery() { return 7.2; }
-    virtual QTime startTime() const { return m_startTime; }
-    virtual QDate startDate() const { return m_startDate; }
+    virtual QTime startTime() const { return recordStartTime; }
+    virtual QDate startDate() const { return recordStartDate; }
     virtual double coefficient(int channel) const;
-    virtual int interleave() const { return m_interleave; }
+    virtual int interleave() const { return channelInterleave; }
 
     // Identity.
-    void setDeviceType(int kind) { m_kind = kind; }
-    int deviceType() const { return m_kind; }
-    QString devicePath() const { return m_path; }
-    void setDevicePath(const QString &path) { m_path = path; }
-    QString label() const { return m_label; }
-    void setName(const QString &name) { m_name = name; }
-    QString firmwareVersion() const { return m_firmwareVersion; }
-    void setFirmwareVersion(const QString &text) { m_firmwareVersion = text; }
-    QString hardwareVersion() const { return m_hardwareVersion; }
-    void setHardwareVersion(const QString &text) { m_hardwareVersion = text; }
+    void setDeviceType(int kind) { deviceKind = kind; }
+    int deviceType() const { return deviceKind; }
+    QString devicePath() const { return deviceLocation; }
+    void setDevicePath(const QString &path) { deviceLocation = path; }
+    QString label() const { return deviceLabel; }
+    void setName(const QString &name) { displayName = name; }
+    QString firmwareVersion() const { return firmwareText; }
+    void setFirmwareVersion(const QString &text) { firmwareText = text; }
+    QString hardwareVersion() const { return hardwareText; }
+    void setHardwareVersion(const QString &text) { hardwareText = text; }
     void setIpAddr(TIPAddr *address);
-    TIPAddr *ipAddr() const { return m_address; }
-    void setLimitA(int limit) { m_limitA = limit; }
-    void setLimitB(int limit) { m_limitB = limit; }
-    TDevicePowerOff *powerOff() const { return m_powerOff; }
+    TIPAddr *ipAddr() const { return ipAddress; }
+    void setLimitA(int limit) { limitA = limit; }
+    void setLimitB(int limit) { limitB = limit; }
+    TDevicePowerOff *powerOff() const { return powerOffSetting; }
 
     // Channels, modes and providers.
-    QVector<TDeviceWorkMode *> *workModes() const { return m_workModes; }
-    TDeviceWorkMode *currentWorkMode() const { return m_currentWorkMode; }
+    QVector<TDeviceWorkMode *> *workModes() const { return workModeList; }
+    TDeviceWorkMode *currentWorkMode() const { return activeWorkMode; }
     void setCurrentWorkMode(TDeviceWorkMode *mode);
     TDeviceWorkMode *zeroCalMode() const;
-    QVector<TDeviceChannelSetting *> *channelSettings() const { return m_channelSettings; }
-    QVector<TDeviceChannel *> *channels() const { return m_channels; }
-    TDeviceChannel *allChannels() const { return m_allChannels; }
-    QVector<DataProviderAbstract *> *providers() const { return m_providers; }
+    QVector<TDeviceChannelSetting *> *channelSettings() const { return channelSettingList; }
+    QVector<TDeviceChannel *> *channels() const { return channelList; }
+    TDeviceChannel *allChannels() const { return channelArray; }
+    QVector<DataProviderAbstract *> *providers() const { return providerList; }
     // The source owns both dialogs and deletes them with itself.
     void setDialogs(QDialog *channelDialog, QDialog *factoryDialog);
     // Takes both dialogs from the installed SourceDialogFactory (none without one).
     void createDialogs(QVector<SensorRecord *> *sensors);
-    QDialog *channelDialog() const { return m_channelDialog; }
-    QDialog *factoryDialog() const { return m_factoryDialog; }
+    QDialog *channelDialog() const { return channelSettingsDialog; }
+    QDialog *factoryDialog() const { return factorySettingsDialog; }
 
     // Raw buffer.
-    char *data() const { return m_data; }
+    char *data() const { return rawData; }
     void setData(char *data);
-    void setDataSize(int size) { m_dataSize = size; }
-    int dataPos() const { return m_dataPos; }
-    void setDataPos(int pos) { m_dataPos = pos; }
+    void setDataSize(int size) { rawDataSize = size; }
+    int dataPos() const { return rawDataPos; }
+    void setDataPos(int pos) { rawDataPos = pos; }
 
     // Axes and units.
-    QVector<TDeviceAxis *> axes() const { return m_axes; }
+    QVector<TDeviceAxis *> axes() const { return deviceAxes; }
     void updateAxes();
-    void setYUnit(int unit) { m_yUnit = unit; }
-    int yUnit() const { return m_yUnit; }
-    void setXUnit(int unit) { m_xUnit = unit; }
-    int xUnit() const { return m_xUnit; }
+    void setYUnit(int unit) { yUnitCode = unit; }
+    int yUnit() const { return yUnitCode; }
+    void setXUnit(int unit) { xUnitCode = unit; }
+    int xUnit() const { return xUnitCode; }
     // From volts to the Y unit; not a number when the channel's sensor has a
     // sensitivity of 0 (or none that is finite) and the sensor's unit is shown.
     double yUnitFactor(int channel) const;
@@ -144,14 +144,14 @@ public:
     // Saving.
     void setSavePath(const QString &path);
     void setFileSuffix(const QString &suffix);
-    QString saveFileName() const { return m_saveFileName; }
+    QString saveFileName() const { return saveFilePath; }
     // The acquisition may move a record to a free path after makeSaveFileName.
-    void setSaveFileName(const QString &path) { m_saveFileName = path; }
+    void setSaveFileName(const QString &path) { saveFilePath = path; }
     void makeSaveFileName();
-    void setStartTime(const QTime &time) { m_startTime = time; }
-    void setStartDate(const QDate &date) { m_startDate = date; }
-    void setTimeStamped(int stamped) { m_timeStamped = stamped; }
-    int isTimeStamped() const { return m_timeStamped; }
+    void setStartTime(const QTime &time) { recordStartTime = time; }
+    void setStartDate(const QDate &date) { recordStartDate = date; }
+    void setTimeStamped(int stamped) { timeStamped = stamped; }
+    int isTimeStamped() const { return timeStamped; }
     void setSampleBits(int bits);
 
     // Calibration and sample layout.
@@ -159,13 +159,13 @@ public:
     void setCoefficient(int channel, double value);
     void setByteMap(int channelCount, const unsigned char *map);
     void byteMap(int channelCount, unsigned char *map) const;
-    int coefficientCount() const { return m_coefficients.size(); }
-    void setSampleFormat(quint8 format) { m_sampleFormat = format; }
-    quint8 sampleFormat() const { return m_sampleFormat; }
+    int coefficientCount() const { return coefficients.size(); }
+    void setSampleFormat(quint8 format) { sampleFormatCode = format; }
+    quint8 sampleFormat() const { return sampleFormatCode; }
     void setBytesPerSample(quint8 bytes);
-    quint8 bytesPerSample() const { return m_bytesPerSample; }
-    void setFormatFlag(quint8 flag) { m_formatFlag = flag; }
-    quint8 formatFlag() const { return m_formatFlag; }
+    quint8 bytesPerSample() const { return storedSampleWidth; }
+    void setFormatFlag(quint8 flag) { formatFlags = flag; }
+    quint8 formatFlag() const { return formatFlags; }
     void setInterleave(int interleave);
 
     // The length used when no work mode is selected.
@@ -183,47 +183,47 @@ private:
     void init();
     int storedBitsPerSample() const;
 
-    int m_kind = 0;
-    QString m_path;
-    QString m_label;
-    QString m_name;
-    QString m_firmwareVersion;
-    QString m_hardwareVersion;
-    TIPAddr *m_address = nullptr;
-    int m_limitA = 0;
-    int m_limitB = 0;
-    int m_bufferBytes = 0;
-    int m_blockBytes = 0;
-    int m_halfBufferBytes = 0;
-    int m_sampleBytes = 0;
-    TDevicePowerOff *m_powerOff = nullptr;
-    QVector<TDeviceChannel *> *m_channels = nullptr;
-    TDeviceChannel *m_allChannels = nullptr;
-    QVector<TDeviceWorkMode *> *m_workModes = nullptr;
-    TDeviceWorkMode *m_currentWorkMode = nullptr;
-    QVector<TDeviceChannelSetting *> *m_channelSettings = nullptr;
-    QDialog *m_channelDialog = nullptr;
-    QDialog *m_factoryDialog = nullptr;
-    int m_status = 0;
-    QVector<DataProviderAbstract *> *m_providers = nullptr;
-    char *m_data = nullptr;
-    int m_dataSize = 0;
-    int m_dataPos = 0;
-    QVector<TDeviceAxis *> m_axes;
-    int m_yUnit = 3;
-    int m_xUnit = 1;
-    QString m_savePath;
-    QString m_fileSuffix;
-    QString m_saveFileName;
-    QTime m_startTime;
-    QDate m_startDate;
-    int m_timeStamped = 0;
-    int m_sampleBits = 0;
-    QVector<double> m_coefficients;
-    QVector<unsigned char> m_byteMap;
-    quint8 m_sampleFormat = 0;
-    quint8 m_bytesPerSample = 0;
-    quint8 m_formatFlag = 0;
-    int m_interleave = 0;
-    TDeviceInfo m_deviceInfo;
+    int deviceKind = 0;
+    QString deviceLocation;
+    QString deviceLabel;
+    QString displayName;
+    QString firmwareText;
+    QString hardwareText;
+    TIPAddr *ipAddress = nullptr;
+    int limitA = 0;
+    int limitB = 0;
+    int bufferBytes = 0;
+    int blockBytes = 0;
+    int halfBufferBytes = 0;
+    int sampleByteCount = 0;
+    TDevicePowerOff *powerOffSetting = nullptr;
+    QVector<TDeviceChannel *> *channelList = nullptr;
+    TDeviceChannel *channelArray = nullptr;
+    QVector<TDeviceWorkMode *> *workModeList = nullptr;
+    TDeviceWorkMode *activeWorkMode = nullptr;
+    QVector<TDeviceChannelSetting *> *channelSettingList = nullptr;
+    QDialog *channelSettingsDialog = nullptr;
+    QDialog *factorySettingsDialog = nullptr;
+    int deviceStatus = 0;
+    QVector<DataProviderAbstract *> *providerList = nullptr;
+    char *rawData = nullptr;
+    int rawDataSize = 0;
+    int rawDataPos = 0;
+    QVector<TDeviceAxis *> deviceAxes;
+    int yUnitCode = 3;
+    int xUnitCode = 1;
+    QString savePath;
+    QString fileSuffix;
+    QString saveFilePath;
+    QTime recordStartTime;
+    QDate recordStartDate;
+    int timeStamped = 0;
+    int sampleBitCount = 0;
+    QVector<double> coefficients;
+    QVector<unsigned char> channelByteMap;
+    quint8 sampleFormatCode = 0;
+    quint8 storedSampleWidth = 0;
+    quint8 formatFlags = 0;
+    int channelInterleave = 0;
+    TDeviceInfo infoBlock;
 };

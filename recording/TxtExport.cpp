@@ -31,9 +31,9 @@ const dataSeries *samplesOf(const DataProviderAbstract *provider)
 
 }
 
-TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config) : m_source(source), m_config(config)
+TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config) : sourceDevice(source), saveConfig(config)
 {
-    m_providers = config.providers ? config.providers : (source ? source->providers() : nullptr);
+    providerList = config.providers ? config.providers : (source ? source->providers() : nullptr);
 }
 
 QString TxtExport::fileName(const QString &path, int first, int last, int channelsPerFile)
@@ -46,16 +46,16 @@ QString TxtExport::fileName(const QString &path, int first, int last, int channe
 
 int TxtExport::refuse(const QString &why)
 {
-    m_error = why;
+    errorText = why;
     return -1;
 }
 
 int TxtExport::run()
 {
-    m_error.clear();
-    if (!m_providers || !m_source || m_config.channelsPerFile < 1)
+    errorText.clear();
+    if (!providerList || !sourceDevice || saveConfig.channelsPerFile < 1)
         return refuse(QStringLiteral("nothing to export"));
-    const int channels = m_providers->size();
+    const int channels = providerList->size();
     if (channels == 0)
         return 0;
     Rows rows;
@@ -63,16 +63,16 @@ int TxtExport::run()
         return refuse(QStringLiteral("no sample lies in the chosen range"));
     // A sensitivity of 0 has no coefficient; the export is refused before
     // any file is written rather than writing "inf" into the header.
-    if (m_config.fileHead)
+    if (saveConfig.fileHead)
         for (int c = 0; c < channels; ++c)
             if (!std::isfinite(sensorFactor(c)))
                 return refuse(QStringLiteral("channel %1 has no usable sensor sensitivity").arg(c + 1));
-    const int perFile = m_config.channelsPerFile;
+    const int perFile = saveConfig.channelsPerFile;
     for (int first = 1; first <= channels; first += perFile) {
         const int last = qMin(first - 1 + perFile, channels);
         if (writeFile(first, last, rows) != 0)
             return refuse(QStringLiteral("cannot write %1")
-                              .arg(fileName(m_config.path, first, last, m_config.channelsPerFile)));
+                              .arg(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile)));
     }
     return 0;
 }
@@ -80,18 +80,18 @@ int TxtExport::run()
 bool TxtExport::findRows(Rows *rows) const
 {
     // The range is found on the x values of the first channel.
-    const dataSeries *series = samplesOf(m_providers->first());
+    const dataSeries *series = samplesOf(providerList->first());
     if (!series || !series->xValues())
         return false;
     const double *x = series->xValues();
     const int count = series->count();
     int start = 0;
-    while (start < count && !(x[start] >= m_config.xStart))
+    while (start < count && !(x[start] >= saveConfig.xStart))
         ++start;
     if (start == count)
         return false;
     int end = count - 1;
-    while (end > 0 && !(x[end] <= m_config.xEnd))
+    while (end > 0 && !(x[end] <= saveConfig.xEnd))
         --end;
     rows->start = start;
     rows->end = end;
@@ -100,11 +100,11 @@ bool TxtExport::findRows(Rows *rows) const
 
 int TxtExport::writeFile(int first, int last, const Rows &rows) const
 {
-    QFile file(fileName(m_config.path, first, last, m_config.channelsPerFile));
+    QFile file(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return -1;
     QTextStream out(&file);
-    if (m_config.fileHead)
+    if (saveConfig.fileHead)
         writeHead(out, first, last);
     writeRows(out, first, last, rows);
     out.flush();
@@ -116,7 +116,7 @@ int TxtExport::writeFile(int first, int last, const Rows &rows) const
 
 double TxtExport::sensorFactor(int channel) const
 {
-    const QVector<TDeviceChannelSetting *> *settings = m_source->channelSettings();
+    const QVector<TDeviceChannelSetting *> *settings = sourceDevice->channelSettings();
     if (channel >= settings->size() || !settings->at(channel)->sensor)
         return 1.0;
     const SensorRecord *sensor = settings->at(channel)->sensor;
@@ -128,37 +128,37 @@ double TxtExport::sensorFactor(int channel) const
 
 QString TxtExport::columnName(int channel) const
 {
-    const QVector<ViewConfig *> *configs = m_config.viewConfigs;
-    if (!m_config.columnNamer || channel >= configs->size() || !configs->at(channel))
+    const QVector<ViewConfig *> *configs = saveConfig.viewConfigs;
+    if (!saveConfig.columnNamer || channel >= configs->size() || !configs->at(channel))
         return QString();
-    return m_config.columnNamer(configs->at(channel));
+    return saveConfig.columnNamer(configs->at(channel));
 }
 
 void TxtExport::writeHead(QTextStream &out, int first, int last) const
 {
-    const TDeviceWorkMode *mode = m_source->currentWorkMode();
+    const TDeviceWorkMode *mode = sourceDevice->currentWorkMode();
     const TDeviceRate *rate = mode && mode->setting ? mode->setting->rate : nullptr;
-    out << "Name:         " << m_source->devicePath() << kLineEnd;
-    out << "Date:         " << m_source->startDate().toString(QStringLiteral("yyyyMMdd")) << kLineEnd;
-    out << "Time:         " << m_source->startTime().toString(QStringLiteral("hh:mm:ss")) << kLineEnd;
-    out << "Device:       " << m_source->deviceName() << kLineEnd;
-    out << "Firmware:     " << m_source->firmwareVersion() << kLineEnd;
-    out << "Hardware:     " << m_source->hardwareVersion() << kLineEnd;
+    out << "Name:         " << sourceDevice->devicePath() << kLineEnd;
+    out << "Date:         " << sourceDevice->startDate().toString(QStringLiteral("yyyyMMdd")) << kLineEnd;
+    out << "Time:         " << sourceDevice->startTime().toString(QStringLiteral("hh:mm:ss")) << kLineEnd;
+    out << "Device:       " << sourceDevice->deviceName() << kLineEnd;
+    out << "Firmware:     " << sourceDevice->firmwareVersion() << kLineEnd;
+    out << "Hardware:     " << sourceDevice->hardwareVersion() << kLineEnd;
     out << "Coefficient:  ";
     for (int c = first - 1; c < last; ++c)
         out << sensorFactor(c) << ' ';
     out << kLineEnd;
-    const DataProviderAbstract *firstOfFile = m_providers->at(first - 1);
+    const DataProviderAbstract *firstOfFile = providerList->at(first - 1);
     out << "UnitX:        " << (firstOfFile ? firstOfFile->xUnit() : QString()) << ' ' << kLineEnd;
     out << "UnitY:        ";
     for (int c = first - 1; c < last; ++c)
-        out << (m_providers->at(c) ? m_providers->at(c)->yUnit() : QString()) << ' ';
+        out << (providerList->at(c) ? providerList->at(c)->yUnit() : QString()) << ' ';
     out << kLineEnd;
     out << "Rate:         " << (rate ? rate->label : QString()) << kLineEnd;
     out << "Data:         " << kLineEnd;
-    if (m_config.includeX)
+    if (saveConfig.includeX)
         out << "X Axis" << '\\';
-    if (m_config.viewConfigs && !m_config.viewConfigs->isEmpty())
+    if (saveConfig.viewConfigs && !saveConfig.viewConfigs->isEmpty())
         for (int c = first - 1; c < last; ++c)
             out << columnName(c) << '\\';
     out << kLineEnd;
@@ -168,18 +168,18 @@ void TxtExport::writeRows(QTextStream &out, int first, int last, const Rows &row
 {
     QVector<const dataSeries *> columns;
     for (int c = first - 1; c < last; ++c)
-        columns.append(samplesOf(m_providers->at(c)));
-    const double *x = samplesOf(m_providers->first())->xValues();
+        columns.append(samplesOf(providerList->at(c)));
+    const double *x = samplesOf(providerList->first())->xValues();
 
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(7);
     out.setNumberFlags(out.numberFlags() | QTextStream::ForcePoint);
-    const char *valueEnd = m_config.singleRow ? kLineEnd : "\t";
+    const char *valueEnd = saveConfig.singleRow ? kLineEnd : "\t";
     int written = 0;
     for (int i = rows.start; i <= rows.end; ++i) {
-        if (m_config.limit4096 && written == kRowLimit)
+        if (saveConfig.limit4096 && written == kRowLimit)
             break;
-        if (m_config.includeX) {
+        if (saveConfig.includeX) {
             if (std::isfinite(x[i]))
                 out << x[i] << '\t';
             else
@@ -192,7 +192,7 @@ void TxtExport::writeRows(QTextStream &out, int first, int last, const Rows &row
             else
                 out << column->yValues()[i] << valueEnd;
         }
-        if (!m_config.singleRow)
+        if (!saveConfig.singleRow)
             out << kLineEnd;
         ++written;
     }

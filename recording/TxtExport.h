@@ -24,7 +24,7 @@ public:
     // sample value that is not finite is written as an empty cell.
     int run();
     // Why the last run failed, for the user.
-    QString error() const { return m_error; }
+    QString error() const { return errorText; }
 
     // The name of the file holding channels first..last (counted from 1).
     static QString fileName(const QString &path, int first, int last, int channelsPerFile);
@@ -44,8 +44,8 @@ private:
     QString columnName(int channel) const;
     int refuse(const QString &why);
 
-    TDeviceAbstract *m_source;
-    const FileSaveConfig &m_config;
-    QVector<DataProviderAbstract *> *m_providers = nullptr;
-    QString m_error;
+    TDeviceAbstract *sourceDevice;
+    const FileSaveConfig &saveConfig;
+    QVector<DataProviderAbstract *> *providerList = nullptr;
+    QString errorText;
 };

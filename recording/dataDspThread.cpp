@@ -5,7 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-dataDspThread::dataDspThread(QObject *parent) : QThread(parent), m_mutex(new QMutex)
+dataDspThread::dataDspThread(QObject *parent) : QThread(parent), mutex(new QMutex)
 {
 }
 
@@ -13,19 +13,19 @@ dataDspThread::~dataDspThread()
 {
     setStopFlag(true);
     wait();
-    delete m_mutex;
+    delete mutex;
 }
 
 void dataDspThread::setStopFlag(bool stop)
 {
-    QMutexLocker lock(m_mutex);
-    m_stop = stop;
+    QMutexLocker lock(mutex);
+    stopFlag = stop;
 }
 
 void dataDspThread::setProviders(QVector<DataProviderAbstract *> *providers)
 {
     if (providers)
-        m_providers = providers;
+        providerList = providers;
 }
 
 void dataDspThread::start()
@@ -43,10 +43,10 @@ void dataDspThread::stop()
 
 int dataDspThread::processedCount() const
 {
-    if (!m_providers)
+    if (!providerList)
         return 0;
     int count = 0;
-    for (const DataProviderAbstract *provider : qAsConst(*m_providers))
+    for (const DataProviderAbstract *provider : qAsConst(*providerList))
         if (provider && provider->isProcessed())
             ++count;
     return count;
@@ -54,21 +54,21 @@ int dataDspThread::processedCount() const
 
 void dataDspThread::run()
 {
-    if (!m_providers) {
+    if (!providerList) {
         emit statusChange(1, tr("Data process done."), 100);
         return;
     }
-    const int total = m_providers->size();
+    const int total = providerList->size();
     for (int i = 0; i < total; ++i) {
-        DataProviderAbstract *provider = m_providers->at(i);
+        DataProviderAbstract *provider = providerList->at(i);
         if (provider && !provider->isProcessed()) {
             provider->compute();
             provider->setProcessed(true);
         }
         bool stopRequested;
         {
-            QMutexLocker lock(m_mutex);
-            stopRequested = m_stop;
+            QMutexLocker lock(mutex);
+            stopRequested = stopFlag;
         }
         if (stopRequested) {
             emit statusChange(2, tr("Abort"), processedCount() * 100 / total);

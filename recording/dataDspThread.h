@@ -37,7 +37,7 @@ protected:
 private:
     void setStopFlag(bool stop);
 
-    bool m_stop = false;
-    QMutex *m_mutex = nullptr;
-    QVector<DataProviderAbstract *> *m_providers = nullptr;
+    bool stopFlag = false;
+    QMutex *mutex = nullptr;
+    QVector<DataProviderAbstract *> *providerList = nullptr;
 };

@@ -20,20 +20,20 @@ dataSeries::dataSeries() = default;
 
 dataSeries::~dataSeries()
 {
-    delete[] m_y;
+    delete[] yPoints;
 }
 
 size_t dataSeries::size() const
 {
-    if (!m_y || !m_x || m_count < 0)
+    if (!yPoints || !xPoints || pointCount < 0)
         return 0;
-    return size_t(m_count);
+    return size_t(pointCount);
 }
 
 QPointF dataSeries::sample(size_t i) const
 {
     if (i < size())
-        return QPointF(m_x[i], m_y[i]);
+        return QPointF(xPoints[i], yPoints[i]);
     return QPointF(0, 0);
 }
 
@@ -45,23 +45,23 @@ QRectF dataSeries::boundingRect() const
 
 void dataSeries::setYValues(double *y)
 {
-    if (y != m_y)
-        delete[] m_y;
-    m_y = y;
+    if (y != yPoints)
+        delete[] yPoints;
+    yPoints = y;
     markAllWritten();
 }
 
 double *dataSeries::releaseYValues()
 {
-    double *y = m_y;
-    m_y = nullptr;
+    double *y = yPoints;
+    yPoints = nullptr;
     markAllWritten();
     return y;
 }
 
 void dataSeries::setCount(int count)
 {
-    m_count = count;
+    pointCount = count;
     markAllWritten();
 }
 
@@ -69,53 +69,53 @@ void dataSeries::markWritten(int first, int last)
 {
     if (first > last)
         return;
-    std::lock_guard<std::mutex> locker(m_marksLock);
-    if (m_writtenFirst > m_writtenLast) {
-        m_writtenFirst = first;
-        m_writtenLast = last;
+    std::lock_guard<std::mutex> locker(marksLock);
+    if (writtenFirst > writtenLast) {
+        writtenFirst = first;
+        writtenLast = last;
     } else {
-        m_writtenFirst = std::min(m_writtenFirst, first);
-        m_writtenLast = std::max(m_writtenLast, last);
+        writtenFirst = std::min(writtenFirst, first);
+        writtenLast = std::max(writtenLast, last);
     }
 }
 
 void dataSeries::markAllWritten()
 {
-    std::lock_guard<std::mutex> locker(m_marksLock);
-    m_allWritten = true;
+    std::lock_guard<std::mutex> locker(marksLock);
+    allWritten = true;
 }
 
 const MinMaxSummary *dataSeries::summary() const
 {
     const int n = int(size());
     if (n < kSummarisedFrom) {
-        m_summary.reset();
+        minMaxSummary.reset();
         return nullptr;
     }
     bool all;
     int first, last;
     {
-        std::lock_guard<std::mutex> locker(m_marksLock);
-        all = m_allWritten;
-        first = m_writtenFirst;
-        last = m_writtenLast;
-        m_allWritten = false;
-        m_writtenFirst = 0;
-        m_writtenLast = -1;
+        std::lock_guard<std::mutex> locker(marksLock);
+        all = allWritten;
+        first = writtenFirst;
+        last = writtenLast;
+        allWritten = false;
+        writtenFirst = 0;
+        writtenLast = -1;
     }
-    if (!m_summary)
-        m_summary = std::make_unique<Summary>();
-    Summary &s = *m_summary;
+    if (!minMaxSummary)
+        minMaxSummary = std::make_unique<Summary>();
+    Summary &s = *minMaxSummary;
     // A new array or length is summarised whole; marks refresh their blocks.
-    if (all || s.y != m_y || s.count != n) {
-        s.y = m_y;
+    if (all || s.y != yPoints || s.count != n) {
+        s.y = yPoints;
         s.count = n;
-        if (!s.summary.build(m_y, n)) {
-            m_summary.reset(); // tried again at the next repaint
+        if (!s.summary.build(yPoints, n)) {
+            minMaxSummary.reset(); // tried again at the next repaint
             return nullptr;
         }
     } else if (first <= last) {
-        s.summary.update(m_y, first, last);
+        s.summary.update(yPoints, first, last);
     }
     return &s.summary;
 }

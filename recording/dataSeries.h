@@ -24,15 +24,15 @@ public:
     QPointF sample(size_t i) const override;
     QRectF boundingRect() const override;
 
-    double *yValues() const { return m_y; }
-    double *xValues() const { return m_x; }
-    int count() const { return m_count; }
+    double *yValues() const { return yPoints; }
+    double *xValues() const { return xPoints; }
+    int count() const { return pointCount; }
 
     // Takes ownership of y (freed as an array); the previous y is freed.
     void setYValues(double *y);
     // Forgets the y values without freeing them, for arrays owned elsewhere.
     double *releaseYValues();
-    void setXValues(double *x) { m_x = x; }
+    void setXValues(double *x) { xPoints = x; }
     void setCount(int count);
 
     // Whoever rewrites y values in place says so, so that the summary the
@@ -47,15 +47,15 @@ public:
     const MinMaxSummary *summary() const;
 
 private:
-    double *m_y = nullptr;
-    double *m_x = nullptr;
-    int m_count = 0;
+    double *yPoints = nullptr;
+    double *xPoints = nullptr;
+    int pointCount = 0;
 
     // Summary state: built on first use, refreshed from the marks.
     struct Summary;
-    mutable std::unique_ptr<Summary> m_summary;
-    mutable std::mutex m_marksLock;
-    mutable bool m_allWritten = true;
-    mutable int m_writtenFirst = 0;
-    mutable int m_writtenLast = -1;
+    mutable std::unique_ptr<Summary> minMaxSummary;
+    mutable std::mutex marksLock;
+    mutable bool allWritten = true;
+    mutable int writtenFirst = 0;
+    mutable int writtenLast = -1;
 };

@@ -5,7 +5,7 @@
 void rawProvider::setXValues(double *x, int seriesIndex)
 {
     // Raw providers have no sources; their x values come from the caller.
-    if (!x || seriesIndex < 0 || seriesIndex >= m_series.size())
+    if (!x || seriesIndex < 0 || seriesIndex >= producedSeries.size())
         return;
-    m_series[seriesIndex]->setXValues(x);
+    producedSeries[seriesIndex]->setXValues(x);
 }

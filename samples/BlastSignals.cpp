@@ -9,15 +9,15 @@ namespace {
 class Noise
 {
 public:
-    explicit Noise(unsigned seed) : m_state(seed * 2654435761u + 1u) {}
+    explicit Noise(unsigned seed) : rngState(seed * 2654435761u + 1u) {}
     double next()
     {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (double(m_state >> 8) / double(1u << 24)) - 0.5;
+        rngState = rngState * 1664525u + 1013904223u;
+        return (double(rngState >> 8) / double(1u << 24)) - 0.5;
     }
 
 private:
-    unsigned m_state;
+    unsigned rngState;
 };
 constexpr double kPi = 3.14159265358979323846;
 }

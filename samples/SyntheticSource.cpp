@@ -9,7 +9,7 @@
 
 SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int samplesPerChannel,
                                  const QVector<Channel> &channels)
-    : TDeviceAbstract(deviceName), m_samples(samplesPerChannel)
+    : TDeviceAbstract(deviceName), samples(samplesPerChannel)
 {
     setName(deviceName);
     setFirmwareVersion(QStringLiteral("2.10"));
@@ -23,21 +23,21 @@ SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int sam
     auto *mode = new TDeviceWorkMode;
     mode->id = TDeviceWorkMode::Once;
     mode->name = QStringLiteral("Onece");
-    m_rate = new TDeviceRate;
-    m_rate->rate = rate;
-    m_rate->label = QStringLiteral("%1Hz").arg(rate);
-    mode->rates.append(m_rate);
+    rateSetting = new TDeviceRate;
+    rateSetting->rate = rate;
+    rateSetting->label = QStringLiteral("%1Hz").arg(rate);
+    mode->rates.append(rateSetting);
     auto *length = new TDeviceLength;
     length->kind = TDeviceLength::Points;
     length->value = samplesPerChannel;
     mode->lengths.append(length);
-    m_preTrigger = new TDeviceLength;
-    m_preTrigger->kind = TDeviceLength::Microseconds;
-    mode->preTriggers.append(m_preTrigger);
+    preTriggerLength = new TDeviceLength;
+    preTriggerLength->kind = TDeviceLength::Microseconds;
+    mode->preTriggers.append(preTriggerLength);
     mode->setting = new TDeviceWorkSetting;
-    mode->setting->rate = m_rate;
+    mode->setting->rate = rateSetting;
     mode->setting->length = length;
-    mode->setting->preTrigger = m_preTrigger;
+    mode->setting->preTrigger = preTriggerLength;
     mode->setting->trigger = new TDeviceTrigger;
     mode->setting->trigger->level = 0.5;
     mode->setting->trigger->codes[0] = 1;
@@ -51,7 +51,7 @@ SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int sam
         sensor->name = QStringLiteral("S%1").arg(number);
         sensor->sensitivities = {channel.sensitivity};
         sensor->units = QStringList{channel.unit};
-        m_sensors.append(sensor);
+        sensorList.append(sensor);
 
         auto *physical = new TDeviceChannel;
         physical->number = number;
@@ -75,13 +75,13 @@ SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int sam
         setting->sensor = sensor;
         channelSettings()->append(setting);
         if (channel.on)
-            m_stored.append(channel);
+            stored.append(channel);
     }
-    resizeCalibration(qMax(1, m_stored.size()));
-    for (int c = 0; c < m_stored.size(); ++c)
-        setCoefficient(c, m_stored[c].coefficient);
+    resizeCalibration(qMax(1, stored.size()));
+    for (int c = 0; c < stored.size(); ++c)
+        setCoefficient(c, stored[c].coefficient);
 
-    const qint64 bytes = qint64(m_stored.size()) * samplesPerChannel * 4;
+    const qint64 bytes = qint64(stored.size()) * samplesPerChannel * 4;
     if (bytes > 0 && bytes <= INT_MAX) {
         setData(new char[size_t(bytes)]());
         setDataSize(int(bytes));
@@ -90,32 +90,32 @@ SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int sam
 
 SyntheticSource::~SyntheticSource()
 {
-    qDeleteAll(m_sensors);
+    qDeleteAll(sensorList);
 }
 
 void SyntheticSource::setPreTriggerMicroseconds(double us)
 {
-    m_preTrigger->value = us;
+    preTriggerLength->value = us;
 }
 
 double SyntheticSource::countsPerUnit(int storedChannel) const
 {
-    const Channel &c = m_stored.at(storedChannel);
+    const Channel &c = stored.at(storedChannel);
     return c.sensitivity / (c.coefficient * c.rangeK);
 }
 
 void SyntheticSource::setCounts(int storedChannel, const QVector<qint32> &counts)
 {
-    const int n = m_stored.size();
+    const int n = stored.size();
     auto *raw = reinterpret_cast<unsigned char *>(data());
-    for (int s = 0; s < m_samples && s < counts.size(); ++s)
+    for (int s = 0; s < samples && s < counts.size(); ++s)
         qToLittleEndian<qint32>(counts[s], raw + (qint64(s) * n + storedChannel) * 4);
 }
 
 void SyntheticSource::setValues(int storedChannel, const QVector<double> &values)
 {
     const double scale = countsPerUnit(storedChannel);
-    const qint32 zero = m_stored.at(storedChannel).zeroOffset;
+    const qint32 zero = stored.at(storedChannel).zeroOffset;
     QVector<qint32> counts(values.size());
     for (int s = 0; s < values.size(); ++s)
         counts[s] = qint32(std::lround(values[s] * scale)) + zero;

@@ -34,13 +34,13 @@ public:
 
     void setPreTriggerMicroseconds(double us);
     int sampleBits() const override { return 32; }
-    int storedChannelCount() const { return m_stored.size(); }
+    int storedChannelCount() const { return stored.size(); }
     double countsPerUnit(int storedChannel) const;
 
 private:
-    TDeviceRate *m_rate = nullptr;
-    TDeviceLength *m_preTrigger = nullptr;
-    QVector<SensorRecord *> m_sensors;
-    QVector<Channel> m_stored;
-    int m_samples = 0;
+    TDeviceRate *rateSetting = nullptr;
+    TDeviceLength *preTriggerLength = nullptr;
+    QVector<SensorRecord *> sensorList;
+    QVector<Channel> stored;
+    int samples = 0;
 };

@@ -10,8 +10,8 @@ DeviceInfoWidget::DeviceInfoWidget(QWidget *parent)
     , ui(new Ui::DeviceInfoWidget)
 {
     ui->setupUi(this);
-    m_model = new DeviceInfoModel(this);
-    ui->tableView->setModel(m_model);
+    infoModel = new DeviceInfoModel(this);
+    ui->tableView->setModel(infoModel);
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
@@ -28,5 +28,5 @@ DeviceInfoWidget::~DeviceInfoWidget()
 void DeviceInfoWidget::setRecord(TRecordData *record)
 {
     ui->tableView->reset();
-    m_model->setRecord(record);
+    infoModel->setRecord(record);
 }

@@ -20,10 +20,10 @@ public:
     ~DeviceInfoWidget() override;
 
     void setRecord(TRecordData *record);
-    DeviceInfoModel *model() const { return m_model; }
+    DeviceInfoModel *model() const { return infoModel; }
     Ui::DeviceInfoWidget *form() const { return ui; }
 
 private:
     Ui::DeviceInfoWidget *ui;
-    DeviceInfoModel *m_model = nullptr;
+    DeviceInfoModel *infoModel = nullptr;
 };

@@ -50,8 +50,8 @@ DirFileListWidget::DirFileListWidget(QWidget *parent)
     fileTableView->setObjectName(QStringLiteral("infotable"));
     directory->setObjectName(QStringLiteral("normaltoolbutton"));
 
-    m_model = new DirFileTableModel; // lives as long as the program
-    fileTableView->setModel(m_model);
+    fileModel = new DirFileTableModel; // lives as long as the program
+    fileTableView->setModel(fileModel);
     fileTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     fileTableView->horizontalHeader()->setStretchLastSection(true);
@@ -64,28 +64,28 @@ DirFileListWidget::DirFileListWidget(QWidget *parent)
 
 void DirFileListWidget::doubleClickItem(QModelIndex index)
 {
-    emit fileOpen(m_model->fileNameAt(index.row()));
+    emit fileOpen(fileModel->fileNameAt(index.row()));
 }
 
 void DirFileListWidget::setDirPath(const QString &path)
 {
-    m_model->setDirPath(path);
+    fileModel->setDirPath(path);
     dirName->setText(path);
 }
 
 void DirFileListWidget::selectFile(const QString &name)
 {
-    m_model->selectFile(name);
+    fileModel->selectFile(name);
 }
 
 QString DirFileListWidget::nextFileName()
 {
-    return m_model->nextFileName();
+    return fileModel->nextFileName();
 }
 
 QString DirFileListWidget::previousFileName()
 {
-    return m_model->previousFileName();
+    return fileModel->previousFileName();
 }
 
 void DirFileListWidget::setControlsEnabled(bool enabled)

@@ -24,7 +24,7 @@ public:
     QString previousFileName();
     void setControlsEnabled(bool enabled);
 
-    DirFileTableModel *model() const { return m_model; }
+    DirFileTableModel *model() const { return fileModel; }
     QTableView *table() const { return fileTableView; }
     QTextEdit *pathField() const { return dirName; }
 
@@ -39,5 +39,5 @@ private:
     QTableView *fileTableView = nullptr;
     QToolButton *directory = nullptr;
     QTextEdit *dirName = nullptr;
-    DirFileTableModel *m_model = nullptr;
+    DirFileTableModel *fileModel = nullptr;
 };

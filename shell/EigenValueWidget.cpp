@@ -18,29 +18,29 @@ EigenValueWidget::EigenValueWidget(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setContentsMargins(4, 4, 4, 4);
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("tableView"));
-    layout->addWidget(m_table);
+    tableView = new QTableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    layout->addWidget(tableView);
     setWindowTitle(tr("Frame"));
     QMetaObject::connectSlotsByName(this);
 
-    m_model = new EigenValueModel;
-    m_table->setModel(m_model);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    eigenModel = new EigenValueModel;
+    tableView->setModel(eigenModel);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Every column keeps its texts' width; where a language's texts are wider
     // than the panel the table scrolls rather than cut them.
-    m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->horizontalHeader()->setStretchLastSection(false);
+    tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The style sheet draws tables of this name without a border.
-    m_table->setObjectName(QStringLiteral("infotable"));
+    tableView->setObjectName(QStringLiteral("infotable"));
 }
 
 EigenValueWidget::~EigenValueWidget()
 {
-    m_table->setModel(nullptr);
-    delete m_model;
+    tableView->setModel(nullptr);
+    delete eigenModel;
 }
 
 // The headers are translated whenever they are asked for; their columns
@@ -48,12 +48,12 @@ EigenValueWidget::~EigenValueWidget()
 void EigenValueWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        emit m_model->layoutChanged();
+        emit eigenModel->layoutChanged();
     QFrame::changeEvent(event);
 }
 
 void EigenValueWidget::setRecord(TRecordData *record)
 {
-    m_table->reset();
-    m_model->setRecord(record);
+    tableView->reset();
+    eigenModel->setRecord(record);
 }

@@ -17,13 +17,13 @@ public:
     ~EigenValueWidget() override;
 
     void setRecord(TRecordData *record);
-    EigenValueModel *model() const { return m_model; }
-    QTableView *table() const { return m_table; }
+    EigenValueModel *model() const { return eigenModel; }
+    QTableView *table() const { return tableView; }
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QTableView *m_table = nullptr;
-    EigenValueModel *m_model = nullptr;
+    QTableView *tableView = nullptr;
+    EigenValueModel *eigenModel = nullptr;
 };

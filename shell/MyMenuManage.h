@@ -16,9 +16,9 @@ public:
     MyMenuManage();
     virtual ~MyMenuManage();
 
-    QMenu *menu() const { return m_menu; }
-    QActionGroup *actionGroup() const { return m_group; }
-    QList<QAction *> &actionList() { return m_actions; }
+    QMenu *menu() const { return popupMenu; }
+    QActionGroup *actionGroup() const { return group; }
+    QList<QAction *> &actionList() { return actions; }
 
     QMenu *makeMenu();
     void clear();
@@ -29,7 +29,7 @@ public:
     void setCheckedAction(QAction *action);
 
 private:
-    QMenu *m_menu;
-    QList<QAction *> m_actions;
-    QActionGroup *m_group;
+    QMenu *popupMenu;
+    QList<QAction *> actions;
+    QActionGroup *group;
 };

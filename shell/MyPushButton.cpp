@@ -8,14 +8,14 @@
 
 MyPushButton::MyPushButton(QWidget *parent)
     : QPushButton(parent)
-    , m_state(Normal)
+    , buttonState(Normal)
 {
     setWindowFlags(Qt::FramelessWindowHint);
 }
 
 void MyPushButton::setPixmapName(const QString &name)
 {
-    m_pixmapName = name;
+    pixmapFile = name;
     // The name carries no extension; QPixmap tries the supported suffixes.
     const QPixmap picture(name);
     setFixedSize(picture.size());
@@ -23,26 +23,26 @@ void MyPushButton::setPixmapName(const QString &name)
 
 QString MyPushButton::currentPictureName() const
 {
-    switch (m_state) {
+    switch (buttonState) {
     case Hover:
-        return m_pixmapName + QStringLiteral("_hover");
+        return pixmapFile + QStringLiteral("_hover");
     case Pressed:
-        return m_pixmapName + QStringLiteral("_pressed");
+        return pixmapFile + QStringLiteral("_pressed");
     default:
-        return m_pixmapName;
+        return pixmapFile;
     }
 }
 
 void MyPushButton::enterEvent(QEvent *event)
 {
-    m_state = Hover;
+    buttonState = Hover;
     update();
     QPushButton::enterEvent(event);
 }
 
 void MyPushButton::leaveEvent(QEvent *event)
 {
-    m_state = Normal;
+    buttonState = Normal;
     update();
     QPushButton::leaveEvent(event);
 }
@@ -50,7 +50,7 @@ void MyPushButton::leaveEvent(QEvent *event)
 void MyPushButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_state = Pressed;
+        buttonState = Pressed;
         update();
     }
     QPushButton::mousePressEvent(event);
@@ -59,7 +59,7 @@ void MyPushButton::mousePressEvent(QMouseEvent *event)
 void MyPushButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (rect().contains(roundHalfUp(event->localPos()))) {
-        m_state = Hover;
+        buttonState = Hover;
         update();
     }
     QPushButton::mouseReleaseEvent(event);

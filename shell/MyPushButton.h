@@ -15,8 +15,8 @@ public:
     explicit MyPushButton(QWidget *parent = nullptr);
 
     void setPixmapName(const QString &name);
-    QString pixmapName() const { return m_pixmapName; }
-    int state() const { return m_state; }
+    QString pixmapName() const { return pixmapFile; }
+    int state() const { return buttonState; }
     // The picture that the current state paints.
     QString currentPictureName() const;
 
@@ -28,6 +28,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_pixmapName;
-    int m_state;
+    QString pixmapFile;
+    int buttonState;
 };

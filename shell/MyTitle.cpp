@@ -13,10 +13,10 @@ const int firstTabPage = 4;
 MyTitle::MyTitle(QWidget *parent)
     : QFrame(parent)
     , ui(new Ui::MyTitle)
-    , m_currentTab(nullptr)
-    , m_dragging(false)
-    , m_pressX(0)
-    , m_pressY(0)
+    , activeTab(nullptr)
+    , dragging(false)
+    , pressX(0)
+    , pressY(0)
 {
     ui->setupUi(this);
 
@@ -35,9 +35,9 @@ MyTitle::MyTitle(QWidget *parent)
     }
     setObjectName(QStringLiteral("titlewidget"));
 
-    m_tabButtons << ui->btnFile << ui->btnOnline << ui->btnAnalyse << ui->btnAssess << ui->btnHelp
+    tabButtonList << ui->btnFile << ui->btnOnline << ui->btnAnalyse << ui->btnAssess << ui->btnHelp
                  << ui->btnLanguage;
-    m_currentTab = ui->btnFile;
+    activeTab = ui->btnFile;
 }
 
 MyTitle::~MyTitle()
@@ -47,8 +47,8 @@ MyTitle::~MyTitle()
 
 void MyTitle::selectTab(int index)
 {
-    for (int i = 0; i < m_tabButtons.size(); ++i) {
-        if (auto *button = qobject_cast<QAbstractButton *>(m_tabButtons.at(i)))
+    for (int i = 0; i < tabButtonList.size(); ++i) {
+        if (auto *button = qobject_cast<QAbstractButton *>(tabButtonList.at(i)))
             button->setChecked(i == index);
     }
 }
@@ -63,9 +63,9 @@ QRect MyTitle::buttonStripRect(QWidget *button) const
 
 void MyTitle::moveIndicator()
 {
-    if (m_currentTab == nullptr)
+    if (activeTab == nullptr)
         return;
-    QRect rect = buttonStripRect(m_currentTab);
+    QRect rect = buttonStripRect(activeTab);
     ui->indicatorFrame->moveIndicator(rect);
 }
 
@@ -83,7 +83,7 @@ void MyTitle::btnHoverLeave(QWidget *)
 void MyTitle::clickTab(int index)
 {
     selectTab(index);
-    m_currentTab = m_tabButtons.at(index);
+    activeTab = tabButtonList.at(index);
     moveIndicator();
     emit btnClick(firstTabPage + index);
 }
@@ -136,26 +136,26 @@ void MyTitle::on_btnClose_clicked()
 void MyTitle::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
+        dragging = true;
         const QPoint press = roundHalfUp(event->localPos());
-        m_pressX = press.x();
-        m_pressY = press.y();
+        pressX = press.x();
+        pressY = press.y();
     }
     QFrame::mousePressEvent(event);
 }
 
 void MyTitle::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging) {
+    if (dragging) {
         const QPoint now = roundHalfUp(event->localPos());
-        emit titleMoveEvent(QPoint(now.x() - m_pressX, now.y() - m_pressY));
+        emit titleMoveEvent(QPoint(now.x() - pressX, now.y() - pressY));
     }
     QFrame::mouseMoveEvent(event);
 }
 
 void MyTitle::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_dragging = false;
+    dragging = false;
     QFrame::mouseReleaseEvent(event);
 }
 

@@ -23,8 +23,8 @@ public:
     // Slides the indicator bar under the current tab and hides the hover bar.
     void moveIndicator();
 
-    QWidget *currentTab() const { return m_currentTab; }
-    const QList<QWidget *> &tabButtons() const { return m_tabButtons; }
+    QWidget *currentTab() const { return activeTab; }
+    const QList<QWidget *> &tabButtons() const { return tabButtonList; }
 
     // Public so that the main window reaches the buttons after renaming.
     Ui::MyTitle *ui;
@@ -60,9 +60,9 @@ private:
     void clickTab(int index);
     QRect buttonStripRect(QWidget *button) const;
 
-    QWidget *m_currentTab;
-    bool m_dragging;
-    int m_pressX;
-    int m_pressY;
-    QList<QWidget *> m_tabButtons;
+    QWidget *activeTab;
+    bool dragging;
+    int pressX;
+    int pressY;
+    QList<QWidget *> tabButtonList;
 };

@@ -10,27 +10,27 @@
 MyToolBar::MyToolBar(QWidget *parent)
     : QFrame(parent)
     , ui(new Ui::MyToolBar)
-    , m_content(nullptr)
-    , m_contentLayout(nullptr)
-    , m_leftIndex(0)
-    , m_rightIndex(0)
-    , m_animation(nullptr)
+    , contentFrame(nullptr)
+    , contentLayout(nullptr)
+    , leftPageIndex(0)
+    , rightPageIndex(0)
+    , slideAnimation(nullptr)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("mytoolbar"));
 
-    m_content = new QFrame(ui->frame);
-    m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_content->setFixedHeight(ui->frame->height());
-    m_contentLayout = new QHBoxLayout(m_content);
-    m_contentLayout->setSpacing(0);
-    m_contentLayout->setContentsMargins(0, 5, 0, 5);
-    m_contentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    contentFrame = new QFrame(ui->frame);
+    contentFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    contentFrame->setFixedHeight(ui->frame->height());
+    contentLayout = new QHBoxLayout(contentFrame);
+    contentLayout->setSpacing(0);
+    contentLayout->setContentsMargins(0, 5, 0, 5);
+    contentLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_animation = new QPropertyAnimation(m_content, "pos");
-    m_animation->setDuration(250);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
-    connect(m_animation, &QPropertyAnimation::finished, this, &MyToolBar::animationDone);
+    slideAnimation = new QPropertyAnimation(contentFrame, "pos");
+    slideAnimation->setDuration(250);
+    slideAnimation->setEasingCurve(QEasingCurve::Linear);
+    connect(slideAnimation, &QPropertyAnimation::finished, this, &MyToolBar::animationDone);
 
     ui->btnLeft->hide();
     ui->btnRight->show();
@@ -40,8 +40,8 @@ MyToolBar::MyToolBar(QWidget *parent)
 
 MyToolBar::~MyToolBar()
 {
-    m_animation->stop();
-    delete m_animation;
+    slideAnimation->stop();
+    delete slideAnimation;
     delete ui;
 }
 
@@ -57,100 +57,100 @@ QToolButton *MyToolBar::rightArrow() const
 
 void MyToolBar::addWidget(QWidget *page)
 {
-    m_contentLayout->addWidget(page);
-    m_pages.append(page);
+    contentLayout->addWidget(page);
+    pageWidgets.append(page);
     updateLayout();
 }
 
 void MyToolBar::updateLayout()
 {
     const int viewportWidth = ui->frame->width() - 2;
-    m_leftStops.clear();
-    m_rightStops.clear();
-    if (m_pages.isEmpty())
+    leftStopPoints.clear();
+    rightStopPoints.clear();
+    if (pageWidgets.isEmpty())
         return;
 
-    m_contentLayout->activate();
+    contentLayout->activate();
     QVector<int> boundaries;
-    boundaries.append(m_pages.first()->x());
-    for (QWidget *page : qAsConst(m_pages))
+    boundaries.append(pageWidgets.first()->x());
+    for (QWidget *page : qAsConst(pageWidgets))
         boundaries.append(boundaries.last() + page->width());
 
     const ToolBarScrollStops stops =
         computeToolBarScrollStops(viewportWidth, boundaries, ui->btnRight->width());
-    m_leftStops = stops.left;
-    m_rightStops = stops.right;
+    leftStopPoints = stops.left;
+    rightStopPoints = stops.right;
     // Shorter lists after a resize must not leave an index past their end.
-    m_leftIndex = qBound(0, m_leftIndex, m_leftStops.size() - 1);
-    m_rightIndex = qBound(0, m_rightIndex, m_rightStops.size() - 1);
+    leftPageIndex = qBound(0, leftPageIndex, leftStopPoints.size() - 1);
+    rightPageIndex = qBound(0, rightPageIndex, rightStopPoints.size() - 1);
 
     if (viewportWidth >= boundaries.last()) {
         ui->btnLeft->hide();
         ui->btnRight->hide();
-        m_animation->stop();
-        m_content->move(0, 0);
+        slideAnimation->stop();
+        contentFrame->move(0, 0);
         return;
     }
-    ui->btnLeft->setVisible(m_leftIndex != 0);
-    ui->btnRight->setVisible(m_rightIndex < m_rightStops.size() - 1);
+    ui->btnLeft->setVisible(leftPageIndex != 0);
+    ui->btnRight->setVisible(rightPageIndex < rightStopPoints.size() - 1);
 }
 
 void MyToolBar::animateTo(const QPoint &target)
 {
-    m_animation->stop();
-    m_animation->setEndValue(target);
-    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    slideAnimation->stop();
+    slideAnimation->setEndValue(target);
+    slideAnimation->start(QAbstractAnimation::KeepWhenStopped);
 }
 
 void MyToolBar::on_btnRight_clicked()
 {
-    if (m_rightStops.isEmpty())
+    if (rightStopPoints.isEmpty())
         return;
-    ++m_rightIndex;
-    if (m_rightIndex >= m_rightStops.size() - 1) {
-        m_rightIndex = m_rightStops.size() - 1;
+    ++rightPageIndex;
+    if (rightPageIndex >= rightStopPoints.size() - 1) {
+        rightPageIndex = rightStopPoints.size() - 1;
         ui->btnRight->hide();
     }
     if (ui->btnLeft->isHidden())
         ui->btnLeft->show();
 
-    if (m_leftStops.size() >= 2) {
-        const int target = m_rightStops.at(m_rightIndex).x();
-        for (int i = m_leftStops.size() - 1; i >= 1; --i) {
-            if (m_leftStops.at(i).x() >= target) {
-                m_leftIndex = i;
+    if (leftStopPoints.size() >= 2) {
+        const int target = rightStopPoints.at(rightPageIndex).x();
+        for (int i = leftStopPoints.size() - 1; i >= 1; --i) {
+            if (leftStopPoints.at(i).x() >= target) {
+                leftPageIndex = i;
                 break;
             }
         }
     }
-    animateTo(QPoint(m_rightStops.at(m_rightIndex).x() + 2, m_content->y()));
+    animateTo(QPoint(rightStopPoints.at(rightPageIndex).x() + 2, contentFrame->y()));
 }
 
 void MyToolBar::on_btnLeft_clicked()
 {
-    if (m_leftStops.isEmpty())
+    if (leftStopPoints.isEmpty())
         return;
-    if (m_leftIndex > 0)
-        --m_leftIndex;
+    if (leftPageIndex > 0)
+        --leftPageIndex;
     int offset = 3;
-    if (m_leftIndex == 0) {
+    if (leftPageIndex == 0) {
         ui->btnLeft->hide();
         offset = 0;
     } else {
         ui->btnLeft->show();
     }
 
-    if (!m_rightStops.isEmpty()) {
-        const int target = m_leftStops.at(m_leftIndex).x();
-        for (int i = 0; i < m_rightStops.size(); ++i) {
-            if (m_rightStops.at(i).x() <= target) {
-                m_rightIndex = i;
+    if (!rightStopPoints.isEmpty()) {
+        const int target = leftStopPoints.at(leftPageIndex).x();
+        for (int i = 0; i < rightStopPoints.size(); ++i) {
+            if (rightStopPoints.at(i).x() <= target) {
+                rightPageIndex = i;
                 break;
             }
         }
     }
     ui->btnRight->show();
-    animateTo(QPoint(m_leftStops.at(m_leftIndex).x() + offset, m_content->y()));
+    animateTo(QPoint(leftStopPoints.at(leftPageIndex).x() + offset, contentFrame->y()));
 }
 
 void MyToolBar::animationDone()

@@ -25,15 +25,15 @@ public:
 
     void addWidget(QWidget *page);
 
-    const QList<QWidget *> &pages() const { return m_pages; }
-    QWidget *content() const { return m_content; }
+    const QList<QWidget *> &pages() const { return pageWidgets; }
+    QWidget *content() const { return contentFrame; }
     QToolButton *leftArrow() const;
     QToolButton *rightArrow() const;
-    const QVector<QPoint> &leftStops() const { return m_leftStops; }
-    const QVector<QPoint> &rightStops() const { return m_rightStops; }
-    int leftIndex() const { return m_leftIndex; }
-    int rightIndex() const { return m_rightIndex; }
-    QPropertyAnimation *animation() const { return m_animation; }
+    const QVector<QPoint> &leftStops() const { return leftStopPoints; }
+    const QVector<QPoint> &rightStops() const { return rightStopPoints; }
+    int leftIndex() const { return leftPageIndex; }
+    int rightIndex() const { return rightPageIndex; }
+    QPropertyAnimation *animation() const { return slideAnimation; }
 
 private slots:
     void animationDone();
@@ -48,12 +48,12 @@ private:
     void animateTo(const QPoint &target);
 
     Ui::MyToolBar *ui;
-    QFrame *m_content;
-    QHBoxLayout *m_contentLayout;
-    QList<QWidget *> m_pages;
-    QVector<QPoint> m_leftStops;
-    QVector<QPoint> m_rightStops;
-    int m_leftIndex;
-    int m_rightIndex;
-    QPropertyAnimation *m_animation;
+    QFrame *contentFrame;
+    QHBoxLayout *contentLayout;
+    QList<QWidget *> pageWidgets;
+    QVector<QPoint> leftStopPoints;
+    QVector<QPoint> rightStopPoints;
+    int leftPageIndex;
+    int rightPageIndex;
+    QPropertyAnimation *slideAnimation;
 };

@@ -53,21 +53,21 @@ private:
     void resizeTo(const QPoint &globalPos);
     Qt::Edges pressEdges() const;
 
-    NcFramelessHelperImpl *m_helper;
-    bool m_leftButtonDown = false;
-    QPointer<QWidget> m_widget; // the widget may go before the helper
-    QPoint m_dragOffset;
-    NcEdgeHit m_pressedEdges;
-    NcEdgeHit m_hoveredEdges;
-    bool m_cursorChanged = false;
-    Qt::WindowFlags m_savedFlags;
+    NcFramelessHelperImpl *helperImpl;
+    bool leftButtonDown = false;
+    QPointer<QWidget> watchedWidget; // the widget may go before the helper
+    QPoint dragOffset;
+    NcEdgeHit pressedEdges;
+    NcEdgeHit hoveredEdges;
+    bool cursorChanged = false;
+    Qt::WindowFlags savedFlags;
 };
 
 NcFramelessHelperImpl::WidgetState::WidgetState(NcFramelessHelperImpl *helper, QWidget *widget)
-    : m_helper(helper)
-    , m_widget(widget)
+    : helperImpl(helper)
+    , watchedWidget(widget)
 {
-    m_savedFlags = widget->windowFlags();
+    savedFlags = widget->windowFlags();
     widget->setAttribute(Qt::WA_MouseTracking, true);
     const bool wasVisible = widget->isVisible();
     widget->setWindowFlags(framelessFlags);
@@ -77,72 +77,72 @@ NcFramelessHelperImpl::WidgetState::WidgetState(NcFramelessHelperImpl *helper, Q
 
 NcFramelessHelperImpl::WidgetState::~WidgetState()
 {
-    if (m_widget.isNull())
+    if (watchedWidget.isNull())
         return;
-    const bool wasVisible = m_widget->isVisible();
-    m_widget->setAttribute(Qt::WA_MouseTracking, false);
-    m_widget->setWindowFlags(m_savedFlags);
-    m_widget->setAttribute(Qt::WA_Hover, false);
-    m_widget->setVisible(wasVisible);
+    const bool wasVisible = watchedWidget->isVisible();
+    watchedWidget->setAttribute(Qt::WA_MouseTracking, false);
+    watchedWidget->setWindowFlags(savedFlags);
+    watchedWidget->setAttribute(Qt::WA_Hover, false);
+    watchedWidget->setVisible(wasVisible);
 }
 
 void NcFramelessHelperImpl::WidgetState::press(const QPoint &globalPos)
 {
-    m_leftButtonDown = true;
-    const QRect frame = m_widget->frameGeometry();
-    m_pressedEdges = NcEdgeHit::at(globalPos, frame, NcFramelessHelper::edgeWidth());
-    m_dragOffset = globalPos - frame.topLeft();
-    if (m_helper->resizable && m_pressedEdges.onEdges && windowSystemOwnsGeometry()
-        && m_widget->windowHandle() != nullptr)
-        m_widget->windowHandle()->startSystemResize(pressEdges());
+    leftButtonDown = true;
+    const QRect frame = watchedWidget->frameGeometry();
+    pressedEdges = NcEdgeHit::at(globalPos, frame, NcFramelessHelper::edgeWidth());
+    dragOffset = globalPos - frame.topLeft();
+    if (helperImpl->resizable && pressedEdges.onEdges && windowSystemOwnsGeometry()
+        && watchedWidget->windowHandle() != nullptr)
+        watchedWidget->windowHandle()->startSystemResize(pressEdges());
 }
 
 void NcFramelessHelperImpl::WidgetState::release()
 {
-    m_leftButtonDown = false;
-    m_pressedEdges.clear();
+    leftButtonDown = false;
+    pressedEdges.clear();
 }
 
 void NcFramelessHelperImpl::WidgetState::move(const QPoint &globalPos)
 {
-    if (!m_leftButtonDown) {
-        if (m_helper->resizable)
+    if (!leftButtonDown) {
+        if (helperImpl->resizable)
             updateCursor(globalPos);
         return;
     }
-    if (m_helper->resizable && m_pressedEdges.onEdges) {
+    if (helperImpl->resizable && pressedEdges.onEdges) {
         resizeTo(globalPos);
         return;
     }
-    if (m_helper->movable) {
-        if (windowSystemOwnsGeometry() && m_widget->windowHandle() != nullptr)
-            m_widget->windowHandle()->startSystemMove();
+    if (helperImpl->movable) {
+        if (windowSystemOwnsGeometry() && watchedWidget->windowHandle() != nullptr)
+            watchedWidget->windowHandle()->startSystemMove();
         else
-            m_widget->move(globalPos - m_dragOffset);
+            watchedWidget->move(globalPos - dragOffset);
     }
 }
 
 void NcFramelessHelperImpl::WidgetState::hover(const QPoint &globalPos)
 {
-    if (m_helper->resizable)
+    if (helperImpl->resizable)
         updateCursor(globalPos);
 }
 
 void NcFramelessHelperImpl::WidgetState::leave()
 {
-    if (!m_leftButtonDown)
-        m_widget->unsetCursor();
+    if (!leftButtonDown)
+        watchedWidget->unsetCursor();
 }
 
 void NcFramelessHelperImpl::WidgetState::updateCursor(const QPoint &globalPos)
 {
-    if (m_widget->isFullScreen() || m_widget->isMaximized()) {
-        if (m_cursorChanged)
-            m_widget->unsetCursor();
+    if (watchedWidget->isFullScreen() || watchedWidget->isMaximized()) {
+        if (cursorChanged)
+            watchedWidget->unsetCursor();
         return;
     }
-    m_hoveredEdges = NcEdgeHit::at(globalPos, m_widget->frameGeometry(), NcFramelessHelper::edgeWidth());
-    const NcEdgeHit &hit = m_hoveredEdges;
+    hoveredEdges = NcEdgeHit::at(globalPos, watchedWidget->frameGeometry(), NcFramelessHelper::edgeWidth());
+    const NcEdgeHit &hit = hoveredEdges;
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (hit.onTopLeftEdge || hit.onBottomRightEdge)
         shape = Qt::SizeFDiagCursor;
@@ -154,24 +154,24 @@ void NcFramelessHelperImpl::WidgetState::updateCursor(const QPoint &globalPos)
         shape = Qt::SizeVerCursor;
 
     if (hit.onEdges) {
-        m_widget->setCursor(shape);
-        m_cursorChanged = true;
-    } else if (m_cursorChanged) {
-        m_widget->unsetCursor();
-        m_cursorChanged = false;
+        watchedWidget->setCursor(shape);
+        cursorChanged = true;
+    } else if (cursorChanged) {
+        watchedWidget->unsetCursor();
+        cursorChanged = false;
     }
 }
 
 Qt::Edges NcFramelessHelperImpl::WidgetState::pressEdges() const
 {
     Qt::Edges edges;
-    if (m_pressedEdges.onLeftEdge)
+    if (pressedEdges.onLeftEdge)
         edges |= Qt::LeftEdge;
-    if (m_pressedEdges.onRightEdge)
+    if (pressedEdges.onRightEdge)
         edges |= Qt::RightEdge;
-    if (m_pressedEdges.onTopEdge)
+    if (pressedEdges.onTopEdge)
         edges |= Qt::TopEdge;
-    if (m_pressedEdges.onBottomEdge)
+    if (pressedEdges.onBottomEdge)
         edges |= Qt::BottomEdge;
     return edges;
 }
@@ -180,10 +180,10 @@ void NcFramelessHelperImpl::WidgetState::resizeTo(const QPoint &globalPos)
 {
     if (windowSystemOwnsGeometry())
         return; // the compositor runs the resize started at the press
-    const QRect old = m_widget->frameGeometry();
+    const QRect old = watchedWidget->frameGeometry();
     int left = old.left(), top = old.top(), right = old.right(), bottom = old.bottom();
     const int x = globalPos.x(), y = globalPos.y();
-    const NcEdgeHit &e = m_pressedEdges;
+    const NcEdgeHit &e = pressedEdges;
 
     if (e.onTopLeftEdge) {
         left = x;
@@ -209,19 +209,19 @@ void NcFramelessHelperImpl::WidgetState::resizeTo(const QPoint &globalPos)
 
     if (right < left || bottom < top)
         return;
-    if (right - left + 1 < m_widget->minimumWidth()) {
+    if (right - left + 1 < watchedWidget->minimumWidth()) {
         if (left == old.left())
             right = old.right();
         else
             left = old.left();
     }
-    if (bottom - top + 1 < m_widget->minimumHeight()) {
+    if (bottom - top + 1 < watchedWidget->minimumHeight()) {
         if (top == old.top())
             bottom = old.bottom();
         else
             top = old.top();
     }
-    m_widget->setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
+    watchedWidget->setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 NcFramelessHelper::NcFramelessHelper(QObject *parent)

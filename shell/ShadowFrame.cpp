@@ -9,8 +9,8 @@ const int ringAlphas[ShadowFrame::maxShadowWidth] = {0, 4, 8, 14, 18, 22, 28, 32
 
 ShadowFrame::ShadowFrame(QWidget *parent)
     : QFrame(parent)
-    , m_shadowWidth(maxShadowWidth)
-    , m_shadowVisible(false)
+    , shadowPixels(maxShadowWidth)
+    , shadowVisible(false)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -20,16 +20,16 @@ ShadowFrame::ShadowFrame(QWidget *parent)
 void ShadowFrame::setShadowWidth(int width)
 {
     if (width > maxShadowWidth)
-        m_shadowWidth = maxShadowWidth;
+        shadowPixels = maxShadowWidth;
     else if (width < 2)
-        m_shadowWidth = 1;
+        shadowPixels = 1;
     else
-        m_shadowWidth = width;
+        shadowPixels = width;
 }
 
 void ShadowFrame::setShadowVisible(bool visible)
 {
-    m_shadowVisible = visible;
+    shadowVisible = visible;
 }
 
 int ShadowFrame::ringAlpha(int ring)
@@ -51,13 +51,13 @@ void ShadowFrame::paintEvent(QPaintEvent *)
     const int h = height();
     const QBrush background = palette().brush(QPalette::Current, QPalette::Window);
 
-    if (!m_shadowVisible) {
+    if (!shadowVisible) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(QRect(0, 0, w, h), background);
         return;
     }
 
-    const int s = m_shadowWidth;
+    const int s = shadowPixels;
     for (int ring = 0; ring <= s - 2; ++ring) {
         QColor colour = shadowColour();
         colour.setAlpha(ringAlpha(ring));

@@ -17,8 +17,8 @@ public:
     // Above 14 becomes 14, below 2 becomes 1. Neither setter repaints.
     void setShadowWidth(int width);
     void setShadowVisible(bool visible);
-    int shadowWidth() const { return m_shadowWidth; }
-    bool isShadowVisible() const { return m_shadowVisible; }
+    int shadowWidth() const { return shadowPixels; }
+    bool isShadowVisible() const { return shadowVisible; }
 
     // Alpha of shadow ring `ring`, counted from the outer edge inwards.
     static int ringAlpha(int ring);
@@ -28,6 +28,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_shadowWidth;
-    bool m_shadowVisible;
+    int shadowPixels;
+    bool shadowVisible;
 };

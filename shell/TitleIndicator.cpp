@@ -6,7 +6,7 @@
 TitleIndicator::TitleIndicator(QWidget *parent)
     : QFrame(parent)
     , ui(new Ui::TitleIndicator)
-    , m_animation(nullptr)
+    , slideAnimation(nullptr)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -14,14 +14,14 @@ TitleIndicator::TitleIndicator(QWidget *parent)
     ui->indicator->setObjectName(QStringLiteral("titleindicator"));
     ui->indicatorHover->setObjectName(QStringLiteral("titleindicatorhover"));
     ui->indicatorHover->hide();
-    m_animation = new QPropertyAnimation(ui->indicator, "geometry");
-    m_animation->setDuration(150);
+    slideAnimation = new QPropertyAnimation(ui->indicator, "geometry");
+    slideAnimation->setDuration(150);
 }
 
 TitleIndicator::~TitleIndicator()
 {
-    m_animation->stop();
-    delete m_animation;
+    slideAnimation->stop();
+    delete slideAnimation;
     delete ui;
 }
 
@@ -44,9 +44,9 @@ void TitleIndicator::fitToStrip(QRect &rect) const
 void TitleIndicator::moveIndicator(QRect &rect)
 {
     fitToStrip(rect);
-    m_animation->stop();
-    m_animation->setEndValue(rect);
-    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    slideAnimation->stop();
+    slideAnimation->setEndValue(rect);
+    slideAnimation->start(QAbstractAnimation::KeepWhenStopped);
     ui->indicatorHover->hide();
 }
 

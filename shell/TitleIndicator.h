@@ -26,11 +26,11 @@ public:
 
     QWidget *indicatorBar() const;
     QWidget *hoverBar() const;
-    QPropertyAnimation *animation() const { return m_animation; }
+    QPropertyAnimation *animation() const { return slideAnimation; }
 
 private:
     void fitToStrip(QRect &rect) const;
 
     Ui::TitleIndicator *ui;
-    QPropertyAnimation *m_animation;
+    QPropertyAnimation *slideAnimation;
 };

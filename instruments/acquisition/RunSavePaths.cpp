@@ -4,7 +4,7 @@
 
 bool RunSavePaths::isFree(const QString &path, bool keepExisting) const
 {
-    return !m_taken.contains(path) && !(keepExisting && QFileInfo::exists(path));
+    return !taken.contains(path) && !(keepExisting && QFileInfo::exists(path));
 }
 
 QString RunSavePaths::take(const QString &path, bool keepExisting)
@@ -17,6 +17,6 @@ QString RunSavePaths::take(const QString &path, bool keepExisting)
         for (int n = 2; !isFree(chosen, keepExisting); ++n)
             chosen = QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
     }
-    m_taken.insert(chosen);
+    taken.insert(chosen);
     return chosen;
 }

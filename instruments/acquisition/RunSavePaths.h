@@ -11,12 +11,12 @@
 class RunSavePaths
 {
 public:
-    void clear() { m_taken.clear(); }
+    void clear() { taken.clear(); }
     // The path to save under, taken for this run.
     QString take(const QString &path, bool keepExisting);
 
 private:
     bool isFree(const QString &path, bool keepExisting) const;
 
-    QSet<QString> m_taken;
+    QSet<QString> taken;
 };

@@ -30,20 +30,20 @@ acqThread::~acqThread()
 
 bool acqThread::stopRequested() const
 {
-    QMutexLocker lock(&m_runMutex);
-    return m_stopRequested;
+    QMutexLocker lock(&runMutex);
+    return stopAsked;
 }
 
 void acqThread::setStopRequested(bool requested)
 {
-    QMutexLocker lock(&m_runMutex);
-    m_stopRequested = requested;
+    QMutexLocker lock(&runMutex);
+    stopAsked = requested;
 }
 
 void acqThread::setDevices(QVector<TDeviceAbstract *> *devices)
 {
     if (devices)
-        m_deviceList = devices;
+        deviceList = devices;
 }
 
 void acqThread::stop()
@@ -62,15 +62,15 @@ void acqThread::acqStartStop(bool checked)
 
 int acqThread::checkDevices()
 {
-    if (!m_deviceList)
+    if (!deviceList)
         return 0;
     int inError = 0;
-    for (const TDeviceAbstract *device : qAsConst(*m_deviceList))
+    for (const TDeviceAbstract *device : qAsConst(*deviceList))
         if (device->status() != 0)
             ++inError;
     if (inError == 0)
         return 0;
-    if (inError == m_deviceList->size()) {
+    if (inError == deviceList->size()) {
         emit statusChange(7, tr("All device error."), 2);
         return -2;
     }
@@ -80,9 +80,9 @@ int acqThread::checkDevices()
 
 bool acqThread::allComplete() const
 {
-    if (!m_deviceList)
+    if (!deviceList)
         return true;
-    for (const TDeviceAbstract *device : qAsConst(*m_deviceList))
+    for (const TDeviceAbstract *device : qAsConst(*deviceList))
         if (device->status() == 0 && !isComplete(device))
             return false;
     return true;
@@ -90,17 +90,17 @@ bool acqThread::allComplete() const
 
 void acqThread::freeBuffers()
 {
-    m_readBuffers.clear();
+    readBuffers.clear();
 }
 
 bool acqThread::beginStart(int mode)
 {
-    m_runMode = mode;
+    acquisitionMode = mode;
     stop();
     setStopRequested(false);
-    if (!m_deviceList || m_deviceList->isEmpty())
+    if (!deviceList || deviceList->isEmpty())
         return false;
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList))
+    for (TDeviceAbstract *device : qAsConst(*deviceList))
         device->setStatus(0);
     return true;
 }
@@ -119,13 +119,13 @@ void acqThread::setUpDevice(TDeviceAbstract *device, TDeviceWorkMode *mode)
 void acqThread::setUpDevices(bool zeroCal)
 {
     // A null work mode means each device's current one.
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList))
+    for (TDeviceAbstract *device : qAsConst(*deviceList))
         setUpDevice(device, zeroCal ? device->zeroCalMode() : nullptr);
 }
 
 void acqThread::armDevices()
 {
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList)) {
+    for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         if (device->status() == 0) {
             // Each step is tried even after an earlier one failed.
             const int prepared = device->prepareAcq();
@@ -185,7 +185,7 @@ void acqThread::continueWork(int mode)
         emit statusChange(1, tr("Reading..."), 0);
     } else if (mode != Convert && mode != Nothing) {
         emit statusChange(1, tr("Preparing..."), 0);
-        for (TDeviceAbstract *device : qAsConst(*m_deviceList)) {
+        for (TDeviceAbstract *device : qAsConst(*deviceList)) {
             device->setStatus(device->checkDevice());
             device->setDataPos(0);
         }
@@ -195,9 +195,9 @@ void acqThread::continueWork(int mode)
 
 void acqThread::run()
 {
-    if (!m_deviceList)
+    if (!deviceList)
         return;
-    switch (m_runMode) {
+    switch (acquisitionMode) {
     case Load: readRun(); break;
     case Convert: changeRun(); break;
     case Multiple:
@@ -221,9 +221,9 @@ void acqThread::stampStart(TDeviceAbstract *device)
 
 void acqThread::acquireRun()
 {
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList))
-        m_readBuffers.append(QByteArray(qMax(1, device->readChunkBytes()), '\0'));
-    if (m_runMode == Multiple || m_runMode == Once || m_runMode == ZeroCal) {
+    for (TDeviceAbstract *device : qAsConst(*deviceList))
+        readBuffers.append(QByteArray(qMax(1, device->readChunkBytes()), '\0'));
+    if (acquisitionMode == Multiple || acquisitionMode == Once || acquisitionMode == ZeroCal) {
         armDevices();
         if (checkDevices() == 0)
             emit statusChange(3, tr("Wait for trigger..."), 0);
@@ -235,7 +235,7 @@ void acqThread::acquireRun()
     }
     bool reportedAcqing = false;
     for (;;) {
-        if (pollDevices(&reportedAcqing) == m_deviceList->size())
+        if (pollDevices(&reportedAcqing) == deviceList->size())
             msleep(5);
         checkDevices();
         if (stopRequested()) {
@@ -254,8 +254,8 @@ void acqThread::acquireRun()
 int acqThread::pollDevices(bool *reportedAcqing)
 {
     int idle = 0;
-    for (int i = 0; i < m_deviceList->size(); ++i) {
-        TDeviceAbstract *device = m_deviceList->at(i);
+    for (int i = 0; i < deviceList->size(); ++i) {
+        TDeviceAbstract *device = deviceList->at(i);
         if (isComplete(device) || device->status() != 0) {
             ++idle;
             continue;
@@ -276,8 +276,8 @@ int acqThread::pollDevices(bool *reportedAcqing)
 
 void acqThread::readFrom(int index, bool *reportedAcqing)
 {
-    TDeviceAbstract *device = m_deviceList->at(index);
-    QByteArray &buffer = m_readBuffers[index];
+    TDeviceAbstract *device = deviceList->at(index);
+    QByteArray &buffer = readBuffers[index];
     const int chunk = qMin(device->dataSize() - device->dataPos(), buffer.size());
     // Only whole chunks (or the rest of the record) are read.
     if (chunk > device->dataAvailable()) {
@@ -303,10 +303,10 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
 
 void acqThread::completeRun()
 {
-    m_savePaths.clear();
+    savePaths.clear();
     bool allSaved = true;
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList)) {
-        switch (m_runMode) {
+    for (TDeviceAbstract *device : qAsConst(*deviceList)) {
+        switch (acquisitionMode) {
         case Continuous:
         case AcCal:
             device->updateAxes();
@@ -316,7 +316,7 @@ void acqThread::completeRun()
             // A device in error holds no usable record: nothing of it is kept.
             if (device->status() != 0)
                 break;
-            if (m_runMode == ZeroCal)
+            if (acquisitionMode == ZeroCal)
                 device->zeroCalibrate();
             allSaved = saveDevice(device) && allSaved;
             break;
@@ -333,7 +333,7 @@ bool acqThread::saveDevice(TDeviceAbstract *device)
     device->makeSaveFileName();
     const TDeviceWorkMode *mode = device->currentWorkMode();
     const bool dated = mode && mode->setting && mode->setting->saveFlag == 1;
-    const QString path = m_savePaths.take(device->saveFileName(), dated);
+    const QString path = savePaths.take(device->saveFileName(), dated);
     device->setSaveFileName(path);
     FileTool tool;
     tool.setDevice(device);
@@ -347,7 +347,7 @@ bool acqThread::saveDevice(TDeviceAbstract *device)
 void acqThread::readRun()
 {
     emit statusChange(2, tr("Reading......"), 0);
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList)) {
+    for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->allocData(nullptr);
         if (device->loadData() != 0)
             emit statusChange(6, tr("error"), 100);
@@ -360,7 +360,7 @@ void acqThread::readRun()
 void acqThread::changeRun()
 {
     emit statusChange(2, tr("Start Change..."), 0);
-    for (TDeviceAbstract *device : qAsConst(*m_deviceList)) {
+    for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
     }

@@ -29,8 +29,8 @@ public:
     ~acqThread() override;
 
     void setDevices(QVector<TDeviceAbstract *> *devices);
-    QVector<TDeviceAbstract *> *devices() const { return m_deviceList; }
-    int runMode() const { return m_runMode; }
+    QVector<TDeviceAbstract *> *devices() const { return deviceList; }
+    int runMode() const { return acquisitionMode; }
 
     void startWork(int mode);
     void continueWork(int mode);
@@ -75,10 +75,10 @@ private:
     bool stopRequested() const;
     void setStopRequested(bool requested);
 
-    mutable QMutex m_runMutex;
-    bool m_stopRequested = false;
-    QVector<TDeviceAbstract *> *m_deviceList = nullptr;
-    QList<QByteArray> m_readBuffers;
-    int m_runMode = 0;
-    RunSavePaths m_savePaths;
+    mutable QMutex runMutex;
+    bool stopAsked = false;
+    QVector<TDeviceAbstract *> *deviceList = nullptr;
+    QList<QByteArray> readBuffers;
+    int acquisitionMode = 0;
+    RunSavePaths savePaths;
 };

@@ -11,7 +11,7 @@ DeviceChannelConfigDialog::DeviceChannelConfigDialog(TDeviceAbstract *source, QV
                                                      QWidget *parent)
     : TDeviceWidget(source, sensors, parent)
     , ui(new Ui::DeviceChannelConfigDialog)
-    , m_now([] { return QDateTime::currentDateTime(); })
+    , clockSource([] { return QDateTime::currentDateTime(); })
 {
     ui->setupUi(this);
     setupTable();
@@ -22,12 +22,12 @@ DeviceChannelConfigDialog::~DeviceChannelConfigDialog()
     // The table goes before the row delegates it uses.
     delete ui->channelTableView;
     delete ui;
-    qDeleteAll(m_delegates);
+    qDeleteAll(channelDelegates);
 }
 
 void DeviceChannelConfigDialog::setupTable()
 {
-    m_model = ui->channelTableView->attach(source(), sensors(), &m_delegates);
+    channelTableModel = ui->channelTableView->attach(source(), sensors(), &channelDelegates);
 }
 
 TDeviceClock DeviceChannelConfigDialog::clockFrom(const QDateTime &local)
@@ -70,7 +70,7 @@ void DeviceChannelConfigDialog::on_writeDim_clicked()
 
 void DeviceChannelConfigDialog::on_pushButton_clicked()
 {
-    TDeviceClock clock = clockFrom(m_now());
+    TDeviceClock clock = clockFrom(clockSource());
     const int result = source() ? source()->setClock(&clock) : -1;
     report(outcomeText(result));
 }

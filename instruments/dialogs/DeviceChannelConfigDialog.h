@@ -27,9 +27,9 @@ public:
     // The clock record of a local date and time (day of week 1 Monday to 7 Sunday).
     static TDeviceClock clockFrom(const QDateTime &local);
     // Where "TimeSync" reads the PC's date and time; tests put a fixed clock here.
-    void setClockSource(std::function<QDateTime()> now) { m_now = std::move(now); }
+    void setClockSource(std::function<QDateTime()> now) { clockSource = std::move(now); }
 
-    gChannelModel *channelModel() const { return m_model; }
+    gChannelModel *channelModel() const { return channelTableModel; }
     Ui::DeviceChannelConfigDialog *form() const { return ui; }
 
 private slots:
@@ -42,7 +42,7 @@ private:
     void report(const QString &text);
 
     Ui::DeviceChannelConfigDialog *ui;
-    QVector<gChannelDelegate *> m_delegates;
-    gChannelModel *m_model = nullptr;
-    std::function<QDateTime()> m_now;
+    QVector<gChannelDelegate *> channelDelegates;
+    gChannelModel *channelTableModel = nullptr;
+    std::function<QDateTime()> clockSource;
 };

@@ -25,9 +25,9 @@ SampleLengthDialog::SampleLengthDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::SampleLengthDialog)
 {
     ui->setupUi(this);
-    m_length.kind = TDeviceLength::Microseconds;
-    m_length.label = tr("100ms  ");
-    m_length.value = 100000;
+    chosenLength.kind = TDeviceLength::Microseconds;
+    chosenLength.label = tr("100ms  ");
+    chosenLength.value = 100000;
     // Only the active field drives the other; the form connected both by name.
     connectActiveSpinBox();
 }
@@ -39,8 +39,8 @@ SampleLengthDialog::~SampleLengthDialog()
 
 void SampleLengthDialog::setLength(const TDeviceLength &length, double rate)
 {
-    m_length = length;
-    m_rate = rate;
+    chosenLength = length;
+    sampleRate = rate;
     ui->timeCount->setMaximum(kUnlimited);
     ui->dotsCount->setMaximum(kUnlimited);
     ui->timeCount->setMinimum(0.001);
@@ -53,7 +53,7 @@ void SampleLengthDialog::setLength(const TDeviceLength &length, double rate)
 
 void SampleLengthDialog::updateMode()
 {
-    const bool points = m_length.kind != TDeviceLength::Microseconds;
+    const bool points = chosenLength.kind != TDeviceLength::Microseconds;
     {
         const QSignalBlocker blockTime(ui->radioTime);
         const QSignalBlocker blockDots(ui->radioDots);
@@ -62,17 +62,17 @@ void SampleLengthDialog::updateMode()
     }
     ui->dotsCount->setEnabled(points);
     ui->timeCount->setEnabled(!points);
-    ui->label->setText(tr("Rate: %1 Hz").arg(QString::number(m_rate, 'f', 3)));
+    ui->label->setText(tr("Rate: %1 Hz").arg(QString::number(sampleRate, 'f', 3)));
 }
 
 void SampleLengthDialog::showValues()
 {
-    const double v = m_length.value;
-    if (m_length.kind == TDeviceLength::Microseconds) {
+    const double v = chosenLength.value;
+    if (chosenLength.kind == TDeviceLength::Microseconds) {
         ui->timeCount->setValue(v / 1000);
-        ui->dotsCount->setValue(v / 1000 / 1000 * m_rate);
+        ui->dotsCount->setValue(v / 1000 / 1000 * sampleRate);
     } else {
-        ui->timeCount->setValue(m_rate > 0.0 ? v / m_rate * 1000 : 0.0);
+        ui->timeCount->setValue(sampleRate > 0.0 ? v / sampleRate * 1000 : 0.0);
         ui->dotsCount->setValue(v);
     }
 }
@@ -86,7 +86,7 @@ void SampleLengthDialog::disconnectSpinBoxes()
 void SampleLengthDialog::connectActiveSpinBox()
 {
     disconnectSpinBoxes();
-    if (m_length.kind == TDeviceLength::Microseconds)
+    if (chosenLength.kind == TDeviceLength::Microseconds)
         connect(ui->timeCount, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &SampleLengthDialog::on_timeCount_valueChanged);
     else
@@ -96,20 +96,20 @@ void SampleLengthDialog::connectActiveSpinBox()
 
 void SampleLengthDialog::on_timeCount_valueChanged(double ms)
 {
-    ui->dotsCount->setValue(ms / 1000 * m_rate);
+    ui->dotsCount->setValue(ms / 1000 * sampleRate);
 }
 
 void SampleLengthDialog::on_dotsCount_valueChanged(double points)
 {
     // Without a rate there is no time to show.
-    if (m_rate > 0.0)
-        ui->timeCount->setValue(points / m_rate * 1000);
+    if (sampleRate > 0.0)
+        ui->timeCount->setValue(points / sampleRate * 1000);
 }
 
 void SampleLengthDialog::on_radioTime_toggled(bool checked)
 {
     if (checked)
-        m_length.kind = TDeviceLength::Microseconds;
+        chosenLength.kind = TDeviceLength::Microseconds;
     updateMode();
     connectActiveSpinBox();
 }
@@ -117,7 +117,7 @@ void SampleLengthDialog::on_radioTime_toggled(bool checked)
 void SampleLengthDialog::on_radioDots_toggled(bool checked)
 {
     if (checked)
-        m_length.kind = TDeviceLength::Points;
+        chosenLength.kind = TDeviceLength::Points;
     updateMode();
     connectActiveSpinBox();
 }
@@ -134,29 +134,29 @@ void SampleLengthDialog::on_btnCancel_clicked()
 
 void SampleLengthDialog::setMaxLength(const TDeviceLength &max)
 {
-    const double r = m_rate;
+    const double r = sampleRate;
     if (max.kind != TDeviceLength::Microseconds) {
-        m_maxTimeMs = r > 0.0 ? cutToInt(max.value / r * 1000) : 0;
-        m_maxPoints = cutToInt(max.value);
+        maxTimeMs = r > 0.0 ? cutToInt(max.value / r * 1000) : 0;
+        maxPoints = cutToInt(max.value);
     } else {
-        m_maxTimeMs = cutToInt(max.value / 1000);
-        m_maxPoints = cutToInt(m_maxTimeMs / 1000.0 * r);
+        maxTimeMs = cutToInt(max.value / 1000);
+        maxPoints = cutToInt(maxTimeMs / 1000.0 * r);
     }
-    ui->timeCount->setMaximum(m_maxTimeMs);
-    ui->dotsCount->setMaximum(m_maxPoints);
+    ui->timeCount->setMaximum(maxTimeMs);
+    ui->dotsCount->setMaximum(maxPoints);
 }
 
 TDeviceLength SampleLengthDialog::length()
 {
     if (ui->radioTime->isChecked()) {
-        m_length.kind = TDeviceLength::Microseconds;
-        m_length.value = ui->timeCount->value() * 1000;
+        chosenLength.kind = TDeviceLength::Microseconds;
+        chosenLength.value = ui->timeCount->value() * 1000;
     } else {
-        m_length.kind = TDeviceLength::Points;
-        m_length.value = ui->dotsCount->value();
+        chosenLength.kind = TDeviceLength::Points;
+        chosenLength.value = ui->dotsCount->value();
     }
     const double t = ui->timeCount->value();
-    m_length.label = t >= 1000 ? tr("%1 s").arg(QString::number(t / 1000, 'g'))
+    chosenLength.label = t >= 1000 ? tr("%1 s").arg(QString::number(t / 1000, 'g'))
                                : tr("%1 ms").arg(QString::number(t, 'g'));
-    return m_length;
+    return chosenLength;
 }

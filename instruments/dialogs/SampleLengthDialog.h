@@ -22,8 +22,8 @@ public:
     void setMaxLength(const TDeviceLength &max);
     TDeviceLength length();
 
-    int largestTimeMs() const { return m_maxTimeMs; }
-    int largestPoints() const { return m_maxPoints; }
+    int largestTimeMs() const { return maxTimeMs; }
+    int largestPoints() const { return maxPoints; }
     Ui::SampleLengthDialog *form() const { return ui; }
 
 private slots:
@@ -41,8 +41,8 @@ private:
     void disconnectSpinBoxes();
 
     Ui::SampleLengthDialog *ui;
-    TDeviceLength m_length;
-    double m_rate = 0.0;
-    int m_maxTimeMs = 0;
-    int m_maxPoints = 0;
+    TDeviceLength chosenLength;
+    double sampleRate = 0.0;
+    int maxTimeMs = 0;
+    int maxPoints = 0;
 };

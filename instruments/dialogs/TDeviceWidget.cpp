@@ -1,6 +1,6 @@
 #include "TDeviceWidget.h"
 
 TDeviceWidget::TDeviceWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent)
-    : QDialog(parent), m_source(source), m_sensors(sensors)
+    : QDialog(parent), sourceDevice(source), sensorList(sensors)
 {
 }

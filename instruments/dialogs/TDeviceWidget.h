@@ -14,17 +14,17 @@ public:
     TDeviceWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent = nullptr);
     ~TDeviceWidget() override = default;
 
-    virtual void setWidgetType(int type) { m_type = type; }
-    virtual void setWidgetState(int state) { m_state = state; }
+    virtual void setWidgetType(int type) { typeCode = type; }
+    virtual void setWidgetState(int state) { shownState = state; }
 
-    int widgetType() const { return m_type; }
-    int widgetState() const { return m_state; }
-    TDeviceAbstract *source() const { return m_source; }
-    QVector<SensorRecord *> *sensors() const { return m_sensors; }
+    int widgetType() const { return typeCode; }
+    int widgetState() const { return shownState; }
+    TDeviceAbstract *source() const { return sourceDevice; }
+    QVector<SensorRecord *> *sensors() const { return sensorList; }
 
 private:
-    int m_type = 1;
-    int m_state = 0;
-    TDeviceAbstract *m_source = nullptr;
-    QVector<SensorRecord *> *m_sensors = nullptr;
+    int typeCode = 1;
+    int shownState = 0;
+    TDeviceAbstract *sourceDevice = nullptr;
+    QVector<SensorRecord *> *sensorList = nullptr;
 };

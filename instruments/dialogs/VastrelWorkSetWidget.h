@@ -31,15 +31,15 @@ public:
     void fillCombos();
     TDeviceWorkMode *selectedWorkMode() const;
 
-    QComboBox *workModeBox() const { return m_workMode; }
-    QComboBox *fileSaveBox() const { return m_fileSave; }
-    QComboBox *lengthBox() const { return m_length; }
-    QComboBox *negDelayBox() const { return m_negDelay; }
-    QComboBox *rateBox() const { return m_rate; }
-    QComboBox *triggerTypeBox() const { return m_triggerType; }
-    QDoubleSpinBox *triggerLevelBox() const { return m_triggerLevel; }
-    QSpinBox *sampleCountBox() const { return m_sampleCount; }
-    gChannelTableView *channelTable() const { return m_table; }
+    QComboBox *workModeBox() const { return workMode; }
+    QComboBox *fileSaveBox() const { return fileSave; }
+    QComboBox *lengthBox() const { return lengthCombo; }
+    QComboBox *negDelayBox() const { return negDelay; }
+    QComboBox *rateBox() const { return rateCombo; }
+    QComboBox *triggerTypeBox() const { return triggerType; }
+    QDoubleSpinBox *triggerLevelBox() const { return triggerLevel; }
+    QSpinBox *sampleCountBox() const { return sampleCountSpin; }
+    gChannelTableView *channelTable() const { return channelTableView; }
 
 public slots:
     void workModeChange(const QString &name);
@@ -64,20 +64,20 @@ private:
     void showFieldsFor(int modeId);
     void setFieldVisible(Field field, bool visible);
 
-    gChannelTableView *m_table = nullptr;
-    gChannelModel *m_model = nullptr;
-    QVector<gChannelDelegate *> m_delegates;
-    QComboBox *m_workMode = nullptr;
-    QComboBox *m_fileSave = nullptr;
-    QComboBox *m_length = nullptr;
-    QComboBox *m_negDelay = nullptr;
-    QComboBox *m_rate = nullptr;
-    QComboBox *m_triggerType = nullptr;
-    QDoubleSpinBox *m_triggerLevel = nullptr;
-    QSpinBox *m_sampleCount = nullptr;
-    QPushButton *m_saveDim = nullptr;
-    QVector<QLabel *> m_labels;           // one per field, in Field order
-    QVector<QWidget *> m_editors;         // one per field, in Field order
-    QVector<QHBoxLayout *> m_rows;
-    QVBoxLayout *m_layout = nullptr;
+    gChannelTableView *channelTableView = nullptr;
+    gChannelModel *channelTableModel = nullptr;
+    QVector<gChannelDelegate *> channelDelegates;
+    QComboBox *workMode = nullptr;
+    QComboBox *fileSave = nullptr;
+    QComboBox *lengthCombo = nullptr;
+    QComboBox *negDelay = nullptr;
+    QComboBox *rateCombo = nullptr;
+    QComboBox *triggerType = nullptr;
+    QDoubleSpinBox *triggerLevel = nullptr;
+    QSpinBox *sampleCountSpin = nullptr;
+    QPushButton *saveDim = nullptr;
+    QVector<QLabel *> labels;           // one per field, in Field order
+    QVector<QWidget *> editors;         // one per field, in Field order
+    QVector<QHBoxLayout *> rows;
+    QVBoxLayout *columnLayout = nullptr;
 };

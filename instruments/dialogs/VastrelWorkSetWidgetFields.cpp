@@ -38,21 +38,21 @@ Record *firstLabelled(const QVector<Record *> &records, const QString &label)
 
 void VastrelWorkSetWidget::connectFields()
 {
-    connect(m_length, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::lengthChange);
-    connect(m_negDelay, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::negLengthChange);
-    connect(m_rate, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::rateChange);
-    connect(m_triggerType, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::trigTypeChange);
-    connect(m_triggerLevel, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+    connect(lengthCombo, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::lengthChange);
+    connect(negDelay, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::negLengthChange);
+    connect(rateCombo, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::rateChange);
+    connect(triggerType, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::trigTypeChange);
+    connect(triggerLevel, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &VastrelWorkSetWidget::triggerValueChange);
-    connect(m_fileSave, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(fileSave, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VastrelWorkSetWidget::saveFileChange);
 }
 
 void VastrelWorkSetWidget::disconnectFields()
 {
-    for (QObject *field : {static_cast<QObject *>(m_length), static_cast<QObject *>(m_negDelay),
-                           static_cast<QObject *>(m_rate), static_cast<QObject *>(m_triggerType),
-                           static_cast<QObject *>(m_triggerLevel), static_cast<QObject *>(m_fileSave)})
+    for (QObject *field : {static_cast<QObject *>(lengthCombo), static_cast<QObject *>(negDelay),
+                           static_cast<QObject *>(rateCombo), static_cast<QObject *>(triggerType),
+                           static_cast<QObject *>(triggerLevel), static_cast<QObject *>(fileSave)})
         disconnect(field, nullptr, this, nullptr);
 }
 
@@ -72,22 +72,22 @@ void VastrelWorkSetWidget::fillCombos()
 void VastrelWorkSetWidget::fillFields(TDeviceWorkMode *mode)
 {
     const TDeviceWorkSetting *setting = mode->setting;
-    m_fileSave->clear();
-    m_fileSave->addItems({tr("Don't save"), tr("Save")});
-    m_fileSave->setCurrentIndex(setting->saveFlag != 0 ? 1 : 0);
-    fillLabels(m_length, mode->lengths, setting->length);
-    fillLabels(m_negDelay, mode->preTriggers, setting->preTrigger);
-    fillLabels(m_rate, mode->rates, setting->rate);
+    fileSave->clear();
+    fileSave->addItems({tr("Don't save"), tr("Save")});
+    fileSave->setCurrentIndex(setting->saveFlag != 0 ? 1 : 0);
+    fillLabels(lengthCombo, mode->lengths, setting->length);
+    fillLabels(negDelay, mode->preTriggers, setting->preTrigger);
+    fillLabels(rateCombo, mode->rates, setting->rate);
 
-    m_triggerType->clear();
+    triggerType->clear();
     if (mode->triggerChoices) {
         const QStringList &names = mode->triggerChoices->names[0];
         const QVector<int> &codes = mode->triggerChoices->codes[0];
-        m_triggerType->addItems(names);
+        triggerType->addItems(names);
         const int code = setting->trigger ? setting->trigger->codes[0] : -1;
-        m_triggerType->setCurrentIndex(codes.indexOf(code) < names.size() ? codes.indexOf(code) : -1);
+        triggerType->setCurrentIndex(codes.indexOf(code) < names.size() ? codes.indexOf(code) : -1);
     }
-    m_triggerLevel->setValue(setting->trigger ? setting->trigger->level : 0.0);
+    triggerLevel->setValue(setting->trigger ? setting->trigger->level : 0.0);
 }
 
 void VastrelWorkSetWidget::setFieldVisible(Field field, bool visible)
@@ -95,8 +95,8 @@ void VastrelWorkSetWidget::setFieldVisible(Field field, bool visible)
     // The count shows only for instruments that count their acquisitions.
     if (field == SampleCountField && !(source() && source()->hasAcqCounter()))
         visible = false;
-    m_labels.at(field)->setVisible(visible);
-    m_editors.at(field)->setVisible(visible);
+    labels.at(field)->setVisible(visible);
+    editors.at(field)->setVisible(visible);
 }
 
 void VastrelWorkSetWidget::showFieldsFor(int modeId)

@@ -8,13 +8,13 @@
 #include <QTabWidget>
 
 WorkConfigRun::WorkConfigRun(DeviceSensorConfigDialog *dialog, QWidget *sensorPage)
-    : m_dialog(dialog), m_sensorPage(sensorPage)
+    : configDialog(dialog), sensorPageWidget(sensorPage)
 {
 }
 
 QWidget *WorkConfigRun::fillTabs(const QVector<TDeviceAbstract *> &devices, FirstPage first)
 {
-    QTabWidget *tabs = m_dialog->tabWidget();
+    QTabWidget *tabs = configDialog->tabWidget();
     // Pages are taken out, not destroyed: the device and the main window own them.
     tabs->clear();
     QWidget *devicePage = devices.isEmpty() || !devices.first() ? nullptr : devices.first()->channelDialog();
@@ -22,8 +22,8 @@ QWidget *WorkConfigRun::fillTabs(const QVector<TDeviceAbstract *> &devices, Firs
     const QString sensorText = QCoreApplication::translate("MyMainWindow", "Sensor Config");
     if (first == DevicePageFirst && devicePage)
         tabs->addTab(devicePage, deviceText);
-    if (m_sensorPage)
-        tabs->addTab(m_sensorPage, sensorText);
+    if (sensorPageWidget)
+        tabs->addTab(sensorPageWidget, sensorText);
     if (first == SensorPageFirst && devicePage)
         tabs->addTab(devicePage, deviceText);
     tabs->setCurrentIndex(0);
@@ -33,7 +33,7 @@ QWidget *WorkConfigRun::fillTabs(const QVector<TDeviceAbstract *> &devices, Firs
 int WorkConfigRun::run(const QVector<TDeviceAbstract *> &devices, FirstPage first)
 {
     fillTabs(devices, first);
-    const int result = m_dialog->exec();
+    const int result = configDialog->exec();
     releasePages();
     writeWorkParams(devices);
     return result;
@@ -43,7 +43,7 @@ void WorkConfigRun::releasePages()
 {
     // The pages go back to their owners: a device deletes its channel page
     // itself, so the dialog must never delete it along with its tabs.
-    QTabWidget *tabs = m_dialog->tabWidget();
+    QTabWidget *tabs = configDialog->tabWidget();
     QVector<QWidget *> pages;
     for (int i = 0; i < tabs->count(); ++i)
         pages.append(tabs->widget(i));

@@ -25,6 +25,6 @@ public:
 private:
     void releasePages();
 
-    DeviceSensorConfigDialog *m_dialog;
-    QWidget *m_sensorPage;
+    DeviceSensorConfigDialog *configDialog;
+    QWidget *sensorPageWidget;
 };

@@ -11,7 +11,7 @@ gCalDataViewDelegate::gCalDataViewDelegate(QObject *parent)
 void gCalDataViewDelegate::setDevice(TDeviceAbstract *device)
 {
     if (device)
-        m_device = device;
+        calibratedDevice = device;
 }
 
 QWidget *gCalDataViewDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const

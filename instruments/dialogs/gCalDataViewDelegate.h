@@ -21,5 +21,5 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    TDeviceAbstract *m_device = nullptr;
+    TDeviceAbstract *calibratedDevice = nullptr;
 };

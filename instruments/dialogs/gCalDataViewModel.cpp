@@ -15,7 +15,7 @@ void gCalDataViewModel::setDevice(TDeviceAbstract *device)
     if (!device)
         return;
     beginResetModel();
-    m_device = device;
+    calibratedDevice = device;
     endResetModel();
 }
 
@@ -29,21 +29,21 @@ QModelIndexList gCalDataViewModel::selectedIndexes() const
 
 int gCalDataViewModel::rowCount(const QModelIndex &parent) const
 {
-    return (parent.isValid() || !m_device) ? 0 : m_device->channels()->size();
+    return (parent.isValid() || !calibratedDevice) ? 0 : calibratedDevice->channels()->size();
 }
 
 int gCalDataViewModel::columnCount(const QModelIndex &parent) const
 {
-    return (parent.isValid() || !m_device) ? 0 : 2 * m_device->allChannels()->ranges.size();
+    return (parent.isValid() || !calibratedDevice) ? 0 : 2 * calibratedDevice->allChannels()->ranges.size();
 }
 
 TDeviceCalData *gCalDataViewModel::pairAt(const QModelIndex &index) const
 {
-    if (!m_device || index.row() < 0 || index.row() >= m_device->channels()->size())
+    if (!calibratedDevice || index.row() < 0 || index.row() >= calibratedDevice->channels()->size())
         return nullptr;
     const int r = index.column() / 2;
-    const TDeviceChannel *channel = m_device->channels()->at(index.row());
-    const QVector<TDeviceRange *> &templateRanges = m_device->allChannels()->ranges;
+    const TDeviceChannel *channel = calibratedDevice->channels()->at(index.row());
+    const QVector<TDeviceRange *> &templateRanges = calibratedDevice->allChannels()->ranges;
     if (!channel || r >= channel->ranges.size() || r >= templateRanges.size())
         return nullptr;
     TDeviceRange *range = channel->ranges.at(r);
@@ -54,7 +54,7 @@ TDeviceCalData *gCalDataViewModel::pairAt(const QModelIndex &index) const
 
 QVariant gCalDataViewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_device || index.row() >= m_device->channels()->size())
+    if (!index.isValid() || !calibratedDevice || index.row() >= calibratedDevice->channels()->size())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
@@ -68,7 +68,7 @@ QVariant gCalDataViewModel::data(const QModelIndex &index, int role) const
 
 bool gCalDataViewModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || !m_device || index.row() >= m_device->channels()->size()
+    if (!index.isValid() || !calibratedDevice || index.row() >= calibratedDevice->channels()->size()
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
     if (TDeviceCalData *pair = pairAt(index)) {
@@ -80,7 +80,7 @@ bool gCalDataViewModel::setData(const QModelIndex &index, const QVariant &value,
 
 QVariant gCalDataViewModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (!m_device)
+    if (!calibratedDevice)
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
@@ -88,7 +88,7 @@ QVariant gCalDataViewModel::headerData(int section, Qt::Orientation orientation,
         return QVariant();
     if (orientation == Qt::Vertical)
         return QStringLiteral("CH%1").arg(section + 1);
-    const QVector<TDeviceRange *> &ranges = m_device->allChannels()->ranges;
+    const QVector<TDeviceRange *> &ranges = calibratedDevice->allChannels()->ranges;
     const int r = section / 2;
     if (section < 0 || r >= ranges.size() || !ranges.at(r))
         return QVariant();

@@ -28,5 +28,5 @@ private:
     // The pair a cell stands for; null for a cell that is not live.
     TDeviceCalData *pairAt(const QModelIndex &index) const;
 
-    TDeviceAbstract *m_device = nullptr;
+    TDeviceAbstract *calibratedDevice = nullptr;
 };

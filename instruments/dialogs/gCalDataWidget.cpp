@@ -10,42 +10,42 @@
 #include <QVBoxLayout>
 
 gCalDataWidget::gCalDataWidget(TDeviceAbstract *device, QWidget *parent)
-    : QWidget(parent), m_device(device)
+    : QWidget(parent), calibratedDevice(device)
 {
     setWindowTitle(tr("Data Cal"));
-    m_readCal = new QPushButton(tr("Read Cal"));
-    m_writeCal = new QPushButton(tr("Write Cal"));
-    m_rows = new QVector<QHBoxLayout *>;
-    m_layout = new QVBoxLayout(this);
-    m_table = new gCalDataViewTable;
-    m_model = new gCalDataViewModel(m_table);
-    m_delegate = new gCalDataViewDelegate;
-    m_table->setModel(m_model);
-    m_table->setItemDelegate(m_delegate);
+    readCal = new QPushButton(tr("Read Cal"));
+    writeCal = new QPushButton(tr("Write Cal"));
+    rows = new QVector<QHBoxLayout *>;
+    columnLayout = new QVBoxLayout(this);
+    calTable = new gCalDataViewTable;
+    calModel = new gCalDataViewModel(calTable);
+    delegate = new gCalDataViewDelegate;
+    calTable->setModel(calModel);
+    calTable->setItemDelegate(delegate);
 
     auto *row = new QHBoxLayout;
     row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addWidget(m_readCal);
-    row->addWidget(m_writeCal);
-    m_rows->append(row);
-    m_layout->addLayout(row);
-    m_layout->addWidget(m_table);
+    row->addWidget(readCal);
+    row->addWidget(writeCal);
+    rows->append(row);
+    columnLayout->addLayout(row);
+    columnLayout->addWidget(calTable);
     // The page's device is the table's only source of contents.
     setDevice(device);
 }
 
 gCalDataWidget::~gCalDataWidget()
 {
-    delete m_readCal;
-    delete m_writeCal;
-    delete m_table;   // the model goes with it
-    delete m_delegate;
-    delete m_rows;    // the row layouts belong to the page's layout
+    delete readCal;
+    delete writeCal;
+    delete calTable;   // the model goes with it
+    delete delegate;
+    delete rows;    // the row layouts belong to the page's layout
 }
 
 void gCalDataWidget::setDevice(TDeviceAbstract *device)
 {
-    m_device = device;
-    m_model->setDevice(device);
-    m_delegate->setDevice(device);
+    calibratedDevice = device;
+    calModel->setDevice(device);
+    delegate->setDevice(device);
 }

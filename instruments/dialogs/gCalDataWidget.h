@@ -23,16 +23,16 @@ public:
     // Stores the device and shows its pairs.
     void setDevice(TDeviceAbstract *device);
 
-    gCalDataViewTable *table() const { return m_table; }
-    gCalDataViewModel *model() const { return m_model; }
+    gCalDataViewTable *table() const { return calTable; }
+    gCalDataViewModel *model() const { return calModel; }
 
 private:
-    QPushButton *m_readCal = nullptr;
-    QPushButton *m_writeCal = nullptr;
-    QVector<QHBoxLayout *> *m_rows = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    gCalDataViewDelegate *m_delegate = nullptr;
-    gCalDataViewModel *m_model = nullptr;
-    gCalDataViewTable *m_table = nullptr;
-    TDeviceAbstract *m_device = nullptr;
+    QPushButton *readCal = nullptr;
+    QPushButton *writeCal = nullptr;
+    QVector<QHBoxLayout *> *rows = nullptr;
+    QVBoxLayout *columnLayout = nullptr;
+    gCalDataViewDelegate *delegate = nullptr;
+    gCalDataViewModel *calModel = nullptr;
+    gCalDataViewTable *calTable = nullptr;
+    TDeviceAbstract *calibratedDevice = nullptr;
 };

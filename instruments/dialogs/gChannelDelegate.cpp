@@ -34,7 +34,7 @@ void fillTexts(QComboBox *box, const QStringList &texts, const QString &cellText
 } // namespace
 
 gChannelDelegate::gChannelDelegate(TDeviceChannel *channel, QVector<SensorRecord *> *sensors, QObject *parent)
-    : QStyledItemDelegate(parent), m_channel(channel), m_sensors(sensors)
+    : QStyledItemDelegate(parent), editedChannel(channel), sensorList(sensors)
 {
 }
 
@@ -52,29 +52,29 @@ void gChannelDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         return;
     const QString cellText = index.data(Qt::EditRole).toString();
     box->clear();
-    if (!m_channel)
+    if (!editedChannel)
         return;
     switch (index.column()) {
     case gChannelModel::OnOffColumn:
-        fillStates(box, m_channel->onOffChoices, cellText);
+        fillStates(box, editedChannel->onOffChoices, cellText);
         break;
     case gChannelModel::TriggerColumn:
-        fillStates(box, m_channel->triggerChoices, cellText);
+        fillStates(box, editedChannel->triggerChoices, cellText);
         break;
     case gChannelModel::InputColumn:
-        fillTexts(box, m_channel->inputTypeNames, cellText);
+        fillTexts(box, editedChannel->inputTypeNames, cellText);
         break;
     case gChannelModel::RangeColumn: {
         QStringList texts;
-        for (const TDeviceRange *range : qAsConst(m_channel->ranges))
+        for (const TDeviceRange *range : qAsConst(editedChannel->ranges))
             texts << (range ? range->text : QString());
         fillTexts(box, texts, cellText);
         break;
     }
     case gChannelModel::SensorColumn: {
         QStringList names;
-        if (m_sensors)
-            for (const SensorRecord *sensor : qAsConst(*m_sensors))
+        if (sensorList)
+            for (const SensorRecord *sensor : qAsConst(*sensorList))
                 names << sensor->name;
         fillTexts(box, names, cellText);
         break;

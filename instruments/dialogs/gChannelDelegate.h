@@ -22,6 +22,6 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    TDeviceChannel *m_channel = nullptr;
-    QVector<SensorRecord *> *m_sensors = nullptr;
+    TDeviceChannel *editedChannel = nullptr;
+    QVector<SensorRecord *> *sensorList = nullptr;
 };

@@ -16,7 +16,7 @@ gChannelModel::gChannelModel(QObject *parent)
 }
 
 gChannelModel::gChannelModel(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QObject *parent)
-    : QAbstractTableModel(parent), m_source(source), m_sensors(sensors)
+    : QAbstractTableModel(parent), sourceDevice(source), sensorList(sensors)
 {
 }
 
@@ -32,15 +32,15 @@ QStringList gChannelModel::inputTypeTexts()
 
 int gChannelModel::channelCount() const
 {
-    if (!m_source)
+    if (!sourceDevice)
         return 0;
     // Every channel row needs its settings record; a source short of them shows fewer rows.
-    return qMin(m_source->channels()->size(), m_source->channelSettings()->size());
+    return qMin(sourceDevice->channels()->size(), sourceDevice->channelSettings()->size());
 }
 
 int gChannelModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_source)
+    if (parent.isValid() || !sourceDevice)
         return 0;
     return channelCount() + 1;
 }
@@ -64,7 +64,7 @@ QVariant gChannelModel::headerData(int section, Qt::Orientation orientation, int
 
 QVariant gChannelModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_source || index.row() > channelCount())
+    if (!index.isValid() || !sourceDevice || index.row() > channelCount())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
@@ -79,7 +79,7 @@ QVariant gChannelModel::data(const QModelIndex &index, int role) const
 
 QString gChannelModel::cellText(int channelIndex, int column) const
 {
-    const TDeviceChannelSetting *setting = m_source->channelSettings()->at(channelIndex);
+    const TDeviceChannelSetting *setting = sourceDevice->channelSettings()->at(channelIndex);
     switch (column) {
     case OnOffColumn:
         return offOnTexts().value(setting->on);
@@ -107,8 +107,8 @@ Qt::ItemFlags gChannelModel::flags(const QModelIndex &index) const
 SensorRecord *gChannelModel::sensorNamed(const QString &name) const
 {
     SensorRecord *found = nullptr;
-    if (m_sensors)
-        for (SensorRecord *sensor : qAsConst(*m_sensors))
+    if (sensorList)
+        for (SensorRecord *sensor : qAsConst(*sensorList))
             if (sensor->name == name)
                 found = sensor;   // the last of equal names
     return found;
@@ -133,7 +133,7 @@ bool gChannelModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    if (!m_source || index.row() > channelCount())
+    if (!sourceDevice || index.row() > channelCount())
         return true;
     const QString text = value.toString();
     const int column = index.column();
@@ -153,8 +153,8 @@ bool gChannelModel::setData(const QModelIndex &index, const QVariant &value, int
 void gChannelModel::applyText(int channelIndex, int column, const QString &text, bool allChannelsRow,
                               SensorRecord *sensor)
 {
-    const TDeviceChannel *channel = m_source->channels()->at(channelIndex);
-    TDeviceChannelSetting *setting = m_source->channelSettings()->at(channelIndex);
+    const TDeviceChannel *channel = sourceDevice->channels()->at(channelIndex);
+    TDeviceChannelSetting *setting = sourceDevice->channelSettings()->at(channelIndex);
     const QStringList offOn = offOnTexts();
     switch (column) {
     case OnOffColumn:

@@ -40,6 +40,6 @@ private:
     SensorRecord *sensorNamed(const QString &name) const;
     int channelCount() const;
 
-    TDeviceAbstract *m_source = nullptr;
-    QVector<SensorRecord *> *m_sensors = nullptr;
+    TDeviceAbstract *sourceDevice = nullptr;
+    QVector<SensorRecord *> *sensorList = nullptr;
 };

@@ -7,13 +7,13 @@ const int kColumns = 5;
 }
 
 gSensorEditModel::gSensorEditModel(QVector<SensorRecord *> *sensors, QObject *parent)
-    : QAbstractTableModel(parent), m_sensors(sensors)
+    : QAbstractTableModel(parent), sensorList(sensors)
 {
 }
 
 int gSensorEditModel::rowCount(const QModelIndex &parent) const
 {
-    return (parent.isValid() || !m_sensors) ? 0 : m_sensors->size();
+    return (parent.isValid() || !sensorList) ? 0 : sensorList->size();
 }
 
 int gSensorEditModel::columnCount(const QModelIndex &parent) const
@@ -23,13 +23,13 @@ int gSensorEditModel::columnCount(const QModelIndex &parent) const
 
 QVariant gSensorEditModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_sensors || index.row() >= m_sensors->size())
+    if (!index.isValid() || !sensorList || index.row() >= sensorList->size())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
-    const SensorRecord *sensor = m_sensors->at(index.row());
+    const SensorRecord *sensor = sensorList->at(index.row());
     switch (index.column()) {
     case 0:
         return sensor->name;

@@ -24,5 +24,5 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QVector<SensorRecord *> *m_sensors = nullptr;
+    QVector<SensorRecord *> *sensorList = nullptr;
 };

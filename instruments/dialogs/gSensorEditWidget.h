@@ -41,8 +41,8 @@ public:
     // The file the page writes after "Save" and "Delete".
     static QString sensorFileName() { return QStringLiteral("sensor.dim"); }
 
-    SensorRecord *currentSensor() const { return m_current; }
-    gSensorEditView *view() const { return m_view; }
+    SensorRecord *currentSensor() const { return selectedSensor; }
+    gSensorEditView *view() const { return sensorView; }
 
 signals:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
@@ -75,17 +75,17 @@ private:
     void updateInPlace(SensorRecord *sensor, const SensorRecord &edited);
     void writeFile();
 
-    gSensorEditModel *m_model = nullptr;
-    gSensorEditView *m_view = nullptr;
-    QStyledItemDelegate *m_delegate = nullptr;
-    QVector<SensorRecord *> *m_sensors = nullptr;
-    QVector<QHBoxLayout *> m_rows;
-    QVBoxLayout *m_layout = nullptr;
-    QVector<QLineEdit *> m_edits;
-    QVector<QCheckBox *> m_checks;
-    QVector<QLabel *> m_labels;
-    QComboBox *m_direction = nullptr;
-    QPushButton *m_save = nullptr;
-    QPushButton *m_delete = nullptr;
-    SensorRecord *m_current = nullptr;
+    gSensorEditModel *sensorModel = nullptr;
+    gSensorEditView *sensorView = nullptr;
+    QStyledItemDelegate *delegate = nullptr;
+    QVector<SensorRecord *> *sensorList = nullptr;
+    QVector<QHBoxLayout *> rows;
+    QVBoxLayout *columnLayout = nullptr;
+    QVector<QLineEdit *> edits;
+    QVector<QCheckBox *> checks;
+    QVector<QLabel *> labels;
+    QComboBox *directionBox = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *deleteButton = nullptr;
+    SensorRecord *selectedSensor = nullptr;
 };

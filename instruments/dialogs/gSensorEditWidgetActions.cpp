@@ -40,28 +40,28 @@ int gSensorEditWidget::checkInput()
 {
     const QString empty = tr("Input can not be empty!");
     const QString zero = tr("Parameters can not be zero!");
-    if (m_edits.at(NameField)->text().isEmpty() || m_edits.at(Unit1)->text().isEmpty()
-        || m_edits.at(Scale1)->text().isEmpty()) {
+    if (edits.at(NameField)->text().isEmpty() || edits.at(Unit1)->text().isEmpty()
+        || edits.at(Scale1)->text().isEmpty()) {
         notice(empty);
         return -1;
     }
-    if (fieldValue(m_edits.at(Scale1)) == 0.0) {
+    if (fieldValue(edits.at(Scale1)) == 0.0) {
         notice(zero);
         return -2;
     }
-    if (!m_checks.at(0)->isChecked())
+    if (!checks.at(0)->isChecked())
         return 0;
-    const bool dim2Empty = m_edits.at(Unit2)->text().isEmpty() || m_edits.at(Scale2)->text().isEmpty();
-    if (fieldValue(m_edits.at(Scale2)) == 0.0) {
+    const bool dim2Empty = edits.at(Unit2)->text().isEmpty() || edits.at(Scale2)->text().isEmpty();
+    if (fieldValue(edits.at(Scale2)) == 0.0) {
         notice(zero);
         return -2;
     }
     if (dim3Used()) {
-        if (m_edits.at(Unit3)->text().isEmpty() || m_edits.at(Scale3)->text().isEmpty()) {
+        if (edits.at(Unit3)->text().isEmpty() || edits.at(Scale3)->text().isEmpty()) {
             notice(empty);
             return -1;
         }
-        if (fieldValue(m_edits.at(Scale3)) == 0.0) {
+        if (fieldValue(edits.at(Scale3)) == 0.0) {
             notice(zero);
             return -2;
         }
@@ -75,28 +75,28 @@ int gSensorEditWidget::checkInput()
 
 double gSensorEditWidget::storedFigure(int field, int dimension) const
 {
-    return storedFromText(m_current, m_edits.at(NameField)->text(), m_direction->currentIndex(), dimension,
-                            m_edits.at(field)->text());
+    return storedFromText(selectedSensor, edits.at(NameField)->text(), directionBox->currentIndex(), dimension,
+                            edits.at(field)->text());
 }
 
 SensorRecord *gSensorEditWidget::recordFromFields() const
 {
     auto *record = new SensorRecord;
-    record->name = m_edits.at(NameField)->text();
-    record->direction = m_direction->currentIndex();
+    record->name = edits.at(NameField)->text();
+    record->direction = directionBox->currentIndex();
     int dimensions = 1;
     if (dim2Used())
         dimensions = dim3Used() ? 3 : 2;
     for (int d = 0; d < dimensions; ++d) {
         record->sensitivities.append(storedFigure(Scale1 + d, d));
-        record->units.append(m_edits.at(Unit1 + d)->text());
+        record->units.append(edits.at(Unit1 + d)->text());
     }
     return record;
 }
 
 SensorRecord *gSensorEditWidget::findByName(const QString &name) const
 {
-    for (SensorRecord *sensor : qAsConst(*m_sensors))
+    for (SensorRecord *sensor : qAsConst(*sensorList))
         if (sensor->name == name)
             return sensor;
     return nullptr;
@@ -114,46 +114,46 @@ void gSensorEditWidget::updateInPlace(SensorRecord *sensor, const SensorRecord &
 
 void gSensorEditWidget::writeFile()
 {
-    if (saveSensors(sensorFileName(), m_sensors) != 0)
+    if (saveSensors(sensorFileName(), sensorList) != 0)
         notice(tr("The sensor table could not be written to %1; the changes hold until the program ends.")
                    .arg(sensorFileName()));
 }
 
 void gSensorEditWidget::saveDim()
 {
-    if (!m_sensors || checkInput() != 0)
+    if (!sensorList || checkInput() != 0)
         return;
     SensorRecord *edited = recordFromFields();
     SensorRecord *existing = findByName(edited->name);
     if (existing) {
-        m_current = existing;
+        selectedSensor = existing;
         updateInPlace(existing, *edited);
         delete edited;
-        emit dataChanged(m_model->index(0, 0), m_model->index(m_sensors->size() - 1, m_model->columnCount() - 1));
+        emit dataChanged(sensorModel->index(0, 0), sensorModel->index(sensorList->size() - 1, sensorModel->columnCount() - 1));
     } else {
-        m_sensors->append(edited);
-        m_model->insertRows(m_sensors->size() - 1, 1);
+        sensorList->append(edited);
+        sensorModel->insertRows(sensorList->size() - 1, 1);
     }
     writeFile();
 }
 
 void gSensorEditWidget::deleteButtonAction()
 {
-    if (!m_sensors || m_sensors->size() <= 1)
+    if (!sensorList || sensorList->size() <= 1)
         return;
-    const QString name = m_edits.at(NameField)->text();
+    const QString name = edits.at(NameField)->text();
     bool deleted = false;
     int i = 0;
     // The last sensor always stays: devices take their sensors from this list.
-    while (i < m_sensors->size() && m_sensors->size() > 1) {
-        if (m_sensors->at(i)->name != name) {
+    while (i < sensorList->size() && sensorList->size() > 1) {
+        if (sensorList->at(i)->name != name) {
             ++i;
             continue;
         }
         // The record is only taken out: channels may still point at it.
-        m_sensors->remove(i);
-        m_model->removeRows(i, 1);
-        m_current = i < m_sensors->size() ? m_sensors->at(i) : m_sensors->last();
+        sensorList->remove(i);
+        sensorModel->removeRows(i, 1);
+        selectedSensor = i < sensorList->size() ? sensorList->at(i) : sensorList->last();
         showSensor();
         deleted = true;
         // i now holds the next sensor, which may bear the same name.

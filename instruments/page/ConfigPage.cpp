@@ -57,18 +57,18 @@ double firstCalibrationK(const QVector<TDeviceChannel *> &channels, int channel,
 
 } // namespace
 
-ConfigPage::ConfigPage() : m_bytes(kBytes, '\0') {}
+ConfigPage::ConfigPage() : pageBytes(kBytes, '\0') {}
 
-ConfigPage::ConfigPage(const QByteArray &bytes) : m_bytes(bytes.left(kBytes))
+ConfigPage::ConfigPage(const QByteArray &bytes) : pageBytes(bytes.left(kBytes))
 {
-    if (m_bytes.size() < kBytes)
-        m_bytes.append(QByteArray(kBytes - m_bytes.size(), '\0'));
+    if (pageBytes.size() < kBytes)
+        pageBytes.append(QByteArray(kBytes - pageBytes.size(), '\0'));
 }
 
 TDeviceInfo ConfigPage::info() const
 {
     TDeviceInfo info;
-    std::memcpy(&info, m_bytes.constData(), sizeof info);
+    std::memcpy(&info, pageBytes.constData(), sizeof info);
     return info;
 }
 
@@ -76,7 +76,7 @@ quint16 ConfigPage::word(int offset) const
 {
     if (offset < 0 || offset + 2 > kBytes)
         return 0;
-    return qFromLittleEndian<quint16>(m_bytes.constData() + offset);
+    return qFromLittleEndian<quint16>(pageBytes.constData() + offset);
 }
 
 bool ConfigPage::infoValid() const
@@ -91,24 +91,24 @@ bool ConfigPage::bodyValid() const
 
 double ConfigPage::doubleAt(int offset) const
 {
-    return le::readDouble(reinterpret_cast<const unsigned char *>(m_bytes.constData()) + offset);
+    return le::readDouble(reinterpret_cast<const unsigned char *>(pageBytes.constData()) + offset);
 }
 
 void ConfigPage::putDouble(int offset, double value)
 {
-    le::writeDouble(reinterpret_cast<unsigned char *>(m_bytes.data()) + offset, value);
+    le::writeDouble(reinterpret_cast<unsigned char *>(pageBytes.data()) + offset, value);
 }
 
 void ConfigPage::putWord(int offset, quint16 value)
 {
-    qToLittleEndian(value, m_bytes.data() + offset);
+    qToLittleEndian(value, pageBytes.data() + offset);
 }
 
 void ConfigPage::putText(int offset, int fieldBytes, const char *text)
 {
     const int length = qMin(int(qstrlen(text)), fieldBytes - 1);
-    std::memcpy(m_bytes.data() + offset, text, size_t(length));
-    m_bytes[offset + length] = '\0';
+    std::memcpy(pageBytes.data() + offset, text, size_t(length));
+    pageBytes[offset + length] = '\0';
 }
 
 double ConfigPage::powerOffVoltage() const { return doubleAt(kPowerOffAt); }
@@ -121,7 +121,7 @@ TDevicePageChannel ConfigPage::channel(int index) const
     if (index < 0 || index >= kChannels)
         return record;
     const int at = kChannelOffset + kChannelBytes * index;
-    const char *base = m_bytes.constData() + at;
+    const char *base = pageBytes.constData() + at;
     std::memcpy(record.name, base + kNameAt, kTextField);
     record.reserved = word(at + kReservedAt);
     std::memcpy(record.firstRangeText, base + kFirstTextAt, kTextField);
@@ -143,7 +143,7 @@ void ConfigPage::setChannel(int index, const TDevicePageChannel &record)
     if (index < 0 || index >= kChannels)
         return;
     const int at = kChannelOffset + kChannelBytes * index;
-    char *base = m_bytes.data() + at;
+    char *base = pageBytes.data() + at;
     std::memcpy(base + kNameAt, record.name, kTextField);
     putWord(at + kReservedAt, record.reserved);
     std::memcpy(base + kFirstTextAt, record.firstRangeText, kTextField);
@@ -165,7 +165,7 @@ void ConfigPage::takeInto(TDeviceDimRecord *record, TDeviceInfo *info) const
         *info = this->info();
     if (!record || !infoValid())
         return;
-    const char *page = m_bytes.constData();
+    const char *page = pageBytes.constData();
     copyText(record->model, sizeof record->model, page + kModelAt, kInfoTextBytes);
     copyText(record->hardwareVersion, sizeof record->hardwareVersion, page + kHardwareAt, kInfoTextBytes);
     copyText(record->firmwareVersion, sizeof record->firmwareVersion, page + kFirmwareAt, kInfoTextBytes);
@@ -217,7 +217,7 @@ void ConfigPage::rebuildBody(const TDeviceDimRecord &record, const TDeviceInfo &
         // The record's name keeps a zero within its 20 bytes; bytes 20 and 21 are zero.
         char name[kTextField] = {};
         copyText(name, TDeviceDimRecord::kNameBytes, record.sensorNames[i], TDeviceDimRecord::kNameBytes);
-        std::memcpy(m_bytes.data() + at + kSensorNameAt, name, kTextField);
+        std::memcpy(pageBytes.data() + at + kSensorNameAt, name, kTextField);
         putDouble(at + kSensitivityAt, 1.0);
     }
 }
@@ -226,6 +226,6 @@ QByteArray ConfigPage::pageToWrite(const TDeviceInfo &info, const ConfigPage &st
 {
     QByteArray page(kBytes, '\0');
     std::memcpy(page.data(), &info, sizeof info);
-    std::memcpy(page.data() + kBodyOffset, stored.m_bytes.constData() + kBodyOffset, size_t(kBytes - kBodyOffset));
+    std::memcpy(page.data() + kBodyOffset, stored.pageBytes.constData() + kBodyOffset, size_t(kBytes - kBodyOffset));
     return page;
 }

@@ -31,7 +31,7 @@ public:
     // Takes the bytes of a page; a short image is padded with zeros, a long one cut.
     explicit ConfigPage(const QByteArray &bytes);
 
-    const QByteArray &bytes() const { return m_bytes; }
+    const QByteArray &bytes() const { return pageBytes; }
 
     TDeviceInfo info() const;
     bool infoValid() const;
@@ -69,5 +69,5 @@ private:
     // Writes `text` and its terminating zero; the rest of the field keeps its bytes.
     void putText(int offset, int fieldBytes, const char *text);
 
-    QByteArray m_bytes;
+    QByteArray pageBytes;
 };

@@ -26,47 +26,47 @@ class SimulatedInstrument
 public:
     SimulatedInstrument(const QString &productId, const QString &serial);
 
-    QString productId() const { return m_productId; }
-    QString serial() const { return m_serial; }
+    QString productId() const { return usbProductId; }
+    QString serial() const { return serialNumber; }
     // "USB\VID_5188&PID_<product>\<serial>", as the listing reports it.
     QString usbId() const;
 
     // Storage written and read by the commands.
-    QByteArray page() const { return m_page; }
+    QByteArray page() const { return configBytes; }
     void setPage(const QByteArray &page);   // padded with zeros or cut to 1024 bytes
     // The last block a data-out opcode (E1, E3, E8, EA, EB, EC) carried; empty before.
-    QByteArray lastBlock(int opcode) const { return m_lastBlocks.value(opcode); }
+    QByteArray lastBlock(int opcode) const { return lastBlocks.value(opcode); }
     QByteArray parameterBlock() const;       // the last E8/EA block
-    TDeviceClock clock() const { return m_clock; }
-    void setClock(const TDeviceClock &clock) { m_clock = clock; }
-    quint32 sampleCount() const { return m_sampleCount; }
-    quint32 acqCounter() const { return m_acqCounter; }
-    void setAcqCounter(quint32 counter) { m_acqCounter = counter; }
-    void setStatusValue(quint8 value) { m_statusValue = value; }
-    int prepareCount() const { return m_prepareCount; }
-    int lastPrepareParameter() const { return m_lastPrepareParameter; }
-    int startCount() const { return m_startCount; }
+    TDeviceClock clock() const { return deviceClock; }
+    void setClock(const TDeviceClock &clock) { deviceClock = clock; }
+    quint32 sampleCount() const { return sampleTotal; }
+    quint32 acqCounter() const { return acquisitionCount; }
+    void setAcqCounter(quint32 counter) { acquisitionCount = counter; }
+    void setStatusValue(quint8 value) { statusValue = value; }
+    int prepareCount() const { return preparesSeen; }
+    int lastPrepareParameter() const { return lastPrepareValue; }
+    int startCount() const { return startsSeen; }
 
     // The sample stream of one run: recordBytes in all, bytesPerPoll more of
     // them ready at each bytes-ready poll (0: the whole record at the first).
-    void setRecordBytes(qint64 bytes) { m_recordBytes = qMax<qint64>(0, bytes); }
-    void setBytesPerPoll(qint64 bytes) { m_bytesPerPoll = qMax<qint64>(0, bytes); }
+    void setRecordBytes(qint64 bytes) { recordBytes = qMax<qint64>(0, bytes); }
+    void setBytesPerPoll(qint64 bytes) { bytesPerPoll = qMax<qint64>(0, bytes); }
     // The value of the stream byte at a position (default: a fixed pattern).
-    void setSampleSource(std::function<unsigned char(qint64)> source) { m_sampleSource = std::move(source); }
-    qint64 bytesRead() const { return m_readPos; }
+    void setSampleSource(std::function<unsigned char(qint64)> source) { sampleSource = std::move(source); }
+    qint64 bytesRead() const { return readPos; }
     static unsigned char patternByte(qint64 position);
 
     // What an instrument kind does with a parameter block (E8/EA) it is sent:
     // a personality decodes it and sets the run's record length and waveform
     // through setRecordBytes/setSampleSource. Called after the block is kept.
     using ParameterBlockHandler = std::function<void(SimulatedInstrument &, const QByteArray &block)>;
-    void setParameterBlockHandler(ParameterBlockHandler handler) { m_parameterBlockHandler = std::move(handler); }
+    void setParameterBlockHandler(ParameterBlockHandler handler) { parameterBlockHandler = std::move(handler); }
 
     // Faults: the commands with this opcode (any opcode for CannotOpen:
     // pass -1) fail after `after` commands of that opcode succeeded, `times`
     // times (-1: from then on).
     void injectFault(int opcode, SimulatedFault fault, int after = 0, int times = 1);
-    void clearFaults() { m_faults.clear(); }
+    void clearFaults() { faults.clear(); }
     // False while a CannotOpen fault for any opcode is pending: the node
     // cannot even be opened to be listed.
     bool canBeOpened() const;
@@ -89,24 +89,24 @@ private:
     ScsiResult sendSamples(const ScsiRequest &request);
     qint64 pollBytesReady();
 
-    QString m_productId;
-    QString m_serial;
-    QByteArray m_page;
-    QHash<int, QByteArray> m_lastBlocks;
-    TDeviceClock m_clock;
-    quint32 m_sampleCount = 1;
-    quint32 m_acqCounter = 0;
-    quint8 m_statusValue = 0;
-    int m_prepareCount = 0;
-    int m_lastPrepareParameter = 0;
-    int m_startCount = 0;
-    bool m_running = false;
-    qint64 m_recordBytes = 0;
-    qint64 m_bytesPerPoll = 0;
-    qint64 m_produced = 0;
-    qint64 m_readPos = 0;
-    std::function<unsigned char(qint64)> m_sampleSource;
-    ParameterBlockHandler m_parameterBlockHandler;
-    QVector<Fault> m_faults;
-    QHash<int, int> m_commandsSeen;
+    QString usbProductId;
+    QString serialNumber;
+    QByteArray configBytes;
+    QHash<int, QByteArray> lastBlocks;
+    TDeviceClock deviceClock;
+    quint32 sampleTotal = 1;
+    quint32 acquisitionCount = 0;
+    quint8 statusValue = 0;
+    int preparesSeen = 0;
+    int lastPrepareValue = 0;
+    int startsSeen = 0;
+    bool running = false;
+    qint64 recordBytes = 0;
+    qint64 bytesPerPoll = 0;
+    qint64 produced = 0;
+    qint64 readPos = 0;
+    std::function<unsigned char(qint64)> sampleSource;
+    ParameterBlockHandler parameterBlockHandler;
+    QVector<Fault> faults;
+    QHash<int, int> commandsSeen;
 };

@@ -4,36 +4,36 @@
 
 SimulatedInstrument &SimulatedScsiBus::attach(const QString &devicePath, const QString &productId, const QString &serial)
 {
-    QMutexLocker lock(&m_mutex);
-    const QString instance = serial.isEmpty() ? QStringLiteral("SIM%1").arg(m_nodes.size() + 1, 4, 10, QLatin1Char('0')) : serial;
+    QMutexLocker lock(&mutex);
+    const QString instance = serial.isEmpty() ? QStringLiteral("SIM%1").arg(nodes.size() + 1, 4, 10, QLatin1Char('0')) : serial;
     if (Node *existing = findNode(devicePath)) {
         existing->instrument = std::make_unique<SimulatedInstrument>(productId, instance);
         existing->attached = true;
         return *existing->instrument;
     }
-    m_nodes.push_back({devicePath, std::make_unique<SimulatedInstrument>(productId, instance), true});
-    return *m_nodes.back().instrument;
+    nodes.push_back({devicePath, std::make_unique<SimulatedInstrument>(productId, instance), true});
+    return *nodes.back().instrument;
 }
 
 void SimulatedScsiBus::detach(const QString &devicePath)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     if (Node *node = findNode(devicePath))
         node->attached = false;
 }
 
 SimulatedInstrument *SimulatedScsiBus::instrument(const QString &devicePath)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     Node *node = findNode(devicePath);
     return node ? node->instrument.get() : nullptr;
 }
 
 QStringList SimulatedScsiBus::devicePaths() const
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     QStringList paths;
-    for (const Node &node : m_nodes)
+    for (const Node &node : nodes)
         if (node.attached)
             paths.append(node.devicePath);
     return paths;
@@ -41,7 +41,7 @@ QStringList SimulatedScsiBus::devicePaths() const
 
 SimulatedScsiBus::Node *SimulatedScsiBus::findNode(const QString &devicePath)
 {
-    for (Node &node : m_nodes)
+    for (Node &node : nodes)
         if (node.devicePath == devicePath)
             return &node;
     return nullptr;
@@ -49,7 +49,7 @@ SimulatedScsiBus::Node *SimulatedScsiBus::findNode(const QString &devicePath)
 
 ScsiResult SimulatedScsiBus::execute(const ScsiRequest &request)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&mutex);
     LoggedCommand entry{request.devicePath,
                         QByteArray(reinterpret_cast<const char *>(request.cdb), sizeof request.cdb),
                         request.direction,
@@ -65,20 +65,20 @@ ScsiResult SimulatedScsiBus::execute(const ScsiRequest &request)
     else
         result = node->instrument->answer(request);
     entry.outcome = result.outcome;
-    m_log.append(entry);
+    commandLog.append(entry);
     return result;
 }
 
 QVector<UsbDriveEntry> SimulatedScsiBus::listUsbDrives()
 {
-    QMutexLocker lock(&m_mutex);
-    m_skipped.clear();
+    QMutexLocker lock(&mutex);
+    skipped.clear();
     QVector<UsbDriveEntry> entries;
-    for (Node &node : m_nodes) {
+    for (Node &node : nodes) {
         if (!node.attached)
             continue;
         if (!node.instrument->canBeOpened()) {
-            m_skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing")
+            skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing")
                                  .arg(node.devicePath, node.instrument->usbId()));
             continue;
         }
@@ -89,12 +89,12 @@ QVector<UsbDriveEntry> SimulatedScsiBus::listUsbDrives()
 
 QVector<SimulatedScsiBus::LoggedCommand> SimulatedScsiBus::log() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_log;
+    QMutexLocker lock(&mutex);
+    return commandLog;
 }
 
 void SimulatedScsiBus::clearLog()
 {
-    QMutexLocker lock(&m_mutex);
-    m_log.clear();
+    QMutexLocker lock(&mutex);
+    commandLog.clear();
 }

@@ -57,7 +57,7 @@ private:
     };
     Node *findNode(const QString &devicePath);
 
-    mutable QMutex m_mutex;
-    std::vector<Node> m_nodes;
-    QVector<LoggedCommand> m_log;
+    mutable QMutex mutex;
+    std::vector<Node> nodes;
+    QVector<LoggedCommand> commandLog;
 };

@@ -87,7 +87,7 @@ QStringList nodeNamesInOrder(const QDir &classDir)
 }
 
 SysfsUsbDriveListing::SysfsUsbDriveListing(const QString &sysRoot, const QString &devRoot)
-    : m_sysRoot(sysRoot), m_devRoot(devRoot)
+    : sysfsFolder(sysRoot), devFolder(devRoot)
 {
 }
 
@@ -98,25 +98,25 @@ QString SysfsUsbDriveListing::usbDeviceId(const QString &vendor, const QString &
 
 QVector<UsbDriveEntry> SysfsUsbDriveListing::listUsbDrives()
 {
-    m_skipped.clear();
+    skipped.clear();
     QVector<UsbDriveEntry> entries;
     QSet<QString> usbDevicesSeen;
-    const QDir classDir(m_sysRoot + QStringLiteral("/class/scsi_generic"));
+    const QDir classDir(sysfsFolder + QStringLiteral("/class/scsi_generic"));
     for (const QString &name : nodeNamesInOrder(classDir)) {
         const QString scsiDevice = QFileInfo(classDir.filePath(name + QStringLiteral("/device"))).canonicalFilePath();
         UsbDevice usb;
-        if (scsiDevice.isEmpty() || !findUsbParent(scsiDevice, m_sysRoot, &usb))
+        if (scsiDevice.isEmpty() || !findUsbParent(scsiDevice, sysfsFolder, &usb))
             continue;   // not on USB: a built-in disk or drive
         // A device with several logical units gives several nodes; the
         // instrument answers on its first.
         if (usbDevicesSeen.contains(usb.folder))
             continue;
-        const QString node = m_devRoot + QLatin1Char('/') + name;
+        const QString node = devFolder + QLatin1Char('/') + name;
         // Only the instruments' nodes are opened: other devices are listed
         // as they are (no finder takes them) and left alone.
         const bool instrument = usb.vendor.compare(QLatin1String(kInstrumentVendor), Qt::CaseInsensitive) == 0;
         if (instrument && !canOpenReadWrite(node)) {
-            m_skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing").arg(node, usb.id));
+            skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing").arg(node, usb.id));
             continue;
         }
         usbDevicesSeen.insert(usb.folder);

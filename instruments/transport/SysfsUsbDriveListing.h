@@ -19,6 +19,6 @@ public:
     static QString usbDeviceId(const QString &vendor, const QString &product, const QString &serial);
 
 private:
-    QString m_sysRoot;
-    QString m_devRoot;
+    QString sysfsFolder;
+    QString devFolder;
 };

@@ -24,8 +24,8 @@ public:
     // skippedNodes(), and the listing goes on.
     virtual QVector<UsbDriveEntry> listUsbDrives() = 0;
     // The nodes the last listing left out, each with the reason.
-    QStringList skippedNodes() const { return m_skipped; }
+    QStringList skippedNodes() const { return skipped; }
 
 protected:
-    QStringList m_skipped;
+    QStringList skipped;
 };

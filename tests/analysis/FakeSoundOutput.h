@@ -16,19 +16,19 @@ struct FakeSoundState
 class FakeSoundOutput : public SoundOutput
 {
 public:
-    FakeSoundOutput(FakeSoundState *state, const QString &folder) : m_state(state), m_folder(folder) {}
+    FakeSoundOutput(FakeSoundState *state, const QString &folder) : sharedState(state), folderPath(folder) {}
 
-    bool isPlaying() const override { return m_state->playing; }
-    void release() override { ++m_state->releases; }
+    bool isPlaying() const override { return sharedState->playing; }
+    void release() override { ++sharedState->releases; }
     bool play(const QString &path, QString * = nullptr) override
     {
-        m_state->played << path;
-        m_state->playing = true;
+        sharedState->played << path;
+        sharedState->playing = true;
         return true;
     }
-    QString folder() const override { return m_folder; }
+    QString folder() const override { return folderPath; }
 
 private:
-    FakeSoundState *m_state;
-    QString m_folder;
+    FakeSoundState *sharedState;
+    QString folderPath;
 };

@@ -21,7 +21,7 @@ public:
 
     ModalAnswerer& then(Handler handler)
     {
-        m_handlers.push(std::move(handler));
+        handlers.push(std::move(handler));
         return *this;
     }
 
@@ -31,7 +31,7 @@ public:
         return then([path, this](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog) {
-                m_unexpected << w->metaObject()->className();
+                unexpectedDialogs << w->metaObject()->className();
                 w->close();
                 return;
             }
@@ -51,11 +51,11 @@ public:
         return then([this](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box) {
-                m_unexpected << w->metaObject()->className();
+                unexpectedDialogs << w->metaObject()->className();
                 w->close();
                 return;
             }
-            m_messages << box->text();
+            seenMessages << box->text();
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -73,9 +73,9 @@ public:
         timer.stop();
     }
 
-    QStringList messages() const { return m_messages; }
-    QStringList unexpected() const { return m_unexpected; }
-    bool allAnswered() const { return m_handlers.empty(); }
+    QStringList messages() const { return seenMessages; }
+    QStringList unexpected() const { return unexpectedDialogs; }
+    bool allAnswered() const { return handlers.empty(); }
 
 private:
     void answer()
@@ -83,29 +83,29 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        if (modal == m_last) {
+        if (modal == last) {
             // A dialog the handler could not close would hang the test.
-            if (m_sinceAnswer.elapsed() > 5000) {
-                m_unexpected << QStringLiteral("unanswered ") + modal->metaObject()->className();
+            if (sinceAnswer.elapsed() > 5000) {
+                unexpectedDialogs << QStringLiteral("unanswered ") + modal->metaObject()->className();
                 modal->close();
             }
             return;
         }
-        m_sinceAnswer.start();
-        m_last = modal;
-        if (m_handlers.empty()) {
-            m_unexpected << modal->metaObject()->className();
+        sinceAnswer.start();
+        last = modal;
+        if (handlers.empty()) {
+            unexpectedDialogs << modal->metaObject()->className();
             modal->close();
             return;
         }
-        Handler handler = std::move(m_handlers.front());
-        m_handlers.pop();
+        Handler handler = std::move(handlers.front());
+        handlers.pop();
         handler(modal);
     }
 
-    std::queue<Handler> m_handlers;
-    QPointer<QWidget> m_last;
-    QElapsedTimer m_sinceAnswer;
-    QStringList m_messages;
-    QStringList m_unexpected;
+    std::queue<Handler> handlers;
+    QPointer<QWidget> last;
+    QElapsedTimer sinceAnswer;
+    QStringList seenMessages;
+    QStringList unexpectedDialogs;
 };

@@ -105,35 +105,35 @@ struct ReportUnderTest
 class TemporaryFolderWatch
 {
 public:
-    TemporaryFolderWatch() : m_saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_folder.path())); }
-    ~TemporaryFolderWatch() { qputenv("TMPDIR", m_saved); }
+    TemporaryFolderWatch() : saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(tempFolder.path())); }
+    ~TemporaryFolderWatch() { qputenv("TMPDIR", saved); }
     QStringList leftOver() const
     {
-        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(tempFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
 private:
-    QTemporaryDir m_folder;
-    QByteArray m_saved;
+    QTemporaryDir tempFolder;
+    QByteArray saved;
 };
 
 } // namespace
 
 void ReportOutputTest::initTestCase()
 {
-    m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
 }
 
 void ReportOutputTest::pdfKeepsChineseAsText()
 {
-    if (m_pdftotext.isEmpty())
+    if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) not installed");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("报告.pdf"));
     ReportUnderTest report;
     QCOMPARE(report.exportTo("BtnWord", path), QStringList());
     QCOMPARE(fileHead(path, 5), QByteArray("%PDF-"));
-    const QString text = runTool(m_pdftotext, { path, QStringLiteral("-") });
+    const QString text = runTool(pdftotext, { path, QStringLiteral("-") });
     for (const char *expected : { "爆破振动测试报告", "数据评估", "Ya振动速度超出", "12.346", "白天,Na 通道噪声小于90dB(A)" })
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "报告.pdf" });

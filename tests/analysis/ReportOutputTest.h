@@ -24,5 +24,5 @@ private slots:
     void libreOfficeConverts();
 
 private:
-    QString m_pdftotext;
+    QString pdftotext;
 };

@@ -86,30 +86,30 @@ ReportRoadTest::~ReportRoadTest() = default;
 void ReportRoadTest::initTestCase()
 {
     Q_INIT_RESOURCE(brantel);
-    QVERIFY(m_work.isValid());
-    QDir::setCurrent(m_work.path()); // the sensor table goes here
-    QVERIFY(m_translator.load(QStringLiteral(":/qm/Dravonel_en.qm")));
-    const QString folder = m_work.filePath(QStringLiteral("recordings"));
+    QVERIFY(work.isValid());
+    QDir::setCurrent(work.path()); // the sensor table goes here
+    QVERIFY(windowTranslator.load(QStringLiteral(":/qm/Dravonel_en.qm")));
+    const QString folder = work.filePath(QStringLiteral("recordings"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/blast.rvd");
     QVERIFY(writeRecording(path));
 
     auto chooser = std::make_unique<FixedChooser>();
     chooser->answer = { folder, path };
-    m_chooser = std::move(chooser);
-    m_window = std::make_unique<MyMainWindow>(&m_translator);
-    m_window->setFileChooser(m_chooser.get());
-    m_window->resize(1200, 800);
-    m_window->show();
-    m_window->fileRibbon()->ui->BtnNative->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->recordData()->header.channelCount == kChannels
-                                 && !m_window->reader()->isBusy(),
+    scriptedChooser = std::move(chooser);
+    window = std::make_unique<MyMainWindow>(&windowTranslator);
+    window->setFileChooser(scriptedChooser.get());
+    window->resize(1200, 800);
+    window->show();
+    window->fileRibbon()->ui->BtnNative->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->recordData()->header.channelCount == kChannels
+                                 && !window->reader()->isBusy(),
                              20000);
 }
 
 void ReportRoadTest::cleanupTestCase()
 {
-    m_window.reset();
+    window.reset();
 }
 
 // Presses the report button; in the settings unticks the given boxes and
@@ -158,7 +158,7 @@ QStringList ReportRoadTest::runReport(const QVector<int> &untick, QString *pdfPa
     });
     driver.start();
     watchdog.start(30000);
-    m_window->assessRibbon()->ui->BtnReport->click();
+    window->assessRibbon()->ui->BtnReport->click();
     driver.stop();
     watchdog.stop();
     if (!unexpected.isEmpty() || seen != QStringList{ "ReportSetDlg", "ReportPrintImageDlg", "ReportPrintDlg" })
@@ -168,8 +168,8 @@ QStringList ReportRoadTest::runReport(const QVector<int> &untick, QString *pdfPa
 
 void ReportRoadTest::reportFromTheButton()
 {
-    const TRecordData &record = *m_window->recordData();
-    QString pdf = m_work.filePath(QStringLiteral("road.pdf"));
+    const TRecordData &record = *window->recordData();
+    QString pdf = work.filePath(QStringLiteral("road.pdf"));
     int pictures = 0;
     // X2 and N2 left out.
     const QStringList lines = runReport({ 5, 8 }, &pdf, &pictures);
@@ -206,11 +206,11 @@ void ReportRoadTest::reportFromTheButton()
 
 void ReportRoadTest::reportInEnglish()
 {
-    QCoreApplication::installTranslator(&m_translator);
-    QString pdf = m_work.filePath(QStringLiteral("road-en.pdf"));
+    QCoreApplication::installTranslator(&windowTranslator);
+    QString pdf = work.filePath(QStringLiteral("road-en.pdf"));
     int pictures = 0;
     const QStringList lines = runReport({ 2, 3, 4, 5, 6, 7, 8 }, &pdf, &pictures);
-    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::removeTranslator(&windowTranslator);
     QCOMPARE(pictures, 1);
     QCOMPARE(lines.value(1), QStringLiteral("Device Name:BR-road"));
     QVERIFY(lines.contains(QStringLiteral("Maximum value(cm/s)")));
@@ -236,7 +236,7 @@ void ReportRoadTest::cancelledSettingsEndTheCommand()
             dialog->close();
     });
     driver.start();
-    m_window->assessRibbon()->ui->BtnReport->click();
+    window->assessRibbon()->ui->BtnReport->click();
     driver.stop();
     QCOMPARE(seen, QStringList{ "ReportSetDlg" });
 }

@@ -30,8 +30,8 @@ private slots:
 private:
     QStringList runReport(const QVector<int> &untick, QString *pdfPath, int *pictures);
 
-    QTemporaryDir m_work;
-    QTranslator m_translator;
-    std::unique_ptr<FileChooser> m_chooser;
-    std::unique_ptr<MyMainWindow> m_window;
+    QTemporaryDir work;
+    QTranslator windowTranslator;
+    std::unique_ptr<FileChooser> scriptedChooser;
+    std::unique_ptr<MyMainWindow> window;
 };

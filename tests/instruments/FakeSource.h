@@ -16,7 +16,7 @@ class FakeSource : public TDeviceAbstract
 {
 public:
     explicit FakeSource(QVector<SensorRecord *> *sensors, bool withCounter = false)
-        : TDeviceAbstract(QStringLiteral("/dev/fake")), m_withCounter(withCounter)
+        : TDeviceAbstract(QStringLiteral("/dev/fake")), hasCounter(withCounter)
     {
         setName(QStringLiteral("Fake4"));
         SensorRecord *first = sensors && !sensors->isEmpty() ? sensors->first() : nullptr;
@@ -42,7 +42,7 @@ public:
         lastWorkParamMode = mode;
         return 0;
     }
-    int hasAcqCounter() override { return m_withCounter ? 1 : 0; }
+    int hasAcqCounter() override { return hasCounter ? 1 : 0; }
     int sampleCount() override { return counter; }
     int setSampleCount(int count) override
     {
@@ -162,5 +162,5 @@ private:
         workModes()->append(m);
     }
 
-    bool m_withCounter = false;
+    bool hasCounter = false;
 };

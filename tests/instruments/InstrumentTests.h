@@ -40,7 +40,7 @@ private slots:
     void failedWriteIsReported();
 
 private:
-    QString m_oldDir;
+    QString oldDir;
 };
 
 class ChannelTableTest : public QObject
@@ -112,7 +112,7 @@ private slots:
     void sourceOutlivesTheDialog();
 
 private:
-    QString m_oldDir;
+    QString oldDir;
 };
 
 class CalTableTest : public QObject

@@ -26,7 +26,7 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
         sensor->name = QStringLiteral("S%1").arg(c + 1);
         sensor->sensitivities = {1.0};
         sensor->units = QStringList{QStringLiteral("V")};
-        m_sensors.append(sensor);
+        sensorList.append(sensor);
         auto *channel = new TDeviceChannel;
         channel->number = c + 1;
         channel->name = QStringLiteral("CH%1").arg(c + 1);
@@ -51,7 +51,7 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
 
 ScriptedSource::~ScriptedSource()
 {
-    qDeleteAll(m_sensors);
+    qDeleteAll(sensorList);
 }
 
 TDeviceWorkMode *ScriptedSource::addMode(int id, TDeviceWorkSetting *setting, bool owner)
@@ -92,7 +92,7 @@ int ScriptedSource::writeWorkParam(TDeviceWorkMode *mode)
 int ScriptedSource::prepareAcq()
 {
     ++prepareCalls;
-    m_polls = 0;
+    polls = 0;
     return script.prepareResult;
 }
 
@@ -100,7 +100,7 @@ int ScriptedSource::dataAvailable()
 {
     if (script.failure == Failure::AvailableNegative && dataPos() >= script.failFromByte)
         return -1;
-    if (script.neverTriggers || m_polls++ < script.pollsBeforeTrigger)
+    if (script.neverTriggers || polls++ < script.pollsBeforeTrigger)
         return 0;
     return dataSize() - dataPos();
 }

@@ -61,6 +61,6 @@ public:
 private:
     TDeviceWorkMode *addMode(int id, TDeviceWorkSetting *setting, bool owner);
 
-    std::atomic<int> m_polls{0};
-    QVector<SensorRecord *> m_sensors;
+    std::atomic<int> polls{0};
+    QVector<SensorRecord *> sensorList;
 };

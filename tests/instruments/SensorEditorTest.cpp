@@ -71,13 +71,13 @@ SensorRecord *sensor(const QString &name, QVector<double> s, QStringList u, int 
 void SensorEditorTest::init()
 {
     workDir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
+    oldDir = QDir::currentPath();
     QDir::setCurrent(workDir->path());
 }
 
 void SensorEditorTest::cleanup()
 {
-    QDir::setCurrent(m_oldDir);
+    QDir::setCurrent(oldDir);
     workDir.reset();
 }
 

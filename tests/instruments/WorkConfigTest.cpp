@@ -71,13 +71,13 @@ void clickOk(QWidget *modal)
 void WorkConfigTest::init()
 {
     workDir = std::make_unique<QTemporaryDir>();
-    m_oldDir = QDir::currentPath();
+    oldDir = QDir::currentPath();
     QDir::setCurrent(workDir->path());
 }
 
 void WorkConfigTest::cleanup()
 {
-    QDir::setCurrent(m_oldDir);
+    QDir::setCurrent(oldDir);
     workDir.reset();
 }
 

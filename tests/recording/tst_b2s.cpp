@@ -14,12 +14,12 @@
 
 void TestB2s::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
 }
 
 int TestB2s::read(const QByteArray &bytes, FileTool &tool, const QString &name)
 {
-    const QString file = m_dir.filePath(name);
+    const QString file = dir.filePath(name);
     if (!RvdBytes::writeFile(file, bytes))
         return -100;
     tool.setFileName(file);
@@ -193,7 +193,7 @@ void TestB2s::refusedFiles()
 void TestB2s::neverWritten()
 {
     FileTool tool;
-    const QString target = m_dir.filePath(QStringLiteral("out.b2s"));
+    const QString target = dir.filePath(QStringLiteral("out.b2s"));
     tool.setSaveFileName(target);
     QCOMPARE(tool.save(), 0);
     QVERIFY(!QFile::exists(target));

@@ -22,5 +22,5 @@ private slots:
 private:
     // Reads bytes as a .b2s file; the tool's header image, offset and size result.
     int read(const QByteArray &bytes, FileTool &tool, const QString &name = QStringLiteral("rec.b2s"));
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };

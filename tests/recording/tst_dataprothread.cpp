@@ -46,12 +46,12 @@ bool readInto(DataProThread &thread, TRecordData &record, const QString &path)
 
 QString TestDataProThread::path(const QString &name) const
 {
-    return m_dir.filePath(name);
+    return dir.filePath(name);
 }
 
 void TestDataProThread::init()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
 }
 
 void TestDataProThread::calibratesIntoTheChosenUnit_data()

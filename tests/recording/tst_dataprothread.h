@@ -19,6 +19,6 @@ private slots:
     void hugeClaimedHeaderIsRefusedWithoutReadingIt();
     void exhaustedMemoryRefusesTheRead();
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
     QString path(const QString &name) const;
 };

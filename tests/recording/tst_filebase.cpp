@@ -63,25 +63,25 @@ const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
 
 QString TestFileBase::path(const QString &name) const
 {
-    return m_dir.filePath(name);
+    return dir.filePath(name);
 }
 
 void TestFileBase::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
     auto *sensor = new SensorRecord;
     sensor->name = QStringLiteral("table sensor");
     sensor->sensitivities = {1.0};
     sensor->units = QStringList{QStringLiteral("cm/s")};
-    m_sensorTable.append(sensor);
-    m_dialogs.reset(new NamedDialogFactory);
-    SourceDialogFactory::install(m_dialogs.get());
+    sensorRecords.append(sensor);
+    dialogs.reset(new NamedDialogFactory);
+    SourceDialogFactory::install(dialogs.get());
 }
 
 void TestFileBase::cleanupTestCase()
 {
     SourceDialogFactory::install(nullptr);
-    qDeleteAll(m_sensorTable);
+    qDeleteAll(sensorRecords);
 }
 
 void TestFileBase::roundTripOfWrittenRecording_data()
@@ -126,7 +126,7 @@ void TestFileBase::roundTripOfWrittenRecording()
     writer.setSaveFileName(path(QStringLiteral("round%1_%2.rvd").arg(bits).arg(interleave)));
     QCOMPARE(writer.save(), 0);
 
-    FileBase source(writer.saveFileName(), &m_sensorTable);
+    FileBase source(writer.saveFileName(), &sensorRecords);
     QCOMPARE(source.channelSettings()->size(), channels.size());
     QCOMPARE(source.samplesPerChannel(), samples);
     QCOMPARE(readLikeAcquisition(source), 0);
@@ -156,7 +156,7 @@ void TestFileBase::setUpFromRvdHeader()
     writer.setSaveFileName(path(QStringLiteral("setup.rvd")));
     QCOMPARE(writer.save(), 0);
 
-    FileBase source(writer.saveFileName(), &m_sensorTable);
+    FileBase source(writer.saveFileName(), &sensorRecords);
     QCOMPARE(source.deviceType(), 0);
     QCOMPARE(source.deviceName(), QStringLiteral("Packed24"));
     QCOMPARE(source.firmwareVersion(), QStringLiteral("1.0"));
@@ -181,7 +181,7 @@ void TestFileBase::setUpFromRvdHeader()
     QCOMPARE(all->name, QStringLiteral("CH1"));
     QCOMPARE(all->ranges.size(), 3);
     QCOMPARE(all->ranges[2]->text, QStringLiteral("-0.1V ~ +0.1V"));
-    QCOMPARE(all->sensor, m_sensorTable.first());
+    QCOMPARE(all->sensor, sensorRecords.first());
 
     QCOMPARE(source.channels()->size(), 2);
     const TDeviceChannel *second = source.channels()->at(1);
@@ -211,7 +211,7 @@ void TestFileBase::setUpFromTwoChannelB2s()
     const QString file = path(QStringLiteral("two.B2S"));
     QVERIFY(RvdBytes::writeFile(file, b2s.build()));
 
-    FileBase source(file, &m_sensorTable);
+    FileBase source(file, &sensorRecords);
     QCOMPARE(source.channels()->size(), 2);
     QCOMPARE(source.channels()->at(0)->name, QStringLiteral("CH1"));
     QCOMPARE(source.channels()->at(1)->name, QStringLiteral("CH2"));
@@ -238,7 +238,7 @@ void TestFileBase::b2sSamplesThroughSource()
     const QString file = path(QStringLiteral("one.b2s"));
     QVERIFY(RvdBytes::writeFile(file, b2s.build()));
 
-    FileBase source(file, &m_sensorTable);
+    FileBase source(file, &sensorRecords);
     QCOMPARE(source.samplesPerChannel(), 6);
     QCOMPARE(readLikeAcquisition(source), 0);
     const double factor = 1.2 / 8388607.0 / 0.5;
@@ -260,7 +260,7 @@ void TestFileBase::twoChannelB2sSamplesThroughSource()
     const QString file = path(QStringLiteral("pair.b2s"));
     QVERIFY(RvdBytes::writeFile(file, b2s.build()));
 
-    FileBase source(file, &m_sensorTable);
+    FileBase source(file, &sensorRecords);
     QCOMPARE(readLikeAcquisition(source), 0);
     const double volts = 12.0 / 8388607.0;
     const double expected[2][3] = {{(8388607 + 7) * volts / 0.5, 0.0, 1007 * volts / 0.5},
@@ -281,7 +281,7 @@ void TestFileBase::wavSamplesThroughSource()
     const QString file = path(QStringLiteral("two.wav"));
     QVERIFY(RvdBytes::writeFile(file, wav.build()));
 
-    FileBase source(file, &m_sensorTable);
+    FileBase source(file, &sensorRecords);
     QCOMPARE(source.deviceName(), QStringLiteral("SN TEST"));
     QCOMPARE(source.channels()->size(), 2);
     QCOMPARE(source.channels()->at(1)->name, QStringLiteral("CH2"));
@@ -315,7 +315,7 @@ void TestFileBase::unreadableFileGivesSourceWithoutChannels()
                                         FileStatus::Kind::Damaged, FileStatus::Kind::NotRecognised};
     for (int i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
-        FileBase source(file, &m_sensorTable);
+        FileBase source(file, &sensorRecords);
         QCOMPARE(source.fileTool().status().kind(), reasons[i]);
         QVERIFY(!source.fileTool().status().message().isEmpty());
         QVERIFY2(source.channels()->isEmpty(), qPrintable(file));
@@ -344,7 +344,7 @@ void TestFileBase::truncatedSamplesDecodeWhatLiesInside()
     QVERIFY(file.resize(file.size() - 5));
     file.close();
 
-    FileBase source(writer.saveFileName(), &m_sensorTable);
+    FileBase source(writer.saveFileName(), &sensorRecords);
     QCOMPARE(source.samplesPerChannel(), 7);   // 43 bytes / 3 / 2
     QCOMPARE(readLikeAcquisition(source), 0);
     // Three whole groups of two frames (36 bytes), and the first frame of
@@ -369,7 +369,7 @@ void TestFileBase::sensitivityZeroRefusesTheConversion()
         writer.setSaveFileName(path(QStringLiteral("sensitivity.rvd")));
         QCOMPARE(writer.save(), 0);
 
-        FileBase source(writer.saveFileName(), &m_sensorTable);
+        FileBase source(writer.saveFileName(), &sensorRecords);
         QCOMPARE(source.yUnit(), 3);
         const int result = readLikeAcquisition(source);
         if (sensitivity != 0.0) {

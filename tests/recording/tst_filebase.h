@@ -29,7 +29,7 @@ private slots:
     void sensitivityZeroRefusesTheConversion();
 private:
     QString path(const QString &name) const;
-    QTemporaryDir m_dir;
-    QVector<SensorRecord *> m_sensorTable;
-    std::unique_ptr<SourceDialogFactory> m_dialogs;
+    QTemporaryDir dir;
+    QVector<SensorRecord *> sensorRecords;
+    std::unique_ptr<SourceDialogFactory> dialogs;
 };

@@ -63,7 +63,7 @@ void TestRvdFormat::writerLaysOutEightChannels()
     for (int i = 0; i < 16; ++i)
         ramp[i] = i * 0.01;
     source.setValues(0, ramp);
-    const QString path = m_dir.filePath(QStringLiteral("eight.rvd"));
+    const QString path = dir.filePath(QStringLiteral("eight.rvd"));
     FileTool tool;
     tool.setDevice(&source);
     tool.setSaveFileName(path);
@@ -112,7 +112,7 @@ void TestRvdFormat::writerSkipsSwitchedOffChannels()
     auto list = channels(3);
     list[1].on = false;
     SyntheticSource source(QStringLiteral("Hestra12"), 1000.0, 4, list);
-    const QString path = m_dir.filePath(QStringLiteral("gap.rvd"));
+    const QString path = dir.filePath(QStringLiteral("gap.rvd"));
     FileTool tool;
     tool.setDevice(&source);
     tool.setSaveFileName(path);
@@ -151,7 +151,7 @@ void TestRvdFormat::writerDerivesLengthsFromChoices()
 void TestRvdFormat::writerWithoutSamplesLeavesHeaderOnly()
 {
     SyntheticSource source(QStringLiteral("Empty"), 1000.0, 0, channels(2));
-    const QString path = m_dir.filePath(QStringLiteral("empty.rvd"));
+    const QString path = dir.filePath(QStringLiteral("empty.rvd"));
     FileTool tool;
     tool.setDevice(&source);
     tool.setSaveFileName(path);
@@ -162,7 +162,7 @@ void TestRvdFormat::writerWithoutSamplesLeavesHeaderOnly()
 void TestRvdFormat::writerRefusesMissingPathOrSource()
 {
     FileTool noSource;
-    noSource.setSaveFileName(m_dir.filePath(QStringLiteral("x.rvd")));
+    noSource.setSaveFileName(dir.filePath(QStringLiteral("x.rvd")));
     QCOMPARE(noSource.writeRvd(), -1);
     SyntheticSource source(QStringLiteral("D"), 1000.0, 4, channels(1));
     FileTool noPath;
@@ -170,7 +170,7 @@ void TestRvdFormat::writerRefusesMissingPathOrSource()
     QCOMPARE(noPath.writeRvd(), -1);
     FileTool badFolder;
     badFolder.setDevice(&source);
-    badFolder.setSaveFileName(m_dir.filePath(QStringLiteral("missing/folder/x.rvd")));
+    badFolder.setSaveFileName(dir.filePath(QStringLiteral("missing/folder/x.rvd")));
     QCOMPARE(badFolder.save(), -1);
 }
 
@@ -178,7 +178,7 @@ void TestRvdFormat::headerReaderReadsWhatTheWriterWrote()
 {
     SyntheticSource source(QStringLiteral("Hestra16"), 51200.0, 32, channels(4));
     source.setPreTriggerMicroseconds(2500.0);
-    const QString path = m_dir.filePath(QStringLiteral("round.rvd"));
+    const QString path = dir.filePath(QStringLiteral("round.rvd"));
     FileTool writer;
     writer.setDevice(&source);
     writer.setSaveFileName(path);
@@ -231,7 +231,7 @@ void TestRvdFormat::identification()
     QByteArray bytes = layout.build();
     bytes[0] = first[0];
     bytes[1] = first[1];
-    const QString path = m_dir.filePath(QStringLiteral("ident.rvd"));
+    const QString path = dir.filePath(QStringLiteral("ident.rvd"));
     QVERIFY(RvdBytes::writeFile(path, bytes));
     LoadedRecordPart part;
     QCOMPARE(DataProThread::loadInto(path, 0, 1.0, part), accepted);
@@ -309,7 +309,7 @@ void TestRvdFormat::damagedFilesAreRefused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     QFETCH(FileStatus::Kind, toolKind);
-    const QString path = m_dir.filePath(QStringLiteral("damaged.rvd"));
+    const QString path = dir.filePath(QStringLiteral("damaged.rvd"));
     QVERIFY(RvdBytes::writeFile(path, bytes));
     LoadedRecordPart part;
     QString error;
@@ -346,7 +346,7 @@ void TestRvdFormat::suffixChoosesTheKind()
     QFETCH(int, readHeader);
     QCOMPARE(FileTool::suffix(path), suffix);
     FileTool tool;
-    tool.setFileName(m_dir.filePath(path));   // none of these files exist
+    tool.setFileName(dir.filePath(path));   // none of these files exist
     QCOMPARE(tool.readHeader(), readHeader);
 }
 

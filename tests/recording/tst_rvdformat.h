@@ -22,5 +22,5 @@ private slots:
     void suffixChoosesTheKind();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };

@@ -37,7 +37,7 @@ class DescribedSource : public TDeviceAbstract
 public:
     DescribedSource(const RvdBytes &file, const SourceExtras &extras, const QDate &date, const QTime &time,
                     int bits)
-        : TDeviceAbstract(QStringLiteral("described")), m_bits(bits), m_battery(file.battery)
+        : TDeviceAbstract(QStringLiteral("described")), bitsPerSample(bits), batteryVolts(file.battery)
     {
         setName(file.deviceName);
         setFirmwareVersion(file.firmware);
@@ -59,10 +59,10 @@ public:
         setData(raw);
         setDataSize(file.rawSamples.size());
     }
-    ~DescribedSource() override { qDeleteAll(m_sensors); }
+    ~DescribedSource() override { qDeleteAll(sensorList); }
 
-    int sampleBits() const override { return m_bits; }
-    double battery() override { return m_battery; }
+    int sampleBits() const override { return bitsPerSample; }
+    double battery() override { return batteryVolts; }
 
 private:
     void addWorkMode(const RvdBytes &file, const SourceExtras &extras)
@@ -102,7 +102,7 @@ private:
         sensor->sensitivities = {99.0, channel.sensitivity};
         sensor->units = QStringList{QStringLiteral("unused"), channel.unit};
         sensor->currentIndex = 1;
-        m_sensors.append(sensor);
+        sensorList.append(sensor);
 
         auto *physical = new TDeviceChannel;
         physical->number = number;
@@ -150,9 +150,9 @@ private:
         setByteMap(n, reinterpret_cast<const unsigned char *>(map.constData()));
     }
 
-    int m_bits;
-    double m_battery;
-    QVector<SensorRecord *> m_sensors;
+    int bitsPerSample;
+    double batteryVolts;
+    QVector<SensorRecord *> sensorList;
 };
 
 RvdBytes::Channel channel(const QString &name, int number, quint8 inputType, const QString &sensor,
@@ -302,7 +302,7 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder()
     DescribedSource source(file, extras, QDate(2024, 3, 15), QTime(14, 5, 9, 123), bits);
     FileTool tool;
     tool.setDevice(&source);
-    tool.setSaveFileName(m_dir.filePath(QStringLiteral("written.rvd")));
+    tool.setSaveFileName(dir.filePath(QStringLiteral("written.rvd")));
     QCOMPARE(tool.save(), 0);
     const QByteArray written = readAll(tool.saveFileName());
     const QByteArray expected = file.build();

@@ -8,10 +8,10 @@ class TestRvdWriter : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(dir.isValid()); }
     void wholeImageMatchesTheByteBuilder_data();
     void wholeImageMatchesTheByteBuilder();
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };

@@ -85,12 +85,12 @@ QString nameFromConfig(const ViewConfig *config)
 
 void TestTxtExport::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
 }
 
 QString TestTxtExport::path(const QString &name) const
 {
-    return m_dir.filePath(name);
+    return dir.filePath(name);
 }
 
 void TestTxtExport::tenChannelsFourPerFile()
@@ -135,7 +135,7 @@ void TestTxtExport::tenChannelsFourPerFile()
     QCOMPARE(last[8], QStringLiteral("UnitY:        mm/s mm/s "));
     QCOMPARE(last[11], QStringLiteral("X Axis\\X9\\X10\\"));
     QCOMPARE(last[14], QStringLiteral("1.0000000\t9.0000000\t10.0000000\t"));
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("run_*")}).size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("run_*")}).size(), 3);
 }
 
 void TestTxtExport::fileNames_data()
@@ -247,13 +247,13 @@ void TestTxtExport::failures()
     QFETCH(double, xStart);
     QFETCH(int, perFile);
     QFETCH(QStringList, written);
-    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("blocked_2.txt")));
-    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("blocked_2.txt")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     Fixture f(2, 2);
     f.config.xStart = xStart;
     f.config.channelsPerFile = perFile;
     QCOMPARE(f.save(path(where)), -1);
-    QStringList added = QDir(m_dir.path()).entryList(QDir::Files);
+    QStringList added = QDir(dir.path()).entryList(QDir::Files);
     for (const QString &name : before)
         added.removeAll(name);
     QCOMPARE(added, written);

@@ -22,5 +22,5 @@ private slots:
     void nonFiniteValuesAreNotWritten();
 private:
     QString path(const QString &name) const;
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };

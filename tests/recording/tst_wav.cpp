@@ -15,12 +15,12 @@
 
 void TestWav::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
+    QVERIFY(dir.isValid());
 }
 
 int TestWav::read(const QByteArray &bytes, FileTool &tool)
 {
-    const QString file = m_dir.filePath(QStringLiteral("rec.wav"));
+    const QString file = dir.filePath(QStringLiteral("rec.wav"));
     if (!RvdBytes::writeFile(file, bytes))
         return -100;
     tool.setFileName(file);
@@ -155,7 +155,7 @@ void TestWav::dropsSlotsWithoutChannelAndStopsAtLastBlock()
 void TestWav::neverWritten()
 {
     FileTool tool;
-    const QString target = m_dir.filePath(QStringLiteral("out.wav"));
+    const QString target = dir.filePath(QStringLiteral("out.wav"));
     tool.setSaveFileName(target);
     QCOMPARE(tool.save(), -2);
     QVERIFY(!QFile::exists(target));

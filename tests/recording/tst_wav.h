@@ -20,5 +20,5 @@ private slots:
 
 private:
     int read(const QByteArray &bytes, FileTool &tool);
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 };

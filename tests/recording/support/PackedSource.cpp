@@ -6,7 +6,7 @@
 
 PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPerChannel,
                            const QVector<Channel> &channels)
-    : TDeviceAbstract(QStringLiteral("packed")), m_bits(bits), m_samples(samplesPerChannel), m_channels(channels)
+    : TDeviceAbstract(QStringLiteral("packed")), bitsPerSample(bits), samples(samplesPerChannel), channelList(channels)
 {
     const int n = channels.size();
     const int bytes = bits / 8;
@@ -46,7 +46,7 @@ PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPer
         sensor->name = QStringLiteral("S%1").arg(c + 1);
         sensor->sensitivities = {channels[c].sensitivity};
         sensor->units = QStringList{QStringLiteral("mm/s")};
-        m_sensors.append(sensor);
+        sensorList.append(sensor);
 
         auto *channel = new TDeviceChannel;
         channel->number = c + 1;
@@ -85,22 +85,22 @@ PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPer
 
 PackedSource::~PackedSource()
 {
-    qDeleteAll(m_sensors);
+    qDeleteAll(sensorList);
 }
 
 void PackedSource::setCounts(const QVector<QVector<qint32>> &counts)
 {
-    for (int c = 0; c < m_channels.size() && c < counts.size(); ++c)
+    for (int c = 0; c < channelList.size() && c < counts.size(); ++c)
         setChannelCounts(c, counts[c]);
 }
 
 void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
 {
-    const int n = m_channels.size();
-    const int bytes = m_bits / 8;
+    const int n = channelList.size();
+    const int bytes = bitsPerSample / 8;
     auto *raw = reinterpret_cast<unsigned char *>(data());
     // Frames follow one another; an interleave only groups them.
-    for (int s = 0; s < m_samples && s < counts.size(); ++s) {
+    for (int s = 0; s < samples && s < counts.size(); ++s) {
         const quint32 v = quint32(counts[s]);
         unsigned char *at = raw + (qint64(s) * n + channel) * bytes;
         for (int i = 0; i < bytes; ++i)
@@ -110,6 +110,6 @@ void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
 
 double PackedSource::expectedValue(int channel, qint32 count) const
 {
-    const Channel &c = m_channels.at(channel);
+    const Channel &c = channelList.at(channel);
     return double(qint64(count) - c.zeroOffset) * c.coefficient / c.sensitivity;
 }

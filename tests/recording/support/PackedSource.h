@@ -26,7 +26,7 @@ public:
     PackedSource(int bits, int interleave, double rate, int samplesPerChannel, const QVector<Channel> &channels);
     ~PackedSource() override;
 
-    int sampleBits() const override { return m_bits; }
+    int sampleBits() const override { return bitsPerSample; }
     // Packs counts[c][s] for every channel; each inner vector holds the samples.
     void setCounts(const QVector<QVector<qint32>> &counts);
     void setChannelCounts(int channel, const QVector<qint32> &counts);
@@ -34,8 +34,8 @@ public:
     double expectedValue(int channel, qint32 count) const;
 
 private:
-    int m_bits;
-    int m_samples;
-    QVector<Channel> m_channels;
-    QVector<SensorRecord *> m_sensors;
+    int bitsPerSample;
+    int samples;
+    QVector<Channel> channelList;
+    QVector<SensorRecord *> sensorList;
 };
