@@ -33,8 +33,8 @@ AnalysePrintDlg::AnalysePrintDlg(AnalysePrintInfo info, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     ui->lineEdit->setText(info.title);
-    const QString cells[2][3] = { { info.caption1, info.caption2, info.caption3 },
-                                  { info.value1, info.value2, info.value3 } };
+    const QString cells[2][3]
+        = { { info.caption1, info.caption2, info.caption3 }, { info.value1, info.value2, info.value3 } };
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column)
             ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[row][column]));
@@ -58,8 +58,8 @@ void AnalysePrintDlg::slotPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!paintPicture(&printer))
-        QMessageBox::information(nullptr, tr("错误"), tr("无法打开打印机：") + printer.printerName(),
-                                 QMessageBox::Yes, QMessageBox::Yes);
+        QMessageBox::information(
+            nullptr, tr("错误"), tr("无法打开打印机：") + printer.printerName(), QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void AnalysePrintDlg::slotToWord()
@@ -68,8 +68,8 @@ void AnalysePrintDlg::slotToWord()
     if (path.isEmpty())
         return;
     if (!writePdf(path))
-        QMessageBox::information(nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes,
-                                 QMessageBox::Yes);
+        QMessageBox::information(
+            nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void AnalysePrintDlg::slotClose()
@@ -77,9 +77,7 @@ void AnalysePrintDlg::slotClose()
     close();
 }
 
-void AnalysePrintDlg::printPreveiw(QPrinter *)
-{
-}
+void AnalysePrintDlg::printPreveiw(QPrinter *) { }
 
 bool AnalysePrintDlg::writePdf(const QString &path)
 {

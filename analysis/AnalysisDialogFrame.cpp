@@ -126,14 +126,14 @@ int AnalysisDialogFrame::startAnalysis()
     return frameWidgets.comboBox->currentIndex();
 }
 
-bool AnalysisDialogFrame::presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome,
-                                         double xMin, double xMax)
+bool AnalysisDialogFrame::presentOutcome(
+    int channel, const AnalysisWords &words, AnalysisOutcome outcome, double xMin, double xMax)
 {
     const QString name = channelName(channel);
     appendLine(words.heading);
     appendLine(tr("通道:") + name);
-    analysePrintInfo = AnalysePrintInfo{ tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
-                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
+    analysePrintInfo = AnalysePrintInfo { tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
+        QString(), QString(), QString(), QString(), analysePrintInfo.picture };
     if (outcome == AnalysisOutcome::Done)
         return true;
     showNoCurve(words.plotTitle, xMin, xMax);
@@ -141,8 +141,8 @@ bool AnalysisDialogFrame::presentOutcome(int channel, const AnalysisWords &words
     return false;
 }
 
-void AnalysisDialogFrame::showSpectrum(SpectrumCurve spectrum, const QString &unit, const QString &title,
-                                       double yMin, double yMax)
+void AnalysisDialogFrame::showSpectrum(
+    SpectrumCurve spectrum, const QString &unit, const QString &title, double yMin, double yMax)
 {
     CurvePlot plot;
     plot.x = std::move(spectrum.frequencies);
@@ -160,8 +160,8 @@ void AnalysisDialogFrame::showSpectrum(SpectrumCurve spectrum, const QString &un
 void AnalysisDialogFrame::reportMaximum(int channel, double maximum, const QString &unit)
 {
     const QString maximumText = QString::number(maximum, 'f', 4) + unit;
-    const QString mainFrequency =
-        QString::number(shownRecord->values[channel].fftMainHz, 'f', 1) + QStringLiteral("Hz");
+    const QString mainFrequency
+        = QString::number(shownRecord->values[channel].fftMainHz, 'f', 1) + QStringLiteral("Hz");
     appendLine(tr("最大值:") + maximumText);
     appendLine(tr("FFT主频") + mainFrequency);
     analysePrintInfo.caption2 = tr("最大值");
@@ -207,7 +207,8 @@ double AnalysisDialogFrame::firstSampleMs() const
 
 const double *AnalysisDialogFrame::channelSamples(int channel) const
 {
-    if (!shownRecord || channel < 0 || channel >= TRecordData::kMaxChannels || channel >= shownRecord->header.channelCount)
+    if (!shownRecord || channel < 0 || channel >= TRecordData::kMaxChannels
+        || channel >= shownRecord->header.channelCount)
         return nullptr;
     return shownRecord->samples[channel];
 }

@@ -65,8 +65,8 @@ protected:
     // The words of one analysis, each in the dialog's own translation.
     struct AnalysisWords
     {
-        QString heading;      // the first line of the characteristic-value text
-        QString waveCaption;  // follows the channel name in the print caption
+        QString heading; // the first line of the characteristic-value text
+        QString waveCaption; // follows the channel name in the print caption
         QString analysisName; // the analysis as the print dialog names it
         QString plotTitle;
     };
@@ -98,8 +98,7 @@ protected:
     // Writes the heading and the channel to the text and starts the print
     // information. An analysis that was not done shows an empty plot over
     // xMin..xMax and its reason, and false is returned.
-    bool presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome, double xMin,
-                        double xMax);
+    bool presentOutcome(int channel, const AnalysisWords &words, AnalysisOutcome outcome, double xMin, double xMax);
     // A spectrum's curve over 0..500 Hz, with the given y range.
     void showSpectrum(SpectrumCurve spectrum, const QString &unit, const QString &title, double yMin, double yMax);
     // The curve's maximum and the channel's FFT main frequency, in the text

@@ -4,9 +4,9 @@
 
 enum class AnalysisOutcome {
     Done,
-    TooFewSamples,   // not enough samples per channel for this analysis
-    RateTooLow,      // no usable sample rate (at most 3 Hz for the integral)
-    NoBinAbove3Hz,   // the spectrum has no bin above the 3 Hz edge
-    NoLevel,         // every bin has zero magnitude: no level in dB
-    NoLevelSeries    // the record holds no sound level series for the channel
+    TooFewSamples, // not enough samples per channel for this analysis
+    RateTooLow, // no usable sample rate (at most 3 Hz for the integral)
+    NoBinAbove3Hz, // the spectrum has no bin above the 3 Hz edge
+    NoLevel, // every bin has zero magnitude: no level in dB
+    NoLevelSeries // the record holds no sound level series for the channel
 };

@@ -13,6 +13,6 @@ public:
     virtual bool isAvailable() const = 0;
     // Writes outputFolder/<base name of odtPath>.<format>; false with *error
     // set when no such file came out.
-    virtual bool convert(const QString &odtPath, const QString &format, const QString &outputFolder,
-                         QString *error) = 0;
+    virtual bool convert(const QString &odtPath, const QString &format, const QString &outputFolder, QString *error)
+        = 0;
 };

@@ -1,6 +1,6 @@
 #include "Gb6722Limits.h"
 
-const char* const StructureTypeNames[StructureTypeCount] = {
+const char *const StructureTypeNames[StructureTypeCount] = {
     "土窑洞、土坯房、毛石房屋",
     "一般民用建筑物",
     "工业和商业建筑物",
@@ -15,8 +15,9 @@ const char* const StructureTypeNames[StructureTypeCount] = {
     "新浇大体积混凝土（C20）（龄期：7天~28天）",
 };
 
-const char* const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][FrequencyBandCount] = {
-    { // cm/s
+const char *const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][FrequencyBandCount] = {
+    {
+        // cm/s
         { "f<=10Hz,0.15~0.45cm/s", "10Hz<f<=50Hz,0.45~0.9cm/s", "f>50Hz,0.9~1.5cm/s" },
         { "f<=10Hz,1.5~2.0cm/s", "10Hz<f<=50Hz,2.0~2.5cm/s", "f>50Hz,2.5~3.0cm/s" },
         { "f<=10Hz,2.5~3.5cm/s", "10Hz<f<=50Hz,3.5~4.5cm/s", "f>50Hz,4.2~5.0cm/s" },
@@ -30,7 +31,8 @@ const char* const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][Fre
         { "f<=10Hz,3.0~4.0cm/s", "10Hz<f<=50Hz,4.0~5.0cm/s", "f>50Hz,5.0~7.0cm/s" },
         { "f<=10Hz,7.0~8.0cm/s", "10Hz<f<=50Hz,8.0~10.0cm/s", "f>50Hz,10.0~12.0cm/s" },
     },
-    { // mm/s
+    {
+        // mm/s
         { "f<=10Hz,1.5~4.5mm/s", "10Hz<f<=50Hz,4.5~9mm/s", "f>50Hz,9~15mm/s" },
         { "f<=10Hz,15~20mm/s", "10Hz<f<=50Hz,20~25mm/s", "f>50Hz,25~30mm/s" },
         { "f<=10Hz,25~35mm/s", "10Hz<f<=50Hz,35~45mm/s", "f>50Hz,42~50mm/s" },
@@ -44,7 +46,8 @@ const char* const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][Fre
         { "f<=10Hz,30~40mm/s", "10Hz<f<=50Hz,40~50mm/s", "f>50Hz,50~70mm/s" },
         { "f<=10Hz,70~80mm/s", "10Hz<f<=50Hz,80~100mm/s", "f>50Hz,100~120mm/s" },
     },
-    { // inch/s
+    {
+        // inch/s
         { "f<=10Hz,0.059~0.177inch/s", "10Hz<f<=50Hz,0.177~0.355inch/s", "f>50Hz,0.355~0.591inch/s" },
         { "f<=10Hz,0.591~0.788inch/s", "10Hz<f<=50Hz,0.788~0.985inch/s", "f>50Hz,0.985~1.182inch/s" },
         { "f<=10Hz,0.985~1.379inch/s", "10Hz<f<=50Hz,1.379~1.773inch/s", "f>50Hz,1.655~1.970inch/s" },
@@ -63,7 +66,8 @@ const char* const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][Fre
 // The inch/s values are the rounded figures of the published table, not a
 // conversion of the cm/s values, so they are kept as written.
 const double VibrationLimitTables[VelocityUnitCount][StructureTypeCount][2 * FrequencyBandCount] = {
-    { // cm/s
+    {
+        // cm/s
         { 0.15, 0.45, 0.45, 0.9, 0.9, 1.5 },
         { 1.5, 2.0, 2.0, 2.5, 2.5, 3.0 },
         { 2.5, 3.5, 3.5, 4.5, 4.2, 5.0 },
@@ -77,7 +81,8 @@ const double VibrationLimitTables[VelocityUnitCount][StructureTypeCount][2 * Fre
         { 3.0, 4.0, 4.0, 5.0, 5.0, 7.0 },
         { 7.0, 8.0, 8.0, 10.0, 10.0, 12.0 },
     },
-    { // mm/s
+    {
+        // mm/s
         { 1.5, 4.5, 4.5, 9, 9, 15 },
         { 15, 20, 20, 25, 25, 30 },
         { 25, 35, 35, 45, 42, 50 },
@@ -91,7 +96,8 @@ const double VibrationLimitTables[VelocityUnitCount][StructureTypeCount][2 * Fre
         { 30, 40, 40, 50, 50, 70 },
         { 70, 80, 80, 100, 100, 120 },
     },
-    { // inch/s
+    {
+        // inch/s
         { 0.059, 0.177, 0.177, 0.355, 0.355, 0.591 },
         { 0.591, 0.788, 0.788, 0.985, 0.985, 1.182 },
         { 0.985, 1.379, 1.379, 1.773, 1.655, 1.970 },
@@ -123,8 +129,7 @@ int vibrationTableUnit(int velocityUnit)
 
 static bool validCell(int structureType, int band)
 {
-    return structureType >= 0 && structureType < StructureTypeCount
-        && band >= 0 && band < FrequencyBandCount;
+    return structureType >= 0 && structureType < StructureTypeCount && band >= 0 && band < FrequencyBandCount;
 }
 
 double vibrationLowLimit(int structureType, int band, int velocityUnit)
@@ -148,8 +153,8 @@ QString vibrationRangeText(int structureType, int band, int velocityUnit)
     return QString::fromLatin1(VibrationRangeTexts[vibrationTableUnit(velocityUnit)][structureType][band]);
 }
 
-QString vibrationVerdict(const QString& channelName, double peak, double frequency,
-                         int structureType, int velocityUnit, const VerdictWords& words)
+QString vibrationVerdict(const QString &channelName, double peak, double frequency, int structureType, int velocityUnit,
+    const VerdictWords &words)
 {
     if (structureType < 0 || structureType >= StructureTypeCount)
         return QString();

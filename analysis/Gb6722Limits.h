@@ -11,11 +11,11 @@ constexpr int VelocityUnitCount = 3;
 
 // Stored names of the protected structure types, UTF-8, indexed by type 0..11.
 // Types 9 to 11 carry the ASCII tilde; the combo boxes show a full-width one.
-extern const char* const StructureTypeNames[StructureTypeCount];
+extern const char *const StructureTypeNames[StructureTypeCount];
 
 // Range texts by velocity unit (0 cm/s, 1 mm/s, 2 inch/s), structure type and
 // frequency band, e.g. "10Hz<f<=50Hz,2.0~2.5cm/s".
-extern const char* const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][FrequencyBandCount];
+extern const char *const VibrationRangeTexts[VelocityUnitCount][StructureTypeCount][FrequencyBandCount];
 
 // The two numbers of each range text, per row: band 0 low, band 0 high,
 // band 1 low, band 1 high, band 2 low, band 2 high.
@@ -45,6 +45,5 @@ struct VerdictWords
 // velocityUnit, frequency its main frequency in Hz. A peak equal to the high
 // limit counts as beyond the range. A structure type outside 0..11 gives an
 // empty text.
-QString vibrationVerdict(const QString& channelName, double peak, double frequency,
-                         int structureType, int velocityUnit,
-                         const VerdictWords& words = VerdictWords());
+QString vibrationVerdict(const QString &channelName, double peak, double frequency, int structureType, int velocityUnit,
+    const VerdictWords &words = VerdictWords());

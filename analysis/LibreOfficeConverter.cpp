@@ -16,7 +16,7 @@ QString tr(const char *source)
 {
     return QCoreApplication::translate("WordEngine", source);
 }
-}
+} // namespace
 
 LibreOfficeConverter::LibreOfficeConverter(const QString &program)
     : converterProgram(program.isEmpty() ? findProgram() : program)
@@ -50,8 +50,8 @@ bool LibreOfficeConverter::isAvailable() const
     return !converterProgram.isEmpty() && QFileInfo(converterProgram).isExecutable();
 }
 
-bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format, const QString &outputFolder,
-                                   QString *error)
+bool LibreOfficeConverter::convert(
+    const QString &odtPath, const QString &format, const QString &outputFolder, QString *error)
 {
     if (!isAvailable()) {
         *error = tr("找不到LibreOffice");
@@ -60,9 +60,8 @@ bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format
     std::unique_ptr<QTemporaryDir> spareProfile;
     const QString profile = profileFolder(&spareProfile);
     const QStringList arguments = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                                    QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                    QStringLiteral("--convert-to"), format,
-                                    QStringLiteral("--outdir"), outputFolder, odtPath };
+        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+        QStringLiteral("--outdir"), outputFolder, odtPath };
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(converterProgram, arguments);
@@ -76,7 +75,8 @@ bool LibreOfficeConverter::convert(const QString &odtPath, const QString &format
         *error = tr("LibreOffice转换超时");
         return false;
     }
-    const QString output = QDir(outputFolder).filePath(QFileInfo(odtPath).completeBaseName() + QLatin1Char('.') + format);
+    const QString output
+        = QDir(outputFolder).filePath(QFileInfo(odtPath).completeBaseName() + QLatin1Char('.') + format);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(output).isFile()) {
         *error = tr("LibreOffice转换失败：") + QString::fromLocal8Bit(process.readAll()).trimmed();
         return false;

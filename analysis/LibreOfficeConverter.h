@@ -19,8 +19,7 @@ public:
     static QString findProgram();
 
     bool isAvailable() const override;
-    bool convert(const QString &odtPath, const QString &format, const QString &outputFolder,
-                 QString *error) override;
+    bool convert(const QString &odtPath, const QString &format, const QString &outputFolder, QString *error) override;
 
 private:
     static QString profileFolder(std::unique_ptr<QTemporaryDir> *spare);

@@ -13,10 +13,7 @@ public:
     bool isPlaying() const override { return player.isPlaying(); }
     void release() override { player.release(); }
     bool play(const QString &path, QString *error = nullptr) override { return player.play(path, error); }
-    QString folder() const override
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    }
+    QString folder() const override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 private:
     // Destroying the player ends any playback still running.

@@ -70,4 +70,4 @@ SingleCurve make(const TRecordData &record, int position)
     return curve;
 }
 
-}
+} // namespace ReportChannelCurve

@@ -17,4 +17,4 @@ bool hasSoundLevel(const TRecordData &record, int position);
 // the recording has no samples or no usable rate.
 SingleCurve make(const TRecordData &record, int position);
 
-}
+} // namespace ReportChannelCurve

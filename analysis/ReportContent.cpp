@@ -31,12 +31,9 @@ VerdictWords reportVerdictWords()
 
 QStringList headerLines(const TRecordData &record, const ReportSetInfo &settings)
 {
-    return { tr("  仪器名：") + record.header.deviceName(),
-             tr("  测试单位：") + settings.testUnit,
-             tr("  测试地点：") + settings.place,
-             tr("  文件名：") + QFileInfo(record.filePath).fileName(),
-             tr("  测试人员：") + settings.tester,
-             tr("  测试时间：") + settings.time };
+    return { tr("  仪器名：") + record.header.deviceName(), tr("  测试单位：") + settings.testUnit,
+        tr("  测试地点：") + settings.place, tr("  文件名：") + QFileInfo(record.filePath).fileName(),
+        tr("  测试人员：") + settings.tester, tr("  测试时间：") + settings.time };
 }
 
 double mainFrequency(const ChannelValues &values, int frequencyChoice)
@@ -48,7 +45,7 @@ ReportVibrationRow vibrationRow(const TRecordData &record, int position, int fre
 {
     const ChannelValues &values = record.values[position];
     return { record.header.channelName(position), values.peak, values.peakTimeMs,
-             mainFrequency(values, frequencyChoice) };
+        mainFrequency(values, frequencyChoice) };
 }
 
 ReportSoundRow soundRow(const TRecordData &record, int position)
@@ -65,12 +62,12 @@ ReportSoundRow soundRow(const TRecordData &record, int position)
 void addAssessment(ReportContent &content, const ReportSetInfo &settings, int velocityUnit)
 {
     content.assessHeading = tr("数据评估");
-    content.structureLine = tr("  根据《爆破安全规程GB6722-2014》振动安全标准对于 ") + settings.structureName
-        + tr(" 本次测量：");
+    content.structureLine
+        = tr("  根据《爆破安全规程GB6722-2014》振动安全标准对于 ") + settings.structureName + tr(" 本次测量：");
     const VerdictWords words = reportVerdictWords();
     for (const ReportVibrationRow &row : content.vibration)
-        content.verdicts << vibrationVerdict(row.name, row.peak, row.frequency, settings.structureType,
-                                             velocityUnit, words);
+        content.verdicts << vibrationVerdict(
+            row.name, row.peak, row.frequency, settings.structureType, velocityUnit, words);
     for (const ReportSoundRow &row : content.sound) {
         if (row.hasLevel)
             content.noiseLines << noiseVerdict(row.name, row.maxDbA, settings.noiseTime);
@@ -84,8 +81,7 @@ QString ReportContent::levelText(const ReportSoundRow &row)
     return row.hasLevel ? QString::number(row.maxDbA, 'f', 1) : QStringLiteral("-");
 }
 
-void ReportChannels::split(const QVector<int> &channels, int channelCount, QVector<int> *vibration,
-                           QVector<int> *sound)
+void ReportChannels::split(const QVector<int> &channels, int channelCount, QVector<int> *vibration, QVector<int> *sound)
 {
     for (int number : channels) {
         if (number < 1 || number > kChannelNumbers || number > channelCount || number > TRecordData::kMaxChannels)
@@ -115,11 +111,11 @@ ReportContent makeReportContent(const TRecordData &record, const ReportSetInfo &
     ReportContent content;
     content.title = settings.title;
     content.headerLines = headerLines(record, settings);
-    content.vibrationHeadings = QStringList{ tr("通道名"), tr("最大值") + QLatin1Char('(') + record.loadedVelocityUnitName()
-                                      + QLatin1Char(')'),
-                                  tr("最大值时间(ms)"),
-                                  settings.frequencyChoice == 0 ? tr("FFT主频(Hz)") : tr("半波主频(Hz)") };
-    content.soundHeadings = QStringList{ tr("通道名"), tr("峰值声压(Pa)"), QStringLiteral(" "), tr("最大A计权声级(dBA)") };
+    content.vibrationHeadings = QStringList { tr("通道名"),
+        tr("最大值") + QLatin1Char('(') + record.loadedVelocityUnitName() + QLatin1Char(')'), tr("最大值时间(ms)"),
+        settings.frequencyChoice == 0 ? tr("FFT主频(Hz)") : tr("半波主频(Hz)") };
+    content.soundHeadings
+        = QStringList { tr("通道名"), tr("峰值声压(Pa)"), QStringLiteral(" "), tr("最大A计权声级(dBA)") };
 
     QVector<int> vibration;
     QVector<int> sound;

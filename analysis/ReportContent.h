@@ -16,30 +16,30 @@ struct ReportVibrationRow
     QString name;
     double peak = 0.0;
     double peakTimeMs = 0.0;
-    double frequency = 0.0;    // FFT or half-wave main frequency, as chosen
+    double frequency = 0.0; // FFT or half-wave main frequency, as chosen
 };
 
 struct ReportSoundRow
 {
     QString name;
     double peakPa = 0.0;
-    bool hasLevel = false;     // recordings of 4 or 8 channels carry the A level
+    bool hasLevel = false; // recordings of 4 or 8 channels carry the A level
     double maxDbA = 0.0;
 };
 
 struct ReportContent
 {
     QString title;
-    QStringList headerLines;          // six lines, without line breaks
-    QStringList vibrationHeadings;    // four column headings
+    QStringList headerLines; // six lines, without line breaks
+    QStringList vibrationHeadings; // four column headings
     QVector<ReportVibrationRow> vibration;
     QStringList soundHeadings;
     QVector<ReportSoundRow> sound;
     bool assess = false;
-    QString assessHeading;            // "数据评估"
-    QString structureLine;            // "  根据《…》…对于 <structure> 本次测量："
-    QStringList verdicts;             // one per vibration channel
-    QStringList noiseLines;           // one per sound channel with a level
+    QString assessHeading; // "数据评估"
+    QString structureLine; // "  根据《…》…对于 <structure> 本次测量："
+    QStringList verdicts; // one per vibration channel
+    QStringList noiseLines; // one per sound channel with a level
 
     static QString peakText(double value) { return QString::number(value, 'f', 4); }
     static QString timeText(double value) { return QString::number(value, 'f', 1); }
@@ -55,7 +55,7 @@ namespace ReportChannels {
 // outside the recording are left out.
 void split(const QVector<int> &channels, int channelCount, QVector<int> *vibration, QVector<int> *sound);
 
-}
+} // namespace ReportChannels
 
 // The noise sentence of one sound channel: the daytime threshold is 90
 // dB(A), the night one (noiseTime 1) 70 dB(A); a level at the threshold is

@@ -14,8 +14,8 @@ QVector<QStringList> vibrationCells(const ReportContent &content)
 {
     QVector<QStringList> rows;
     for (const ReportVibrationRow &row : content.vibration)
-        rows << QStringList{ row.name, ReportContent::peakText(row.peak), ReportContent::timeText(row.peakTimeMs),
-                             ReportContent::frequencyText(row.frequency) };
+        rows << QStringList { row.name, ReportContent::peakText(row.peak), ReportContent::timeText(row.peakTimeMs),
+            ReportContent::frequencyText(row.frequency) };
     return rows;
 }
 
@@ -23,8 +23,8 @@ QVector<QStringList> soundCells(const ReportContent &content)
 {
     QVector<QStringList> rows;
     for (const ReportSoundRow &row : content.sound)
-        rows << QStringList{ row.name, ReportContent::pressureText(row.peakPa), QStringLiteral(" "),
-                             ReportContent::levelText(row) };
+        rows << QStringList { row.name, ReportContent::pressureText(row.peakPa), QStringLiteral(" "),
+            ReportContent::levelText(row) };
     return rows;
 }
 } // namespace

@@ -11,7 +11,7 @@ QString tr(const char *source)
 {
     return QCoreApplication::translate("ReportPrintDlg", source);
 }
-}
+} // namespace
 
 QList<QByteArray> writableFormats()
 {
@@ -40,4 +40,4 @@ SavedPictures save(const QVector<QImage> &images, const QString &folder, const Q
     return saved;
 }
 
-}
+} // namespace ReportPictureFiles

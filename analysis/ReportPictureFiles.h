@@ -12,8 +12,8 @@
 
 struct SavedPictures
 {
-    QStringList paths;      // the pictures written, in order
-    QStringList problems;   // what went wrong, in the user's words
+    QStringList paths; // the pictures written, in order
+    QStringList problems; // what went wrong, in the user's words
 };
 
 namespace ReportPictureFiles {
@@ -24,7 +24,7 @@ QList<QByteArray> writableFormats();
 // Writes picture i as folder/i.jpg. Without a JPEG writer the pictures go
 // out as PNG and that is said once; a picture that cannot be written is
 // left out and said.
-SavedPictures save(const QVector<QImage> &images, const QString &folder,
-                   const QList<QByteArray> &formats = writableFormats());
+SavedPictures save(
+    const QVector<QImage> &images, const QString &folder, const QList<QByteArray> &formats = writableFormats());
 
-}
+} // namespace ReportPictureFiles

@@ -22,8 +22,7 @@
 
 #include <memory>
 
-ReportPrintDlg::ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVector<QImage> *images,
-                               QWidget *parent)
+ReportPrintDlg::ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVector<QImage> *images, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ReportPrintDlg)
     , shownRecord(record)
@@ -146,8 +145,8 @@ bool ReportPrintDlg::writeHtml(QTemporaryFile &file)
 void ReportPrintDlg::on_BtnWordWord_clicked()
 {
     QString filter;
-    QString path = QFileDialog::getSaveFileName(nullptr, tr("导出Word"), QString(),
-                                                QStringLiteral("*.doc;;*.docx;;*.odt"), &filter);
+    QString path = QFileDialog::getSaveFileName(
+        nullptr, tr("导出Word"), QString(), QStringLiteral("*.doc;;*.docx;;*.odt"), &filter);
     if (path.isEmpty())
         return;
     // A name typed without suffix gets the one of the chosen type.
@@ -160,8 +159,8 @@ void ReportPrintDlg::on_BtnWordWord_clicked()
     }
     // A conversion by LibreOffice takes a while.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<WordEngine> engine = documentConverter ? std::make_unique<WordEngine>(documentConverter)
-                                                     : std::make_unique<WordEngine>();
+    std::unique_ptr<WordEngine> engine
+        = documentConverter ? std::make_unique<WordEngine>(documentConverter) : std::make_unique<WordEngine>();
     const bool opened = engine->open(html.fileName(), false);
     const bool saved = opened && engine->saveAs(path);
     engine->close();

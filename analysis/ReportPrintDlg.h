@@ -27,8 +27,7 @@ class ReportPrintDlg : public QDialog
 
 public:
     // The three pointers are borrowed and must outlive the dialog.
-    ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVector<QImage> *images,
-                   QWidget *parent = nullptr);
+    ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVector<QImage> *images, QWidget *parent = nullptr);
     ~ReportPrintDlg() override;
 
     QTextDocument *document() const;

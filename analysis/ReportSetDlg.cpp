@@ -8,7 +8,7 @@
 namespace {
 constexpr int kBoxCount = 8;
 const char kTallItems[] = "QComboBox QAbstractItemView::item{height:30px;width:500px;}";
-}
+} // namespace
 
 ReportSetDlg::ReportSetDlg(TRecordData *record, QWidget *parent)
     : QDialog(parent)
@@ -35,8 +35,8 @@ QString ReportSetDlg::timeFromStamp(const QString &stamp)
 {
     if (stamp.size() <= 11)
         return QString();
-    return stamp.mid(0, 4) + QLatin1Char('.') + stamp.mid(4, 2) + QLatin1Char('.') + stamp.mid(6, 2)
-        + QLatin1Char(' ') + stamp.mid(8, 2) + QLatin1Char(':') + stamp.mid(10, 2);
+    return stamp.mid(0, 4) + QLatin1Char('.') + stamp.mid(4, 2) + QLatin1Char('.') + stamp.mid(6, 2) + QLatin1Char(' ')
+        + stamp.mid(8, 2) + QLatin1Char(':') + stamp.mid(10, 2);
 }
 
 bool ReportSetDlg::channelOffered(int channelNumber, int channelCount)
@@ -52,7 +52,7 @@ bool ReportSetDlg::channelOffered(int channelNumber, int channelCount)
 QCheckBox *ReportSetDlg::channelBox(int number) const
 {
     QCheckBox *const boxes[kBoxCount] = { ui->checkBox_1, ui->checkBox_2, ui->checkBox_3, ui->checkBox_4,
-                                          ui->checkBox_5, ui->checkBox_6, ui->checkBox_7, ui->checkBox_8 };
+        ui->checkBox_5, ui->checkBox_6, ui->checkBox_7, ui->checkBox_8 };
     return boxes[number - 1];
 }
 
@@ -79,8 +79,7 @@ void ReportSetDlg::on_checkBox_Assess_clicked()
 {
     const bool on = ui->checkBox_Assess->isChecked();
     for (QWidget *widget : { static_cast<QWidget *>(ui->label_AssessMode), static_cast<QWidget *>(ui->label_FreqMode),
-                             static_cast<QWidget *>(ui->comboBox_assessMode),
-                             static_cast<QWidget *>(ui->comboBox_FreqMode) })
+             static_cast<QWidget *>(ui->comboBox_assessMode), static_cast<QWidget *>(ui->comboBox_FreqMode) })
         widget->setEnabled(on);
 }
 

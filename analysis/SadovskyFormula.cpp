@@ -18,20 +18,20 @@ double scaledDistance(double charge, double distance)
 // an arbitrary alpha, so equal values are recognised before summing. The
 // tolerance on the logarithm is far below any difference that real
 // measurements show.
-bool allEqual(const QVector<double>& values)
+bool allEqual(const QVector<double> &values)
 {
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     return *highest - *lowest <= 1e-9;
 }
-}
+} // namespace
 
-bool isValidSadovskySample(const SadovskySample& sample)
+bool isValidSadovskySample(const SadovskySample &sample)
 {
     const auto positive = [](double value) { return std::isfinite(value) && value > 0.0; };
     return positive(sample.charge) && positive(sample.distance) && positive(sample.velocity);
 }
 
-SadovskyFit fitSadovsky(const QVector<SadovskySample>& samples)
+SadovskyFit fitSadovsky(const QVector<SadovskySample> &samples)
 {
     SadovskyFit fit;
     const int n = samples.size();
@@ -49,7 +49,7 @@ SadovskyFit fitSadovsky(const QVector<SadovskySample>& samples)
 
     QVector<double> xs;
     xs.reserve(n);
-    for (const SadovskySample& sample : samples)
+    for (const SadovskySample &sample : samples)
         xs << std::log10(scaledDistance(sample.charge, sample.distance));
     if (allEqual(xs)) {
         fit.status = SadovskyFit::Duplicate;
@@ -58,7 +58,7 @@ SadovskyFit fitSadovsky(const QVector<SadovskySample>& samples)
 
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
     for (int row = 0; row < n; ++row) {
-        const SadovskySample& sample = samples.at(row);
+        const SadovskySample &sample = samples.at(row);
         const double x = xs.at(row);
         const double y = std::log10(sample.velocity);
         sx += x;
@@ -89,8 +89,8 @@ double sadovskyVelocity(double k, double alpha, double charge, double distance)
     return k * std::pow(scaledDistance(charge, distance), alpha);
 }
 
-QVector<SadovskySample> sadovskySweep(double k, double alpha, double charge, double distance,
-                                      double start, double end, SweepQuantity varying)
+QVector<SadovskySample> sadovskySweep(
+    double k, double alpha, double charge, double distance, double start, double end, SweepQuantity varying)
 {
     QVector<SadovskySample> points;
     points.reserve(SadovskySweepPoints);

@@ -8,7 +8,7 @@
 
 struct SadovskySample
 {
-    double charge = 0.0;   // Q, kg
+    double charge = 0.0; // Q, kg
     double distance = 0.0; // R, m
     double velocity = 0.0; // V, cm/s
 };
@@ -22,10 +22,10 @@ struct SadovskyFit
 {
     enum Status {
         Ok,
-        TooFewSamples,   // three samples or fewer
-        InvalidSample,   // a charge, distance or velocity not a positive number
-        Duplicate,       // every sample has the same scaled distance
-        NotFinite        // the data give no finite alpha or K
+        TooFewSamples, // three samples or fewer
+        InvalidSample, // a charge, distance or velocity not a positive number
+        Duplicate, // every sample has the same scaled distance
+        NotFinite // the data give no finite alpha or K
     };
     Status status = TooFewSamples;
     int invalidRow = -1; // row index (from 0) of the first invalid sample
@@ -34,9 +34,9 @@ struct SadovskyFit
 };
 
 // True when charge, distance and velocity are finite and above zero.
-bool isValidSadovskySample(const SadovskySample& sample);
+bool isValidSadovskySample(const SadovskySample &sample);
 
-SadovskyFit fitSadovsky(const QVector<SadovskySample>& samples);
+SadovskyFit fitSadovsky(const QVector<SadovskySample> &samples);
 
 // The forecast velocity of one charge and distance.
 double sadovskyVelocity(double k, double alpha, double charge, double distance);
@@ -46,5 +46,5 @@ enum class SweepQuantity { Charge, Distance };
 // The forecast over 51 equally spaced values of the charge (distance fixed)
 // or of the distance (charge fixed) from start to end; a start above the end
 // runs downwards.
-QVector<SadovskySample> sadovskySweep(double k, double alpha, double charge, double distance,
-                                      double start, double end, SweepQuantity varying);
+QVector<SadovskySample> sadovskySweep(
+    double k, double alpha, double charge, double distance, double start, double end, SweepQuantity varying);

@@ -7,21 +7,21 @@
 
 #include <cmath>
 
-const char* const SadovskyTableFile::HeaderLine = "Q(kg)\tR(m)\t V(cm/s)\r\n";
+const char *const SadovskyTableFile::HeaderLine = "Q(kg)\tR(m)\t V(cm/s)\r\n";
 
 namespace {
 // CR LF is written explicitly and the file is opened in binary mode, so the
 // line ends are the same whichever platform wrote the file.
-const char* const LineEnd = "\r\n";
+const char *const LineEnd = "\r\n";
 
-bool readPositiveNumber(const QString& field, double* value)
+bool readPositiveNumber(const QString &field, double *value)
 {
     bool ok = false;
     *value = field.trimmed().toDouble(&ok);
     return ok && std::isfinite(*value) && *value > 0.0;
 }
 
-QStringList splitLines(const QByteArray& content)
+QStringList splitLines(const QByteArray &content)
 {
     // Each line keeps its line end; toDouble below ignores the white space.
     QStringList lines;
@@ -36,28 +36,27 @@ QStringList splitLines(const QByteArray& content)
     return lines;
 }
 
-bool isTableHeader(const QString& line)
+bool isTableHeader(const QString &line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
-    return fields.size() == 3 && fields.at(0) == QLatin1String("Q(kg)")
-        && fields.at(1) == QLatin1String("R(m)");
+    return fields.size() == 3 && fields.at(0) == QLatin1String("Q(kg)") && fields.at(1) == QLatin1String("R(m)");
 }
-}
+} // namespace
 
-QByteArray SadovskyTableFile::format(const QVector<SadovskySample>& rows)
+QByteArray SadovskyTableFile::format(const QVector<SadovskySample> &rows)
 {
     QByteArray content;
     QTextStream stream(&content, QIODevice::WriteOnly);
     // The stream's default real-number form: six significant digits, fixed or
     // scientific as the value needs, "." as decimal point.
     stream << HeaderLine;
-    for (const SadovskySample& row : rows)
+    for (const SadovskySample &row : rows)
         stream << row.charge << '\t' << row.distance << '\t' << row.velocity << LineEnd;
     stream.flush();
     return content;
 }
 
-SadovskyTableFile::ReadResult SadovskyTableFile::parse(const QByteArray& content)
+SadovskyTableFile::ReadResult SadovskyTableFile::parse(const QByteArray &content)
 {
     ReadResult result;
     const QStringList lines = splitLines(content);
@@ -74,8 +73,7 @@ SadovskyTableFile::ReadResult SadovskyTableFile::parse(const QByteArray& content
         if (fields.size() != 3)
             continue; // empty lines and lines of another shape are not rows
         SadovskySample row;
-        if (!readPositiveNumber(fields.at(0), &row.charge)
-            || !readPositiveNumber(fields.at(1), &row.distance)
+        if (!readPositiveNumber(fields.at(0), &row.charge) || !readPositiveNumber(fields.at(1), &row.distance)
             || !readPositiveNumber(fields.at(2), &row.velocity)) {
             result.status = ReadResult::InvalidRow;
             result.invalidLine = index + 1;
@@ -88,7 +86,7 @@ SadovskyTableFile::ReadResult SadovskyTableFile::parse(const QByteArray& content
     return result;
 }
 
-bool SadovskyTableFile::save(const QString& path, const QVector<SadovskySample>& rows)
+bool SadovskyTableFile::save(const QString &path, const QVector<SadovskySample> &rows)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -101,7 +99,7 @@ bool SadovskyTableFile::save(const QString& path, const QVector<SadovskySample>&
     return file.commit();
 }
 
-SadovskyTableFile::ReadResult SadovskyTableFile::load(const QString& path)
+SadovskyTableFile::ReadResult SadovskyTableFile::load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -17,23 +17,23 @@ public:
     {
         enum Status {
             Ok,
-            Unreadable,  // the file cannot be opened
-            TooShort,    // fewer than two lines
+            Unreadable, // the file cannot be opened
+            TooShort, // fewer than two lines
             WrongHeader, // the first line is not a table header
-            InvalidRow   // a row holds a value that is not a positive number
+            InvalidRow // a row holds a value that is not a positive number
         };
         Status status = Unreadable;
         int invalidLine = 0; // line number in the file, from 1
         QVector<SadovskySample> rows;
     };
 
-    static QByteArray format(const QVector<SadovskySample>& rows);
-    static ReadResult parse(const QByteArray& content);
+    static QByteArray format(const QVector<SadovskySample> &rows);
+    static ReadResult parse(const QByteArray &content);
 
     // Write the rows to the file at path, replacing its contents. False when
     // the file cannot be written completely.
-    static bool save(const QString& path, const QVector<SadovskySample>& rows);
-    static ReadResult load(const QString& path);
+    static bool save(const QString &path, const QVector<SadovskySample> &rows);
+    static ReadResult load(const QString &path);
 
-    static const char* const HeaderLine;
+    static const char *const HeaderLine;
 };

@@ -18,7 +18,7 @@ class SafeAssessDlg : public QDialog
 
 public:
     // The record is only read; it must outlive the dialog.
-    explicit SafeAssessDlg(TRecordData* record, QWidget* parent = nullptr);
+    explicit SafeAssessDlg(TRecordData *record, QWidget *parent = nullptr);
     ~SafeAssessDlg() override;
 
 private slots:
@@ -30,6 +30,6 @@ private:
     void assess();
     QVector<AssessedChannel> channelsToJudge() const;
 
-    Ui::SafeAssessDlg* ui;
-    const TRecordData* shownRecord;
+    Ui::SafeAssessDlg *ui;
+    const TRecordData *shownRecord;
 };

@@ -11,7 +11,7 @@ bool isSoundPosition(int position)
 {
     return (position + 1) % 4 == 0;
 }
-}
+} // namespace
 
 QString safetyAssessmentHeading(int structureType)
 {
@@ -21,8 +21,8 @@ QString safetyAssessmentHeading(int structureType)
         + QStringLiteral(" 本次测量：");
 }
 
-QStringList safetyAssessmentLines(const QVector<AssessedChannel>& channels, int structureType,
-                                  int frequencyChoice, int velocityUnit)
+QStringList safetyAssessmentLines(
+    const QVector<AssessedChannel> &channels, int structureType, int frequencyChoice, int velocityUnit)
 {
     QStringList lines;
     if (structureType < 0 || structureType >= StructureTypeCount)
@@ -32,7 +32,7 @@ QStringList safetyAssessmentLines(const QVector<AssessedChannel>& channels, int 
     for (int position = 0; position < judged; ++position) {
         if (isSoundPosition(position))
             continue;
-        const AssessedChannel& channel = channels.at(position);
+        const AssessedChannel &channel = channels.at(position);
         const double frequency = frequencyChoice != 0 ? channel.halfWaveFrequency : channel.fftFrequency;
         lines << vibrationVerdict(channel.name, channel.peak, frequency, structureType, velocityUnit);
     }

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <limits>
 
-ShockForecastDlg::ShockForecastDlg(QWidget* parent)
+ShockForecastDlg::ShockForecastDlg(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::ShockForecastDlg)
     , forecastPlot(std::make_unique<SingleCurveView>())
@@ -30,7 +30,7 @@ ShockForecastDlg::~ShockForecastDlg()
 void ShockForecastDlg::initUi()
 {
     const QStringList labels = { QStringLiteral("Q(kg)"), QStringLiteral("R(m)"), QStringLiteral("V(cm/s)") };
-    for (QTableWidget* table : { ui->tableWidget_Data, ui->tableWidget }) {
+    for (QTableWidget *table : { ui->tableWidget_Data, ui->tableWidget }) {
         table->horizontalHeader()->setStretchLastSection(true);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -39,7 +39,7 @@ void ShockForecastDlg::initUi()
     }
     setInputMode(2);
 
-    auto* plotLayout = new QVBoxLayout;
+    auto *plotLayout = new QVBoxLayout;
     plotLayout->addWidget(forecastPlot->plotGrid());
     ui->label_view->setLayout(plotLayout);
 
@@ -58,7 +58,7 @@ void ShockForecastDlg::setInputMode(int mode)
     ui->lineEdit_V->setEnabled(single);
 }
 
-void ShockForecastDlg::appendRow(QTableWidget* table, const QStringList& cells)
+void ShockForecastDlg::appendRow(QTableWidget *table, const QStringList &cells)
 {
     const int row = table->rowCount();
     table->insertRow(row);
@@ -68,9 +68,9 @@ void ShockForecastDlg::appendRow(QTableWidget* table, const QStringList& cells)
 
 void ShockForecastDlg::on_BtnDataWrite_clicked()
 {
-    appendRow(ui->tableWidget_Data, { QString::number(ui->doubleSpinBox_Q->value(), 'g', 6),
-                                      QString::number(ui->doubleSpinBox_R->value(), 'g', 6),
-                                      QString::number(ui->doubleSpinBox_V->value(), 'g', 6) });
+    appendRow(ui->tableWidget_Data,
+        { QString::number(ui->doubleSpinBox_Q->value(), 'g', 6), QString::number(ui->doubleSpinBox_R->value(), 'g', 6),
+            QString::number(ui->doubleSpinBox_V->value(), 'g', 6) });
 }
 
 void ShockForecastDlg::on_BtnDelRow_clicked()
@@ -85,23 +85,23 @@ void ShockForecastDlg::on_BtnDelAll_clicked()
     ui->tableWidget_Data->setRowCount(0);
 }
 
-QVector<SadovskySample> ShockForecastDlg::tableRows(const QTableWidget* table) const
+QVector<SadovskySample> ShockForecastDlg::tableRows(const QTableWidget *table) const
 {
     // A cell that is not a number reads as NaN, so the fit refuses its row
     // instead of taking it as 0.
     const auto cellValue = [table](int row, int column) {
-        const QTableWidgetItem* item = table->item(row, column);
+        const QTableWidgetItem *item = table->item(row, column);
         bool ok = false;
         const double value = item ? item->text().toDouble(&ok) : 0.0;
         return ok ? value : std::numeric_limits<double>::quiet_NaN();
     };
     QVector<SadovskySample> rows;
     for (int row = 0; row < table->rowCount(); ++row)
-        rows << SadovskySample{ cellValue(row, 0), cellValue(row, 1), cellValue(row, 2) };
+        rows << SadovskySample { cellValue(row, 0), cellValue(row, 1), cellValue(row, 2) };
     return rows;
 }
 
-void ShockForecastDlg::showTip(const QString& text)
+void ShockForecastDlg::showTip(const QString &text)
 {
     QMessageBox::information(nullptr, tr("提示"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -142,7 +142,7 @@ void ShockForecastDlg::showFit(double alpha, double k)
     TextFit::widenToTexts(this);
 }
 
-void ShockForecastDlg::holdFittedValue(QDoubleSpinBox* box, FittedConstant* kept, double value)
+void ShockForecastDlg::holdFittedValue(QDoubleSpinBox *box, FittedConstant *kept, double value)
 {
     // A spin box would silently bound the value to its range; the range is
     // widened instead, so the forecast never runs on another constant.
@@ -156,7 +156,7 @@ void ShockForecastDlg::holdFittedValue(QDoubleSpinBox* box, FittedConstant* kept
     kept->shown = box->value();
 }
 
-double ShockForecastDlg::constantOf(const QDoubleSpinBox* box, const FittedConstant& kept)
+double ShockForecastDlg::constantOf(const QDoubleSpinBox *box, const FittedConstant &kept)
 {
     if (kept.present && box->value() == kept.shown)
         return kept.exact;
@@ -189,21 +189,21 @@ void ShockForecastDlg::on_BtnShockForecast_clicked()
 void ShockForecastDlg::forecastSweep(double alpha, double k)
 {
     const bool chargeVaries = ui->comboBox_QR->currentIndex() == 0;
-    const QVector<SadovskySample> points = sadovskySweep(
-        k, alpha, ui->SpinBox_Q->value(), ui->SpinBox_R->value(), ui->SpinBox_QRStart->value(),
-        ui->SpinBox_QREnd->value(), chargeVaries ? SweepQuantity::Charge : SweepQuantity::Distance);
+    const QVector<SadovskySample> points
+        = sadovskySweep(k, alpha, ui->SpinBox_Q->value(), ui->SpinBox_R->value(), ui->SpinBox_QRStart->value(),
+            ui->SpinBox_QREnd->value(), chargeVaries ? SweepQuantity::Charge : SweepQuantity::Distance);
 
     ui->tableWidget->setRowCount(0);
     for (int i = 0; i < points.size(); ++i) {
-        const SadovskySample& point = points.at(i);
+        const SadovskySample &point = points.at(i);
         if (chargeVaries)
             charges[i] = point.charge;
         else
             distances[i] = point.distance;
         velocities[i] = point.velocity;
-        appendRow(ui->tableWidget, { QString::number(point.charge, 'f', 4),
-                                     QString::number(point.distance, 'f', 4),
-                                     QString::number(point.velocity, 'f', 4) });
+        appendRow(ui->tableWidget,
+            { QString::number(point.charge, 'f', 4), QString::number(point.distance, 'f', 4),
+                QString::number(point.velocity, 'f', 4) });
     }
     plotSweep(chargeVaries);
 }
@@ -211,7 +211,7 @@ void ShockForecastDlg::forecastSweep(double alpha, double k)
 void ShockForecastDlg::plotSweep(bool chargeVaries)
 {
     const auto [lowest, highest] = std::minmax_element(std::begin(velocities), std::end(velocities));
-    const double* x = chargeVaries ? charges : distances;
+    const double *x = chargeVaries ? charges : distances;
     SingleCurve curve;
     curve.x.assign(x, x + SadovskySweepPoints);
     curve.y.assign(velocities, velocities + SadovskySweepPoints);

@@ -22,7 +22,7 @@ class ShockForecastDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit ShockForecastDlg(QWidget* parent = nullptr);
+    explicit ShockForecastDlg(QWidget *parent = nullptr);
     ~ShockForecastDlg() override;
 
     // 1 single point, 2 the charge varies, 3 the distance varies.
@@ -53,17 +53,17 @@ private:
 
     void initUi();
     void buildMenuBar();
-    void appendRow(QTableWidget* table, const QStringList& cells);
-    QVector<SadovskySample> tableRows(const QTableWidget* table) const;
+    void appendRow(QTableWidget *table, const QStringList &cells);
+    QVector<SadovskySample> tableRows(const QTableWidget *table) const;
     void showFit(double alpha, double k);
-    static void holdFittedValue(QDoubleSpinBox* box, FittedConstant* kept, double value);
-    static double constantOf(const QDoubleSpinBox* box, const FittedConstant& kept);
+    static void holdFittedValue(QDoubleSpinBox *box, FittedConstant *kept, double value);
+    static double constantOf(const QDoubleSpinBox *box, const FittedConstant &kept);
     void forecastSweep(double alpha, double k);
     void plotSweep(bool chargeVaries);
-    void exportTable(const QTableWidget* table);
-    static void showTip(const QString& text);
+    void exportTable(const QTableWidget *table);
+    static void showTip(const QString &text);
 
-    Ui::ShockForecastDlg* ui;
+    Ui::ShockForecastDlg *ui;
     std::unique_ptr<SingleCurveView> forecastPlot;
     // The curve of the last sweep; the plot borrows these arrays.
     double charges[SadovskySweepPoints] = {};

@@ -10,10 +10,10 @@
 
 void ShockForecastDlg::buildMenuBar()
 {
-    auto* menuBar = new QMenuBar(ui->frame);
+    auto *menuBar = new QMenuBar(ui->frame);
     menuBar->resize(500, 50);
-    QMenu* fitMenu = menuBar->addMenu(tr("参数拟合"));
-    QMenu* forecastMenu = menuBar->addMenu(tr("振速预测"));
+    QMenu *fitMenu = menuBar->addMenu(tr("参数拟合"));
+    QMenu *forecastMenu = menuBar->addMenu(tr("振速预测"));
     connect(fitMenu->addAction(tr("导入样本数据表")), &QAction::triggered, this, &ShockForecastDlg::importSampleData);
     connect(fitMenu->addAction(tr("存储样本数据表")), &QAction::triggered, this, &ShockForecastDlg::exportSampleData);
     connect(forecastMenu->addAction(tr("保存拟合数据")), &QAction::triggered, this, &ShockForecastDlg::exportData);
@@ -33,10 +33,10 @@ void ShockForecastDlg::importSampleData()
     if (result.status != SadovskyTableFile::ReadResult::Ok)
         return;
     ui->tableWidget_Data->setRowCount(0);
-    for (const SadovskySample& row : result.rows)
-        appendRow(ui->tableWidget_Data, { QString::number(row.charge, 'g', 6),
-                                          QString::number(row.distance, 'g', 6),
-                                          QString::number(row.velocity, 'g', 6) });
+    for (const SadovskySample &row : result.rows)
+        appendRow(ui->tableWidget_Data,
+            { QString::number(row.charge, 'g', 6), QString::number(row.distance, 'g', 6),
+                QString::number(row.velocity, 'g', 6) });
 }
 
 void ShockForecastDlg::exportSampleData()
@@ -49,7 +49,7 @@ void ShockForecastDlg::exportData()
     exportTable(ui->tableWidget);
 }
 
-void ShockForecastDlg::exportTable(const QTableWidget* table)
+void ShockForecastDlg::exportTable(const QTableWidget *table)
 {
     const QString path = QFileDialog::getSaveFileName(nullptr, tr("保存文件"), QString(), QStringLiteral("*.txt"));
     if (path.isEmpty() || table->rowCount() == 0)
@@ -58,10 +58,10 @@ void ShockForecastDlg::exportTable(const QTableWidget* table)
     QVector<SadovskySample> rows;
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto cell = [table, row](int column) {
-            const QTableWidgetItem* item = table->item(row, column);
+            const QTableWidgetItem *item = table->item(row, column);
             return item ? item->text().toDouble() : 0.0;
         };
-        rows << SadovskySample{ cell(0), cell(1), cell(2) };
+        rows << SadovskySample { cell(0), cell(1), cell(2) };
     }
     if (!SadovskyTableFile::save(path, rows))
         showTip(tr("文件保存失败！"));

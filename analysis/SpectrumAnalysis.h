@@ -9,8 +9,8 @@
 struct SpectrumCurve
 {
     AnalysisOutcome outcome = AnalysisOutcome::Done;
-    std::vector<double> frequencies;  // Hz, bin k at k * rate / N
-    std::vector<double> values;       // amplitude or level of each bin
+    std::vector<double> frequencies; // Hz, bin k at k * rate / N
+    std::vector<double> values; // amplitude or level of each bin
     double minimum = 0.0;
     double maximum = 0.0;
 };
@@ -29,4 +29,4 @@ SpectrumCurve amplitude(const double *samples, int n, double rate);
 // finite level has the outcome NoLevel.
 SpectrumCurve decibels(const double *samples, int n, double rate);
 
-}
+} // namespace SpectrumAnalysis

@@ -18,7 +18,7 @@ struct TimeCurve
 
 namespace TimeAnalysis {
 
-constexpr int kMeanWindow = 10;   // values in the derivative's moving mean
+constexpr int kMeanWindow = 10; // values in the derivative's moving mean
 
 // Time of sample k in ms: t0Ms + k * 1000 / rate.
 std::vector<double> timeAxis(int n, double t0Ms, double rate);
@@ -47,4 +47,4 @@ TimeCurve vectorSum(const std::vector<const double *> &channels, int n);
 // Fills minimum, maximum and peak from the finite values (0 when none).
 void summarise(TimeCurve &curve);
 
-}
+} // namespace TimeAnalysis

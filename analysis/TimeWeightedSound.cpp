@@ -2,8 +2,8 @@
 #include "ui_TimeWeightedSound.h"
 
 #include "MediaSoundOutput.h"
-#include "TimeAnalysis.h"
 #include "PcmWav.h"
+#include "TimeAnalysis.h"
 
 #include <TRecordData.h>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstSoundChannel = 3;
 constexpr int kSecondSoundChannel = 7;
 constexpr double kLevelMarginDb = 10.0;
-}
+} // namespace
 
 TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent, std::unique_ptr<SoundOutput> output)
     : AnalysisDialogFrame(record, parent)
@@ -72,8 +72,8 @@ void TimeWeightedSound::analyse()
 
     appendLine(tr("***声音A计权***"));
     appendLine(text + QStringLiteral("："));
-    analysePrintInfo = AnalysePrintInfo{ text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"),
-                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
+    analysePrintInfo = AnalysePrintInfo { text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"), QString(),
+        QString(), QString(), QString(), analysePrintInfo.picture };
     AnalysisOutcome outcome = AnalysisOutcome::Done;
     if (n < 1)
         outcome = AnalysisOutcome::TooFewSamples;

@@ -21,8 +21,8 @@ public:
 
     // The record is only read; it must outlive the dialog. Without an
     // output the dialog plays through the media player.
-    explicit TimeWeightedSound(TRecordData *record, QWidget *parent = nullptr,
-                               std::unique_ptr<SoundOutput> output = nullptr);
+    explicit TimeWeightedSound(
+        TRecordData *record, QWidget *parent = nullptr, std::unique_ptr<SoundOutput> output = nullptr);
     ~TimeWeightedSound() override;
 
 private slots:

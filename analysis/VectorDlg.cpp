@@ -13,7 +13,7 @@ namespace {
 // Channel positions of the six axis boxes: X1 Y1 Z1 X2 Y2 Z2.
 constexpr std::array<int, 6> kBoxPositions = { 0, 1, 2, 4, 5, 6 };
 constexpr int kFirstAnalysisDelayMs = 300;
-}
+} // namespace
 
 VectorDlg::VectorDlg(TRecordData *record, QWidget *parent)
     : AnalysisDialogFrame(record, parent)
@@ -29,8 +29,8 @@ VectorDlg::VectorDlg(TRecordData *record, QWidget *parent)
     weights.fill(0);
     // The first analysis waits until the dialog is on screen.
     QTimer::singleShot(kFirstAnalysisDelayMs, this, &VectorDlg::slotSingleShot);
-    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &VectorDlg::slotCurrentIndexChanged);
+    connect(
+        ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VectorDlg::slotCurrentIndexChanged);
     for (QCheckBox *box : boxes)
         connect(box, &QCheckBox::clicked, this, &VectorDlg::checkBoxClicked);
 }
@@ -88,8 +88,8 @@ void VectorDlg::analyse()
     const QString unit = shownRecord ? shownRecord->loadedVelocityUnitName() : QString();
 
     appendLine(tr("**矢量合成特征值**"));
-    analysePrintInfo = AnalysePrintInfo{ tr("矢量合成分析波形"), tr("分析名"), tr("矢量合成"),
-                                    QString(), QString(), QString(), QString(), analysePrintInfo.picture };
+    analysePrintInfo = AnalysePrintInfo { tr("矢量合成分析波形"), tr("分析名"), tr("矢量合成"), QString(), QString(),
+        QString(), QString(), analysePrintInfo.picture };
     const double rate = sampleRate();
     if (curve.outcome == AnalysisOutcome::Done && !(std::isfinite(rate) && rate > 0.0))
         curve.outcome = AnalysisOutcome::RateTooLow;

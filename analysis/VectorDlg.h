@@ -32,6 +32,6 @@ private:
 
     Ui::VectorDlg *ui;
     // 1 for each channel position whose axis takes part, by position.
-    std::array<int, 20> weights{};
-    std::array<QCheckBox *, 6> boxes{};
+    std::array<int, 20> weights {};
+    std::array<QCheckBox *, 6> boxes {};
 };

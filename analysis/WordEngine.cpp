@@ -24,7 +24,7 @@ bool isConvertedFormat(const QString &suffix)
 {
     return suffix == QLatin1String("doc") || suffix == QLatin1String("docx");
 }
-}
+} // namespace
 
 WordEngine::WordEngine(QObject *parent)
     : QObject(parent)

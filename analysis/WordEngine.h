@@ -20,8 +20,8 @@ class WordEngine : public QObject
 public:
     enum class Failure {
         None,
-        NoDocument,       // the HTML file could not be read, or nothing was opened
-        NoWordProcessor,  // .doc or .docx asked for and no converter installed
+        NoDocument, // the HTML file could not be read, or nothing was opened
+        NoWordProcessor, // .doc or .docx asked for and no converter installed
         ConversionFailed,
         WriteFailed,
     };

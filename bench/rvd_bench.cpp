@@ -7,11 +7,11 @@
 // and planning), the floor that the evaluation is measured against.
 
 #include "EvaluationWorkspace.h"
+#include "Fftw.h"
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
-#include "Fftw.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,9 +20,9 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <sys/resource.h>
 #include <cmath>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -39,11 +39,21 @@ QString jsonText(const QString &text)
     QString out = QStringLiteral("\"");
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (ch.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
@@ -80,13 +90,13 @@ long peakResidentKb()
 double fftBaselineMs(const LoadedRecordPart &part)
 {
     const int n = part.samplesPerChannel;
-    const int sound = part.channelCount / 4;   // N1, N2, ...
+    const int sound = part.channelCount / 4; // N1, N2, ...
     const int levels = (part.channelCount == 4 || part.channelCount == 8) ? part.channelCount / 4 : 0;
     const int transforms = 2 * sound + 2 * levels + part.channelCount;
     QElapsedTimer timer;
     timer.start();
     // In place on one buffer, as the evaluation transforms.
-    FftwBuffer buffer{size_t(n)};
+    FftwBuffer buffer { size_t(n) };
     buffer.clear();
     for (int t = 0; t < transforms; ++t) {
         FftwPlan plan(n, buffer.data(), buffer.data(), t % 2 ? FFTW_BACKWARD : FFTW_FORWARD);
@@ -104,16 +114,16 @@ QString valuesJson(const LoadedRecordPart &part)
         entries << QStringLiteral("{\"name\": %1, \"peak\": %2, \"peakTimeMs\": %3, \"fftMainHz\": %4, "
                                   "\"halfWaveHz\": %5, \"peakPa\": %6, \"maxDbA\": %7}")
                        .arg(jsonText(part.header.channelName(c)), number(v.peak), number(v.peakTimeMs),
-                            number(v.fftMainHz), number(v.halfWaveHz),
-                            sound ? number(part.soundValues[c].peakPa) : QStringLiteral("null"),
-                            sound ? number(part.soundValues[c].maxDbA) : QStringLiteral("null"));
+                           number(v.fftMainHz), number(v.halfWaveHz),
+                           sound ? number(part.soundValues[c].peakPa) : QStringLiteral("null"),
+                           sound ? number(part.soundValues[c].maxDbA) : QStringLiteral("null"));
     }
     return QLatin1Char('[') + entries.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
 long minorFaults()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage); // every thread of the process
     return usage.ru_minflt;
 }
@@ -124,11 +134,11 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
     std::unique_ptr<LoadedRecordPart> part;
     bool ok = true;
     QString error;
-    const TRecordData defaults;   // the velocity factors of the record: cm/s
+    const TRecordData defaults; // the velocity factors of the record: cm/s
     EvaluationWorkspace workspace; // kept across reads, as the reading thread does
     std::vector<long> faults;
     for (int r = 0; r < repeat && ok; ++r) {
-        part.reset();   // one recording in memory at a time, as in the program
+        part.reset(); // one recording in memory at a time, as in the program
         part = std::make_unique<LoadedRecordPart>();
         const long faultsBefore = minorFaults();
         QElapsedTimer timer;
@@ -146,12 +156,13 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
     }
     QString line = QStringLiteral("{\"file\": %1, \"ok\": %2").arg(jsonText(path), ok ? "true" : "false");
     if (ok) {
-        line += QStringLiteral(", \"channels\": %1, \"samples\": %2, \"rate\": %3, \"read_ms\": %4, \"evaluate_ms\": %5, "
-                               "\"values\": %6")
+        line += QStringLiteral(
+            ", \"channels\": %1, \"samples\": %2, \"rate\": %3, \"read_ms\": %4, \"evaluate_ms\": %5, "
+            "\"values\": %6")
                     .arg(part->channelCount)
                     .arg(part->samplesPerChannel)
                     .arg(number(part->sampleRate), number(median(readMs)), number(median(evaluateMs)),
-                         valuesJson(*part));
+                        valuesJson(*part));
     } else {
         line += QStringLiteral(", \"error\": %1").arg(jsonText(error));
     }
@@ -160,11 +171,13 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
     if (withMemory)
         line += QStringLiteral(", \"peak_rss_kb\": %1").arg(peakResidentKb());
     if (withMemory && !faults.empty())
-        line += QStringLiteral(", \"first_minor_faults\": %1, \"minor_faults\": %2").arg(faults.front()).arg(faults.back());
+        line += QStringLiteral(", \"first_minor_faults\": %1, \"minor_faults\": %2")
+                    .arg(faults.front())
+                    .arg(faults.back());
     return line + QLatin1Char('}');
 }
 
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

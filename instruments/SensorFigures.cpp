@@ -7,7 +7,7 @@ double reciprocal(double value)
 {
     return value != 0.0 ? 1.0 / value : 0.0;
 }
-}
+} // namespace
 
 double SensorFigures::voltsPerUnit(const SensorRecord &sensor, int dimension)
 {

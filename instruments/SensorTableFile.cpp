@@ -76,7 +76,7 @@ int SensorTableFile::decode(const QByteArray &bytes, QVector<SensorRecord *> *se
     for (qint64 i = 0; i < wanted; ++i) {
         std::unique_ptr<SensorRecord> sensor = readSensor(in);
         if (!sensor)
-            break;   // the records read whole are kept
+            break; // the records read whole are kept
         read.push_back(std::move(sensor));
     }
     // A table without sensors would leave every channel without one.
@@ -107,7 +107,7 @@ bool SensorTableFile::holdsOtherKind(const QString &fileName)
     if (!file.exists() || file.size() == 0)
         return false;
     if (!file.open(QIODevice::ReadOnly))
-        return true;   // what we cannot look at we do not replace
+        return true; // what we cannot look at we do not replace
     QDataStream in(&file);
     qint64 kind = 0;
     in >> kind;
@@ -135,8 +135,8 @@ int SensorTableFile::appendDefaults(QVector<SensorRecord *> *sensors)
         return -1;
     auto *sensor = new SensorRecord;
     sensor->name = QStringLiteral("sensor%1").arg(0);
-    sensor->sensitivities = {1.0, 0.001};
-    sensor->units = QStringList{QStringLiteral("V"), QStringLiteral("mV")};
+    sensor->sensitivities = { 1.0, 0.001 };
+    sensor->units = QStringList { QStringLiteral("V"), QStringLiteral("mV") };
     sensor->direction = 0;
     sensor->currentIndex = 0;
     sensors->append(sensor);

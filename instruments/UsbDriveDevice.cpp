@@ -1,7 +1,9 @@
 #include "UsbDriveDevice.h"
 
 UsbDriveDevice::UsbDriveDevice(const QString &devicePath, CounterCommands counter, ScsiTransport *transport)
-    : TDeviceAbstract(devicePath), scsiTransport(transport), counterCommands(counter)
+    : TDeviceAbstract(devicePath)
+    , scsiTransport(transport)
+    , counterCommands(counter)
 {
 }
 
@@ -62,7 +64,7 @@ int UsbDriveDevice::setSampleCount(int count)
 {
     if (counterCommands == WithoutCounter)
         return 0;
-    sampleTotal = count;   // kept even when the command fails
+    sampleTotal = count; // kept even when the command fails
     return commands().setSampleCount(count);
 }
 

@@ -21,5 +21,5 @@ bool matchesInstrumentId(const QString &parentId, const QString &productId)
     if (parentId.size() < 21)
         return false;
     return parentId.midRef(8, 4).compare(UsbInstrumentId::kVendor, Qt::CaseInsensitive) == 0
-           && parentId.midRef(17, 4).compare(productId, Qt::CaseInsensitive) == 0;
+        && parentId.midRef(17, 4).compare(productId, Qt::CaseInsensitive) == 0;
 }

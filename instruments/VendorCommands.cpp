@@ -14,17 +14,18 @@ struct Block
 {
     unsigned char bytes[kScsiBlockBytes] = {};
 };
-}
+} // namespace
 
 VendorCommands::VendorCommands(const QString &devicePath, ScsiTransport *transport)
-    : drivePath(devicePath), scsiTransport(transport)
+    : drivePath(devicePath)
+    , scsiTransport(transport)
 {
 }
 
 int VendorCommands::command(int opcode, void *block, int length) const
 {
     const int sent = scsiTransport ? scsiCommand(*scsiTransport, drivePath, opcode, block, length)
-                                 : scsiCommand(drivePath, opcode, block, length);
+                                   : scsiCommand(drivePath, opcode, block, length);
     return sent == length ? 0 : -1;
 }
 
@@ -99,7 +100,7 @@ int VendorCommands::sendPrepare(int value) const
 {
     Block block;
     const qint32 parameter = value;
-    std::memcpy(block.bytes, &parameter, sizeof parameter);   // host order: byte 0 is the low byte
+    std::memcpy(block.bytes, &parameter, sizeof parameter); // host order: byte 0 is the low byte
     return command(VendorOpcode::Prepare, block.bytes, kScsiBlockBytes);
 }
 

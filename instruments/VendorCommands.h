@@ -21,21 +21,21 @@ public:
     QString devicePath() const { return drivePath; }
     void setDevicePath(const QString &path) { drivePath = path; }
 
-    int readClock(TDeviceClock *clock) const;             // E0; 0 or -1
-    int setClock(const TDeviceClock &clock) const;        // E1; 0 or -1
-    int testLink() const;                                 // E0 into a scratch clock
-    int readPage(unsigned char *page) const;              // E2, 1024 bytes; 0 or -1
-    int writePage(const unsigned char *page) const;       // E3, 1024 bytes; 0 or -1
-    int startAcq() const;                                 // E4; 0 or -1
+    int readClock(TDeviceClock *clock) const; // E0; 0 or -1
+    int setClock(const TDeviceClock &clock) const; // E1; 0 or -1
+    int testLink() const; // E0 into a scratch clock
+    int readPage(unsigned char *page) const; // E2, 1024 bytes; 0 or -1
+    int writePage(const unsigned char *page) const; // E3, 1024 bytes; 0 or -1
+    int startAcq() const; // E4; 0 or -1
     int readSamples(char *destination, int length) const; // E5; length or -1
-    int readStatus() const;                               // E6; 0-255 or -1
-    int sendPrepare(int value) const;                     // E7; 0 or -1
+    int readStatus() const; // E6; 0-255 or -1
+    int sendPrepare(int value) const; // E7; 0 or -1
     int prepareAcq() const { return sendPrepare(1); }
-    int dataAvailable() const;                            // E9; bytes ready or -1
+    int dataAvailable() const; // E9; bytes ready or -1
     int writeParameters(const unsigned char *block, int length) const; // EA; 0 or -1
-    int setSampleCount(int count) const;                  // EB; 0 or -1
-    int setAcqCounter(int counter) const;                 // EC; 0 or -1
-    int readAcqCounter() const;                           // ED; counter or -1
+    int setSampleCount(int count) const; // EB; 0 or -1
+    int setAcqCounter(int counter) const; // EC; 0 or -1
+    int readAcqCounter() const; // ED; counter or -1
 
     // "%1 acq," with the counter + 1: the text instruments with a counter show.
     static QString counterText(int counter);

@@ -31,8 +31,8 @@ constexpr int kRateCode = 0xD6;
 constexpr int kZero1 = 0x400;
 constexpr int kZero2 = 0x404;
 
-const double kTriggerLevels[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 30, 50};
-const double kPreTriggersUs[] = {-1000, -2000, -5000, -10000, -100000, -200000, -500000};
+const double kTriggerLevels[] = { 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 30, 50 };
+const double kPreTriggersUs[] = { -1000, -2000, -5000, -10000, -100000, -200000, -500000 };
 constexpr int kTriggerLevelCount = sizeof kTriggerLevels / sizeof kTriggerLevels[0];
 constexpr int kPreTriggerCount = sizeof kPreTriggersUs / sizeof kPreTriggersUs[0];
 constexpr double kFullScaleCounts = 8388607.0;
@@ -56,15 +56,18 @@ double beFloat(const unsigned char *p)
 struct Range
 {
     double maximum;
-    double coefficient;   // volts per count
+    double coefficient; // volts per count
 };
 
 Range rangeForCode(int code)
 {
     switch (code) {
-    case 0: return {10.0, 12.0 / kFullScaleCounts};
-    case 1: return {1.0, 1.2 / kFullScaleCounts};
-    default: return {0.1, 0.12 / kFullScaleCounts};
+    case 0:
+        return { 10.0, 12.0 / kFullScaleCounts };
+    case 1:
+        return { 1.0, 1.2 / kFullScaleCounts };
+    default:
+        return { 0.1, 0.12 / kFullScaleCounts };
     }
 }
 
@@ -146,25 +149,31 @@ void fillCalibration(const unsigned char *b, int n, RecordHeader *h)
     h->coefficients[1] = coefficient;
     // A one-channel frame holds two consecutive samples, so both entries are
     // present whatever the channel count.
-    const unsigned char first[4] = {3, 0, 1, 0};
-    const unsigned char second[4] = {4, 5, 2, 0};
+    const unsigned char first[4] = { 3, 0, 1, 0 };
+    const unsigned char second[4] = { 4, 5, 2, 0 };
     std::memcpy(h->byteMap[0], first, 4);
     std::memcpy(h->byteMap[1], second, 4);
 }
 
-}
+} // namespace
 
 namespace B2sFormat {
 
 double rateForCode(int code)
 {
     switch (code) {
-    case 0: return 4000000.0;
-    case 1: return 1000000.0;
-    case 2: return 250000.0;
-    case 3: return 100000.0;
-    case 0x80: return 625000.0;
-    default: return 0.0;
+    case 0:
+        return 4000000.0;
+    case 1:
+        return 1000000.0;
+    case 2:
+        return 250000.0;
+    case 3:
+        return 100000.0;
+    case 0x80:
+        return 625000.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -190,4 +199,4 @@ bool translate(const unsigned char *bytes, qint64 fileSize, RecordHeader *header
     return true;
 }
 
-}
+} // namespace B2sFormat

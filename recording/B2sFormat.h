@@ -18,6 +18,6 @@ constexpr int kHeaderBytes = 3072;
 // factor) or more sample bytes than an int counts.
 bool translate(const unsigned char *bytes, qint64 fileSize, RecordHeader *header);
 
-double rateForCode(int code);   // Hz; 0 for an unknown code
+double rateForCode(int code); // Hz; 0 for an unknown code
 
-}
+} // namespace B2sFormat

@@ -14,7 +14,7 @@ void storeBigEndianAsHost(void *p)
         value = T(value << 8) | T(byte);
     std::memcpy(p, &value, sizeof(T));
 }
-}
+} // namespace
 
 void swap16(void *p)
 {

@@ -8,7 +8,8 @@
 
 #include <QElapsedTimer>
 
-DataProThread::DataProThread(QObject *parent) : QThread(parent)
+DataProThread::DataProThread(QObject *parent)
+    : QThread(parent)
 {
     // Queued to this object's thread (the GUI thread), where the record lives.
     connect(this, &DataProThread::readFinished, this, &DataProThread::takeOverRead, Qt::QueuedConnection);
@@ -37,7 +38,7 @@ void DataProThread::start()
 }
 
 bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                             QString *error, EvaluationWorkspace *workspace, Timing *timing)
+    QString *error, EvaluationWorkspace *workspace, Timing *timing)
 {
     try {
         QElapsedTimer clock;
@@ -71,8 +72,8 @@ bool DataProThread::loadRecording()
         lastErrorText = QStringLiteral("not enough memory to read the recording");
         return false;
     }
-    const bool ok = loadInto(recordPath, velocityUnitCode, velocityScale, *pending, &lastErrorText, evaluationWorkspace.get(),
-                             &loadTiming);
+    const bool ok = loadInto(
+        recordPath, velocityUnitCode, velocityScale, *pending, &lastErrorText, evaluationWorkspace.get(), &loadTiming);
     if (!ok)
         pending.reset();
     return ok;

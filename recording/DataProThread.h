@@ -42,8 +42,7 @@ public:
     // out of memory anywhere on the way refuses the read with a reason.
     // workspace: work memory kept across reads, or null.
     static bool loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                         QString *error = nullptr, EvaluationWorkspace *workspace = nullptr,
-                         Timing *timing = nullptr);
+        QString *error = nullptr, EvaluationWorkspace *workspace = nullptr, Timing *timing = nullptr);
 
 signals:
     void completeRead(bool correct);

@@ -27,7 +27,7 @@ void DataProviderAbstract::setSource(DataProviderAbstract *source)
     if (!source)
         return;
     freeOwnedSources();
-    sourceList = new QVector<DataProviderAbstract *>{source};
+    sourceList = new QVector<DataProviderAbstract *> { source };
     ownsSources = true;
 }
 
@@ -40,16 +40,46 @@ void DataProviderAbstract::setXValues(double *x, int seriesIndex)
     producedSeries[seriesIndex]->setXValues(x);
 }
 
-QVector<dataSeries *> *DataProviderAbstract::seriesList() { return &producedSeries; }
-void DataProviderAbstract::setXUnit(const QString &unit) { xUnitName = unit; }
-QString DataProviderAbstract::xUnit() const { return xUnitName; }
-void DataProviderAbstract::setYUnit(const QString &unit) { yUnitName = unit; }
-QString DataProviderAbstract::yUnit() const { return yUnitName; }
-void DataProviderAbstract::setName(const QString &name) { providerName = name; }
-QString DataProviderAbstract::name() const { return providerName; }
-QDialog *DataProviderAbstract::ownerDialog() const { return ownedDialog; }
-bool DataProviderAbstract::isProcessed() const { return processingDone; }
-void DataProviderAbstract::setProcessed(bool processed) { processingDone = processed; }
+QVector<dataSeries *> *DataProviderAbstract::seriesList()
+{
+    return &producedSeries;
+}
+void DataProviderAbstract::setXUnit(const QString &unit)
+{
+    xUnitName = unit;
+}
+QString DataProviderAbstract::xUnit() const
+{
+    return xUnitName;
+}
+void DataProviderAbstract::setYUnit(const QString &unit)
+{
+    yUnitName = unit;
+}
+QString DataProviderAbstract::yUnit() const
+{
+    return yUnitName;
+}
+void DataProviderAbstract::setName(const QString &name)
+{
+    providerName = name;
+}
+QString DataProviderAbstract::name() const
+{
+    return providerName;
+}
+QDialog *DataProviderAbstract::ownerDialog() const
+{
+    return ownedDialog;
+}
+bool DataProviderAbstract::isProcessed() const
+{
+    return processingDone;
+}
+void DataProviderAbstract::setProcessed(bool processed)
+{
+    processingDone = processed;
+}
 
 void DataProviderAbstract::setOwnerDialog(QDialog *dialog)
 {

@@ -31,8 +31,8 @@ public:
     virtual void setName(const QString &name);
     virtual QString name() const;
     virtual QDialog *ownerDialog() const;
-    virtual void reserved13() {}
-    virtual void reserved14() {}
+    virtual void reserved13() { }
+    virtual void reserved14() { }
     virtual bool isProcessed() const;
     virtual void setProcessed(bool processed);
     virtual int compute() = 0;

@@ -72,7 +72,8 @@ double aWeightingDb(double f)
 {
     const double f2 = f * f;
     const double numerator = 148693636.0 * std::pow(f, 4.0);
-    const double denominator = (f2 + 424.36) * std::sqrt(f2 + 11599.29) * std::sqrt(f2 + 544496.41) * (f2 + 148693636.0);
+    const double denominator
+        = (f2 + 424.36) * std::sqrt(f2 + 11599.29) * std::sqrt(f2 + 544496.41) * (f2 + 148693636.0);
     return 20.0 * std::log10(numerator / denominator) + 2.0;
 }
 
@@ -229,7 +230,7 @@ int rightBoundary(const double *x, int n, int p, double m)
     return n;
 }
 
-}
+} // namespace
 
 void peakAndHalfWave(const double *x, int n, double fs, double t0us, ChannelValues *values)
 {
@@ -257,4 +258,4 @@ void peakAndHalfWave(const double *x, int n, double fs, double t0us, ChannelValu
     values->halfWaveHz = r != l ? fs / (2.0 * (r - l)) : 0.0;
 }
 
-}
+} // namespace Dsp

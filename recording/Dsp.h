@@ -15,9 +15,9 @@ class RealFft;
 namespace Dsp {
 
 constexpr double kHighPassEdgeHz = 3.0;
-constexpr double kFastTimeConstant = 0.125;   // s
-constexpr double kReferencePressure = 2e-5;   // Pa
-constexpr int kLevelEdgeValues = 20;          // level values replaced at each end
+constexpr double kFastTimeConstant = 0.125; // s
+constexpr double kReferencePressure = 2e-5; // Pa
+constexpr int kLevelEdgeValues = 20; // level values replaced at each end
 
 // Removes every component below edgeHz from n samples taken at fs: bins k
 // with k * fs / n < edgeHz are zeroed together with their mirrors n - k, so
@@ -57,8 +57,8 @@ void fillAWeightingGains(double *gains, int n, double fs, int first, int last);
 // their mirrors weighted; bin 0 and the middle kept). gains: a table from
 // aWeightingGains for the same n and fs, or null to compute it here.
 bool aWeightedSignal(const double *x, int n, double fs, double *out, const std::vector<double> *gains = nullptr);
-bool aWeightedSignal(const double *x, int n, double fs, double *out, RealFft &work,
-                     const std::vector<double> *gains = nullptr);
+bool aWeightedSignal(
+    const double *x, int n, double fs, double *out, RealFft &work, const std::vector<double> *gains = nullptr);
 
 // Fast (125 ms) exponentially time-weighted level in dB re 20 uPa of an
 // A-weighted pressure signal; the first and last 20 values are replaced by
@@ -76,4 +76,4 @@ double fftMainFrequency(const double *x, int n, double fs, RealFft &work, double
 // t0us: pre-trigger time in microseconds.
 void peakAndHalfWave(const double *x, int n, double fs, double t0us, ChannelValues *values);
 
-}
+} // namespace Dsp

@@ -13,13 +13,12 @@ QMutex &fftwPlannerLock()
 }
 
 namespace {
-std::atomic<int> plansToFail{0};
+std::atomic<int> plansToFail { 0 };
 
 bool takeFailure()
 {
     int left = plansToFail.load();
-    while (left > 0 && !plansToFail.compare_exchange_weak(left, left - 1)) {
-    }
+    while (left > 0 && !plansToFail.compare_exchange_weak(left, left - 1)) { }
     return left > 0;
 }
 
@@ -27,9 +26,10 @@ QMutex &plannerLock()
 {
     return fftwPlannerLock();
 }
-}
+} // namespace
 
-FftwBuffer::FftwBuffer(std::size_t n) : elementCount(n)
+FftwBuffer::FftwBuffer(std::size_t n)
+    : elementCount(n)
 {
     if (n > 0)
         complexData = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * n));

@@ -17,12 +17,13 @@ TDeviceRange *makeRange(const QString &text, double maximum, double minimum)
     range->text = text;
     range->maximum = maximum;
     range->minimum = minimum;
-    return range;   // K 1.0 and B 0.0 in both calibration pairs
+    return range; // K 1.0 and B 0.0 in both calibration pairs
 }
-}
+} // namespace
 
 FileBase::FileBase(const QString &fileName, QVector<SensorRecord *> *sensorTable)
-    : TDeviceAbstract(kFileSourceKind, fileName), sensorRecords(sensorTable)
+    : TDeviceAbstract(kFileSourceKind, fileName)
+    , sensorRecords(sensorTable)
 {
     tool.setFileName(fileName);
     tool.setDevice(this);
@@ -73,8 +74,8 @@ void FileBase::makeFileSensors(int n)
     for (int i = 0; i < n; ++i) {
         auto *sensor = new SensorRecord;
         sensor->name = header.sensorName(i);
-        sensor->sensitivities = {header.sensitivity(i)};
-        sensor->units = QStringList{header.sensorUnit(i)};
+        sensor->sensitivities = { header.sensitivity(i) };
+        sensor->units = QStringList { header.sensorUnit(i) };
         sensor->direction = 0;
         sensor->currentIndex = 0;
         fileSensors.append(sensor);
@@ -86,13 +87,13 @@ void FileBase::makeTemplateChannel()
     TDeviceChannel *all = allChannels();
     all->number = 0;
     all->name = QStringLiteral("CH%1").arg(1);
-    all->inputTypeCodes = {0};
-    all->inputTypeNames = QStringList{tr("Fixed")};
+    all->inputTypeCodes = { 0 };
+    all->inputTypeNames = QStringList { tr("Fixed") };
     SensorRecord *first = sensorRecords && !sensorRecords->isEmpty() ? sensorRecords->first() : nullptr;
     all->sensor = all->currentSensor = first;
     qDeleteAll(all->ranges);
-    all->ranges = {makeRange(tr("-10V ~ +10V"), 10.0, -10.0), makeRange(tr("-1V ~ +1V"), 1.0, -1.0),
-                   makeRange(tr("-0.1V ~ +0.1V"), 0.1, -0.1)};
+    all->ranges = { makeRange(tr("-10V ~ +10V"), 10.0, -10.0), makeRange(tr("-1V ~ +1V"), 1.0, -1.0),
+        makeRange(tr("-0.1V ~ +0.1V"), 0.1, -0.1) };
 }
 
 void FileBase::makeChannels(int n)
@@ -104,13 +105,13 @@ void FileBase::makeChannels(int n)
         channel->number = header.channelNumber(i);
         channel->name = header.channelName(i);
         const int code = header.inputType(i);
-        channel->inputTypeCodes = {code};
-        channel->inputTypeNames = QStringList{inputNames.value(code)};   // no name for an unknown code
+        channel->inputTypeCodes = { code };
+        channel->inputTypeNames = QStringList { inputNames.value(code) }; // no name for an unknown code
         channel->sensor = channel->currentSensor = fileSensors.at(i);
         const double maximum = header.rangeMaximum(i);
         const double minimum = header.rangeMinimum(i);
         const QString text = tr("%1V ~ +%2V").arg(QString::number(minimum), QString::number(maximum));
-        channel->ranges = {makeRange(text, maximum, minimum)};
+        channel->ranges = { makeRange(text, maximum, minimum) };
         channels()->append(channel);
     }
 }
@@ -145,8 +146,8 @@ void FileBase::makeWorkMode()
     const int triggerCode = header.triggerCode(1);
     const QString triggerName = tr("EXT,Inter,Inter & EXT").split(QLatin1Char(',')).value(triggerCode);
     mode->triggerChoices = new TDeviceTriggerChoices;
-    mode->triggerChoices->codes[0] = {triggerCode};
-    mode->triggerChoices->names[0] = QStringList{triggerName};
+    mode->triggerChoices->codes[0] = { triggerCode };
+    mode->triggerChoices->names[0] = QStringList { triggerName };
 
     auto *trigger = new TDeviceTrigger;
     trigger->codes[0] = triggerCode;
@@ -279,8 +280,23 @@ QDate FileBase::startDate() const
     return QDate(year, month, day);
 }
 
-int FileBase::readHeader() { return tool.readHeader(); }
-int FileBase::readData() { return tool.readData(); }
-int FileBase::save() { return tool.save(); }
-int FileBase::fileSize() { return tool.fileSize(); }
-QString FileBase::fileName() const { return tool.fileName(); }
+int FileBase::readHeader()
+{
+    return tool.readHeader();
+}
+int FileBase::readData()
+{
+    return tool.readData();
+}
+int FileBase::save()
+{
+    return tool.save();
+}
+int FileBase::fileSize()
+{
+    return tool.fileSize();
+}
+QString FileBase::fileName() const
+{
+    return tool.fileName();
+}

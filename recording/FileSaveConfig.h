@@ -21,9 +21,9 @@ public:
 
     double xStart = 0.0;
     double xEnd = 1.0;
-    QVector<DataProviderAbstract *> *providers = nullptr;   // null: the source's own providers
+    QVector<DataProviderAbstract *> *providers = nullptr; // null: the source's own providers
     QVector<TDeviceAbstract *> *devices = nullptr;
-    QVector<ViewConfig *> *viewConfigs = nullptr;           // column names
+    QVector<ViewConfig *> *viewConfigs = nullptr; // column names
     ColumnNamer columnNamer = nullptr;
     QString path;
     bool includeX = true;

@@ -10,12 +10,12 @@ class FileStatus
 public:
     enum class Kind {
         Ok,
-        CannotOpen,     // the file cannot be opened or read
-        UnknownKind,    // no reader or writer handles the file's suffix
-        NotRecognised,  // the file is not a recording of its kind
-        Damaged,        // header fields or sizes do not fit the file
-        CannotConvert,  // the samples cannot be turned into values
-        CannotWrite     // the file cannot be written
+        CannotOpen, // the file cannot be opened or read
+        UnknownKind, // no reader or writer handles the file's suffix
+        NotRecognised, // the file is not a recording of its kind
+        Damaged, // header fields or sizes do not fit the file
+        CannotConvert, // the samples cannot be turned into values
+        CannotWrite // the file cannot be written
     };
 
     FileStatus() = default;

@@ -3,8 +3,8 @@
 #include "B2sFormat.h"
 #include "DataProviderAbstract.h"
 #include "FileSaveConfig.h"
-#include "RvdFormat.h"
 #include "RunningStatistics.h"
+#include "RvdFormat.h"
 #include "SampleDecoder.h"
 #include "SeriesStatistics.h"
 #include "TDeviceAbstract.h"
@@ -84,16 +84,21 @@ QString unknownKindText(const QString &path)
 {
     return QStringLiteral("files of the kind \"%1\" cannot be read or written").arg(FileTool::suffix(path));
 }
-}
+} // namespace
 
 int FileTool::readHeader()
 {
     switch (kindOf(readPath)) {
-    case Kind::B2s: return readB2sHeader();
-    case Kind::Rvd: return readRvdHeader();
-    case Kind::Txt: return succeed();
-    case Kind::Wav: return readWavHeader();
-    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
+    case Kind::B2s:
+        return readB2sHeader();
+    case Kind::Rvd:
+        return readRvdHeader();
+    case Kind::Txt:
+        return succeed();
+    case Kind::Wav:
+        return readWavHeader();
+    default:
+        return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
     }
 }
 
@@ -115,11 +120,13 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
         if (!QFileInfo::exists(readPath) || head.isEmpty())
             return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read %1").arg(readPath));
         return fail(FileStatus::Kind::Damaged,
-                    QStringLiteral("the file is shorter than the %1-byte header of a %2 recording")
-                        .arg(headerBytes).arg(kindName));
+            QStringLiteral("the file is shorter than the %1-byte header of a %2 recording")
+                .arg(headerBytes)
+                .arg(kindName));
     }
     if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &recordHeader))
-        return fail(FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
+        return fail(
+            FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
     if (size - headerBytes > INT_MAX)
         return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
     sampleDataOffset = headerBytes;
@@ -144,13 +151,17 @@ int FileTool::readRvdHeader()
         return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1").arg(readPath));
     const qint64 size = QFileInfo(readPath).size();
     qint32 headerLength = 0;
-    const RvdFormat::HeaderResult result =
-        RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &recordHeader, &headerLength);
+    const RvdFormat::HeaderResult result
+        = RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &recordHeader, &headerLength);
     switch (result) {
-    case RvdFormat::HeaderResult::Ok: break;
-    case RvdFormat::HeaderResult::ReadFailed: return fail(FileStatus::Kind::CannotOpen, RvdFormat::describe(result));
-    case RvdFormat::HeaderResult::NotRvd: return fail(FileStatus::Kind::NotRecognised, RvdFormat::describe(result));
-    case RvdFormat::HeaderResult::Damaged: return fail(FileStatus::Kind::Damaged, RvdFormat::describe(result));
+    case RvdFormat::HeaderResult::Ok:
+        break;
+    case RvdFormat::HeaderResult::ReadFailed:
+        return fail(FileStatus::Kind::CannotOpen, RvdFormat::describe(result));
+    case RvdFormat::HeaderResult::NotRvd:
+        return fail(FileStatus::Kind::NotRecognised, RvdFormat::describe(result));
+    case RvdFormat::HeaderResult::Damaged:
+        return fail(FileStatus::Kind::Damaged, RvdFormat::describe(result));
     }
     const qint64 dataBytes = size - headerLength;
     if (dataBytes > INT_MAX)
@@ -160,7 +171,8 @@ int FileTool::readRvdHeader()
     // The image describes this file alone: byte-map entries past its channels
     // must not survive from a file read before.
     const int stored = qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
-    std::memset(recordHeader.byteMap[stored], 0, sizeof recordHeader.byteMap - sizeof recordHeader.byteMap[0] * size_t(stored));
+    std::memset(
+        recordHeader.byteMap[stored], 0, sizeof recordHeader.byteMap - sizeof recordHeader.byteMap[0] * size_t(stored));
     return succeed();
 }
 
@@ -198,8 +210,8 @@ int FileTool::convertData()
     return decodeWithStatistics(targets, factors, destinations, samples);
 }
 
-int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<double> &factors,
-                                   const QVector<double *> &destinations, int samples)
+int FileTool::decodeWithStatistics(
+    const QVector<int> &targets, const QVector<double> &factors, const QVector<double *> &destinations, int samples)
 {
     // Chunks of a few thousand samples: each chunk's values are still in
     // the cache when its statistics are taken, which halves the memory
@@ -216,9 +228,9 @@ int FileTool::decodeWithStatistics(const QVector<int> &targets, const QVector<do
         if (recordHeader.formatFlag() == 0
             && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
             return fail(FileStatus::Kind::CannotConvert,
-                        QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
-                            .arg(recordHeader.sampleFormat())
-                            .arg(recordHeader.sampleBits));
+                QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
+                    .arg(recordHeader.sampleFormat())
+                    .arg(recordHeader.sampleBits));
         for (int t = 0; t < targets.size(); ++t)
             statistics[t].add(destinations[t], x, first, first + count);
     }
@@ -238,8 +250,8 @@ int FileTool::convertWav()
     if (!prepareTargets(&targets, &factors, &destinations))
         return Failed;
     const int samples = sourceDevice->samplesPerChannel(nullptr);
-    WavFormat::decode(reinterpret_cast<const unsigned char *>(sourceDevice->data()), rawBytes(), samples, destinations,
-                      factors);
+    WavFormat::decode(
+        reinterpret_cast<const unsigned char *>(sourceDevice->data()), rawBytes(), samples, destinations, factors);
     computeStatistics(targets, samples);
     return succeed();
 }
@@ -286,7 +298,7 @@ bool FileTool::prepareTargets(QVector<int> *targets, QVector<double> *factors, Q
             // under that unit.
             providers[i]->setSize(0, 1);
             fail(FileStatus::Kind::CannotConvert,
-                 QStringLiteral("channel %1 has no usable calibration (sensor sensitivity or coefficient)").arg(i + 1));
+                QStringLiteral("channel %1 has no usable calibration (sensor sensitivity or coefficient)").arg(i + 1));
             return false;
         }
         targets->append(i);
@@ -306,18 +318,22 @@ void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChan
             continue;
         // The conversion rewrote the series in place.
         provider->seriesList()->first()->markAllWritten();
-        computeSeriesStatistics(provider->seriesList()->first()->yValues(), x, samplesPerChannel,
-                                provider->statisticsList()->first());
+        computeSeriesStatistics(
+            provider->seriesList()->first()->yValues(), x, samplesPerChannel, provider->statisticsList()->first());
     }
 }
 
 int FileTool::save()
 {
     switch (kindOf(savePath)) {
-    case Kind::Rvd: return writeRvd();
-    case Kind::B2s: return succeed();   // B2S files are never written
-    case Kind::Txt: return writeTxt();
-    default: return fail(FileStatus::Kind::UnknownKind, unknownKindText(savePath));
+    case Kind::Rvd:
+        return writeRvd();
+    case Kind::B2s:
+        return succeed(); // B2S files are never written
+    case Kind::Txt:
+        return writeTxt();
+    default:
+        return fail(FileStatus::Kind::UnknownKind, unknownKindText(savePath));
     }
 }
 

@@ -64,7 +64,7 @@ private:
     bool prepareTargets(QVector<int> *targets, QVector<double> *factors, QVector<double *> *destinations);
     void computeStatistics(const QVector<int> &targets, int samplesPerChannel);
     int decodeWithStatistics(const QVector<int> &targets, const QVector<double> &factors,
-                             const QVector<double *> &destinations, int samples);
+        const QVector<double *> &destinations, int samples);
     // Reads the first `bytes` bytes of the read path; false when the file is shorter.
     bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
     // Reads a fixed-size header and translates it into the .rvd layout.

@@ -21,7 +21,7 @@ constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
 
 struct Block
 {
-    void *base;        // what to unmap or free
+    void *base; // what to unmap or free
     std::size_t bytes; // mapped length (0: from malloc)
 };
 
@@ -37,7 +37,7 @@ std::map<void *, Block> &registry()
     return blocks;
 }
 
-std::atomic<int> failureCountdown{-1};
+std::atomic<int> failureCountdown { -1 };
 
 // Mapped blocks given back are kept for the next read, whose arrays have
 // the same sizes: their pages are already there (no faults, no clearing by
@@ -83,7 +83,7 @@ void *mapAligned(std::size_t bytes, Block &block)
     {
         std::lock_guard<std::mutex> locker(registryLock());
         if (void *kept = takeFromPool(length)) {
-            block = {kept, length};
+            block = { kept, length };
             return kept;
         }
     }
@@ -100,18 +100,18 @@ void *mapAligned(std::size_t bytes, Block &block)
         munmap(reinterpret_cast<void *>(aligned + length), end - (aligned + length));
     void *memory = reinterpret_cast<void *>(aligned);
     madvise(memory, length, MADV_HUGEPAGE);
-    block = {memory, length};
+    block = { memory, length };
     return memory;
 }
 #endif
 
-}
+} // namespace
 
 void *allocate(std::size_t bytes)
 {
     if (bytes == 0 || injectedFailure())
         return nullptr;
-    Block block{nullptr, 0};
+    Block block { nullptr, 0 };
     void *memory = nullptr;
 #ifdef __linux__
     if (bytes >= kMappedFrom)
@@ -119,7 +119,7 @@ void *allocate(std::size_t bytes)
 #endif
     if (!memory && bytes < kMappedFrom) {
         memory = std::calloc(1, bytes);
-        block = {memory, 0};
+        block = { memory, 0 };
     }
     if (!memory)
         return nullptr;
@@ -152,13 +152,13 @@ bool keep(const Block &block)
     pooledBytes += block.bytes;
     return true;
 }
-}
+} // namespace
 
 bool release(void *memory)
 {
     if (!memory)
         return false;
-    Block block{nullptr, 0};
+    Block block { nullptr, 0 };
     {
         std::lock_guard<std::mutex> locker(registryLock());
         auto found = registry().find(memory);
@@ -196,4 +196,4 @@ void failAllocationForTesting(int index)
     failureCountdown.store(index < 0 ? -1 : index);
 }
 
-}
+} // namespace LargeArray

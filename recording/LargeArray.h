@@ -48,4 +48,4 @@ Ptr<T> make(std::size_t count)
 // (0 = the next one) fails as if memory were exhausted; -1 turns it off.
 void failAllocationForTesting(int index);
 
-}
+} // namespace LargeArray

@@ -14,10 +14,10 @@ MediaSoundPlayer::MediaSoundPlayer(QMediaPlayer *borrowed)
     auto handler = errorHandler;
     QMediaPlayer *watched = player;
     QObject::connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), player,
-                     [handler, watched](QMediaPlayer::Error) {
-                         if (*handler)
-                             (*handler)(watched->errorString());
-                     });
+        [handler, watched](QMediaPlayer::Error) {
+            if (*handler)
+                (*handler)(watched->errorString());
+        });
 }
 
 MediaSoundPlayer::~MediaSoundPlayer()

@@ -12,13 +12,20 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // "v < m ? v : m": a NaN value is never taken.
-inline double lower(double v, double m) { return v < m ? v : m; }
-inline double higher(double v, double m) { return v > m ? v : m; }
-
+inline double lower(double v, double m)
+{
+    return v < m ? v : m;
+}
+inline double higher(double v, double m)
+{
+    return v > m ? v : m;
 }
 
+} // namespace
+
 MinMaxSummary::MinMaxSummary(int baseShift, int levelShift)
-    : baseBucketShift(std::max(1, baseShift)), levelStepShift(std::max(1, levelShift))
+    : baseBucketShift(std::max(1, baseShift))
+    , levelStepShift(std::max(1, levelShift))
 {
 }
 
@@ -76,7 +83,7 @@ void MinMaxSummary::computeBlocks(const double *y, std::size_t l, int firstBlock
     Level &level = levels[l];
     for (int b = firstBlock; b <= lastBlock; ++b) {
         const int start = b << level.shift;
-        Block block{kInfinity, -kInfinity, start, start};
+        Block block { kInfinity, -kInfinity, start, start };
         // Strict comparisons: the first occurrence of each extreme is kept,
         // and a NaN is never taken.
         if (l == 0) {
@@ -141,7 +148,7 @@ int MinMaxSummary::coarsestLevelAt(int k, int to) const
 // with its first occurrence, from the coarsest blocks that fit.
 MinMaxSummary::Extremes MinMaxSummary::wholeBlocks(int first, int end) const
 {
-    Extremes found{kInfinity, -kInfinity, first, first};
+    Extremes found { kInfinity, -kInfinity, first, first };
     for (int k = first; k < end;) {
         const int l = coarsestLevelAt(k, end - 1);
         const Level &level = levels[std::size_t(l)];
@@ -182,15 +189,15 @@ void MinMaxSummary::valueRange(const double *y, int from, int to, double &lowest
     _mm_storeu_pd(hi, hi01);
     _mm_storeu_pd(hi + 2, hi23);
 #else
-    double lo[4] = {kInfinity, kInfinity, kInfinity, kInfinity};
-    double hi[4] = {-kInfinity, -kInfinity, -kInfinity, -kInfinity};
+    double lo[4] = { kInfinity, kInfinity, kInfinity, kInfinity };
+    double hi[4] = { -kInfinity, -kInfinity, -kInfinity, -kInfinity };
 #endif
     for (; k <= to; ++k) {
         lo[0] = lower(y[k], lo[0]);
         hi[0] = higher(y[k], hi[0]);
     }
-    lowest = std::min({lo[0], lo[1], lo[2], lo[3]});
-    highest = std::max({hi[0], hi[1], hi[2], hi[3]});
+    lowest = std::min({ lo[0], lo[1], lo[2], lo[3] });
+    highest = std::max({ hi[0], hi[1], hi[2], hi[3] });
 }
 
 // The sequential rule over y[from .. to], continuing `extremes` (which may
@@ -238,15 +245,15 @@ void MinMaxSummary::join(Extremes &extremes, const Extremes &later)
 // An extreme whose first occurrence in the block lies in the part is the
 // part's own; one whose block value cannot count is left out (infinite);
 // only otherwise is the part read.
-MinMaxSummary::Extremes MinMaxSummary::partOfBlock(const double *y, int first, int last, const Extremes &before,
-                                                   const Extremes &after) const
+MinMaxSummary::Extremes MinMaxSummary::partOfBlock(
+    const double *y, int first, int last, const Extremes &before, const Extremes &after) const
 {
     const Block &block = levels[0].blocks[std::size_t(first >> baseBucketShift)];
     const bool minCounts = block.min < before.min && block.min <= after.min;
     const bool maxCounts = block.max > before.max && block.max >= after.max;
     const bool minInside = block.minIndex >= first && block.minIndex <= last;
     const bool maxInside = block.maxIndex >= first && block.maxIndex <= last;
-    Extremes part{kInfinity, -kInfinity, first, first};
+    Extremes part { kInfinity, -kInfinity, first, first };
     if ((minCounts && !minInside) || (maxCounts && !maxInside)) {
         scan(y, first, last, part);
         return part;
@@ -282,7 +289,7 @@ void MinMaxSummary::extend(const double *y, int from, int to, Extremes &extremes
             join(extremes, partOfBlock(y, from, wholeFrom - 1, extremes, middle));
         join(extremes, middle);
         if (wholeEnd <= to) {
-            const Extremes nothingAfter{kInfinity, -kInfinity, 0, 0};
+            const Extremes nothingAfter { kInfinity, -kInfinity, 0, 0 };
             if (std::size_t(wholeEnd >> baseBucketShift) < levels[0].blocks.size())
                 join(extremes, partOfBlock(y, wholeEnd, to, extremes, nothingAfter));
             else

@@ -15,7 +15,7 @@ void runParallel(int count, int workers, const std::function<void(int worker, in
         workers = count;
     if (workers < 1)
         workers = 1;
-    std::atomic<int> next{0};
+    std::atomic<int> next { 0 };
     std::exception_ptr failure;
     std::mutex failureLock;
     // An exception must not leave a worker thread (that would end the

@@ -74,7 +74,7 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
     appendUInt16(bytes, 1); // one channel
     appendUInt32(bytes, rate);
     appendUInt32(bytes, rate * 2u);
-    appendUInt16(bytes, 2);  // block alignment
+    appendUInt16(bytes, 2); // block alignment
     appendUInt16(bytes, 16); // bits per sample
     bytes.append("data", 4);
     appendUInt32(bytes, dataBytes);

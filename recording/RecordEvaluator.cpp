@@ -11,7 +11,8 @@
 #include <new>
 
 RecordEvaluator::RecordEvaluator(LoadedRecordPart &part, EvaluationWorkspace *workspace)
-    : recordPart(part), evaluationWorkspace(workspace)
+    : recordPart(part)
+    , evaluationWorkspace(workspace)
 {
     if (!evaluationWorkspace) {
         ownWorkspace = std::make_unique<EvaluationWorkspace>();
@@ -42,7 +43,8 @@ void RecordEvaluator::highPassSound()
         return;
     const int soundChannels = (recordPart.channelCount + 0) / 4; // positions 3, 7, ...
     runParallel(soundChannels, maxWorkers(), [this, n](int worker, int item) {
-        Dsp::highPass(recordPart.samples[4 * item + 3].get(), n, recordPart.sampleRate, evaluationWorkspace->transforms(worker, n));
+        Dsp::highPass(recordPart.samples[4 * item + 3].get(), n, recordPart.sampleRate,
+            evaluationWorkspace->transforms(worker, n));
     });
 }
 

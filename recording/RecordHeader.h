@@ -90,7 +90,7 @@ struct RecordHeader
     double triggerLevel() const;
     qint32 triggerSecond() const;
     qint32 triggerThird() const;
-    int triggerCode(int which) const;   // 1 to 4
+    int triggerCode(int which) const; // 1 to 4
     qint32 samplesPerChannel() const;
     double preTriggerUs() const;
     double sampleRate() const;
@@ -118,4 +118,4 @@ QString readUtf16(const unsigned char *p, int fieldBytes);
 // Writes at most maxChars characters and leaves room for the NUL.
 void writeLatin1(unsigned char *p, const QString &text, int maxChars);
 void writeUtf16(unsigned char *p, const QString &text, int maxChars);
-}
+} // namespace le

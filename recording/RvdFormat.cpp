@@ -13,14 +13,14 @@
 namespace RvdFormat {
 
 namespace {
-constexpr unsigned char kMagic[7] = {0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03};
+constexpr unsigned char kMagic[7] = { 0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03 };
 constexpr int kFirstBlock = 256;
 
 bool fits(qint64 offset, qint64 length, qint64 limit)
 {
     return offset >= 0 && length >= 0 && offset + length <= limit;
 }
-}
+} // namespace
 
 bool hasRvdIdentification(const unsigned char *bytes, int size)
 {
@@ -40,8 +40,7 @@ bool hasRvdIdentification(const unsigned char *bytes, int size)
     return version.toUpper() == QLatin1String("V1.0");
 }
 
-HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header,
-                        qint32 *headerLength)
+HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header, qint32 *headerLength)
 {
     unsigned char first[kFirstBlock];
     if (!file.seek(0))
@@ -86,9 +85,10 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
         || !fits(calibrationAt, calibrationUsed, length))
         return HeaderResult::Damaged;
 
-    RecordHeader read;   // filled aside: a failed read leaves header as it was
+    RecordHeader read; // filled aside: a failed read leaves header as it was
     unsigned char calibration[RecordHeader::kCalibrationBytes + 12 * RecordHeader::kMaxChannels];
-    if (!readAt(deviceAt, RecordHeader::kDeviceBytes, read.device) || !readAt(channelAt + RecordHeader::kEntriesStart, entries, read.channels)
+    if (!readAt(deviceAt, RecordHeader::kDeviceBytes, read.device)
+        || !readAt(channelAt + RecordHeader::kEntriesStart, entries, read.channels)
         || !readAt(sensorAt, entries, read.sensors)
         || !readAt(acquisitionAt, RecordHeader::kAcquisitionBytes, read.acquisition)
         || !readAt(calibrationAt, calibrationUsed, calibration))
@@ -112,10 +112,14 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
 QString describe(HeaderResult result)
 {
     switch (result) {
-    case HeaderResult::Ok: return QStringLiteral("ok");
-    case HeaderResult::ReadFailed: return QStringLiteral("the file could not be read");
-    case HeaderResult::NotRvd: return QStringLiteral("not an .rvd recording");
-    case HeaderResult::Damaged: return QStringLiteral("the recording's header is damaged");
+    case HeaderResult::Ok:
+        return QStringLiteral("ok");
+    case HeaderResult::ReadFailed:
+        return QStringLiteral("the file could not be read");
+    case HeaderResult::NotRvd:
+        return QStringLiteral("not an .rvd recording");
+    case HeaderResult::Damaged:
+        return QStringLiteral("the recording's header is damaged");
     }
     return QString();
 }
@@ -223,7 +227,8 @@ void writeAcquisition(unsigned char *block, const TDeviceAbstract &source)
     if (setting->length)
         le::writeInt32(block + 20, samplesFromLength(setting->length->kind, setting->length->value, rate));
     if (setting->preTrigger)
-        le::writeDouble(block + 24, preTriggerMicroseconds(setting->preTrigger->kind, setting->preTrigger->value, rate));
+        le::writeDouble(
+            block + 24, preTriggerMicroseconds(setting->preTrigger->kind, setting->preTrigger->value, rate));
     le::writeDouble(block + 32, rate);
 }
 
@@ -238,7 +243,7 @@ void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n
     source.byteMap(n, block + 7 + 8 * n);
 }
 
-}
+} // namespace
 
 QByteArray buildHeader(const TDeviceAbstract &constSource)
 {
@@ -260,8 +265,8 @@ QByteArray buildHeader(const TDeviceAbstract &constSource)
     QByteArray bytes(int(headerLength), '\0');
     auto *b = reinterpret_cast<unsigned char *>(bytes.data());
     writeHead(b, source);
-    const quint32 table[] = {deviceAt, deviceLength, channelAt, channelLength, sensorAt, sensorLength,
-                             acquisitionAt, acquisitionLength, calibrationAt, calibrationLength, 0, 0};
+    const quint32 table[] = { deviceAt, deviceLength, channelAt, channelLength, sensorAt, sensorLength, acquisitionAt,
+        acquisitionLength, calibrationAt, calibrationLength, 0, 0 };
     for (int i = 0; i < 12; ++i)
         le::writeUInt32(b + RecordHeader::kDeviceOffsetField + 4 * i, table[i]);
     le::writeUInt32(b + RecordHeader::kHeaderLengthField, headerLength);
@@ -276,4 +281,4 @@ QByteArray buildHeader(const TDeviceAbstract &constSource)
     return bytes;
 }
 
-}
+} // namespace RvdFormat

@@ -13,9 +13,9 @@ namespace RvdFormat {
 
 enum class HeaderResult {
     Ok,
-    ReadFailed,      // the file could not be read
-    NotRvd,          // identification or version differ
-    Damaged,         // sections, lengths or counts do not fit the file
+    ReadFailed, // the file could not be read
+    NotRvd, // identification or version differ
+    Damaged, // sections, lengths or counts do not fit the file
 };
 
 // The four identification conditions on the first bytes of a file (at least 12).
@@ -25,8 +25,7 @@ bool hasRvdIdentification(const unsigned char *bytes, int size);
 // copied before any check, as the format's readers always did. Every section
 // must lie inside the header, the header inside the file, and the channel
 // count must be 1..maxChannels.
-HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header,
-                        qint32 *headerLength);
+HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header, qint32 *headerLength);
 
 // A readable description of a result, for errors shown to the user.
 QString describe(HeaderResult result);
@@ -38,4 +37,4 @@ QByteArray buildHeader(const TDeviceAbstract &source);
 int samplesFromLength(int kind, double value, double rate);
 double preTriggerMicroseconds(int kind, double value, double rate);
 
-}
+} // namespace RvdFormat

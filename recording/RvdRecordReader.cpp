@@ -53,7 +53,7 @@ bool calibrate(const LoadedRecordPart &part, double velocityFactor, Calibration 
 
 // Converts `frames` whole frames of raw bytes into the samples from `first` on.
 void convertFrames(LoadedRecordPart &part, const Calibration &calibration, const unsigned char *raw, int first,
-                   int frames, double *magnitude)
+    int frames, double *magnitude)
 {
     const int n = part.channelCount;
     for (int c = 0; c < n; ++c) {
@@ -101,10 +101,10 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const Calibration &calibra
     return true;
 }
 
-}
+} // namespace
 
-bool RvdRecordReader::read(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                           QString *error)
+bool RvdRecordReader::read(
+    const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -13,5 +13,5 @@ class RvdRecordReader
 public:
     // velocityFactor: from cm/s to the chosen unit.
     static bool read(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-                     QString *error = nullptr);
+        QString *error = nullptr);
 };

@@ -6,9 +6,9 @@ constexpr int kMaxNameLength = 80;
 bool isRefused(QChar c)
 {
     return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-           || QStringLiteral("/\\:*?\"<>|").contains(c);
+        || QStringLiteral("/\\:*?\"<>|").contains(c);
 }
-}
+} // namespace
 
 QString safeFileNamePart(const QString &text, const QString &fallback)
 {

@@ -5,7 +5,7 @@
 #include <QtEndian>
 
 namespace {
-const unsigned char kZeroEntry[4] = {0, 0, 0, 0};
+const unsigned char kZeroEntry[4] = { 0, 0, 0, 0 };
 
 // Division by 2^shift rounded toward zero, as a signed division would.
 inline qint32 divideTowardZero(qint32 value, int shift)
@@ -13,10 +13,10 @@ inline qint32 divideTowardZero(qint32 value, int shift)
     const qint32 bias = (value >> 31) & qint32((quint32(1) << shift) - 1);
     return qint32(qint64(value) + bias) >> shift;
 }
-}
+} // namespace
 
-SampleDecoder::Channels SampleDecoder::channelTable(int m, const QVector<double *> &targets,
-                                                    const QVector<double> &factors) const
+SampleDecoder::Channels SampleDecoder::channelTable(
+    int m, const QVector<double *> &targets, const QVector<double> &factors) const
 {
     Channels table;
     table.targets.resize(m);
@@ -53,7 +53,8 @@ QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
     return offsets;
 }
 
-SampleDecoder::SampleDecoder(const RecordHeader &header) : recordHeader(header)
+SampleDecoder::SampleDecoder(const RecordHeader &header)
+    : recordHeader(header)
 {
     const int n = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
     for (int c = 0; c < n; ++c)
@@ -74,15 +75,19 @@ const unsigned char *SampleDecoder::mapEntry(int e) const
 }
 
 int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
-                          const QVector<double *> &targets, const QVector<double> &factors) const
+    const QVector<double *> &targets, const QVector<double> &factors) const
 {
     if (!raw || samplesPerChannel <= 0 || storedChannelCount == 0)
         return samplesPerChannel <= 0 ? 0 : -1;
     switch (recordHeader.sampleFormat()) {
-    case 1: return decode24(raw, rawBytes, samplesPerChannel, targets, factors);
-    case 2: return decode16(raw, rawBytes, samplesPerChannel, targets, factors);
-    case 5: return decode32(raw, rawBytes, samplesPerChannel, targets, factors);
-    default: return -1;
+    case 1:
+        return decode24(raw, rawBytes, samplesPerChannel, targets, factors);
+    case 2:
+        return decode16(raw, rawBytes, samplesPerChannel, targets, factors);
+    case 5:
+        return decode32(raw, rawBytes, samplesPerChannel, targets, factors);
+    default:
+        return -1;
     }
 }
 
@@ -98,10 +103,10 @@ qint64 SampleDecoder::groupBytes() const
 }
 
 int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
-                               const QVector<double *> &targets, const QVector<double> &factors) const
+    const QVector<double *> &targets, const QVector<double> &factors) const
 {
     const qint64 offset = first / samplesPerGroup() * groupBytes();
-    if (!raw || offset >= rawBytes)   // nothing left to decode; the format is still checked
+    if (!raw || offset >= rawBytes) // nothing left to decode; the format is still checked
         return decode(raw, 0, count, targets, factors);
     QVector<double *> shifted(targets.size(), nullptr);
     for (int c = 0; c < targets.size(); ++c)
@@ -111,7 +116,7 @@ int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64
 }
 
 int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                            const QVector<double> &factors) const
+    const QVector<double> &factors) const
 {
     if (bitsBytes != 3 || recordHeader.sampleBits > 32)
         return -1;
@@ -123,7 +128,7 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
     const qint64 groups = (qint64(samples) + g - 1) / g;
     if (groups == 0)
         return 0;
-    if (groupBytes <= 0)   // frames without a size cannot be laid out
+    if (groupBytes <= 0) // frames without a size cannot be laid out
         return -1;
     // Slots past the map entries a header can hold all lie a whole frame
     // further on than the slot before; only the first ones need a table.
@@ -163,8 +168,8 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
             const unsigned char *p = raw + at + (inTable ? 0 : k * frameBytes);
             for (int c = 0; c < m; ++c) {
                 const int *slot = inTable ? offsets.constData() + (k * m + c) * 3 : offsets.constData() + c * 3;
-                const quint32 bits = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16)
-                    | (quint32(p[slot[2]]) << 8);
+                const quint32 bits
+                    = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16) | (quint32(p[slot[2]]) << 8);
                 double *target = channels.targets[c];
                 if (target)
                     target[s] = double(qint64(divideTowardZero(qint32(bits), shift)) - channels.zeros[c])
@@ -176,7 +181,7 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
 }
 
 int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                            const QVector<double> &factors) const
+    const QVector<double> &factors) const
 {
     if (bitsBytes != 2 || recordHeader.sampleBits > 32)
         return -1;
@@ -188,12 +193,12 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
     int reach = 0;
     for (int offset : offsets)
         reach = qMax(reach, offset);
-    if (frameBytes <= 0)   // frames without a size cannot be laid out
+    if (frameBytes <= 0) // frames without a size cannot be laid out
         return -1;
     for (int s = 0; s < samples; ++s) {
         const qint64 at = s * frameBytes;
         if (at + reach >= rawBytes)
-            return -1;   // the data end before the frames the header promises
+            return -1; // the data end before the frames the header promises
         const unsigned char *p = raw + at;
         const int *slot = offsets.constData();
         for (int c = 0; c < m; ++c, slot += 2) {
@@ -207,7 +212,7 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
 }
 
 int SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                            const QVector<double> &factors) const
+    const QVector<double> &factors) const
 {
     if (bitsBytes != 4)
         return -1;

@@ -21,14 +21,14 @@ public:
     // targets[c]: where channel c's samples go (null: decode but drop);
     // factors[c]: counts-to-unit factor. Writes at most samplesPerChannel
     // values per target. Returns 0, or -1 when the format cannot be decoded.
-    int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
-               const QVector<double *> &targets, const QVector<double> &factors) const;
+    int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel, const QVector<double *> &targets,
+        const QVector<double> &factors) const;
 
     // The same for samples first .. first + count - 1 alone, first being a
     // multiple of samplesPerGroup(): decodes the groups from where sample
     // `first` starts, into targets[c] + first.
     int decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
-                    const QVector<double *> &targets, const QVector<double> &factors) const;
+        const QVector<double *> &targets, const QVector<double> &factors) const;
     // Samples per channel in one frame group (the interleave for 24-bit samples).
     int samplesPerGroup() const;
     // Bytes of one frame group; 0 when the header gives no frame size.
@@ -39,11 +39,11 @@ public:
 
 private:
     int decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                 const QVector<double> &factors) const;
+        const QVector<double> &factors) const;
     int decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                 const QVector<double> &factors) const;
+        const QVector<double> &factors) const;
     int decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-                 const QVector<double> &factors) const;
+        const QVector<double> &factors) const;
     struct Channels
     {
         QVector<double *> targets;

@@ -4,8 +4,8 @@
 
 namespace {
 // Installed once on the GUI thread; sources built on other threads only read it.
-std::atomic<const SourceDialogFactory *> installedFactory{nullptr};
-}
+std::atomic<const SourceDialogFactory *> installedFactory { nullptr };
+} // namespace
 
 void SourceDialogFactory::install(const SourceDialogFactory *factory)
 {

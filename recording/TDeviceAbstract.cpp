@@ -14,12 +14,15 @@
 #include <cstring>
 #include <new>
 
-TDeviceAbstract::TDeviceAbstract(const QString &path) : deviceLocation(path)
+TDeviceAbstract::TDeviceAbstract(const QString &path)
+    : deviceLocation(path)
 {
     init();
 }
 
-TDeviceAbstract::TDeviceAbstract(int kind, const QString &path) : deviceKind(kind), deviceLocation(path)
+TDeviceAbstract::TDeviceAbstract(int kind, const QString &path)
+    : deviceKind(kind)
+    , deviceLocation(path)
 {
     init();
 }
@@ -32,7 +35,7 @@ void TDeviceAbstract::init()
     channelSettingList = new QVector<TDeviceChannelSetting *>;
     providerList = new QVector<DataProviderAbstract *>;
     channelArray = new TDeviceChannel;
-    deviceAxes = {new TDeviceAxis, new TDeviceAxis};
+    deviceAxes = { new TDeviceAxis, new TDeviceAxis };
 }
 
 TDeviceAbstract::~TDeviceAbstract()
@@ -147,8 +150,8 @@ int TDeviceAbstract::samplesPerChannel(TDeviceWorkMode *mode) const
     const int align = qMax(1, lengthAlign());
     if (!mode)
         mode = activeWorkMode;
-    const TDeviceLength length = (mode && mode->setting && mode->setting->length) ? *mode->setting->length
-                                                                                   : defaultLength();
+    const TDeviceLength length
+        = (mode && mode->setting && mode->setting->length) ? *mode->setting->length : defaultLength();
     // The rate always comes from the current mode.
     const TDeviceWorkSetting *current = activeWorkMode ? activeWorkMode->setting : nullptr;
     const double rate = (current && current->rate) ? current->rate->rate : 0.0;
@@ -254,10 +257,14 @@ void TDeviceAbstract::setData(char *data)
 double TDeviceAbstract::yUnitFactor(int channel) const
 {
     switch (yUnitCode) {
-    case 0: return 1e6;
-    case 1: return 1000.0;
-    case 2: return 1.0;
-    default: break;
+    case 0:
+        return 1e6;
+    case 1:
+        return 1000.0;
+    case 2:
+        return 1.0;
+    default:
+        break;
     }
     if (channel < 0 || channel >= channelSettingList->size())
         return 1.0;
@@ -276,10 +283,14 @@ double TDeviceAbstract::yUnitFactor(int channel) const
 QString TDeviceAbstract::xUnitName() const
 {
     switch (xUnitCode) {
-    case 0: return tr("us");
-    case 1: return tr("ms");
-    case 2: return tr("s");
-    default: return QString();
+    case 0:
+        return tr("us");
+    case 1:
+        return tr("ms");
+    case 2:
+        return tr("s");
+    default:
+        return QString();
     }
 }
 
@@ -289,9 +300,15 @@ void TDeviceAbstract::applyYUnit(int channel)
         return;
     QString unit;
     switch (yUnitCode) {
-    case 0: unit = tr("uV"); break;
-    case 1: unit = tr("mV"); break;
-    case 2: unit = tr("V"); break;
+    case 0:
+        unit = tr("uV");
+        break;
+    case 1:
+        unit = tr("mV");
+        break;
+    case 2:
+        unit = tr("V");
+        break;
     default:
         if (channel < channelSettingList->size() && channelSettingList->at(channel)->sensor)
             unit = channelSettingList->at(channel)->sensor->currentUnit();
@@ -355,7 +372,8 @@ void TDeviceAbstract::makeSaveFileName()
 {
     const bool dated = activeWorkMode && activeWorkMode->setting && activeWorkMode->setting->saveFlag == 1;
     // The name comes from the instrument: it must stay one folder below the save path.
-    QString folder = savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
+    QString folder
+        = savePath + QLatin1Char('/') + safeFileNamePart(deviceName(), QStringLiteral("device")) + QLatin1Char('/');
     QString name;
     if (dated) {
         folder += startDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TDeviceRecords.h"
 #include "TDeviceInfo.h"
+#include "TDeviceRecords.h"
 
 #include <QCoreApplication>
 #include <QDate>

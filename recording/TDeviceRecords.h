@@ -13,9 +13,9 @@ class TDeviceRate
 {
 public:
     virtual ~TDeviceRate() = default;
-    QString label;      // such as "4M", "500k", "1k"
-    double rate = 0.0;  // Hz
-    int code = 0;       // the instrument's code for the rate
+    QString label; // such as "4M", "500k", "1k"
+    double rate = 0.0; // Hz
+    int code = 0; // the instrument's code for the rate
 };
 
 // A calibration pair: value = K * counts + B; B rounded is the zero offset in counts.
@@ -44,11 +44,11 @@ class TDeviceChannel
 {
 public:
     virtual ~TDeviceChannel() { qDeleteAll(ranges); }
-    int number = 0;                    // from 1; 0 for the all-channels template
-    QString name;                      // "CH%1"
-    QVector<int> inputTypeCodes;       // 0 Fixed, 1 DC, 2 AC, 3 ICP, 4 Bridge
+    int number = 0; // from 1; 0 for the all-channels template
+    QString name; // "CH%1"
+    QVector<int> inputTypeCodes; // 0 Fixed, 1 DC, 2 AC, 3 ICP, 4 Bridge
     QStringList inputTypeNames;
-    QVector<TDeviceRange *> ranges;    // owned
+    QVector<TDeviceRange *> ranges; // owned
     SensorRecord *sensor = nullptr;
     SensorRecord *currentSensor = nullptr;
     QVector<int> onOffChoices;
@@ -81,7 +81,7 @@ struct TDeviceChannelSetting
     QString name;
     int inputTypeCode = 0;
     QString inputTypeName;
-    TDeviceRange *range = nullptr;   // one of the channel's ranges
+    TDeviceRange *range = nullptr; // one of the channel's ranges
     int on = 1;
     int trigger = 0;
     SensorRecord *sensor = nullptr;
@@ -98,16 +98,16 @@ struct TDeviceLength
 
 struct TDeviceTriggerChoices
 {
-    QVector<int> codes[4];     // the first pair: trigger types
+    QVector<int> codes[4]; // the first pair: trigger types
     QStringList names[4];
 };
 
 struct TDeviceTrigger
 {
-    int codes[4] = {0, 0, 0, 0};
+    int codes[4] = { 0, 0, 0, 0 };
     QString names[4];
     double level = 0.0;
-    double second = 0.0;       // stored rounded in a recording header
+    double second = 0.0; // stored rounded in a recording header
     double third = 0.0;
 };
 
@@ -117,7 +117,7 @@ struct TDeviceWorkSetting
     TDeviceLength *length = nullptr;
     TDeviceLength *preTrigger = nullptr;
     TDeviceTrigger *trigger = nullptr;
-    int saveFlag = 0;          // 1: each record under a dated name; 0: "temp"
+    int saveFlag = 0; // 1: each record under a dated name; 0: "temp"
 };
 
 // A work mode with its option lists and the current selection.
@@ -132,11 +132,11 @@ struct TDeviceWorkMode
 
     int id = 0;
     QString name;
-    QVector<TDeviceRate *> rates;            // owned
-    QVector<TDeviceLength *> lengths;        // owned
-    QVector<TDeviceLength *> preTriggers;    // owned
-    TDeviceTriggerChoices *triggerChoices = nullptr;  // owned
-    TDeviceWorkSetting *setting = nullptr;   // owned by the source (modes may share one)
+    QVector<TDeviceRate *> rates; // owned
+    QVector<TDeviceLength *> lengths; // owned
+    QVector<TDeviceLength *> preTriggers; // owned
+    TDeviceTriggerChoices *triggerChoices = nullptr; // owned
+    TDeviceWorkSetting *setting = nullptr; // owned by the source (modes may share one)
     TDeviceLength customLength;
     TDeviceLength customPreTrigger;
     int customLengthsAllowed = 0;

@@ -4,8 +4,8 @@
 
 TRecordData::TRecordData()
 {
-    channelNames = QStringList{QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("Z1"), QStringLiteral("N1"),
-                               QStringLiteral("X2"), QStringLiteral("Y2"), QStringLiteral("Z2"), QStringLiteral("N2")};
+    channelNames = QStringList { QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("Z1"), QStringLiteral("N1"),
+        QStringLiteral("X2"), QStringLiteral("Y2"), QStringLiteral("Z2"), QStringLiteral("N2") };
     velocityUnitNames[0] = QStringLiteral("cm/s");
     velocityUnitNames[1] = QStringLiteral("mm/s");
     velocityUnitNames[2] = QStringLiteral("inch/s");

@@ -9,18 +9,18 @@
 // Characteristic values of one channel.
 struct ChannelValues
 {
-    double peak = 0.0;        // largest absolute sample value
-    double peakTimeMs = 0.0;  // time of its first occurrence, pre-trigger included
+    double peak = 0.0; // largest absolute sample value
+    double peakTimeMs = 0.0; // time of its first occurrence, pre-trigger included
     double meanLevel = 0.0;
-    double fftMainHz = 0.0;   // FFT main frequency above 3 Hz
-    double halfWaveHz = 0.0;  // half-wave main frequency
+    double fftMainHz = 0.0; // FFT main frequency above 3 Hz
+    double halfWaveHz = 0.0; // half-wave main frequency
 };
 
 // Values of a sound channel.
 struct SoundValues
 {
-    double maxDbA = 0.0;      // maximum A-weighted Fast level, dB(A) re 20 uPa
-    double peakPa = 0.0;      // largest absolute high-passed pressure
+    double maxDbA = 0.0; // maximum A-weighted Fast level, dB(A) re 20 uPa
+    double peakPa = 0.0; // largest absolute high-passed pressure
 };
 
 // The one loaded recording, shared by pointer between the reading thread,
@@ -42,8 +42,8 @@ struct TRecordData
     QString loadedVelocityUnitName() const;
     static bool isSoundChannel(int position) { return position % 4 == 3; }
 
-    quint8 language = 1;         // 1 Chinese, 0 English
-    qint32 remoteMode = 0;       // 1 while the remote-file tree replaces the file list
+    quint8 language = 1; // 1 Chinese, 0 English
+    qint32 remoteMode = 0; // 1 while the remote-file tree replaces the file list
     QDir folder;
     QString filePath;
     QStringList fileList;
@@ -64,8 +64,8 @@ struct TRecordData
     SoundValues soundValues[kMaxChannels];
 
     QStringList channelNames;
-    qint32 velocityUnit = 0;     // 0 cm/s, 1 mm/s, 2 inch/s: the menu's choice
-    double velocityFactors[3] = {1.0, 10.0, 0.3937008};
+    qint32 velocityUnit = 0; // 0 cm/s, 1 mm/s, 2 inch/s: the menu's choice
+    double velocityFactors[3] = { 1.0, 10.0, 0.3937008 };
     QString velocityUnitNames[3];
     // The velocity unit the loaded samples were read in; the menu may change
     // (or be reset by a language switch) without the samples changing.

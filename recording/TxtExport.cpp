@@ -29,9 +29,11 @@ const dataSeries *samplesOf(const DataProviderAbstract *provider)
     return series->yValues() && series->count() > 0 ? series : nullptr;
 }
 
-}
+} // namespace
 
-TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config) : sourceDevice(source), saveConfig(config)
+TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config)
+    : sourceDevice(source)
+    , saveConfig(config)
 {
     providerList = config.providers ? config.providers : (source ? source->providers() : nullptr);
 }
@@ -39,8 +41,7 @@ TxtExport::TxtExport(TDeviceAbstract *source, const FileSaveConfig &config) : so
 QString TxtExport::fileName(const QString &path, int first, int last, int channelsPerFile)
 {
     const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
-    const QString numbers = channelsPerFile == 1 ? QString::number(last)
-                                                 : QStringLiteral("%1-%2").arg(first).arg(last);
+    const QString numbers = channelsPerFile == 1 ? QString::number(last) : QStringLiteral("%1-%2").arg(first).arg(last);
     return stem + QLatin1Char('_') + numbers + QStringLiteral(".txt");
 }
 
@@ -122,7 +123,7 @@ double TxtExport::sensorFactor(int channel) const
     const SensorRecord *sensor = settings->at(channel)->sensor;
     const double s = sensor->currentSensitivity();
     if (s == 0.0 || !std::isfinite(s))
-        return std::nan("");   // no coefficient exists
+        return std::nan(""); // no coefficient exists
     return sensor->direction != 0 ? s : 1.0 / s;
 }
 

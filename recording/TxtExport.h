@@ -33,7 +33,7 @@ private:
     struct Rows
     {
         int start = 0;
-        int end = -1;   // inclusive; below start: no rows
+        int end = -1; // inclusive; below start: no rows
     };
 
     bool findRows(Rows *rows) const;

@@ -14,8 +14,8 @@ constexpr int kChannelCountOffset = 22;
 constexpr double kCoefficient = 10.0 / 8388607.0;
 
 // Most significant byte first: the block byte of each of the three bytes of slot t.
-constexpr int kSlotBytes[WavFormat::kSlots][3] = {
-    {3, 2, 1}, {0, 7, 6}, {5, 4, 11}, {10, 9, 8}, {15, 14, 13}, {12, 19, 18}, {17, 16, 23}, {22, 21, 20}};
+constexpr int kSlotBytes[WavFormat::kSlots][3] = { { 3, 2, 1 }, { 0, 7, 6 }, { 5, 4, 11 }, { 10, 9, 8 }, { 15, 14, 13 },
+    { 12, 19, 18 }, { 17, 16, 23 }, { 22, 21, 20 } };
 
 void fillDevice(RecordHeader *h)
 {
@@ -69,8 +69,8 @@ void fillCalibration(int n, RecordHeader *h)
     h->calibration[1] = 3;
     h->calibration[2] = 0;
     le::writeInt32(h->calibration + 3, n == 1 ? 2 : 1);
-    const unsigned char first[4] = {3, 0, 1, 0};
-    const unsigned char second[4] = {4, 5, 2, 0};
+    const unsigned char first[4] = { 3, 0, 1, 0 };
+    const unsigned char second[4] = { 4, 5, 2, 0 };
     std::memcpy(h->byteMap[0], first, 4);
     std::memcpy(h->byteMap[1], second, 4);
 }
@@ -82,7 +82,7 @@ inline quint32 blockByte(const unsigned char *block, int b)
     return block[(b / 4) * WavFormat::kFrameBytes + 4 + b % 4];
 }
 
-}
+} // namespace
 
 namespace WavFormat {
 
@@ -108,7 +108,7 @@ qint64 blockCount(qint64 rawBytes)
 }
 
 int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel, const QVector<double *> &targets,
-           const QVector<double> &factors)
+    const QVector<double> &factors)
 {
     if (!raw || samplesPerChannel <= 0)
         return 0;
@@ -121,12 +121,12 @@ int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel, con
             if (!targets[t])
                 continue;
             const int *at = kSlotBytes[t];
-            const quint32 bits = (blockByte(block, at[0]) << 24) | (blockByte(block, at[1]) << 16)
-                | (blockByte(block, at[2]) << 8);
+            const quint32 bits
+                = (blockByte(block, at[0]) << 24) | (blockByte(block, at[1]) << 16) | (blockByte(block, at[2]) << 8);
             targets[t][s] = double(qint32(bits) / 256) * factors[t];
         }
     }
     return samples;
 }
 
-}
+} // namespace WavFormat

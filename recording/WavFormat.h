@@ -32,6 +32,6 @@ qint64 blockCount(qint64 rawBytes);
 // by factors[t], and slots without a target are dropped. Returns the number
 // of samples written per target.
 int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel, const QVector<double *> &targets,
-           const QVector<double> &factors);
+    const QVector<double> &factors);
 
-}
+} // namespace WavFormat

@@ -5,7 +5,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-dataDspThread::dataDspThread(QObject *parent) : QThread(parent), mutex(new QMutex)
+dataDspThread::dataDspThread(QObject *parent)
+    : QThread(parent)
+    , mutex(new QMutex)
 {
 }
 

@@ -7,7 +7,7 @@
 namespace {
 // Shorter series are scanned whole on each repaint at no noticeable cost.
 constexpr int kSummarisedFrom = 4096;
-}
+} // namespace
 
 struct dataSeries::Summary
 {

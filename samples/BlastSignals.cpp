@@ -9,7 +9,10 @@ namespace {
 class Noise
 {
 public:
-    explicit Noise(unsigned seed) : rngState(seed * 2654435761u + 1u) {}
+    explicit Noise(unsigned seed)
+        : rngState(seed * 2654435761u + 1u)
+    {
+    }
     double next()
     {
         rngState = rngState * 1664525u + 1013904223u;
@@ -20,10 +23,10 @@ private:
     unsigned rngState;
 };
 constexpr double kPi = 3.14159265358979323846;
-}
+} // namespace
 
-QVector<double> vibrationBurst(int samples, double rate, double arrival, double peak, double frequency,
-                               double decay, unsigned seed)
+QVector<double> vibrationBurst(
+    int samples, double rate, double arrival, double peak, double frequency, double decay, unsigned seed)
 {
     Noise noise(seed);
     QVector<double> v(samples);
@@ -33,16 +36,16 @@ QVector<double> vibrationBurst(int samples, double rate, double arrival, double 
         if (t >= arrival) {
             const double u = t - arrival;
             // A second, weaker mode makes the burst look like ground motion.
-            value += peak * std::exp(-u / decay) * (std::sin(2 * kPi * frequency * u)
-                                                   + 0.3 * std::sin(2 * kPi * 2.7 * frequency * u + 0.4));
+            value += peak * std::exp(-u / decay)
+                * (std::sin(2 * kPi * frequency * u) + 0.3 * std::sin(2 * kPi * 2.7 * frequency * u + 0.4));
         }
         v[i] = value;
     }
     return v;
 }
 
-QVector<double> airBlast(int samples, double rate, double arrival, double peakPa, double positivePhase,
-                         double driftPa, unsigned seed)
+QVector<double> airBlast(
+    int samples, double rate, double arrival, double peakPa, double positivePhase, double driftPa, unsigned seed)
 {
     Noise noise(seed);
     QVector<double> p(samples);
@@ -58,4 +61,4 @@ QVector<double> airBlast(int samples, double rate, double arrival, double peakPa
     return p;
 }
 
-}
+} // namespace BlastSignals

@@ -7,9 +7,10 @@
 #include <climits>
 #include <cmath>
 
-SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int samplesPerChannel,
-                                 const QVector<Channel> &channels)
-    : TDeviceAbstract(deviceName), samples(samplesPerChannel)
+SyntheticSource::SyntheticSource(
+    const QString &deviceName, double rate, int samplesPerChannel, const QVector<Channel> &channels)
+    : TDeviceAbstract(deviceName)
+    , samples(samplesPerChannel)
 {
     setName(deviceName);
     setFirmwareVersion(QStringLiteral("2.10"));
@@ -49,8 +50,8 @@ SyntheticSource::SyntheticSource(const QString &deviceName, double rate, int sam
         ++number;
         auto *sensor = new SensorRecord;
         sensor->name = QStringLiteral("S%1").arg(number);
-        sensor->sensitivities = {channel.sensitivity};
-        sensor->units = QStringList{channel.unit};
+        sensor->sensitivities = { channel.sensitivity };
+        sensor->units = QStringList { channel.unit };
         sensorList.append(sensor);
 
         auto *physical = new TDeviceChannel;

@@ -16,10 +16,10 @@ public:
     struct Channel
     {
         QString name;
-        double rangeK = 1.0;          // K of the range's first calibration pair
-        qint32 zeroOffset = 0;        // counts
-        double coefficient = 1e-6;    // volts per count
-        double sensitivity = 0.028;   // volts per unit
+        double rangeK = 1.0; // K of the range's first calibration pair
+        qint32 zeroOffset = 0; // counts
+        double coefficient = 1e-6; // volts per count
+        double sensitivity = 0.028; // volts per unit
         QString unit = QStringLiteral("cm/s");
         bool on = true;
     };

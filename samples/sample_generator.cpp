@@ -20,7 +20,7 @@ struct Point
 QVector<SyntheticSource::Channel> channelsFor(int points)
 {
     QVector<SyntheticSource::Channel> channels;
-    const char *axes[] = {"X", "Y", "Z"};
+    const char *axes[] = { "X", "Y", "Z" };
     for (int p = 1; p <= points; ++p) {
         for (const char *axis : axes) {
             SyntheticSource::Channel c;
@@ -39,7 +39,8 @@ QVector<SyntheticSource::Channel> channelsFor(int points)
     return channels;
 }
 
-bool writeRecording(const QString &path, const QString &device, double rate, double seconds, const QVector<Point> &points)
+bool writeRecording(
+    const QString &path, const QString &device, double rate, double seconds, const QVector<Point> &points)
 {
     const int samples = int(rate * seconds);
     SyntheticSource source(device, rate, samples, channelsFor(points.size()));
@@ -49,10 +50,11 @@ bool writeRecording(const QString &path, const QString &device, double rate, dou
     for (int p = 0; p < points.size(); ++p) {
         const Point &pt = points[p];
         for (int axis = 0; axis < 3; ++axis)
-            source.setValues(4 * p + axis, BlastSignals::vibrationBurst(samples, rate, pt.arrival, pt.peaks[axis],
-                                                                         pt.frequencies[axis], 0.12, seed++));
-        source.setValues(4 * p + 3, BlastSignals::airBlast(samples, rate, pt.arrival + 0.15, pt.airPeakPa, 0.02,
-                                                           0.8, seed++));
+            source.setValues(4 * p + axis,
+                BlastSignals::vibrationBurst(
+                    samples, rate, pt.arrival, pt.peaks[axis], pt.frequencies[axis], 0.12, seed++));
+        source.setValues(
+            4 * p + 3, BlastSignals::airBlast(samples, rate, pt.arrival + 0.15, pt.airPeakPa, 0.02, 0.8, seed++));
     }
     FileTool tool;
     tool.setDevice(&source);
@@ -60,7 +62,7 @@ bool writeRecording(const QString &path, const QString &device, double rate, dou
     return tool.save() == 0;
 }
 
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -76,23 +78,23 @@ int main(int argc, char **argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[large ? 2 : 1]);
     QDir().mkpath(folder);
-    const Point near{0.25, {1.2, 0.8, 2.1}, {25.0, 40.0, 18.0}, 180.0};
-    const Point far{0.45, {0.35, 0.28, 0.52}, {12.0, 16.0, 9.5}, 45.0};
+    const Point near { 0.25, { 1.2, 0.8, 2.1 }, { 25.0, 40.0, 18.0 }, 180.0 };
+    const Point far { 0.45, { 0.35, 0.28, 0.52 }, { 12.0, 16.0, 9.5 }, 45.0 };
     if (large) {
         // For the loading benchmark: 8 channels of 2^20 samples.
-        const bool written = writeRecording(folder + "/blast_8ch_1M.rvd", "Hestra16", 51200.0, 1048576 / 51200.0,
-                                            {near, far});
+        const bool written
+            = writeRecording(folder + "/blast_8ch_1M.rvd", "Hestra16", 51200.0, 1048576 / 51200.0, { near, far });
         return written ? 0 : 1;
     }
     bool ok = true;
-    ok &= writeRecording(folder + "/blast_4ch_8192Hz.rvd", "Hestra12", 8192.0, 4.0, {near});
-    ok &= writeRecording(folder + "/blast_8ch_51200Hz.rvd", "Hestra16", 51200.0, 2.0, {near, far});
-    ok &= writeRecording(folder + "/quarry_4ch_51200Hz.rvd", "Hestra12", 51200.0, 3.0, {far});
-    ok &= writeRecording(folder + "/tunnel_8ch_8192Hz.rvd", "Hestra16", 8192.0, 6.0, {far, near});
+    ok &= writeRecording(folder + "/blast_4ch_8192Hz.rvd", "Hestra12", 8192.0, 4.0, { near });
+    ok &= writeRecording(folder + "/blast_8ch_51200Hz.rvd", "Hestra16", 51200.0, 2.0, { near, far });
+    ok &= writeRecording(folder + "/quarry_4ch_51200Hz.rvd", "Hestra12", 51200.0, 3.0, { far });
+    ok &= writeRecording(folder + "/tunnel_8ch_8192Hz.rvd", "Hestra16", 8192.0, 6.0, { far, near });
     // Small recordings to seed the fuzz targets with.
     QDir().mkpath(folder + "/seeds");
-    ok &= writeRecording(folder + "/seeds/tiny_4ch_1024Hz.rvd", "Seed", 1024.0, 0.0625, {near});
-    ok &= writeRecording(folder + "/seeds/tiny_8ch_512Hz.rvd", "Seed", 512.0, 0.0625, {near, far});
+    ok &= writeRecording(folder + "/seeds/tiny_4ch_1024Hz.rvd", "Seed", 1024.0, 0.0625, { near });
+    ok &= writeRecording(folder + "/seeds/tiny_8ch_512Hz.rvd", "Seed", 512.0, 0.0625, { near, far });
     if (!ok) {
         err << "sample_generator: a recording could not be written in " << folder << "\n";
         return 1;

@@ -8,7 +8,7 @@
 namespace {
 const int startWaitMs = 500;
 
-const CloudClientLauncher installedClient{};
+const CloudClientLauncher installedClient {};
 const CloudClientLauncher *currentLauncher = &installedClient;
 
 QString clientFileName(quint8 language)
@@ -39,7 +39,7 @@ bool CloudClientLauncher::start(QProcess &process, quint8 language) const
 QStringList CloudClientLauncher::candidatePaths(const QString &applicationDir, quint8 language)
 {
     const QString name = QStringLiteral("/tarvexdir/") + clientFileName(language);
-    return {QDir::cleanPath(applicationDir + name), QDir::cleanPath(applicationDir + QStringLiteral("/..") + name)};
+    return { QDir::cleanPath(applicationDir + name), QDir::cleanPath(applicationDir + QStringLiteral("/..") + name) };
 }
 
 QString CloudClientLauncher::findClient(const QString &applicationDir, quint8 language)

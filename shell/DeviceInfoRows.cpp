@@ -41,8 +41,8 @@ QString DeviceInfoRows::cellText(int row, int column) const
     if (!present || row < 0 || row >= rowCount() || column < 0 || column > 2)
         return QString();
     if (row < fixedRows) {
-        static const char *const labels[fixedRows] = {"设备", "固件版本", "硬件版本", "采样速率"};
-        const QString values[fixedRows] = {device, firmware, hardware, rate};
+        static const char *const labels[fixedRows] = { "设备", "固件版本", "硬件版本", "采样速率" };
+        const QString values[fixedRows] = { device, firmware, hardware, rate };
         if (column == 0)
             return tr(labels[row]);
         return column == 1 ? values[row] : QString();

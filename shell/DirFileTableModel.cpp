@@ -19,7 +19,7 @@ void DirFileTableModel::setDirPath(const QString &path)
     const QDir folder(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries);
     folderPath = path;
     beginResetModel();
-    names = folder.entryList({QStringLiteral("*.b2s"), QStringLiteral("*.rvd")});
+    names = folder.entryList({ QStringLiteral("*.b2s"), QStringLiteral("*.rvd") });
     sizes.clear();
     for (const QString &name : qAsConst(names))
         sizes.append(QFileInfo(path + QLatin1Char('/') + name).size());

@@ -52,10 +52,14 @@ void EigenValueRows::take(const TRecordData &record)
 QString EigenValueRows::headerText(int column) const
 {
     switch (column) {
-    case 0: return tr("最大值(") + unit + QLatin1Char(')');
-    case 1: return tr("FFT主频(Hz)");
-    case 2: return tr("半波主频(Hz)");
-    default: return QString();
+    case 0:
+        return tr("最大值(") + unit + QLatin1Char(')');
+    case 1:
+        return tr("FFT主频(Hz)");
+    case 2:
+        return tr("半波主频(Hz)");
+    default:
+        return QString();
     }
 }
 
@@ -78,8 +82,9 @@ QString EigenValueRows::cellText(int i, int column) const
     case SoundHeader:
         return column == 0 ? tr("峰值声压(Pa)") : column == 1 ? tr(" ") : tr("最大声级(dBA)");
     case Sound:
-        return column == 0 ? QString::number(r.values[0], 'f', 3)
-                           : column == 1 || !r.levelKnown ? QStringLiteral(" ") : QString::number(r.values[2], 'f', 1);
+        return column == 0                 ? QString::number(r.values[0], 'f', 3)
+            : column == 1 || !r.levelKnown ? QStringLiteral(" ")
+                                           : QString::number(r.values[2], 'f', 1);
     case Empty:
         break;
     }

@@ -19,7 +19,7 @@ public:
         Kind kind = Empty;
         int channel = -1;
         QString name;
-        double values[3] = {0.0, 0.0, 0.0};
+        double values[3] = { 0.0, 0.0, 0.0 };
         bool levelKnown = true; // the A-weighted level was evaluated
     };
 

@@ -63,12 +63,12 @@ void FarDirFileWidget::fillTree(const QString &folder, const QStringList &downlo
 
 // A leaf keeps the name its file was downloaded under: the file is opened
 // by that name, not by one rebuilt from the tree's texts.
-void FarDirFileWidget::addLeaf(QTreeWidgetItem *parent, const QString &folder, const QString &shown,
-                               const QString &downloadedName)
+void FarDirFileWidget::addLeaf(
+    QTreeWidgetItem *parent, const QString &folder, const QString &shown, const QString &downloadedName)
 {
     fileNames.append(downloadedName);
     const qint64 bytes = QFileInfo(folder + QLatin1Char('/') + downloadedName).size();
-    const QStringList texts{shown, FarDirGrouping::sizeText(bytes)};
+    const QStringList texts { shown, FarDirGrouping::sizeText(bytes) };
     auto *leaf = parent ? new QTreeWidgetItem(parent, texts) : new QTreeWidgetItem(ui->Mytree, texts);
     leaf->setData(0, downloadedNameRole, downloadedName);
 }

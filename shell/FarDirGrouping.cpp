@@ -45,13 +45,13 @@ QStringList nameParts(const QString &name)
 void sortGroup(FarDirEntry &group)
 {
     std::stable_sort(group.files.begin(), group.files.end(),
-                     [](const FarFileEntry &a, const FarFileEntry &b) { return a.number < b.number; });
+        [](const FarFileEntry &a, const FarFileEntry &b) { return a.number < b.number; });
     for (FarFileEntry &entry : group.files) {
         // The file parts and their downloaded names move together.
         QVector<int> order(entry.names.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&entry](int a, int b) { return entry.names.at(a) < entry.names.at(b); });
+        std::stable_sort(
+            order.begin(), order.end(), [&entry](int a, int b) { return entry.names.at(a) < entry.names.at(b); });
         FarFileEntry sorted;
         sorted.number = entry.number;
         for (int i : order) {
@@ -93,8 +93,7 @@ QStringList FarDirGrouping::looseNames(const QStringList &fileNames)
 
 QString FarDirGrouping::fullName(const QString &group, int number, const QString &filePart)
 {
-    return group + QLatin1Char('_') + QString::number(number) + QLatin1Char('_') + filePart
-        + QLatin1String(".rvd");
+    return group + QLatin1Char('_') + QString::number(number) + QLatin1Char('_') + filePart + QLatin1String(".rvd");
 }
 
 QString FarDirGrouping::sizeText(qint64 bytes)

@@ -9,7 +9,7 @@
 struct FarFileEntry
 {
     int number = 0;
-    QStringList names;     // the file parts that share the group and number
+    QStringList names; // the file parts that share the group and number
     QStringList fullNames; // the same files under their downloaded names
 };
 

@@ -6,9 +6,9 @@
 
 namespace {
 // Installed CJK families, best first.
-const char *const cjkFamilies[] = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
-                                   "Noto Sans SC", "Source Han Sans SC", "AR PL UMing CN"};
-const char *const windowsFamilies[] = {"微软雅黑", "Microsoft YaHei", "SimSun", "宋体", "Adobe Arabic"};
+const char *const cjkFamilies[] = { "WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC", "Noto Sans SC",
+    "Source Han Sans SC", "AR PL UMing CN" };
+const char *const windowsFamilies[] = { "微软雅黑", "Microsoft YaHei", "SimSun", "宋体", "Adobe Arabic" };
 } // namespace
 
 void installFontSubstitutions()

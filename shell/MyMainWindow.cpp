@@ -42,7 +42,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+        | Qt::WindowMaximizeButtonHint);
 
     // The style sheet finds these widgets by the names given here.
     ui->frame->setObjectName(QStringLiteral("mainwindow"));

@@ -12,8 +12,8 @@
 #include "DocumentsFolder.h"
 #include "FftConfig.h"
 #include "FileChooser.h"
-#include "InstrumentDeviceFinder.h"
 #include "FilterConfig.h"
+#include "InstrumentDeviceFinder.h"
 #include "LineChartMatrixView.h"
 #include "MediaSoundPlayer.h"
 #include "TRecordData.h"
@@ -79,9 +79,24 @@ class MyMainWindow : public QFrame
 public:
     // Positions of the choice menus in `menus`.
     enum MenuPosition {
-        MenuDevice = 0, MenuWorkMode, MenuRate, MenuLength, MenuNegLength, MenuUnused,
-        MenuTriggerType, MenuTriggerValue, MenuSaveFile, MenuFilter, MenuFFT, MenuDataXUnit,
-        MenuDataYUnit, MenuChannelCount, MenuXVisible, MenuYRangeType, MenuYUnit, MenuCount
+        MenuDevice = 0,
+        MenuWorkMode,
+        MenuRate,
+        MenuLength,
+        MenuNegLength,
+        MenuUnused,
+        MenuTriggerType,
+        MenuTriggerValue,
+        MenuSaveFile,
+        MenuFilter,
+        MenuFFT,
+        MenuDataXUnit,
+        MenuDataYUnit,
+        MenuChannelCount,
+        MenuXVisible,
+        MenuYRangeType,
+        MenuYUnit,
+        MenuCount
     };
     static const int stripCount = 9;
     static const int firstRibbonStrip = 4;
@@ -391,7 +406,7 @@ private:
     QRect geometryBeforeFill;
 
     DialogFileChooser dialogFileChooser;
-    MediaSoundPlayer mediaSoundPlayer{&mediaPlayer};
+    MediaSoundPlayer mediaSoundPlayer { &mediaPlayer };
     SystemDocumentsFolder systemDocumentsFolder;
     FileChooser *fileChooser = &dialogFileChooser;
     SoundPlayer *soundPlayer = &mediaSoundPlayer;

@@ -62,7 +62,7 @@ void MyMainWindow::openChosenRecording(const FileChooser::Choice &choice)
     // follows the file, not the folder the dialog was showing.
     const QFileInfo chosen(choice.file);
     record.folder = QDir(chosen.isAbsolute() ? chosen.absolutePath() : choice.folder);
-    record.folder.setNameFilters({QStringLiteral("*.rvd")});
+    record.folder.setNameFilters({ QStringLiteral("*.rvd") });
     record.fileList = record.folder.entryList();
     record.filePath = choice.file;
     // A path that is not among the listed entries (a typed name, another

@@ -120,4 +120,3 @@ void MyMainWindow::tabFileSaveAs()
     fileSaveAsDialog->updateChannelList();
     fileSaveAsDialog->exec();
 }
-

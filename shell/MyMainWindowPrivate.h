@@ -36,7 +36,7 @@ struct MyMainWindowPrivate
     qint32 acqState = 0;
     ChannelFitMode *channelFitMode = nullptr;
     QStringList fileNames;
-    QDir folder{QString()};
+    QDir folder { QString() };
     QString filePath;
     qint32 fileIndex = 0;
     QString dataPath;

@@ -76,7 +76,8 @@ void MyMainWindow::connectSignals()
     connect(farDirFileWidget, &FarDirFileWidget::farFileOpen, this, &MyMainWindow::doubleClickTree);
     connect(&dataProThread, &DataProThread::completeRead, this, &MyMainWindow::slotsDataProThread);
     dataProThread.setData(&record);
-    connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MyMainWindow::slotProcessfinished);
+    connect(
+        &process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &MyMainWindow::slotProcessfinished);
 
     connectOlderPages();
 }
@@ -102,14 +103,16 @@ void MyMainWindow::connectOlderPages()
     connect(work->length->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceLengthSet);
     connect(menus.at(MenuLength)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceLengthSelect);
     connect(work->negLength->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceNegLengthSet);
-    connect(menus.at(MenuNegLength)->actionGroup(), &QActionGroup::triggered, this, &MyMainWindow::tabDeviceNegLengthSelect);
+    connect(menus.at(MenuNegLength)->actionGroup(), &QActionGroup::triggered, this,
+        &MyMainWindow::tabDeviceNegLengthSelect);
     connect(work->channelSet, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceChannelConfig);
     connect(work->dim, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceDim);
 
     Ui::ToolBarDeviceTrigger *trigger = toolBarDeviceTrigger->ui;
     connect(trigger->triggerType, &QToolButton::triggered, this, &MyMainWindow::tabDeviceTriggerTypeSelect);
     connect(trigger->triggerValue->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDeviceTriggerValueSet);
-    connect(trigger->triggerValue->ui->btnDown, &QToolButton::triggered, this, &MyMainWindow::tabDeviceTriggerValueSelect);
+    connect(
+        trigger->triggerValue->ui->btnDown, &QToolButton::triggered, this, &MyMainWindow::tabDeviceTriggerValueSelect);
 
     Ui::ToolBarSaveConfig *save = toolBarSaveConfig->ui;
     connect(save->save->ui->btnUp, &QAbstractButton::clicked, this, &MyMainWindow::tabDevicePathSet);

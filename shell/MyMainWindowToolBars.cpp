@@ -102,7 +102,7 @@ void MyMainWindow::makeMenuYUnit()
 {
     MyMenuManage *manager = menus.at(MenuYUnit);
     manager->clear();
-    const QStringList units = {tr("cm/s  "), tr("mm/s  "), tr("inch/s  ")};
+    const QStringList units = { tr("cm/s  "), tr("mm/s  "), tr("inch/s  ") };
     for (int i = 0; i < units.size(); ++i) {
         auto *action = new QAction(units.at(i), this);
         action->setCheckable(true);
@@ -172,12 +172,11 @@ void MyMainWindow::updateDeviceToolBar(int kind, bool enabled)
     if (kind < 0 || kind > 2)
         return;
     Ui::ToolBarFileOpera *file = toolBarFileOpera->ui;
-    for (QWidget *w : {static_cast<QWidget *>(file->btnOpen), static_cast<QWidget *>(file->btnLastFile),
-                       static_cast<QWidget *>(file->btnNextFile), static_cast<QWidget *>(file->btnPrint),
-                       static_cast<QWidget *>(file->btnSaveAs),
-                       static_cast<QWidget *>(toolBarFileRepair->ui->btnDimRepair),
-                       static_cast<QWidget *>(toolBarFileRepair->ui->btnZeroRepair),
-                       static_cast<QWidget *>(toolBarDeviceCtrl->ui->deviceSearch)})
+    for (QWidget *w : { static_cast<QWidget *>(file->btnOpen), static_cast<QWidget *>(file->btnLastFile),
+             static_cast<QWidget *>(file->btnNextFile), static_cast<QWidget *>(file->btnPrint),
+             static_cast<QWidget *>(file->btnSaveAs), static_cast<QWidget *>(toolBarFileRepair->ui->btnDimRepair),
+             static_cast<QWidget *>(toolBarFileRepair->ui->btnZeroRepair),
+             static_cast<QWidget *>(toolBarDeviceCtrl->ui->deviceSearch) })
         w->setEnabled(enabled);
 
     QToolButton *startStop = toolBarDeviceCtrl->ui->btnStartStop;
@@ -208,12 +207,12 @@ void MyMainWindow::updateDeviceToolBar(int kind, bool enabled)
     }
 
     Ui::ToolBarWorkConfig *work = toolBarWorkConfig->ui;
-    for (QWidget *w : {static_cast<QWidget *>(work->channelSet), static_cast<QWidget *>(work->dim),
-                       static_cast<QWidget *>(work->length), static_cast<QWidget *>(work->negLength),
-                       static_cast<QWidget *>(work->rate), static_cast<QWidget *>(work->workMode),
-                       static_cast<QWidget *>(toolBarDeviceTrigger->ui->triggerType),
-                       static_cast<QWidget *>(toolBarDeviceTrigger->ui->triggerValue),
-                       static_cast<QWidget *>(toolBarSaveConfig->ui->save),
-                       static_cast<QWidget *>(toolBarSaveConfig->ui->textEdit)})
+    for (QWidget *w : { static_cast<QWidget *>(work->channelSet), static_cast<QWidget *>(work->dim),
+             static_cast<QWidget *>(work->length), static_cast<QWidget *>(work->negLength),
+             static_cast<QWidget *>(work->rate), static_cast<QWidget *>(work->workMode),
+             static_cast<QWidget *>(toolBarDeviceTrigger->ui->triggerType),
+             static_cast<QWidget *>(toolBarDeviceTrigger->ui->triggerValue),
+             static_cast<QWidget *>(toolBarSaveConfig->ui->save),
+             static_cast<QWidget *>(toolBarSaveConfig->ui->textEdit) })
         w->setEnabled(enabled);
 }

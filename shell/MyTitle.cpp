@@ -8,7 +8,7 @@
 namespace {
 // The title bar's tabs select the visible pages 4 to 8 of the tool-bar stack.
 const int firstTabPage = 4;
-}
+} // namespace
 
 MyTitle::MyTitle(QWidget *parent)
     : QFrame(parent)
@@ -26,8 +26,8 @@ MyTitle::MyTitle(QWidget *parent)
 
     // Renamed only now, after the form has connected the on_ slots by name.
     ui->btnMainMenu->setObjectName(QStringLiteral("mainmenubtn"));
-    const QList<HoverToolButton *> pageTabs = {ui->btnFile, ui->btnOnline, ui->btnAnalyse,
-                                               ui->btnAssess, ui->btnHelp};
+    const QList<HoverToolButton *> pageTabs
+        = { ui->btnFile, ui->btnOnline, ui->btnAnalyse, ui->btnAssess, ui->btnHelp };
     for (HoverToolButton *tab : pageTabs) {
         tab->setObjectName(QStringLiteral("tabselbtn"));
         connect(tab, &HoverToolButton::hoverEnter, this, &MyTitle::btnHoverEnter);
@@ -35,8 +35,7 @@ MyTitle::MyTitle(QWidget *parent)
     }
     setObjectName(QStringLiteral("titlewidget"));
 
-    tabButtonList << ui->btnFile << ui->btnOnline << ui->btnAnalyse << ui->btnAssess << ui->btnHelp
-                 << ui->btnLanguage;
+    tabButtonList << ui->btnFile << ui->btnOnline << ui->btnAnalyse << ui->btnAssess << ui->btnHelp << ui->btnLanguage;
     activeTab = ui->btnFile;
 }
 

@@ -76,8 +76,7 @@ void MyToolBar::updateLayout()
     for (QWidget *page : qAsConst(pageWidgets))
         boundaries.append(boundaries.last() + page->width());
 
-    const ToolBarScrollStops stops =
-        computeToolBarScrollStops(viewportWidth, boundaries, ui->btnRight->width());
+    const ToolBarScrollStops stops = computeToolBarScrollStops(viewportWidth, boundaries, ui->btnRight->width());
     leftStopPoints = stops.left;
     rightStopPoints = stops.right;
     // Shorter lists after a resize must not leave an index past their end.
@@ -153,9 +152,7 @@ void MyToolBar::on_btnLeft_clicked()
     animateTo(QPoint(leftStopPoints.at(leftPageIndex).x() + offset, contentFrame->y()));
 }
 
-void MyToolBar::animationDone()
-{
-}
+void MyToolBar::animationDone() { }
 
 void MyToolBar::resizeEvent(QResizeEvent *event)
 {

@@ -14,8 +14,8 @@
 namespace {
 int sharedEdgeWidth = 5;
 
-const Qt::WindowFlags framelessFlags = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-                                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+const Qt::WindowFlags framelessFlags
+    = Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // Some window systems (Wayland) ignore a program's own move and resize of a
 // top-level window; there the compositor is asked to run the drag instead.

@@ -33,9 +33,9 @@ QString headerLines(const TRecordData &record, const QString &fileName, int chan
     QString text;
     text += label("文件名：") + fileName + QLatin1String(lineEnd);
     text += label("采集时间：")
-            + headerText(record.header.head + RecordHeader::kDateTimeOffset,
-                         RecordHeader::kProjectOffset - RecordHeader::kDateTimeOffset)
-            + QLatin1String(lineEnd);
+        + headerText(record.header.head + RecordHeader::kDateTimeOffset,
+            RecordHeader::kProjectOffset - RecordHeader::kDateTimeOffset)
+        + QLatin1String(lineEnd);
     text += label("采集速率：") + QString::number(record.header.sampleRate(), 'f', 0) + QLatin1String(lineEnd);
     text += label("通道数：") + QString::number(channels) + QLatin1String(lineEnd);
 

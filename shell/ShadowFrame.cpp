@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 namespace {
-const int ringAlphas[ShadowFrame::maxShadowWidth] = {0, 4, 8, 14, 18, 22, 28, 32, 44, 58, 76, 92, 108, 124};
+const int ringAlphas[ShadowFrame::maxShadowWidth] = { 0, 4, 8, 14, 18, 22, 28, 32, 44, 58, 76, 92, 108, 124 };
 }
 
 ShadowFrame::ShadowFrame(QWidget *parent)
@@ -13,7 +13,7 @@ ShadowFrame::ShadowFrame(QWidget *parent)
     , shadowVisible(false)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
+        | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -8,7 +8,7 @@ ToolBarData::ToolBarData(QWidget *parent)
     , ui(new Ui::ToolBarData)
 {
     ui->setupUi(this);
-    renameButtons({ui->filter, ui->fft, ui->config}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->filter, ui->fft, ui->config }, QStringLiteral("normaltoolbutton"));
     ui->filter->setVisible(false);
     ui->config->setVisible(false);
     setObjectName(QStringLiteral("scrollpage"));

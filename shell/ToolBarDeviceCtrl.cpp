@@ -10,7 +10,7 @@ ToolBarDeviceCtrl::ToolBarDeviceCtrl(QWidget *parent)
     ui->setupUi(this);
     finishDoubleToolButton(ui->deviceSearch, QStringLiteral(":images/devicesearch.png"), tr("Search  "));
     renameDoubleToolButton(ui->deviceSearch);
-    renameButtons({ui->btnStartStop, ui->btnZeroCal}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->btnStartStop, ui->btnZeroCal }, QStringLiteral("normaltoolbutton"));
     setObjectName(QStringLiteral("scrollpage"));
 }
 

@@ -9,7 +9,7 @@ ToolBarDeviceTrigger::ToolBarDeviceTrigger(QWidget *parent)
 {
     ui->setupUi(this);
     finishDoubleToolButton(ui->triggerValue, QStringLiteral(":images/triggervalue.png"), tr("Value  "));
-    renameButtons({ui->triggerType}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->triggerType }, QStringLiteral("normaltoolbutton"));
     renameDoubleToolButton(ui->triggerValue);
     setObjectName(QStringLiteral("scrollpage"));
 }

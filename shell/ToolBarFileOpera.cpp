@@ -8,8 +8,8 @@ ToolBarFileOpera::ToolBarFileOpera(QWidget *parent)
     , ui(new Ui::ToolBarFileOpera)
 {
     ui->setupUi(this);
-    renameButtons({ui->btnOpen, ui->btnSaveAs, ui->btnLastFile, ui->btnNextFile, ui->btnPrint},
-                  QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->btnOpen, ui->btnSaveAs, ui->btnLastFile, ui->btnNextFile, ui->btnPrint },
+        QStringLiteral("normaltoolbutton"));
     ui->btnPrint->setVisible(false);
     setObjectName(QStringLiteral("scrollpage"));
 }

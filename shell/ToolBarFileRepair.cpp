@@ -8,7 +8,7 @@ ToolBarFileRepair::ToolBarFileRepair(QWidget *parent)
     , ui(new Ui::ToolBarFileRepair)
 {
     ui->setupUi(this);
-    renameButtons({ui->btnDimRepair, ui->btnZeroRepair}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->btnDimRepair, ui->btnZeroRepair }, QStringLiteral("normaltoolbutton"));
     ui->btnZeroRepair->setVisible(false);
     setObjectName(QStringLiteral("scrollpage"));
 }

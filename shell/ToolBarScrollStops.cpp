@@ -1,7 +1,6 @@
 #include "ToolBarScrollStops.h"
 
-ToolBarScrollStops computeToolBarScrollStops(int viewportWidth, const QVector<int> &boundaries,
-                                             int rightArrowWidth)
+ToolBarScrollStops computeToolBarScrollStops(int viewportWidth, const QVector<int> &boundaries, int rightArrowWidth)
 {
     ToolBarScrollStops stops;
     if (boundaries.size() < 2)

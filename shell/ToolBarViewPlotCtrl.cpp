@@ -8,9 +8,9 @@ ToolBarViewPlotCtrl::ToolBarViewPlotCtrl(QWidget *parent)
     , ui(new Ui::ToolBarViewPlotCtrl)
 {
     ui->setupUi(this);
-    const QList<QToolButton *> hidden = {ui->xvisible, ui->drag, ui->calipers, ui->xdrag,
-                                         ui->xzoom, ui->zoom, ui->ydrag, ui->yzoom};
-    renameButtons({ui->restore, ui->alignx}, QStringLiteral("normaltoolbutton"));
+    const QList<QToolButton *> hidden
+        = { ui->xvisible, ui->drag, ui->calipers, ui->xdrag, ui->xzoom, ui->zoom, ui->ydrag, ui->yzoom };
+    renameButtons({ ui->restore, ui->alignx }, QStringLiteral("normaltoolbutton"));
     renameButtons(hidden, QStringLiteral("normaltoolbutton"));
     for (QToolButton *button : hidden)
         button->setVisible(false);

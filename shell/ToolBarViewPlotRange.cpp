@@ -8,7 +8,7 @@ ToolBarViewPlotRange::ToolBarViewPlotRange(QWidget *parent)
     , ui(new Ui::ToolBarViewPlotRange)
 {
     ui->setupUi(this);
-    renameButtons({ui->yRange, ui->rangeSet, ui->channelConfig}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->yRange, ui->rangeSet, ui->channelConfig }, QStringLiteral("normaltoolbutton"));
     ui->yRange->setVisible(false);
     setObjectName(QStringLiteral("scrollpage"));
 }

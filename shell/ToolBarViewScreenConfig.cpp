@@ -8,8 +8,8 @@ ToolBarViewScreenConfig::ToolBarViewScreenConfig(QWidget *parent)
     , ui(new Ui::ToolBarViewScreenConfig)
 {
     ui->setupUi(this);
-    renameButtons({ui->lastCh, ui->nextCh, ui->lastPage, ui->nextPage, ui->chCount},
-                  QStringLiteral("normaltoolbutton"));
+    renameButtons(
+        { ui->lastCh, ui->nextCh, ui->lastPage, ui->nextPage, ui->chCount }, QStringLiteral("normaltoolbutton"));
     setObjectName(QStringLiteral("scrollpage"));
 }
 

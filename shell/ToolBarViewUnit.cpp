@@ -8,8 +8,8 @@ ToolBarViewUnit::ToolBarViewUnit(QWidget *parent)
     , ui(new Ui::ToolBarViewUnit)
 {
     ui->setupUi(this);
-    renameButtons({ui->xunit, ui->yunit}, QStringLiteral("hortoolbutton"));
-    renameButtons({ui->channelconfig}, QStringLiteral("normaltoolbutton"));
+    renameButtons({ ui->xunit, ui->yunit }, QStringLiteral("hortoolbutton"));
+    renameButtons({ ui->channelconfig }, QStringLiteral("normaltoolbutton"));
     ui->channelconfig->setVisible(false);
     setObjectName(QStringLiteral("scrollpage"));
 }

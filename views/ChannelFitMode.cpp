@@ -3,14 +3,14 @@
 #include "ui_plotRangeSetDialog.h"
 
 ChannelFitMode::ChannelFitMode(QWidget *parent)
-    : QDialog(parent), ui(new Ui::plotRangeSetDialog)
+    : QDialog(parent)
+    , ui(new Ui::plotRangeSetDialog)
 {
     ui->setupUi(this);
     enableFixedRange(false);
     if (ui->yType->count() > 0)
         ui->yType->setCurrentIndex(MaxChannelValue);
-    connect(ui->yType, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &ChannelFitMode::channelFitModeSet);
+    connect(ui->yType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ChannelFitMode::channelFitModeSet);
     connect(ui->btnOk, &QPushButton::clicked, this, &ChannelFitMode::btnOkClick);
 }
 

@@ -55,8 +55,7 @@ bool arraysOf(const QwtSeriesData<QPointF> *series, const QwtScaleMap &xMap, Arr
     return true;
 }
 
-QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                   const QwtSeriesData<QPointF> &series)
+QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     Arrays arrays;
     if (arraysOf(&series, xMap, arrays))
@@ -64,8 +63,7 @@ QPolygonF reducedF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
     return PixelColumnReduction::toPolygonF(xMap, yMap, series);
 }
 
-QPolygon reduced(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                 const QwtSeriesData<QPointF> &series)
+QPolygon reduced(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     Arrays arrays;
     if (arraysOf(&series, xMap, arrays))
@@ -86,24 +84,24 @@ bool ColumnPointMapper::hasValidBoundingRect() const
     return rect.width() > 0 && rect.height() > 0;
 }
 
-QPolygonF ColumnPointMapper::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                        const QwtSeriesData<QPointF> *series, int from, int to) const
+QPolygonF ColumnPointMapper::toPolygonF(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series))
         return reducedF(xMap, yMap, *series);
     return QwtPointMapper::toPolygonF(xMap, yMap, series, from, to);
 }
 
-QPolygon ColumnPointMapper::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                      const QwtSeriesData<QPointF> *series, int from, int to) const
+QPolygon ColumnPointMapper::toPolygon(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series))
         return reduced(xMap, yMap, *series);
     return QwtPointMapper::toPolygon(xMap, yMap, series, from, to);
 }
 
-QPolygonF ColumnPointMapper::toPointsF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                       const QwtSeriesData<QPointF> *series, int from, int to) const
+QPolygonF ColumnPointMapper::toPointsF(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     // Rounded points inside a known rectangle keep the library's own weeding.
     if (reduces(series) && !(testFlag(RoundPoints) && hasValidBoundingRect()))
@@ -111,8 +109,8 @@ QPolygonF ColumnPointMapper::toPointsF(const QwtScaleMap &xMap, const QwtScaleMa
     return QwtPointMapper::toPointsF(xMap, yMap, series, from, to);
 }
 
-QPolygon ColumnPointMapper::toPoints(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                     const QwtSeriesData<QPointF> *series, int from, int to) const
+QPolygon ColumnPointMapper::toPoints(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const
 {
     if (reduces(series) && !hasValidBoundingRect())
         return reduced(xMap, yMap, *series);

@@ -8,14 +8,14 @@
 class ColumnPointMapper : public QwtPointMapper
 {
 public:
-    QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                         const QwtSeriesData<QPointF> *series, int from, int to) const;
-    QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                       const QwtSeriesData<QPointF> *series, int from, int to) const;
-    QPolygonF toPointsF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                        const QwtSeriesData<QPointF> *series, int from, int to) const;
-    QPolygon toPoints(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                      const QwtSeriesData<QPointF> *series, int from, int to) const;
+    QPolygonF toPolygonF(
+        const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const;
+    QPolygon toPolygon(
+        const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const;
+    QPolygonF toPointsF(
+        const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const;
+    QPolygon toPoints(
+        const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> *series, int from, int to) const;
 
 private:
     bool reduces(const QwtSeriesData<QPointF> *series) const;

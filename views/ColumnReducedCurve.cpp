@@ -25,9 +25,8 @@ const QwtSeriesData<QPointF> *ColumnReducedCurve::shownSeries() const
     return adapter ? adapter->target() : nullptr;
 }
 
-void ColumnReducedCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap,
-                                   const QwtScaleMap &yMap, const QRectF &canvasRect,
-                                   int from, int to) const
+void ColumnReducedCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+    const QRectF &canvasRect, int from, int to) const
 {
     if (!testPaintAttribute(FilterPoints)) {
         QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
@@ -44,9 +43,8 @@ void ColumnReducedCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap,
 }
 
 // Filling, fitting and clipping of the polyline as the library's line drawing does them.
-void ColumnReducedCurve::drawPolyline(QPainter *painter, const QwtScaleMap &xMap,
-                                      const QwtScaleMap &yMap, const QRectF &canvasRect,
-                                      QPolygonF polyline) const
+void ColumnReducedCurve::drawPolyline(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+    const QRectF &canvasRect, QPolygonF polyline) const
 {
     const bool doFit = testCurveAttribute(Fitted) && curveFitter();
     const bool doFill = brush().style() != Qt::NoBrush && brush().color().alpha() > 0;

@@ -15,10 +15,10 @@ public:
     const QwtSeriesData<QPointF> *shownSeries() const;
 
 protected:
-    void drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                   const QRectF &canvasRect, int from, int to) const override;
+    void drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
+        int from, int to) const override;
 
 private:
-    void drawPolyline(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                      const QRectF &canvasRect, QPolygonF polyline) const;
+    void drawPolyline(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect,
+        QPolygonF polyline) const;
 };

@@ -80,8 +80,7 @@ void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
         lineRects[i] = QRectF(left, i * lineHeight + (i + 1) * margin, blockWidth, lineHeight);
 }
 
-void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &,
-                      const QRectF &canvasRect) const
+void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &, const QRectF &canvasRect) const
 {
     lines = textLines();
     layOutLines(canvasRect);

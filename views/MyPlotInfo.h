@@ -17,8 +17,8 @@ public:
     MyPlotInfo();
 
     int rtti() const override;
-    void draw(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-              const QRectF &canvasRect) const override;
+    void draw(
+        QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &canvasRect) const override;
 
     void setValue(double x, double y);
     // No value line until setValue is called again (a plot without samples).
@@ -43,7 +43,7 @@ private:
     void layOutLines(const QRectF &canvasRect) const;
 
     enum { MaxLines = 5 };
-    bool lineSwitches[3] = {true, true, true};
+    bool lineSwitches[3] = { true, true, true };
     int margin = 2;
     bool valueKnown = true;
     double x = 100.0;

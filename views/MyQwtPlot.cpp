@@ -22,7 +22,7 @@
 namespace {
 const double WheelFactor = 1 / 0.85;
 const QColor CurveBlue(0, 0, 255, 255);
-}
+} // namespace
 
 MyQwtPlot::MyQwtPlot(QWidget *parent)
     : QwtPlot(parent)
@@ -79,7 +79,7 @@ void MyQwtPlot::createTools()
     magnifierX = new QwtPlotMagnifier(canvasWidget);
     magnifierY = new QwtPlotMagnifier(canvasWidget);
     magnifierXY = new QwtPlotMagnifier(canvasWidget);
-    for (QwtPlotMagnifier *magnifier : {magnifierX, magnifierY, magnifierXY})
+    for (QwtPlotMagnifier *magnifier : { magnifierX, magnifierY, magnifierXY })
         magnifier->setEnabled(false);
     markerPicker = new MyQwtPlotPicker(canvasWidget);
     markerPicker->setEnabled(false);
@@ -144,7 +144,7 @@ void MyQwtPlot::resizeEvent(QResizeEvent *event)
 
 void MyQwtPlot::setUpAxes()
 {
-    for (int axis : {int(QwtPlot::xBottom), int(QwtPlot::yLeft)}) {
+    for (int axis : { int(QwtPlot::xBottom), int(QwtPlot::yLeft) }) {
         axisScaleDraw(axis)->setSpacing(1);
         QwtScaleWidget *widget = axisWidget(axis);
         QPalette palette = widget->palette();
@@ -198,15 +198,16 @@ void MyQwtPlot::armTools()
     livePanner->setEnabled(true);
     livePanner->setMouseButton(Qt::LeftButton, Qt::NoModifier);
 
-    struct MagnifierSetting {
+    struct MagnifierSetting
+    {
         QwtPlotMagnifier *magnifier;
         bool left, bottom;
         Qt::KeyboardModifiers modifiers;
     };
     const MagnifierSetting settings[] = {
-        {magnifierX, false, true, Qt::NoModifier},
-        {magnifierY, true, false, Qt::ShiftModifier},
-        {magnifierXY, true, true, Qt::ControlModifier},
+        { magnifierX, false, true, Qt::NoModifier },
+        { magnifierY, true, false, Qt::ShiftModifier },
+        { magnifierXY, true, true, Qt::ControlModifier },
     };
     for (const MagnifierSetting &s : settings) {
         s.magnifier->setEnabled(true);

@@ -5,8 +5,7 @@
 #include <qwt_plot.h>
 
 MyQwtPlotPicker::MyQwtPlotPicker(QWidget *canvas)
-    : QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand,
-                    QwtPicker::AlwaysOn, canvas)
+    : QwtPlotPicker(QwtPlot::xBottom, QwtPlot::yLeft, QwtPicker::CrossRubberBand, QwtPicker::AlwaysOn, canvas)
 {
 }
 

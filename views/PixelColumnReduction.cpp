@@ -44,9 +44,12 @@ class Reducer
 {
 public:
     Reducer(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const Samples &samples, Points &points)
-        : xMap(xMap), yMap(yMap), samples(samples), points(points),
-          direction(xMap.s1() <= xMap.s2() ? 1.0 : -1.0),
-          inversion(xMap.s1() > xMap.s2() ? 1.0 : 0.0)
+        : xMap(xMap)
+        , yMap(yMap)
+        , samples(samples)
+        , points(points)
+        , direction(xMap.s1() <= xMap.s2() ? 1.0 : -1.0)
+        , inversion(xMap.s1() > xMap.s2() ? 1.0 : 0.0)
     {
     }
 
@@ -56,8 +59,7 @@ public:
             qDebug() << "return ";
             return;
         }
-        const SampleRange range = samples.findRange(qMin(xMap.s1(), xMap.s2()),
-                                                    qMax(xMap.s1(), xMap.s2()));
+        const SampleRange range = samples.findRange(qMin(xMap.s1(), xMap.s2()), qMax(xMap.s1(), xMap.s2()));
         // A one-sample series gives no line; a descending series gives nothing.
         if ((range.start == 0 && range.end == 0) || range.start > range.end)
             return;
@@ -112,10 +114,7 @@ private:
     void append(double x, double y) { points.append(xMap.transform(x), yMap.transform(y)); }
 
     // Start (an x value) of the pixel column that holds x.
-    double columnStart(double x) const
-    {
-        return xMap.invTransform(std::trunc(xMap.transform(x + inversion)));
-    }
+    double columnStart(double x) const { return xMap.invTransform(std::trunc(xMap.transform(x + inversion))); }
 
     void closeColumn(const Column &column, double nextX, double lastY)
     {
@@ -167,34 +166,32 @@ void reduce(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const Samples &sam
 
 } // namespace
 
-QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                           const QwtSeriesData<QPointF> &series)
+QPolygonF PixelColumnReduction::toPolygonF(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     FloatPoints points;
     reduce(xMap, yMap, SeriesSamples(series), points);
     return points.polygon;
 }
 
-QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                         const QwtSeriesData<QPointF> &series)
+QPolygon PixelColumnReduction::toPolygon(
+    const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     IntegerPoints points;
     reduce(xMap, yMap, SeriesSamples(series), points);
     return points.polygon;
 }
 
-QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                           const double *x, const double *y, int count,
-                                           const MinMaxSummary *summary)
+QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const double *x,
+    const double *y, int count, const MinMaxSummary *summary)
 {
     FloatPoints points;
     reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
     return points.polygon;
 }
 
-QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                         const double *x, const double *y, int count,
-                                         const MinMaxSummary *summary)
+QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const double *x,
+    const double *y, int count, const MinMaxSummary *summary)
 {
     IntegerPoints points;
     reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);

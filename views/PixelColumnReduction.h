@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <QPolygon>
 #include <QPolygonF>
-#include <QPointF>
 #include <qwt_series_data.h>
 
 class MinMaxSummary;
@@ -22,12 +22,10 @@ class PixelColumnReduction
 {
 public:
     // Mapped coordinates kept as doubles (the curves' line drawing uses this).
-    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                const QwtSeriesData<QPointF> &series);
+    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series);
 
     // The same points with each coordinate truncated toward zero to an int.
-    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                              const QwtSeriesData<QPointF> &series);
+    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series);
 
     // The same reduction over plain arrays (x ascending): it finds ranges and
     // column ends by search and scans only the y values, so a redraw of long
@@ -35,10 +33,8 @@ public:
     // With a summary of y (MinMaxSummary over the same count values) a long
     // column's extremes come from the summary, so a repaint reads
     // O(columns x log) values whatever the series length.
-    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                const double *x, const double *y, int count,
-                                const MinMaxSummary *summary = nullptr);
-    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                              const double *x, const double *y, int count,
-                              const MinMaxSummary *summary = nullptr);
+    static QPolygonF toPolygonF(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const double *x, const double *y,
+        int count, const MinMaxSummary *summary = nullptr);
+    static QPolygon toPolygon(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const double *x, const double *y,
+        int count, const MinMaxSummary *summary = nullptr);
 };

@@ -41,7 +41,7 @@ inline SampleRange rangeFromScan(int firstAtLeastLo, int lastAtMostHi, int n)
 // The samples of one pixel column.
 struct Column
 {
-    double start = 0.0;  // x value where the column begins
+    double start = 0.0; // x value where the column begins
     double before = 0.0; // x of the sample just before the column
     int first = 0;
     int count = 0;
@@ -57,7 +57,10 @@ class SeriesSamples
 {
 public:
     explicit SeriesSamples(const QwtSeriesData<QPointF> &series)
-        : series(series), n(int(series.size())) {}
+        : series(series)
+        , n(int(series.size()))
+    {
+    }
 
     int size() const { return n; }
     double x(int k) const { return series.sample(size_t(k)).x(); }
@@ -106,7 +109,12 @@ class ArraySamples
 public:
     // summary: of ys[0 .. n - 1], or null to scan every sample of a column.
     ArraySamples(const double *xs, const double *ys, int n, const MinMaxSummary *summary = nullptr)
-        : xs(xs), ys(ys), n(n), summary(summary && summary->size() == n ? summary : nullptr) {}
+        : xs(xs)
+        , ys(ys)
+        , n(n)
+        , summary(summary && summary->size() == n ? summary : nullptr)
+    {
+    }
 
     int size() const { return n; }
     double x(int k) const { return xs[k]; }
@@ -136,8 +144,7 @@ public:
             if (ahead < end)
                 MinMaxSummary::prefetchSamples(xs, int(ahead) - 1, int(ahead) + 1);
             summarisedExtremes(column, next - 1);
-        }
-        else if (column.count > 1)
+        } else if (column.count > 1)
             findExtremes(column, next - 1);
         return next;
     }
@@ -258,8 +265,8 @@ private:
         _mm_storeu_pd(hi, hi01);
         _mm_storeu_pd(hi + 2, hi23);
 #else
-        double lo[4] = {inf, inf, inf, inf};
-        double hi[4] = {-inf, -inf, -inf, -inf};
+        double lo[4] = { inf, inf, inf, inf };
+        double hi[4] = { -inf, -inf, -inf, -inf };
         for (; k + 3 <= last; k += 4) {
             for (int lane = 0; lane < 4; ++lane) {
                 const double v = y[k + lane];
@@ -272,8 +279,8 @@ private:
             lo[0] = y[k] < lo[0] ? y[k] : lo[0];
             hi[0] = y[k] > hi[0] ? y[k] : hi[0];
         }
-        lowest = std::min({lo[0], lo[1], lo[2], lo[3]});
-        highest = std::max({hi[0], hi[1], hi[2], hi[3]});
+        lowest = std::min({ lo[0], lo[1], lo[2], lo[3] });
+        highest = std::max({ hi[0], hi[1], hi[2], hi[3] });
     }
 
     // The chunk holds the value (it is how the chunk was chosen).

@@ -11,8 +11,11 @@ const int FirstPageSize = 4;
 }
 
 PlotMatrix::PlotMatrix(int rows, int columns, QWidget *parent)
-    : QFrame(parent), grid(new QGridLayout(this)), paging(cells),
-      gridRows(rows), gridColumns(qMax(columns, 1))
+    : QFrame(parent)
+    , grid(new QGridLayout(this))
+    , paging(cells)
+    , gridRows(rows)
+    , gridColumns(qMax(columns, 1))
 {
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -203,13 +206,9 @@ void PlotMatrix::setPannerYAxis(bool en)
     setPanner(QwtPlot::yLeft, en);
 }
 
-void PlotMatrix::setMagnifierXAxis(bool)
-{
-}
+void PlotMatrix::setMagnifierXAxis(bool) { }
 
-void PlotMatrix::setMagnifierYAxis(bool)
-{
-}
+void PlotMatrix::setMagnifierYAxis(bool) { }
 
 void PlotMatrix::reLayout()
 {

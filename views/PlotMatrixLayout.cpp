@@ -87,8 +87,8 @@ void PlotMatrix::alignAxes(const QVector<MyQwtPlot *> &onScreen)
     if (onScreen.isEmpty())
         return;
     for (MyQwtPlot *plot : onScreen) {
-        alignExtents({plot}, QwtPlot::xTop);
-        alignExtents({plot}, QwtPlot::xBottom);
+        alignExtents({ plot }, QwtPlot::xTop);
+        alignExtents({ plot }, QwtPlot::xBottom);
     }
     alignExtents(onScreen, QwtPlot::yLeft);
     alignExtents(onScreen, QwtPlot::yRight);

@@ -13,8 +13,8 @@ public:
     explicit PlotPaging(QVector<PlotCell *> &cells);
 
     int plotCount() const { return cells.size(); }
-    int firstVisible() const;   // -1 when no cell is on the page
-    int lastVisible() const;    // end of the run from firstVisible(); n - 1 when none
+    int firstVisible() const; // -1 when no cell is on the page
+    int lastVisible() const; // end of the run from firstVisible(); n - 1 when none
     int maximisedIndex() const; // -1 when none
 
     bool pageNext(int pageSize);

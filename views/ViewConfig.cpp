@@ -1,7 +1,8 @@
 #include "ViewConfig.h"
 
 ViewConfig::ViewConfig(const QColor &colour, const QString &name)
-    : colour(colour), name(name)
+    : colour(colour)
+    , name(name)
 {
 }
 

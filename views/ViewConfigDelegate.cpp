@@ -13,7 +13,7 @@ ViewConfigDelegate::ViewConfigDelegate(QObject *parent)
 bool ViewConfigDelegate::isColourColumn(const QModelIndex &index)
 {
     return index.column() == ViewConfigModel::WaveColourColumn
-           || index.column() == ViewConfigModel::SpectrumColourColumn;
+        || index.column() == ViewConfigModel::SpectrumColourColumn;
 }
 
 QRect ViewConfigDelegate::swatchRect(const QRect &cell)
@@ -21,12 +21,10 @@ QRect ViewConfigDelegate::swatchRect(const QRect &cell)
     // A bar 10 pixels in from the sides, 6 (even height) or 7 pixels high
     // around the cell's middle.
     const int half = cell.height() / 2;
-    return QRect(cell.x() + 10, cell.y() + half - 3, cell.width() - 20,
-                 cell.height() - 2 * half + 6);
+    return QRect(cell.x() + 10, cell.y() + half - 3, cell.width() - 20, cell.height() - 2 * half + 6);
 }
 
-void ViewConfigDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void ViewConfigDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!isColourColumn(index)) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -38,8 +36,8 @@ void ViewConfigDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->fillRect(swatchRect(option.rect), value.value<QColor>());
 }
 
-QWidget *ViewConfigDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                          const QModelIndex &index) const
+QWidget *ViewConfigDelegate::createEditor(
+    QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!isColourColumn(index))
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -58,8 +56,7 @@ void ViewConfigDelegate::setEditorData(QWidget *editor, const QModelIndex &index
     dialog->setCurrentColor(index.data(Qt::DisplayRole).value<QColor>());
 }
 
-void ViewConfigDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                      const QModelIndex &index) const
+void ViewConfigDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     QColorDialog *dialog = qobject_cast<QColorDialog *>(editor);
     if (!dialog) {
@@ -71,8 +68,8 @@ void ViewConfigDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
         model->setData(index, dialog->currentColor(), Qt::EditRole);
 }
 
-void ViewConfigDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                              const QModelIndex &index) const
+void ViewConfigDelegate::updateEditorGeometry(
+    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!isColourColumn(index)) {
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);

@@ -6,8 +6,10 @@
 #include "ui_ViewConfigDialog.h"
 
 ViewConfigDialog::ViewConfigDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::ViewConfigDialog),
-      model(new ViewConfigModel()), delegate(new ViewConfigDelegate())
+    : QDialog(parent)
+    , ui(new Ui::ViewConfigDialog)
+    , model(new ViewConfigModel())
+    , delegate(new ViewConfigDelegate())
 {
     ui->setupUi(this);
     // The form connects accepted() to accept(); the write-back follows it.

@@ -54,8 +54,7 @@ QVariant ViewConfigModel::displayValue(int row, int column) const
 
 QVariant ViewConfigModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !wave || !spectrum || index.row() > wave->size()
-        || index.column() >= 3)
+    if (!index.isValid() || !wave || !spectrum || index.row() > wave->size() || index.column() >= 3)
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

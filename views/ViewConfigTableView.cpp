@@ -5,8 +5,8 @@
 ViewConfigTableView::ViewConfigTableView(QWidget *parent)
     : QTableView(parent)
 {
-    setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
-                    | QAbstractItemView::SelectedClicked);
+    setEditTriggers(
+        QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -5,12 +5,12 @@
 // decoding alone, K times each. Prints one JSON object with the medians and
 // the rates in samples per second (one thread).
 
+#include "DataProviderAbstract.h"
 #include "FileBase.h"
 #include "FileTool.h"
 #include "PackedSource.h"
 #include "SampleDecoder.h"
 #include "SensorRecord.h"
-#include "DataProviderAbstract.h"
 #include "dataSeries.h"
 
 #include <QApplication>
@@ -67,13 +67,13 @@ Options parse(const QStringList &args)
     return o;
 }
 
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);   // the source owns two dialogs
+    QApplication app(argc, argv); // the source owns two dialogs
     const Options o = parse(app.arguments());
     QTextStream out(stdout);
     QTemporaryDir dir;
@@ -81,8 +81,8 @@ int main(int argc, char **argv)
     const double rate = 1000000.0;
 
     {
-        PackedSource written(24, 1, rate, o.samples,
-                             QVector<PackedSource::Channel>(o.channels, {10.0 / 8388607, 0.028, 0, 1.0}));
+        PackedSource written(
+            24, 1, rate, o.samples, QVector<PackedSource::Channel>(o.channels, { 10.0 / 8388607, 0.028, 0, 1.0 }));
         for (int c = 0; c < o.channels; ++c)
             written.setChannelCounts(c, channelCounts(c, o.samples, rate));
         FileTool writer;
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
         }
     }
 
-    QVector<SensorRecord *> sensors{new SensorRecord};
+    QVector<SensorRecord *> sensors { new SensorRecord };
     FileBase source(path, &sensors);
     if (source.allocData() != 0 || source.loadData() != 0) {
         out << "{\"error\": \"cannot read " << path << "\"}\n";
@@ -126,16 +126,16 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         decoder.decode(reinterpret_cast<const unsigned char *>(source.data()), source.dataSize(),
-                       source.samplesPerChannel(), targets, factors);
+            source.samplesPerChannel(), targets, factors);
         decodeSeconds.push_back(timer.nsecsElapsed() / 1e9);
     }
 
     const double convert = median(convertSeconds);
     const double decode = median(decodeSeconds);
     out << "{\"channels\": " << o.channels << ", \"samplesPerChannel\": " << source.samplesPerChannel()
-        << ", \"samples\": " << total << ", \"repeat\": " << o.repeat
-        << ", \"convertSeconds\": " << convert << ", \"convertSamplesPerSecond\": " << qint64(total / convert)
-        << ", \"decodeSeconds\": " << decode << ", \"decodeSamplesPerSecond\": " << qint64(total / decode)
+        << ", \"samples\": " << total << ", \"repeat\": " << o.repeat << ", \"convertSeconds\": " << convert
+        << ", \"convertSamplesPerSecond\": " << qint64(total / convert) << ", \"decodeSeconds\": " << decode
+        << ", \"decodeSamplesPerSecond\": " << qint64(total / decode)
         << ", \"bytesPerSecondRead\": " << qint64(source.dataSize() / decode) << "}\n";
     qDeleteAll(sensors);
     return 0;

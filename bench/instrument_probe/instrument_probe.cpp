@@ -31,11 +31,15 @@ QTextStream &out()
 
 QString kindOf(const QString &parentId)
 {
-    const struct { QLatin1String product; const char *kind; } kinds[] = {
-        {UsbInstrumentId::kVastrel, "VastrelDevice"},
-        {UsbInstrumentId::kVastrelUnit, "Vastrel16ch unit (or Vastrel4ch)"},
-        {UsbInstrumentId::kMcLowSpeed, "McLowSpeed"},
-        {UsbInstrumentId::kBlastNewTenvor, "BlastNewTenvor"},
+    const struct
+    {
+        QLatin1String product;
+        const char *kind;
+    } kinds[] = {
+        { UsbInstrumentId::kVastrel, "VastrelDevice" },
+        { UsbInstrumentId::kVastrelUnit, "Vastrel16ch unit (or Vastrel4ch)" },
+        { UsbInstrumentId::kMcLowSpeed, "McLowSpeed" },
+        { UsbInstrumentId::kBlastNewTenvor, "BlastNewTenvor" },
     };
     for (const auto &k : kinds)
         if (matchesInstrumentId(parentId, k.product))
@@ -69,15 +73,15 @@ int readClock(const QString &node)
         out() << node << ": the clock could not be read\n";
         return 1;
     }
-    out() << node << ": " << VendorCommands::dateTimeFromClock(clock).toString(Qt::ISODate)
-          << " (day of week " << int(clock.dayOfWeek) << ")\n";
+    out() << node << ": " << VendorCommands::dateTimeFromClock(clock).toString(Qt::ISODate) << " (day of week "
+          << int(clock.dayOfWeek) << ")\n";
     return 0;
 }
 
 int setClock(const QString &node, const QString &timeText)
 {
-    const QDateTime time = timeText.isEmpty() ? QDateTime::currentDateTime()
-                                              : QDateTime::fromString(timeText, Qt::ISODate);
+    const QDateTime time
+        = timeText.isEmpty() ? QDateTime::currentDateTime() : QDateTime::fromString(timeText, Qt::ISODate);
     if (!time.isValid()) {
         out() << "not a date and time: " << timeText << '\n';
         return 2;
@@ -90,7 +94,7 @@ int setClock(const QString &node, const QString &timeText)
     return readClock(node);
 }
 
-}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -99,12 +103,17 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Lists the USB-drive instruments; reads or sets a clock."));
     parser.addHelpOption();
     const QCommandLineOption simulated(QStringLiteral("simulated"), QStringLiteral("Use simulated instruments."));
-    const QCommandLineOption sysRoot(QStringLiteral("sys"), QStringLiteral("sysfs root."), QStringLiteral("dir"), QStringLiteral("/sys"));
-    const QCommandLineOption devRoot(QStringLiteral("dev"), QStringLiteral("device folder."), QStringLiteral("dir"), QStringLiteral("/dev"));
-    const QCommandLineOption readOption(QStringLiteral("read-clock"), QStringLiteral("Read the clock of a node."), QStringLiteral("node"));
-    const QCommandLineOption setOption(QStringLiteral("set-clock"), QStringLiteral("Set the clock of a node."), QStringLiteral("node"));
-    const QCommandLineOption timeOption(QStringLiteral("time"), QStringLiteral("Time to set (ISO 8601)."), QStringLiteral("time"));
-    parser.addOptions({simulated, sysRoot, devRoot, readOption, setOption, timeOption});
+    const QCommandLineOption sysRoot(
+        QStringLiteral("sys"), QStringLiteral("sysfs root."), QStringLiteral("dir"), QStringLiteral("/sys"));
+    const QCommandLineOption devRoot(
+        QStringLiteral("dev"), QStringLiteral("device folder."), QStringLiteral("dir"), QStringLiteral("/dev"));
+    const QCommandLineOption readOption(
+        QStringLiteral("read-clock"), QStringLiteral("Read the clock of a node."), QStringLiteral("node"));
+    const QCommandLineOption setOption(
+        QStringLiteral("set-clock"), QStringLiteral("Set the clock of a node."), QStringLiteral("node"));
+    const QCommandLineOption timeOption(
+        QStringLiteral("time"), QStringLiteral("Time to set (ISO 8601)."), QStringLiteral("time"));
+    parser.addOptions({ simulated, sysRoot, devRoot, readOption, setOption, timeOption });
     parser.process(app);
 
     SimulatedScsiBus bus;

@@ -30,10 +30,13 @@ namespace {
 class ChosenFile : public FileChooser
 {
 public:
-    explicit ChosenFile(const QString &path) : path(path) {}
+    explicit ChosenFile(const QString &path)
+        : path(path)
+    {
+    }
     Choice chooseRecording(QWidget *, const QString &) override
     {
-        return {QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath()};
+        return { QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath() };
     }
     QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
 
@@ -63,9 +66,8 @@ Open openOnce(MyMainWindow &window, ChosenFile &chooser)
         open.viewBuild = clock.nsecsElapsed() / 1e6;
         loop.quit();
     });
-    auto finished = QObject::connect(window.reader(), &DataProThread::readFinished, [&](bool) {
-        doneAt = clock.nsecsElapsed() / 1e6;
-    });
+    auto finished = QObject::connect(
+        window.reader(), &DataProThread::readFinished, [&](bool) { doneAt = clock.nsecsElapsed() / 1e6; });
     window.setFileChooser(&chooser);
     clock.start();
     QMetaObject::invokeMethod(&window, "tabNativeFileOpen", Qt::DirectConnection);
@@ -146,7 +148,8 @@ int main(int argc, char **argv)
     std::printf("  first complete paint:                 %8.1f ms\n", median(paint));
     std::printf("  chosen file to first complete paint:  %8.1f ms\n", whole);
     std::printf("  read + evaluate alone (rvd_bench's steps, same run): %6.1f ms\n", reference);
-    std::printf("  ratio open / (read + evaluate):       %8.2f x (goal: at most 1.3 x; median of the opens' own ratios)\n",
-                median(ratio));
+    std::printf(
+        "  ratio open / (read + evaluate):       %8.2f x (goal: at most 1.3 x; median of the opens' own ratios)\n",
+        median(ratio));
     return 0;
 }

@@ -72,7 +72,7 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -115,6 +115,6 @@ int main(int argc, char **argv)
     std::printf("  amplitude spectrum alone (median)  : %8.2f ms\n", median(spectrum));
     std::printf("  channel switch (median of %zu)      : %8.2f ms\n", switches.size(), median(switches));
     std::printf("  ratio switch / FFT                 : %8.2f (goal <= 1.5; median of each switch against its FFT)\n",
-                median(ratios));
+        median(ratios));
     return 0;
 }

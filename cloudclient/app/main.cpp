@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QTranslator qtTexts;
     if (kTarvexIsChinese
         && qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     LadingDlg dlg;
     dlg.show();

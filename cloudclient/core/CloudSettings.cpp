@@ -25,10 +25,28 @@ Values &values()
 }
 } // namespace
 
-QString CloudSettings::serviceOrigin() { return values().origin; }
-QString CloudSettings::fileServerHost() { return values().fileHost; }
-int CloudSettings::fileServerPort() { return values().filePort; }
+QString CloudSettings::serviceOrigin()
+{
+    return values().origin;
+}
+QString CloudSettings::fileServerHost()
+{
+    return values().fileHost;
+}
+int CloudSettings::fileServerPort()
+{
+    return values().filePort;
+}
 
-void CloudSettings::setServiceOrigin(const QString &origin) { values().origin = origin; }
-void CloudSettings::setFileServerHost(const QString &host) { values().fileHost = host; }
-void CloudSettings::setFileServerPort(int port) { values().filePort = port; }
+void CloudSettings::setServiceOrigin(const QString &origin)
+{
+    values().origin = origin;
+}
+void CloudSettings::setFileServerHost(const QString &host)
+{
+    values().fileHost = host;
+}
+void CloudSettings::setFileServerPort(int port)
+{
+    values().filePort = port;
+}

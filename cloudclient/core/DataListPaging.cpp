@@ -1,7 +1,8 @@
 #include "DataListPaging.h"
 
 DataListPaging::DataListPaging(const QUrl &serviceOrigin, int maxPages)
-    : origin(serviceOrigin), maxPages(maxPages)
+    : origin(serviceOrigin)
+    , maxPages(maxPages)
 {
 }
 
@@ -32,6 +33,5 @@ DataListPaging::Step DataListPaging::judge(const QString &link, QUrl *next)
 
 bool DataListPaging::sameService(const QUrl &url) const
 {
-    return url.scheme() == origin.scheme() && url.host() == origin.host()
-           && url.port(80) == origin.port(80);
+    return url.scheme() == origin.scheme() && url.host() == origin.host() && url.port(80) == origin.port(80);
 }

@@ -64,8 +64,7 @@ bool DataListScraper::cutRows(const QString &page, QStringList *rows, QString *r
     return true;
 }
 
-bool DataListScraper::scrapeRow(const QString &row, QString *address, QString *fileId,
-                                RemoteFileRecord *record)
+bool DataListScraper::scrapeRow(const QString &row, QString *address, QString *fileId, RemoteFileRecord *record)
 {
     const int addressEnd = row.indexOf(kAddressEnd);
     if (addressEnd < kAddressOffset)
@@ -93,8 +92,7 @@ bool DataListScraper::scrapeRow(const QString &row, QString *address, QString *f
     record->fileName = row.mid(nameFrom, extension + kExtension.size() - nameFrom);
 
     int pos = extension + kPastNameCell;
-    QString *const cells[] = {&record->project, &record->date, &record->maximum1,
-                              &record->maximum2, &record->size};
+    QString *const cells[] = { &record->project, &record->date, &record->maximum1, &record->maximum2, &record->size };
     for (QString *cell : cells) {
         if (!takeCell(row, &pos, cell))
             return false;
@@ -104,9 +102,8 @@ bool DataListScraper::scrapeRow(const QString &row, QString *address, QString *f
     return true;
 }
 
-DataListScraper::Page DataListScraper::scrapePage(const QString &page,
-                                                  const QString &fileServerHost,
-                                                  int fileServerPort)
+DataListScraper::Page DataListScraper::scrapePage(
+    const QString &page, const QString &fileServerHost, int fileServerPort)
 {
     Page result;
     QStringList rows;
@@ -124,8 +121,7 @@ DataListScraper::Page DataListScraper::scrapePage(const QString &page,
             ++result.refusedRows;
             continue;
         }
-        record.url = downloadUrl(record.fileName, address, fileId, fileServerHost,
-                                 fileServerPort)
+        record.url = downloadUrl(record.fileName, address, fileId, fileServerHost, fileServerPort)
                          .toString(QUrl::FullyEncoded);
         result.records.append(record);
     }
@@ -142,9 +138,8 @@ DataListScraper::Page DataListScraper::scrapePage(const QString &page,
     return result;
 }
 
-QUrl DataListScraper::downloadUrl(const QString &fileName, const QString &dataAddress,
-                                  const QString &fileId, const QString &fileServerHost,
-                                  int fileServerPort)
+QUrl DataListScraper::downloadUrl(const QString &fileName, const QString &dataAddress, const QString &fileId,
+    const QString &fileServerHost, int fileServerPort)
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
@@ -153,8 +148,8 @@ QUrl DataListScraper::downloadUrl(const QString &fileName, const QString &dataAd
     url.setPath(QLatin1Char('/') + fileName, QUrl::DecodedMode);
     // Each value is encoded whole ("+" and "&" included), so the file server
     // reads back exactly the texts of the page.
-    const QByteArray query = "uri=" + QUrl::toPercentEncoding(dataAddress)
-                             + "&fid=" + QUrl::toPercentEncoding(fileId) + "&id=1002";
+    const QByteArray query
+        = "uri=" + QUrl::toPercentEncoding(dataAddress) + "&fid=" + QUrl::toPercentEncoding(fileId) + "&id=1002";
     url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
     return url;
 }

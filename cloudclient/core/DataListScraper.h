@@ -20,19 +20,17 @@ public:
     {
         bool readable = false;
         QList<RemoteFileRecord> records; // in page order
-        int refusedRows = 0;             // rows whose file name could leave the folder
-        QString nextLink;                // raw link text; "#" on the last page
+        int refusedRows = 0; // rows whose file name could leave the folder
+        QString nextLink; // raw link text; "#" on the last page
     };
     static Page scrapePage(const QString &page, const QString &fileServerHost, int fileServerPort);
 
     // The file server's address of one recording; every piece taken from the
     // page is encoded, so it cannot change the host, path or query layout.
-    static QUrl downloadUrl(const QString &fileName, const QString &dataAddress,
-                            const QString &fileId, const QString &fileServerHost,
-                            int fileServerPort);
+    static QUrl downloadUrl(const QString &fileName, const QString &dataAddress, const QString &fileId,
+        const QString &fileServerHost, int fileServerPort);
 
 private:
     static bool cutRows(const QString &page, QStringList *rows, QString *rest);
-    static bool scrapeRow(const QString &row, QString *address, QString *fileId,
-                          RemoteFileRecord *record);
+    static bool scrapeRow(const QString &row, QString *address, QString *fileId, RemoteFileRecord *record);
 };

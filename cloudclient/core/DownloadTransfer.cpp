@@ -22,12 +22,20 @@ constexpr int kMaxPartNames = 100;
 constexpr qint64 kHeadProbeBytes = 64 * 1024;
 } // namespace
 
-void DownloadTransfer::setRetryPolicy(const RetryPolicy &p) { policy() = p; }
-DownloadTransfer::RetryPolicy DownloadTransfer::retryPolicy() { return policy(); }
+void DownloadTransfer::setRetryPolicy(const RetryPolicy &p)
+{
+    policy() = p;
+}
+DownloadTransfer::RetryPolicy DownloadTransfer::retryPolicy()
+{
+    return policy();
+}
 
-DownloadTransfer::DownloadTransfer(QNetworkReply *reply, const QString &fileName,
-                                   const QString &folder, QObject *parent)
-    : QObject(parent), reply(reply), finalPath(folder + QLatin1Char('/') + fileName)
+DownloadTransfer::DownloadTransfer(
+    QNetworkReply *reply, const QString &fileName, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , reply(reply)
+    , finalPath(folder + QLatin1Char('/') + fileName)
 {
     restartTimer = new QTimer(this);
     restartTimer->setSingleShot(true);
@@ -59,8 +67,7 @@ DownloadTransfer::~DownloadTransfer()
 bool DownloadTransfer::openPartFile()
 {
     for (int i = 0; i < kMaxPartNames; ++i) {
-        const QString suffix = i == 0 ? QStringLiteral(".part")
-                                      : QStringLiteral(".%1.part").arg(i);
+        const QString suffix = i == 0 ? QStringLiteral(".part") : QStringLiteral(".%1.part").arg(i);
         file.setFileName(finalPath + suffix);
         // NewOnly: never truncate a file this transfer did not create.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -77,8 +84,7 @@ void DownloadTransfer::watch(QNetworkReply *newReply)
 {
     reply = newReply;
     connect(reply, &QNetworkReply::readyRead, this, &DownloadTransfer::httpReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            &DownloadTransfer::httpDownloadProgress);
+    connect(reply, &QNetworkReply::downloadProgress, this, &DownloadTransfer::httpDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, &DownloadTransfer::httpfinished);
 }
 

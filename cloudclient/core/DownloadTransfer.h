@@ -32,8 +32,7 @@ public:
     static RetryPolicy retryPolicy();
 
     // Takes over `reply`; `fileName` must be a plain name (no folder part).
-    DownloadTransfer(QNetworkReply *reply, const QString &fileName, const QString &folder,
-                     QObject *parent = nullptr);
+    DownloadTransfer(QNetworkReply *reply, const QString &fileName, const QString &folder, QObject *parent = nullptr);
     ~DownloadTransfer() override;
 
     QString filePath() const { return finalPath; }

@@ -16,8 +16,7 @@ QString lineAt(const QStringList &lines, int index)
 
 QString HandOffFile::path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-           + QStringLiteral("/tarvexdirConfig.txt");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/tarvexdirConfig.txt");
 }
 
 QStringList HandOffFile::readLines()
@@ -43,14 +42,14 @@ QString HandOffFile::readUserName()
 QString HandOffFile::rewriteOnLogin(const QString &userName)
 {
     const QString savePath = lineAt(readLines(), 2);
-    writeLines({userName, QString(), savePath});
+    writeLines({ userName, QString(), savePath });
     return savePath;
 }
 
 bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames)
 {
     const QString userName = lineAt(readLines(), 0);
-    return writeLines(QStringList{userName, QString(), folder} + fileNames);
+    return writeLines(QStringList { userName, QString(), folder } + fileNames);
 }
 
 bool HandOffFile::keepOnlyExistingFiles()

@@ -14,8 +14,8 @@ bool openNew(const QString &path, QFile *file)
 #ifdef Q_OS_UNIX
     // Created with owner-only permissions by the system call itself, so no
     // one else can open it in the moment before a later chmod.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
     return file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);

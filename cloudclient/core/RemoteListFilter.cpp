@@ -17,11 +17,10 @@ long long dateNumber(const QString &date)
     return ok ? value : 0;
 }
 
-QList<RemoteFileRecord> filter(const QList<RemoteFileRecord> &records, bool allProjects,
-                               const QString &project, int startDate, int endDate)
+QList<RemoteFileRecord> filter(
+    const QList<RemoteFileRecord> &records, bool allProjects, const QString &project, int startDate, int endDate)
 {
-    const bool byDate = startDate <= endDate
-                        && !(startDate == kEditorsFirstDay && endDate == kEditorsFirstDay);
+    const bool byDate = startDate <= endDate && !(startDate == kEditorsFirstDay && endDate == kEditorsFirstDay);
     QList<RemoteFileRecord> kept;
     for (const RemoteFileRecord &record : records) {
         if (!allProjects && record.project != project)

@@ -12,8 +12,8 @@ namespace RemoteListFilter {
 // Records of `project` (all when `allProjects`) dated from `startDate` to
 // `endDate` (yyyyMMdd numbers, both included). The dates do not filter when
 // start is after end or both are the editors' first day, 20000101.
-QList<RemoteFileRecord> filter(const QList<RemoteFileRecord> &records, bool allProjects,
-                               const QString &project, int startDate, int endDate);
+QList<RemoteFileRecord> filter(
+    const QList<RemoteFileRecord> &records, bool allProjects, const QString &project, int startDate, int endDate);
 
 // A record's date text as a yyyyMMdd number; 0 when it is not a plain date.
 long long dateNumber(const QString &date);

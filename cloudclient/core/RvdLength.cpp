@@ -3,7 +3,7 @@
 #include <QtEndian>
 
 namespace {
-const unsigned char kMagic[7] = {0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03};
+const unsigned char kMagic[7] = { 0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03 };
 const int kHeadBytes = 187;
 const int kChannelOffsetField = 143;
 const int kAcquisitionOffsetField = 159;

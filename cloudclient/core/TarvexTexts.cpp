@@ -39,10 +39,10 @@ QStringList tableHeaders(bool isChinese, const QString &unit)
     const QString maximum1 = QStringLiteral("Maximum 1(%1)").arg(unit);
     const QString maximum2 = QStringLiteral("Maximum 2(%1)").arg(unit);
     if (isChinese)
-        return {QString(), QStringLiteral("文件"), QStringLiteral("项目"), QStringLiteral("日期"),
-                maximum1, maximum2, QStringLiteral("大小")};
-    return {QString(), QStringLiteral("File"), QStringLiteral("Project"), QStringLiteral("Date"),
-            maximum1, maximum2, QStringLiteral("Size")};
+        return { QString(), QStringLiteral("文件"), QStringLiteral("项目"), QStringLiteral("日期"), maximum1, maximum2,
+            QStringLiteral("大小") };
+    return { QString(), QStringLiteral("File"), QStringLiteral("Project"), QStringLiteral("Date"), maximum1, maximum2,
+        QStringLiteral("Size") };
 }
 
 QString downloadFailed(bool isChinese)

@@ -23,13 +23,24 @@ Services &services()
 }
 } // namespace
 
-ProcessEnder &ClientPlatform::processEnder() { return *services().ender; }
-FolderChooser &ClientPlatform::folderChooser() { return *services().chooser; }
-WarningNotice &ClientPlatform::warningNotice() { return *services().notice; }
-PasswordStore &ClientPlatform::passwordStore() { return *services().store; }
+ProcessEnder &ClientPlatform::processEnder()
+{
+    return *services().ender;
+}
+FolderChooser &ClientPlatform::folderChooser()
+{
+    return *services().chooser;
+}
+WarningNotice &ClientPlatform::warningNotice()
+{
+    return *services().notice;
+}
+PasswordStore &ClientPlatform::passwordStore()
+{
+    return *services().store;
+}
 
-void ClientPlatform::install(ProcessEnder *ender, FolderChooser *chooser, WarningNotice *notice,
-                             PasswordStore *store)
+void ClientPlatform::install(ProcessEnder *ender, FolderChooser *chooser, WarningNotice *notice, PasswordStore *store)
 {
     Services &s = services();
     s.ender = ender ? ender : &s.systemEnder;

@@ -16,6 +16,5 @@ public:
     static PasswordStore &passwordStore();
 
     // Any null argument keeps the real service. Not owned.
-    static void install(ProcessEnder *ender, FolderChooser *chooser, WarningNotice *notice,
-                        PasswordStore *store);
+    static void install(ProcessEnder *ender, FolderChooser *chooser, WarningNotice *notice, PasswordStore *store);
 };

@@ -14,7 +14,6 @@ public:
     virtual ~PasswordStore() = default;
     // Calls `found` (in the context of `receiver`) with the remembered
     // password of `userName`, later or never.
-    virtual void recall(const QString &userName, QObject *receiver,
-                        std::function<void(const QString &)> found) = 0;
+    virtual void recall(const QString &userName, QObject *receiver, std::function<void(const QString &)> found) = 0;
     virtual void remember(const QString &userName, const QString &password) = 0;
 };

@@ -22,8 +22,7 @@ void SystemProcessEnder::endProcess(int exitCode)
     std::_Exit(exitCode);
 }
 
-QString DialogFolderChooser::chooseFolder(QWidget *parent, const QString &title,
-                                          const QString &start)
+QString DialogFolderChooser::chooseFolder(QWidget *parent, const QString &title, const QString &start)
 {
     return QFileDialog::getExistingDirectory(
         parent, title, start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
@@ -35,8 +34,8 @@ void MessageBoxWarning::warn(const QString &title, const QString &text)
 }
 
 #ifdef TARVEX_HAVE_KEYCHAIN
-void KeyringPasswordStore::recall(const QString &userName, QObject *receiver,
-                                  std::function<void(const QString &)> found)
+void KeyringPasswordStore::recall(
+    const QString &userName, QObject *receiver, std::function<void(const QString &)> found)
 {
     auto *job = new QKeychain::ReadPasswordJob(kKeyringService);
     job->setAutoDelete(true);
@@ -59,10 +58,7 @@ void KeyringPasswordStore::remember(const QString &userName, const QString &pass
     job->start();
 }
 #else
-void KeyringPasswordStore::recall(const QString &, QObject *,
-                                  std::function<void(const QString &)>)
-{
-}
+void KeyringPasswordStore::recall(const QString &, QObject *, std::function<void(const QString &)>) { }
 
-void KeyringPasswordStore::remember(const QString &, const QString &) {}
+void KeyringPasswordStore::remember(const QString &, const QString &) { }
 #endif

@@ -27,7 +27,6 @@ public:
 class KeyringPasswordStore : public PasswordStore
 {
 public:
-    void recall(const QString &userName, QObject *receiver,
-                std::function<void(const QString &)> found) override;
+    void recall(const QString &userName, QObject *receiver, std::function<void(const QString &)> found) override;
     void remember(const QString &userName, const QString &password) override;
 };

@@ -14,7 +14,8 @@
 #include <QPushButton>
 
 DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DownloadManagerDlg)
+    : QDialog(parent)
+    , ui(new Ui::DownloadManagerDlg)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -91,7 +92,7 @@ void DownloadManagerDlg::goOnWithDownloaded()
     // Brantel must find only files that are there.
     if (!HandOffFile::keepOnlyExistingFiles()) {
         ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(kTarvexIsChinese),
-                                             TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
+            TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
         return;
     }
     hide();

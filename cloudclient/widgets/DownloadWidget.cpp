@@ -11,10 +11,10 @@ namespace {
 constexpr int kNameWidth = 200;
 }
 
-DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName,
-                               const QString &folder, QWidget *parent)
-    : QWidget(parent), nameLabel(new QLabel(fileName)),
-      transfer(new DownloadTransfer(reply, fileName, folder, this))
+DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder, QWidget *parent)
+    : QWidget(parent)
+    , nameLabel(new QLabel(fileName))
+    , transfer(new DownloadTransfer(reply, fileName, folder, this))
 {
     progressBar.setRange(0, 100);
     progressBar.setValue(0);

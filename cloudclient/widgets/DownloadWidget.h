@@ -13,8 +13,7 @@ class DownloadWidget : public QWidget
 {
     Q_OBJECT
 public:
-    DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder,
-                   QWidget *parent = nullptr);
+    DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder, QWidget *parent = nullptr);
 
     QString filePath() const;
     QString fileName() const;

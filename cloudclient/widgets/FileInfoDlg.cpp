@@ -25,10 +25,8 @@
 #include <QTimer>
 
 namespace {
-const QString kComboStyle =
-    QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}");
-const QStringList kUnits = {QStringLiteral("mm/s"), QStringLiteral("cm/s"),
-                            QStringLiteral("inch/s")};
+const QString kComboStyle = QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}");
+const QStringList kUnits = { QStringLiteral("mm/s"), QStringLiteral("cm/s"), QStringLiteral("inch/s") };
 // Just the tick box: the file names need the room.
 constexpr int kTickColumnWidth = 30;
 constexpr int kMinNameColumnWidth = 120;
@@ -36,15 +34,14 @@ constexpr int kResizeDelayMs = 300;
 } // namespace
 
 FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *downloadDlg,
-                         QNetworkAccessManager *manager, const QString &savePath,
-                         QWidget *parent)
-    : QDialog(parent),
-      ui(new Ui::FileInfoDlg),
-      records(records),
-      manager(manager),
-      downloadDlg(downloadDlg),
-      allCheckBox(nullptr),
-      isChinese(kTarvexIsChinese)
+    QNetworkAccessManager *manager, const QString &savePath, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::FileInfoDlg)
+    , records(records)
+    , manager(manager)
+    , downloadDlg(downloadDlg)
+    , allCheckBox(nullptr)
+    , isChinese(kTarvexIsChinese)
 {
     setUpForm();
     ui->lineEdit_savePath->setText(savePath);
@@ -77,9 +74,9 @@ FileInfoDlg::~FileInfoDlg()
 void FileInfoDlg::setUpForm()
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    for (QComboBox *combo : {ui->comboBox, ui->comboBox_2}) {
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    for (QComboBox *combo : { ui->comboBox, ui->comboBox_2 }) {
         combo->setView(new QListView(combo));
         combo->setStyleSheet(kComboStyle);
     }
@@ -120,8 +117,8 @@ void FileInfoDlg::fillTable()
         layout->addWidget(new QCheckBox);
         table->setCellWidget(i, 0, cell);
 
-        const QString texts[] = {record.fileName, record.project, record.date,
-                                 record.maximum1, record.maximum2, record.size};
+        const QString texts[]
+            = { record.fileName, record.project, record.date, record.maximum1, record.maximum2, record.size };
         for (int column = 1; column <= 6; ++column)
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
         table->item(i, 1)->setToolTip(record.fileName);
@@ -173,8 +170,7 @@ void FileInfoDlg::on_BtnFilter_clicked()
     const bool allProjects = ui->comboBox->currentIndex() == 0;
     const int start = ui->dateTimeEdit->text().remove(QLatin1Char('-')).toInt();
     const int end = ui->dateTimeEdit_2->text().remove(QLatin1Char('-')).toInt();
-    shownRecords = RemoteListFilter::filter(*records, allProjects, ui->comboBox->currentText(),
-                                            start, end);
+    shownRecords = RemoteListFilter::filter(*records, allProjects, ui->comboBox->currentText(), start, end);
     fillTable();
     applyUnit(ui->comboBox_2->currentIndex());
 }
@@ -209,8 +205,8 @@ void FileInfoDlg::applyUnit(int index)
 
 void FileInfoDlg::on_BtnSavePath_clicked()
 {
-    const QString folder = ClientPlatform::folderChooser().chooseFolder(
-        this, tr("Open Directory"), QStringLiteral("/home"));
+    const QString folder
+        = ClientPlatform::folderChooser().chooseFolder(this, tr("Open Directory"), QStringLiteral("/home"));
     ui->lineEdit_savePath->setText(folder);
 }
 
@@ -229,8 +225,8 @@ void FileInfoDlg::on_BtnOpen_clicked()
 {
     const QString folder = ui->lineEdit_savePath->text();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
-                                             TarvexTexts::selectSavePath(isChinese));
+        ClientPlatform::warningNotice().warn(
+            TarvexTexts::warningTitle(isChinese), TarvexTexts::selectSavePath(isChinese));
         return;
     }
     const QList<RemoteFileRecord> ticked = tickedRecords();
@@ -242,8 +238,8 @@ void FileInfoDlg::on_BtnOpen_clicked()
         names.append(record.fileName);
     // Without the hand-off file Brantel would find nothing to open.
     if (!HandOffFile::rewriteOnDownloadStart(folder, names)) {
-        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
-                                             TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
+        ClientPlatform::warningNotice().warn(
+            TarvexTexts::warningTitle(isChinese), TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
         return;
     }
 
@@ -267,8 +263,7 @@ void FileInfoDlg::startDownloads(const QString &folder, const QList<RemoteFileRe
             continue;
         // A recording already in the folder is not fetched again, and one
         // listed twice is fetched once.
-        if (QFileInfo::exists(folder + QLatin1Char('/') + record.fileName)
-            || started.contains(name))
+        if (QFileInfo::exists(folder + QLatin1Char('/') + record.fileName) || started.contains(name))
             continue;
         started.insert(name);
 

@@ -18,9 +18,8 @@ class FileInfoDlg : public QDialog
 {
     Q_OBJECT
 public:
-    FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *downloadDlg,
-                QNetworkAccessManager *manager, const QString &savePath,
-                QWidget *parent = nullptr);
+    FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *downloadDlg, QNetworkAccessManager *manager,
+        const QString &savePath, QWidget *parent = nullptr);
     ~FileInfoDlg() override;
 
     static QString toCentimetresPerSecond(const QString &cell);

@@ -29,11 +29,11 @@ constexpr int kMinLoginCookieLength = 5;
 } // namespace
 
 LadingDlg::LadingDlg(QWidget *parent)
-    : QDialog(parent),
-      ui(new Ui::LadingDlg),
-      downloadDlg(new DownloadManagerDlg),
-      isChinese(kTarvexIsChinese),
-      paging(QUrl(CloudSettings::serviceOrigin()))
+    : QDialog(parent)
+    , ui(new Ui::LadingDlg)
+    , downloadDlg(new DownloadManagerDlg)
+    , isChinese(kTarvexIsChinese)
+    , paging(QUrl(CloudSettings::serviceOrigin()))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::WindowCloseButtonHint);
@@ -45,8 +45,7 @@ LadingDlg::LadingDlg(QWidget *parent)
     if (!userName.isEmpty()) {
         const QString remembered = userName;
         ClientPlatform::passwordStore().recall(remembered, this, [this, remembered](const QString &pw) {
-            if (ui->lineEdit_password->text().isEmpty()
-                && ui->lineEdit_name->text().trimmed() == remembered) {
+            if (ui->lineEdit_password->text().isEmpty() && ui->lineEdit_name->text().trimmed() == remembered) {
                 password = pw;
                 ui->lineEdit_password->setText(pw);
             }
@@ -65,7 +64,7 @@ LadingDlg::LadingDlg(QWidget *parent)
 // texts, and the status line takes the dialog's width and wraps.
 void LadingDlg::fitTexts()
 {
-    for (QLabel *label : {ui->label, ui->label_2}) {
+    for (QLabel *label : { ui->label, ui->label_2 }) {
         const QSize needed = label->sizeHint();
         label->resize(qMax(label->width(), needed.width()), qMax(label->height(), needed.height()));
     }
@@ -89,8 +88,7 @@ QUrl LadingDlg::serviceUrl(const QString &path) const
 
 QString LadingDlg::cookieValue(const QString &name) const
 {
-    const QList<QNetworkCookie> cookies =
-        manager.cookieJar()->cookiesForUrl(serviceUrl(QStringLiteral("/")));
+    const QList<QNetworkCookie> cookies = manager.cookieJar()->cookiesForUrl(serviceUrl(QStringLiteral("/")));
     for (const QNetworkCookie &cookie : cookies) {
         if (cookie.name() == name.toUtf8())
             return QString::fromUtf8(cookie.value());
@@ -172,8 +170,7 @@ void LadingDlg::readLoginPage(const QString &page)
     }
     const QByteArray body = loginFormBody(userName, password, token);
     QNetworkRequest request(serviceUrl(kLoginPath));
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QStringLiteral("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     loginStep = LoginAnswerStep;
     pendingReply = manager.post(request, body);
@@ -194,8 +191,8 @@ void LadingDlg::readLoginAnswer()
 
 void LadingDlg::readListPage(const QString &page)
 {
-    const DataListScraper::Page scraped = DataListScraper::scrapePage(
-        page, CloudSettings::fileServerHost(), CloudSettings::fileServerPort());
+    const DataListScraper::Page scraped
+        = DataListScraper::scrapePage(page, CloudSettings::fileServerHost(), CloudSettings::fileServerPort());
     if (!scraped.readable) {
         showFailure(TarvexTexts::communicationError(isChinese));
         return;

@@ -20,7 +20,10 @@ bool isComplete(const TDeviceAbstract *device)
 
 } // namespace
 
-acqThread::acqThread(QObject *parent) : QThread(parent) {}
+acqThread::acqThread(QObject *parent)
+    : QThread(parent)
+{
+}
 
 acqThread::~acqThread()
 {
@@ -198,14 +201,21 @@ void acqThread::run()
     if (!deviceList)
         return;
     switch (acquisitionMode) {
-    case Load: readRun(); break;
-    case Convert: changeRun(); break;
+    case Load:
+        readRun();
+        break;
+    case Convert:
+        changeRun();
+        break;
     case Multiple:
     case Once:
     case Continuous:
     case ZeroCal:
-    case AcCal: acquireRun(); break;
-    default: break;
+    case AcCal:
+        acquireRun();
+        break;
+    default:
+        break;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include <QMessageBox>
 
-DeviceChannelConfigDialog::DeviceChannelConfigDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors,
-                                                     QWidget *parent)
+DeviceChannelConfigDialog::DeviceChannelConfigDialog(
+    TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent)
     : TDeviceWidget(source, sensors, parent)
     , ui(new Ui::DeviceChannelConfigDialog)
     , clockSource([] { return QDateTime::currentDateTime(); })

@@ -6,7 +6,8 @@
 #include <QListWidgetItem>
 
 DeviceSelectDialog::DeviceSelectDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DeviceSelectDialog)
+    : QDialog(parent)
+    , ui(new Ui::DeviceSelectDialog)
 {
     ui->setupUi(this);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &DeviceSelectDialog::itemDoubleClicked);

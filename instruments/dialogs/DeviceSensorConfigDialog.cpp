@@ -2,7 +2,8 @@
 #include "ui_DeviceSensorConfigDialog.h"
 
 DeviceSensorConfigDialog::DeviceSensorConfigDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DeviceSensorConfigDialog)
+    : QDialog(parent)
+    , ui(new Ui::DeviceSensorConfigDialog)
 {
     ui->setupUi(this);
 }

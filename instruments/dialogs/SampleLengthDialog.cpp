@@ -22,7 +22,8 @@ int cutToInt(double value)
 } // namespace
 
 SampleLengthDialog::SampleLengthDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SampleLengthDialog)
+    : QDialog(parent)
+    , ui(new Ui::SampleLengthDialog)
 {
     ui->setupUi(this);
     chosenLength.kind = TDeviceLength::Microseconds;
@@ -88,10 +89,10 @@ void SampleLengthDialog::connectActiveSpinBox()
     disconnectSpinBoxes();
     if (chosenLength.kind == TDeviceLength::Microseconds)
         connect(ui->timeCount, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &SampleLengthDialog::on_timeCount_valueChanged);
+            &SampleLengthDialog::on_timeCount_valueChanged);
     else
         connect(ui->dotsCount, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &SampleLengthDialog::on_dotsCount_valueChanged);
+            &SampleLengthDialog::on_dotsCount_valueChanged);
 }
 
 void SampleLengthDialog::on_timeCount_valueChanged(double ms)
@@ -156,7 +157,7 @@ TDeviceLength SampleLengthDialog::length()
         chosenLength.value = ui->dotsCount->value();
     }
     const double t = ui->timeCount->value();
-    chosenLength.label = t >= 1000 ? tr("%1 s").arg(QString::number(t / 1000, 'g'))
-                               : tr("%1 ms").arg(QString::number(t, 'g'));
+    chosenLength.label
+        = t >= 1000 ? tr("%1 s").arg(QString::number(t / 1000, 'g')) : tr("%1 ms").arg(QString::number(t, 'g'));
     return chosenLength;
 }

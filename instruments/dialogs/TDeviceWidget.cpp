@@ -1,6 +1,8 @@
 #include "TDeviceWidget.h"
 
 TDeviceWidget::TDeviceWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent)
-    : QDialog(parent), sourceDevice(source), sensorList(sensors)
+    : QDialog(parent)
+    , sourceDevice(source)
+    , sensorList(sensors)
 {
 }

@@ -2,7 +2,8 @@
 #include "ui_TriggerValueSetDialog.h"
 
 TriggerValueSetDialog::TriggerValueSetDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::TriggerValueSetDialog)
+    : QDialog(parent)
+    , ui(new Ui::TriggerValueSetDialog)
 {
     ui->setupUi(this);
 }

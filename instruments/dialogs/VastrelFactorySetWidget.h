@@ -8,5 +8,7 @@ class VastrelFactorySetWidget : public TDeviceWidget
     Q_OBJECT
 public:
     VastrelFactorySetWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent = nullptr)
-        : TDeviceWidget(source, sensors, parent) {}
+        : TDeviceWidget(source, sensors, parent)
+    {
+    }
 };

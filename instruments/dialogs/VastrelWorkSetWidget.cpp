@@ -15,8 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-VastrelWorkSetWidget::VastrelWorkSetWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors,
-                                           QWidget *parent)
+VastrelWorkSetWidget::VastrelWorkSetWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent)
     : TDeviceWidget(source, sensors, parent)
 {
     buildChannelTable();
@@ -25,8 +24,8 @@ VastrelWorkSetWidget::VastrelWorkSetWidget(TDeviceAbstract *source, QVector<Sens
     fillWorkModes();
     fillCombos();
     connect(workMode, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::workModeChange);
-    connect(sampleCountSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &VastrelWorkSetWidget::sampleCountChange);
+    connect(
+        sampleCountSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &VastrelWorkSetWidget::sampleCountChange);
 }
 
 VastrelWorkSetWidget::~VastrelWorkSetWidget()
@@ -50,7 +49,7 @@ void VastrelWorkSetWidget::createWidgets()
     negDelay = new QComboBox;
     rateCombo = new QComboBox;
     triggerType = new QComboBox;
-    for (QComboBox *box : {workMode, fileSave, lengthCombo, negDelay, rateCombo, triggerType}) {
+    for (QComboBox *box : { workMode, fileSave, lengthCombo, negDelay, rateCombo, triggerType }) {
         box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         box->setMinimumWidth(100);
     }
@@ -65,11 +64,11 @@ void VastrelWorkSetWidget::createWidgets()
         sampleCountSpin->setValue(source()->sampleCount());
     saveDim = new QPushButton(tr("Save dim to device"));
 
-    const QStringList texts{tr("Sample Count"), tr("File save"), tr("Length"), tr("Neg delay"),
-                            tr("Rate"), tr("Trigger type"), tr("Trigger(%)")};
+    const QStringList texts { tr("Sample Count"), tr("File save"), tr("Length"), tr("Neg delay"), tr("Rate"),
+        tr("Trigger type"), tr("Trigger(%)") };
     for (const QString &text : texts)
         labels.append(new QLabel(text));
-    editors = {sampleCountSpin, fileSave, lengthCombo, negDelay, rateCombo, triggerType, triggerLevel};
+    editors = { sampleCountSpin, fileSave, lengthCombo, negDelay, rateCombo, triggerType, triggerLevel };
 }
 
 void VastrelWorkSetWidget::layOut()

@@ -52,8 +52,16 @@ public slots:
     void sampleCountChange(int count);
 
 private:
-    enum Field { SampleCountField, FileSaveField, LengthField, NegDelayField, RateField, TrigTypeField,
-                 TrigLevelField, FieldCount };
+    enum Field {
+        SampleCountField,
+        FileSaveField,
+        LengthField,
+        NegDelayField,
+        RateField,
+        TrigTypeField,
+        TrigLevelField,
+        FieldCount
+    };
 
     void buildChannelTable();
     void createWidgets();
@@ -76,8 +84,8 @@ private:
     QDoubleSpinBox *triggerLevel = nullptr;
     QSpinBox *sampleCountSpin = nullptr;
     QPushButton *saveDim = nullptr;
-    QVector<QLabel *> labels;           // one per field, in Field order
-    QVector<QWidget *> editors;         // one per field, in Field order
+    QVector<QLabel *> labels; // one per field, in Field order
+    QVector<QWidget *> editors; // one per field, in Field order
     QVector<QHBoxLayout *> rows;
     QVBoxLayout *columnLayout = nullptr;
 };

@@ -43,16 +43,15 @@ void VastrelWorkSetWidget::connectFields()
     connect(rateCombo, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::rateChange);
     connect(triggerType, &QComboBox::currentTextChanged, this, &VastrelWorkSetWidget::trigTypeChange);
     connect(triggerLevel, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &VastrelWorkSetWidget::triggerValueChange);
-    connect(fileSave, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &VastrelWorkSetWidget::saveFileChange);
+        &VastrelWorkSetWidget::triggerValueChange);
+    connect(fileSave, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VastrelWorkSetWidget::saveFileChange);
 }
 
 void VastrelWorkSetWidget::disconnectFields()
 {
-    for (QObject *field : {static_cast<QObject *>(lengthCombo), static_cast<QObject *>(negDelay),
-                           static_cast<QObject *>(rateCombo), static_cast<QObject *>(triggerType),
-                           static_cast<QObject *>(triggerLevel), static_cast<QObject *>(fileSave)})
+    for (QObject *field : { static_cast<QObject *>(lengthCombo), static_cast<QObject *>(negDelay),
+             static_cast<QObject *>(rateCombo), static_cast<QObject *>(triggerType),
+             static_cast<QObject *>(triggerLevel), static_cast<QObject *>(fileSave) })
         disconnect(field, nullptr, this, nullptr);
 }
 
@@ -73,7 +72,7 @@ void VastrelWorkSetWidget::fillFields(TDeviceWorkMode *mode)
 {
     const TDeviceWorkSetting *setting = mode->setting;
     fileSave->clear();
-    fileSave->addItems({tr("Don't save"), tr("Save")});
+    fileSave->addItems({ tr("Don't save"), tr("Save") });
     fileSave->setCurrentIndex(setting->saveFlag != 0 ? 1 : 0);
     fillLabels(lengthCombo, mode->lengths, setting->length);
     fillLabels(negDelay, mode->preTriggers, setting->preTrigger);
@@ -103,11 +102,11 @@ void VastrelWorkSetWidget::showFieldsFor(int modeId)
 {
     // Per work mode: sample count, file save, length, neg delay, rate, trigger type, trigger level.
     static const bool shown[5][FieldCount] = {
-        {true, true, true, true, true, true, true},        // 1 Multiple
-        {false, true, true, true, true, true, true},       // 2 Onece
-        {false, true, true, false, true, false, false},    // 3 Continuous
-        {false, true, true, false, false, false, false},   // 4 Zero Cal
-        {false, true, true, false, false, false, false},   // 5 AC Cal
+        { true, true, true, true, true, true, true }, // 1 Multiple
+        { false, true, true, true, true, true, true }, // 2 Onece
+        { false, true, true, false, true, false, false }, // 3 Continuous
+        { false, true, true, false, false, false, false }, // 4 Zero Cal
+        { false, true, true, false, false, false, false }, // 5 AC Cal
     };
     if (modeId < 1 || modeId > 5)
         return;

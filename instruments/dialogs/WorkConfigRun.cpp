@@ -8,7 +8,8 @@
 #include <QTabWidget>
 
 WorkConfigRun::WorkConfigRun(DeviceSensorConfigDialog *dialog, QWidget *sensorPage)
-    : configDialog(dialog), sensorPageWidget(sensorPage)
+    : configDialog(dialog)
+    , sensorPageWidget(sensorPage)
 {
 }
 

@@ -35,8 +35,8 @@ void gCalDataViewDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
         model->setData(index, edit->text(), Qt::EditRole);
 }
 
-void gCalDataViewDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                                const QModelIndex &) const
+void gCalDataViewDelegate::updateEditorGeometry(
+    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
 }

@@ -72,7 +72,7 @@ bool gCalDataViewModel::setData(const QModelIndex &index, const QVariant &value,
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
     if (TDeviceCalData *pair = pairAt(index)) {
-        const double number = value.toString().toDouble();   // 0 for text that is no number
+        const double number = value.toString().toDouble(); // 0 for text that is no number
         (index.column() % 2 == 0 ? pair->k : pair->b) = number;
     }
     return true;

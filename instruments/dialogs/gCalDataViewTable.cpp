@@ -35,6 +35,4 @@ void gCalDataViewTable::doubleClickedSet(const QModelIndex &index)
         selectionModel()->select(index, QItemSelectionModel::Select);
 }
 
-void gCalDataViewTable::tableDataChange(const QItemSelection &, const QItemSelection &)
-{
-}
+void gCalDataViewTable::tableDataChange(const QItemSelection &, const QItemSelection &) { }

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 gCalDataWidget::gCalDataWidget(TDeviceAbstract *device, QWidget *parent)
-    : QWidget(parent), calibratedDevice(device)
+    : QWidget(parent)
+    , calibratedDevice(device)
 {
     setWindowTitle(tr("Data Cal"));
     readCal = new QPushButton(tr("Read Cal"));
@@ -38,9 +39,9 @@ gCalDataWidget::~gCalDataWidget()
 {
     delete readCal;
     delete writeCal;
-    delete calTable;   // the model goes with it
+    delete calTable; // the model goes with it
     delete delegate;
-    delete rows;    // the row layouts belong to the page's layout
+    delete rows; // the row layouts belong to the page's layout
 }
 
 void gCalDataWidget::setDevice(TDeviceAbstract *device)

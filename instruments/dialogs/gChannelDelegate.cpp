@@ -34,7 +34,9 @@ void fillTexts(QComboBox *box, const QStringList &texts, const QString &cellText
 } // namespace
 
 gChannelDelegate::gChannelDelegate(TDeviceChannel *channel, QVector<SensorRecord *> *sensors, QObject *parent)
-    : QStyledItemDelegate(parent), editedChannel(channel), sensorList(sensors)
+    : QStyledItemDelegate(parent)
+    , editedChannel(channel)
+    , sensorList(sensors)
 {
 }
 
@@ -90,8 +92,8 @@ void gChannelDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         model->setData(index, box->currentText(), Qt::EditRole);
 }
 
-void gChannelDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                            const QModelIndex &) const
+void gChannelDelegate::updateEditorGeometry(
+    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
 }

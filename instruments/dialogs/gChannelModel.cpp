@@ -16,7 +16,9 @@ gChannelModel::gChannelModel(QObject *parent)
 }
 
 gChannelModel::gChannelModel(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QObject *parent)
-    : QAbstractTableModel(parent), sourceDevice(source), sensorList(sensors)
+    : QAbstractTableModel(parent)
+    , sourceDevice(source)
+    , sensorList(sensors)
 {
 }
 
@@ -58,7 +60,8 @@ QVariant gChannelModel::headerData(int section, Qt::Orientation orientation, int
         return QVariant();
     if (orientation == Qt::Vertical)
         return section == 0 ? QString::fromUtf8("批量设置") : QStringLiteral("CH%1").arg(section);
-    const QStringList headers{tr("On/Off"), tr("Trigger"), tr("Input"), tr("Range"), tr("Sensor"), tr("Coefficient")};
+    const QStringList headers { tr("On/Off"), tr("Trigger"), tr("Input"), tr("Range"), tr("Sensor"),
+        tr("Coefficient") };
     return headers.value(section);
 }
 
@@ -92,8 +95,7 @@ QString gChannelModel::cellText(int channelIndex, int column) const
     case SensorColumn:
         return setting->sensor ? setting->sensor->name : QString();
     case CoefficientColumn:
-        return setting->sensor ? setting->sensor->sensitivityText(setting->sensor->currentIndex)
-                               : QStringLiteral("--");
+        return setting->sensor ? setting->sensor->sensitivityText(setting->sensor->currentIndex) : QStringLiteral("--");
     default:
         return QString();
     }
@@ -110,7 +112,7 @@ SensorRecord *gChannelModel::sensorNamed(const QString &name) const
     if (sensorList)
         for (SensorRecord *sensor : qAsConst(*sensorList))
             if (sensor->name == name)
-                found = sensor;   // the last of equal names
+                found = sensor; // the last of equal names
     return found;
 }
 
@@ -150,8 +152,8 @@ bool gChannelModel::setData(const QModelIndex &index, const QVariant &value, int
     return true;
 }
 
-void gChannelModel::applyText(int channelIndex, int column, const QString &text, bool allChannelsRow,
-                              SensorRecord *sensor)
+void gChannelModel::applyText(
+    int channelIndex, int column, const QString &text, bool allChannelsRow, SensorRecord *sensor)
 {
     const TDeviceChannel *channel = sourceDevice->channels()->at(channelIndex);
     TDeviceChannelSetting *setting = sourceDevice->channelSettings()->at(channelIndex);

@@ -19,8 +19,8 @@ gChannelTableView::gChannelTableView(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-gChannelModel *gChannelTableView::attach(TDeviceAbstract *source, QVector<SensorRecord *> *sensors,
-                                         QVector<gChannelDelegate *> *delegates)
+gChannelModel *gChannelTableView::attach(
+    TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QVector<gChannelDelegate *> *delegates)
 {
     if (!source) {
         auto *empty = new gChannelModel(this);

@@ -19,8 +19,8 @@ public:
     // Shows the source's channels: one delegate per row (the template
     // channel's for row 0), appended to delegates, which the caller owns; the
     // model returned belongs to this view.
-    gChannelModel *attach(TDeviceAbstract *source, QVector<SensorRecord *> *sensors,
-                          QVector<gChannelDelegate *> *delegates);
+    gChannelModel *attach(
+        TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QVector<gChannelDelegate *> *delegates);
 
 public slots:
     void doubleClickedSet(const QModelIndex &index);

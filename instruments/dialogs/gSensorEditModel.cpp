@@ -7,7 +7,8 @@ const int kColumns = 5;
 }
 
 gSensorEditModel::gSensorEditModel(QVector<SensorRecord *> *sensors, QObject *parent)
-    : QAbstractTableModel(parent), sensorList(sensors)
+    : QAbstractTableModel(parent)
+    , sensorList(sensors)
 {
 }
 
@@ -52,7 +53,7 @@ QVariant gSensorEditModel::headerData(int section, Qt::Orientation orientation, 
         return QVariant();
     if (orientation == Qt::Vertical)
         return QStringLiteral("%1").arg(section + 1);
-    const QStringList headers{tr("Name"), tr("Unit Dir"), tr("Dim1"), tr("Dim2"), tr("Dim3")};
+    const QStringList headers { tr("Name"), tr("Unit Dir"), tr("Dim1"), tr("Dim2"), tr("Dim3") };
     return headers.value(section);
 }
 

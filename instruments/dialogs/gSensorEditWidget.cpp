@@ -32,11 +32,12 @@ int gSensorEditWidget::saveSensors(const QString &fileName, const QVector<Sensor
 }
 
 gSensorEditWidget::gSensorEditWidget(QVector<SensorRecord *> *sensors, QWidget *parent)
-    : QWidget(parent), sensorList(sensors)
+    : QWidget(parent)
+    , sensorList(sensors)
 {
     setWindowTitle(tr("Sensors config"));
     if (!sensorList)
-        return;   // nothing to edit: the page stays empty
+        return; // nothing to edit: the page stays empty
 
     sensorModel = new gSensorEditModel(sensorList);
     sensorView = new gSensorEditView;
@@ -49,12 +50,12 @@ gSensorEditWidget::gSensorEditWidget(QVector<SensorRecord *> *sensors, QWidget *
     checkChanged(0);
 
     connect(sensorView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &gSensorEditWidget::selectionChanged);
+        &gSensorEditWidget::selectionChanged);
     connect(saveButton, &QPushButton::clicked, this, &gSensorEditWidget::saveDim);
     connect(this, &gSensorEditWidget::dataChanged, sensorModel,
-            [this](const QModelIndex &first, const QModelIndex &last) { emit sensorModel->dataChanged(first, last); });
-    connect(directionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &gSensorEditWidget::dirComboChange);
+        [this](const QModelIndex &first, const QModelIndex &last) { emit sensorModel->dataChanged(first, last); });
+    connect(
+        directionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &gSensorEditWidget::dirComboChange);
     connect(deleteButton, &QPushButton::clicked, this, &gSensorEditWidget::deleteButtonAction);
 }
 
@@ -68,8 +69,8 @@ gSensorEditWidget::~gSensorEditWidget()
 
 void gSensorEditWidget::createFields()
 {
-    const QStringList texts{QStringLiteral("sensor"), tr("Unit1"), tr("Unit2"), tr("Unit3"),
-                            QStringLiteral("1.0"), QStringLiteral("1.0"), QStringLiteral("1.0")};
+    const QStringList texts { QStringLiteral("sensor"), tr("Unit1"), tr("Unit2"), tr("Unit3"), QStringLiteral("1.0"),
+        QStringLiteral("1.0"), QStringLiteral("1.0") };
     auto *validator = new QDoubleValidator(this);
     validator->setNotation(QDoubleValidator::ScientificNotation);
     for (int i = 0; i < texts.size(); ++i) {
@@ -82,15 +83,15 @@ void gSensorEditWidget::createFields()
     }
     edits.at(NameField)->setMaxLength(8);
 
-    for (const QString &text : {tr("Unit2"), tr("Unit3")}) {
+    for (const QString &text : { tr("Unit2"), tr("Unit3") }) {
         auto *box = new QCheckBox(text);
         connect(box, &QCheckBox::stateChanged, this, &gSensorEditWidget::checkChanged);
         box->setChecked(false);
         box->setObjectName(QStringLiteral("dim%1Check").arg(checks.size() + 2));
         checks.append(box);
     }
-    for (const QString &text : {tr("Name  "), tr("Unit1  "), tr("Unit2  "), tr("Unit3  "), tr("Scale 1"),
-                                tr("Scale 2"), tr("Scale 3"), tr("Unit Dir")})
+    for (const QString &text : { tr("Name  "), tr("Unit1  "), tr("Unit2  "), tr("Unit3  "), tr("Scale 1"),
+             tr("Scale 2"), tr("Scale 3"), tr("Unit Dir") })
         labels.append(new QLabel(text));
 
     directionBox = new QComboBox;
@@ -170,7 +171,7 @@ void gSensorEditWidget::checkChanged(int)
     QCheckBox *dim2 = checks.value(0);
     QCheckBox *dim3 = checks.value(1);
     if (!dim2 || !dim3)
-        return;   // the boxes are still being made
+        return; // the boxes are still being made
     if (dim2->isChecked()) {
         setDim2Enabled(true);
         dim3->setEnabled(true);
@@ -226,7 +227,7 @@ void gSensorEditWidget::showSensor()
 
 void gSensorEditWidget::dirComboChange(int)
 {
-    QVector<int> fields{Scale1};
+    QVector<int> fields { Scale1 };
     if (checks.at(0)->isEnabled() && checks.at(0)->isChecked())
         fields << Scale2;
     if (dim3Used())

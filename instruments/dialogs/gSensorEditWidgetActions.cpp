@@ -13,15 +13,15 @@
 namespace {
 double fieldValue(const QLineEdit *edit)
 {
-    return edit->text().toDouble();   // 0 for text that is no number
+    return edit->text().toDouble(); // 0 for text that is no number
 }
 
 // The figure typed into a scale field is stored as it stands (volts per unit
 // or units per volt, by the direction). A field still showing the current
 // sensor's figure keeps that figure exactly, so showing a sensor and saving it
 // again does not round it to the nine decimals shown.
-double storedFromText(const SensorRecord *current, const QString &name, int direction, int dimension,
-                      const QString &text)
+double storedFromText(
+    const SensorRecord *current, const QString &name, int direction, int dimension, const QString &text)
 {
     if (current && current->name == name && (current->direction == 0) == (direction == 0)
         && dimension < current->sensitivities.size()
@@ -75,8 +75,8 @@ int gSensorEditWidget::checkInput()
 
 double gSensorEditWidget::storedFigure(int field, int dimension) const
 {
-    return storedFromText(selectedSensor, edits.at(NameField)->text(), directionBox->currentIndex(), dimension,
-                            edits.at(field)->text());
+    return storedFromText(
+        selectedSensor, edits.at(NameField)->text(), directionBox->currentIndex(), dimension, edits.at(field)->text());
 }
 
 SensorRecord *gSensorEditWidget::recordFromFields() const
@@ -129,7 +129,8 @@ void gSensorEditWidget::saveDim()
         selectedSensor = existing;
         updateInPlace(existing, *edited);
         delete edited;
-        emit dataChanged(sensorModel->index(0, 0), sensorModel->index(sensorList->size() - 1, sensorModel->columnCount() - 1));
+        emit dataChanged(
+            sensorModel->index(0, 0), sensorModel->index(sensorList->size() - 1, sensorModel->columnCount() - 1));
     } else {
         sensorList->append(edited);
         sensorModel->insertRows(sensorList->size() - 1, 1);

@@ -57,9 +57,13 @@ double firstCalibrationK(const QVector<TDeviceChannel *> &channels, int channel,
 
 } // namespace
 
-ConfigPage::ConfigPage() : pageBytes(kBytes, '\0') {}
+ConfigPage::ConfigPage()
+    : pageBytes(kBytes, '\0')
+{
+}
 
-ConfigPage::ConfigPage(const QByteArray &bytes) : pageBytes(bytes.left(kBytes))
+ConfigPage::ConfigPage(const QByteArray &bytes)
+    : pageBytes(bytes.left(kBytes))
 {
     if (pageBytes.size() < kBytes)
         pageBytes.append(QByteArray(kBytes - pageBytes.size(), '\0'));
@@ -111,9 +115,18 @@ void ConfigPage::putText(int offset, int fieldBytes, const char *text)
     pageBytes[offset + length] = '\0';
 }
 
-double ConfigPage::powerOffVoltage() const { return doubleAt(kPowerOffAt); }
-double ConfigPage::batteryK() const { return doubleAt(kBatteryKAt); }
-double ConfigPage::batteryB() const { return doubleAt(kBatteryBAt); }
+double ConfigPage::powerOffVoltage() const
+{
+    return doubleAt(kPowerOffAt);
+}
+double ConfigPage::batteryK() const
+{
+    return doubleAt(kBatteryKAt);
+}
+double ConfigPage::batteryB() const
+{
+    return doubleAt(kBatteryBAt);
+}
 
 TDevicePageChannel ConfigPage::channel(int index) const
 {
@@ -187,8 +200,8 @@ void ConfigPage::takeInto(TDeviceDimRecord *record, TDeviceInfo *info) const
     record->batteryB = batteryB();
 }
 
-void ConfigPage::rebuildBody(const TDeviceDimRecord &record, const TDeviceInfo &info,
-                             const QVector<TDeviceChannel *> &channels)
+void ConfigPage::rebuildBody(
+    const TDeviceDimRecord &record, const TDeviceInfo &info, const QVector<TDeviceChannel *> &channels)
 {
     putWord(kBodyOffset, kMarker);
     putDouble(kPowerOffAt, record.powerOffVoltage);
@@ -196,7 +209,7 @@ void ConfigPage::rebuildBody(const TDeviceDimRecord &record, const TDeviceInfo &
     putDouble(kBatteryBAt, record.batteryB);
     const ConfigPage infoPage(QByteArray(reinterpret_cast<const char *>(&info), sizeof info));
     putWord(kBodyChannelCountAt, infoPage.word(kInstrumentChannelsAt));
-    const quint16 reservedWords[] = {0, 0, 2, 2, 0};
+    const quint16 reservedWords[] = { 0, 0, 2, 2, 0 };
     for (int i = 0; i < 5; ++i)
         putWord(156 + 2 * i, reservedWords[i]);
     for (int i = 0; i < 8; ++i)

@@ -55,8 +55,8 @@ public:
 
     // Rebuilds the body in this page from the record, the information copy
     // and the channels' ranges, before the page is written back.
-    void rebuildBody(const TDeviceDimRecord &record, const TDeviceInfo &info,
-                     const QVector<TDeviceChannel *> &channels);
+    void rebuildBody(
+        const TDeviceDimRecord &record, const TDeviceInfo &info, const QVector<TDeviceChannel *> &channels);
 
     // The page sent to the instrument: the information copy, zeros up to the
     // body, then the body and tail of `stored`.

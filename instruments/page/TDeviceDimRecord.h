@@ -14,9 +14,9 @@ struct TDeviceDimRecord
     static constexpr int kNameBytes = 20;
     static constexpr int kVersionBytes = 5;
 
-    uint16_t marker = 0;                 // 0x55AA once filled
-    int32_t channelCount = 0;            // entries below in use
-    char model[kNameBytes] = {};         // the instrument's device name
+    uint16_t marker = 0; // 0x55AA once filled
+    int32_t channelCount = 0; // entries below in use
+    char model[kNameBytes] = {}; // the instrument's device name
     char hardwareVersion[kVersionBytes] = {};
     char firmwareVersion[kVersionBytes] = {};
     char sensorNames[kMaxChannels][kNameBytes] = {};
@@ -27,7 +27,7 @@ struct TDeviceDimRecord
     // Per channel: entry 0 the first range, entry 1 the second; 2 to 5 unused.
     double rangeFactors[kMaxChannels][kFactorsPerChannel] = {};
     double rangeZeroOffsets[kMaxChannels][kFactorsPerChannel] = {};
-    double sensitivities[kMaxChannels] = {};   // volts per unit
+    double sensitivities[kMaxChannels] = {}; // volts per unit
     // One bit per input type: 0 Fixed, 1 DC, 2 AC, 3 ICP, 4 Bridge.
     uint16_t inputTypeMasks[kMaxChannels] = {};
 };

@@ -34,8 +34,8 @@ struct Services
     ScsiTransport *defaultTransport = bench ? static_cast<ScsiTransport *>(bench) : &systemTransport;
     UsbDriveListing *defaultListing = bench ? static_cast<UsbDriveListing *>(bench) : &systemListing;
     // Commands come from the GUI and the acquisition thread.
-    std::atomic<ScsiTransport *> transport{defaultTransport};
-    std::atomic<UsbDriveListing *> listing{defaultListing};
+    std::atomic<ScsiTransport *> transport { defaultTransport };
+    std::atomic<UsbDriveListing *> listing { defaultListing };
 };
 
 Services &services()
@@ -44,7 +44,7 @@ Services &services()
     return s;
 }
 
-}
+} // namespace
 
 ScsiTransport &InstrumentPlatform::scsiTransport()
 {

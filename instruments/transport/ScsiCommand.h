@@ -23,7 +23,7 @@ constexpr int ReadAcqCounter = 0xED;
 
 constexpr int First = ReadClock;
 constexpr int Last = ReadAcqCounter;
-}
+} // namespace VendorOpcode
 
 constexpr int kScsiBlockBytes = 512;
 constexpr int kScsiPageBytes = 1024;

@@ -12,7 +12,7 @@ struct ScsiRequest
     QString devicePath;
     uint8_t cdb[10] = {};
     ScsiDirection direction = ScsiDirection::In;
-    unsigned char *data = nullptr;   // transferLength bytes, read (out) or written (in)
+    unsigned char *data = nullptr; // transferLength bytes, read (out) or written (in)
     int transferLength = 0;
     int timeoutMs = 20000;
 };
@@ -20,10 +20,10 @@ struct ScsiRequest
 // How a command ended; only Done is a success.
 enum class ScsiOutcome {
     Done,
-    OpenFailed,       // the node is missing or access is refused
-    TransportFailed,  // the kernel, the host adapter or the driver failed the request
-    CheckCondition,   // the instrument refused the command (status or sense data)
-    ShortTransfer     // the instrument sent fewer bytes than asked for
+    OpenFailed, // the node is missing or access is refused
+    TransportFailed, // the kernel, the host adapter or the driver failed the request
+    CheckCondition, // the instrument refused the command (status or sense data)
+    ShortTransfer // the instrument sent fewer bytes than asked for
 };
 
 struct ScsiResult

@@ -29,27 +29,30 @@ int transferDirection(const ScsiRequest &request)
 ScsiResult judge(const sg_io_hdr_t &header, const ScsiRequest &request)
 {
     if (header.host_status != 0)
-        return {ScsiOutcome::TransportFailed, QStringLiteral("host status %1").arg(header.host_status)};
+        return { ScsiOutcome::TransportFailed, QStringLiteral("host status %1").arg(header.host_status) };
     if (header.status != 0 || header.masked_status != 0 || header.sb_len_wr > 0)
-        return {ScsiOutcome::CheckCondition,
-                QStringLiteral("SCSI status 0x%1, %2 sense bytes").arg(header.status, 2, 16, QLatin1Char('0')).arg(header.sb_len_wr)};
+        return { ScsiOutcome::CheckCondition,
+            QStringLiteral("SCSI status 0x%1, %2 sense bytes")
+                .arg(header.status, 2, 16, QLatin1Char('0'))
+                .arg(header.sb_len_wr) };
     if (header.driver_status != 0)
-        return {ScsiOutcome::TransportFailed, QStringLiteral("driver status %1").arg(header.driver_status)};
+        return { ScsiOutcome::TransportFailed, QStringLiteral("driver status %1").arg(header.driver_status) };
     if ((header.info & SG_INFO_OK_MASK) != SG_INFO_OK)
-        return {ScsiOutcome::TransportFailed, QStringLiteral("request not completed")};
+        return { ScsiOutcome::TransportFailed, QStringLiteral("request not completed") };
     if (request.direction == ScsiDirection::In && header.resid > 0)
-        return {ScsiOutcome::ShortTransfer, QStringLiteral("%1 of %2 bytes missing").arg(header.resid).arg(request.transferLength)};
+        return { ScsiOutcome::ShortTransfer,
+            QStringLiteral("%1 of %2 bytes missing").arg(header.resid).arg(request.transferLength) };
     return {};
 }
 
-}
+} // namespace
 
 ScsiResult SgioScsiTransport::execute(const ScsiRequest &request)
 {
     const QByteArray node = QFile::encodeName(request.devicePath);
     const int fd = ::open(node.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return {ScsiOutcome::OpenFailed, systemError(errno)};
+        return { ScsiOutcome::OpenFailed, systemError(errno) };
 
     uint8_t cdb[sizeof request.cdb];
     std::memcpy(cdb, request.cdb, sizeof cdb);
@@ -70,6 +73,6 @@ ScsiResult SgioScsiTransport::execute(const ScsiRequest &request)
     const int error = errno;
     ::close(fd);
     if (rc < 0)
-        return {ScsiOutcome::TransportFailed, systemError(error)};
+        return { ScsiOutcome::TransportFailed, systemError(error) };
     return judge(header, request);
 }

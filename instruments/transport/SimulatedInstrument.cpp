@@ -13,10 +13,12 @@ void putLittleEndian32(unsigned char *block, qint64 value)
 {
     qToLittleEndian<qint32>(qint32(qBound<qint64>(0, value, 0x7FFFFFFF)), block);
 }
-}
+} // namespace
 
 SimulatedInstrument::SimulatedInstrument(const QString &productId, const QString &serial)
-    : usbProductId(productId), serialNumber(serial), configBytes(kScsiPageBytes, '\0')
+    : usbProductId(productId)
+    , serialNumber(serial)
+    , configBytes(kScsiPageBytes, '\0')
 {
     // A fixed start, so every run of a test reads the same clock.
     deviceClock.year = 2020;
@@ -50,7 +52,7 @@ void SimulatedInstrument::injectFault(int opcode, SimulatedFault fault, int afte
 {
     if (fault == SimulatedFault::CannotOpen)
         opcode = opcode < 0 ? kAnyOpcode : opcode;
-    faults.append({opcode, fault, qMax(0, after), times});
+    faults.append({ opcode, fault, qMax(0, after), times });
 }
 
 bool SimulatedInstrument::canBeOpened() const
@@ -90,10 +92,10 @@ ScsiResult SimulatedInstrument::answer(const ScsiRequest &request)
     ++commandsSeen[opcode];
     ++commandsSeen[kAnyOpcode];
     if (fault && kind == SimulatedFault::CannotOpen)
-        return {ScsiOutcome::OpenFailed, QStringLiteral("simulated: node cannot be opened")};
+        return { ScsiOutcome::OpenFailed, QStringLiteral("simulated: node cannot be opened") };
     if (fault && (kind == SimulatedFault::CheckCondition || request.direction == ScsiDirection::Out)) {
         fillGarbage(request);
-        return {ScsiOutcome::CheckCondition, QStringLiteral("simulated: check condition")};
+        return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: check condition") };
     }
     if (request.direction == ScsiDirection::Out)
         return receive(opcode, request.data, request.transferLength);
@@ -101,7 +103,8 @@ ScsiResult SimulatedInstrument::answer(const ScsiRequest &request)
     if (fault && result.ok()) {
         const int half = request.transferLength / 2;
         std::memset(request.data + half, 0xEE, size_t(request.transferLength - half));
-        return {ScsiOutcome::ShortTransfer, QStringLiteral("simulated: %1 of %2 bytes").arg(half).arg(request.transferLength)};
+        return { ScsiOutcome::ShortTransfer,
+            QStringLiteral("simulated: %1 of %2 bytes").arg(half).arg(request.transferLength) };
     }
     return result;
 }
@@ -110,8 +113,9 @@ ScsiResult SimulatedInstrument::receive(int opcode, const unsigned char *block, 
 {
     lastBlocks.insert(opcode, QByteArray(reinterpret_cast<const char *>(block), length));
     if ((opcode == VendorOpcode::SetClock || opcode == VendorOpcode::SetSampleCount
-         || opcode == VendorOpcode::SetAcqCounter) && length < 10)
-        return {ScsiOutcome::CheckCondition, QStringLiteral("simulated: block too short")};
+            || opcode == VendorOpcode::SetAcqCounter)
+        && length < 10)
+        return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: block too short") };
     switch (opcode) {
     case VendorOpcode::SetClock:
         deviceClock.year = qFromBigEndian<qint32>(block);
@@ -147,7 +151,7 @@ qint64 SimulatedInstrument::pollBytesReady()
 ScsiResult SimulatedInstrument::sendSamples(const ScsiRequest &request)
 {
     if (!running || readPos + request.transferLength > produced)
-        return {ScsiOutcome::CheckCondition, QStringLiteral("simulated: read beyond the ready samples")};
+        return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: read beyond the ready samples") };
     for (int i = 0; i < request.transferLength; ++i) {
         const qint64 position = readPos + i;
         request.data[i] = sampleSource ? sampleSource(position) : patternByte(position);
@@ -163,7 +167,7 @@ ScsiResult SimulatedInstrument::send(int opcode, const ScsiRequest &request)
     if (length > 0)
         std::memset(block, 0, size_t(length));
     if (opcode != VendorOpcode::ReadSamples && opcode != VendorOpcode::ReadPage && length < kScsiBlockBytes)
-        return {ScsiOutcome::ShortTransfer, QStringLiteral("simulated: the block is 512 bytes")};
+        return { ScsiOutcome::ShortTransfer, QStringLiteral("simulated: the block is 512 bytes") };
     switch (opcode) {
     case VendorOpcode::ReadClock:
         qToBigEndian<qint32>(deviceClock.year, block);
@@ -195,7 +199,7 @@ ScsiResult SimulatedInstrument::send(int opcode, const ScsiRequest &request)
         qToLittleEndian<quint32>(acquisitionCount, block);
         break;
     default:
-        return {ScsiOutcome::CheckCondition, QStringLiteral("simulated: unknown opcode")};
+        return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: unknown opcode") };
     }
     return {};
 }

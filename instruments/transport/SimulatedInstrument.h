@@ -11,9 +11,9 @@
 #include <functional>
 
 enum class SimulatedFault {
-    CannotOpen,      // the node cannot be opened (unplugged, access refused)
-    CheckCondition,  // the instrument refuses the command
-    ShortDataIn      // the instrument sends half the block
+    CannotOpen, // the node cannot be opened (unplugged, access refused)
+    CheckCondition, // the instrument refuses the command
+    ShortDataIn // the instrument sends half the block
 };
 
 // One USB-drive instrument that answers the vendor command set. It keeps what
@@ -33,10 +33,10 @@ public:
 
     // Storage written and read by the commands.
     QByteArray page() const { return configBytes; }
-    void setPage(const QByteArray &page);   // padded with zeros or cut to 1024 bytes
+    void setPage(const QByteArray &page); // padded with zeros or cut to 1024 bytes
     // The last block a data-out opcode (E1, E3, E8, EA, EB, EC) carried; empty before.
     QByteArray lastBlock(int opcode) const { return lastBlocks.value(opcode); }
-    QByteArray parameterBlock() const;       // the last E8/EA block
+    QByteArray parameterBlock() const; // the last E8/EA block
     TDeviceClock clock() const { return deviceClock; }
     void setClock(const TDeviceClock &clock) { deviceClock = clock; }
     quint32 sampleCount() const { return sampleTotal; }

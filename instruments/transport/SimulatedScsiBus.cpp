@@ -2,16 +2,18 @@
 
 #include <QMutexLocker>
 
-SimulatedInstrument &SimulatedScsiBus::attach(const QString &devicePath, const QString &productId, const QString &serial)
+SimulatedInstrument &SimulatedScsiBus::attach(
+    const QString &devicePath, const QString &productId, const QString &serial)
 {
     QMutexLocker lock(&mutex);
-    const QString instance = serial.isEmpty() ? QStringLiteral("SIM%1").arg(nodes.size() + 1, 4, 10, QLatin1Char('0')) : serial;
+    const QString instance
+        = serial.isEmpty() ? QStringLiteral("SIM%1").arg(nodes.size() + 1, 4, 10, QLatin1Char('0')) : serial;
     if (Node *existing = findNode(devicePath)) {
         existing->instrument = std::make_unique<SimulatedInstrument>(productId, instance);
         existing->attached = true;
         return *existing->instrument;
     }
-    nodes.push_back({devicePath, std::make_unique<SimulatedInstrument>(productId, instance), true});
+    nodes.push_back({ devicePath, std::make_unique<SimulatedInstrument>(productId, instance), true });
     return *nodes.back().instrument;
 }
 
@@ -50,18 +52,17 @@ SimulatedScsiBus::Node *SimulatedScsiBus::findNode(const QString &devicePath)
 ScsiResult SimulatedScsiBus::execute(const ScsiRequest &request)
 {
     QMutexLocker lock(&mutex);
-    LoggedCommand entry{request.devicePath,
-                        QByteArray(reinterpret_cast<const char *>(request.cdb), sizeof request.cdb),
-                        request.direction,
-                        request.transferLength,
-                        request.direction == ScsiDirection::Out
-                            ? QByteArray(reinterpret_cast<const char *>(request.data), request.transferLength)
-                            : QByteArray(),
-                        ScsiOutcome::Done};
+    LoggedCommand entry { request.devicePath,
+        QByteArray(reinterpret_cast<const char *>(request.cdb), sizeof request.cdb), request.direction,
+        request.transferLength,
+        request.direction == ScsiDirection::Out
+            ? QByteArray(reinterpret_cast<const char *>(request.data), request.transferLength)
+            : QByteArray(),
+        ScsiOutcome::Done };
     Node *node = findNode(request.devicePath);
     ScsiResult result;
     if (!node || !node->attached)
-        result = {ScsiOutcome::OpenFailed, QStringLiteral("simulated: no instrument on %1").arg(request.devicePath)};
+        result = { ScsiOutcome::OpenFailed, QStringLiteral("simulated: no instrument on %1").arg(request.devicePath) };
     else
         result = node->instrument->answer(request);
     entry.outcome = result.outcome;
@@ -79,10 +80,10 @@ QVector<UsbDriveEntry> SimulatedScsiBus::listUsbDrives()
             continue;
         if (!node.instrument->canBeOpened()) {
             skipped.append(QStringLiteral("%1 (%2): cannot be opened for reading and writing")
-                                 .arg(node.devicePath, node.instrument->usbId()));
+                               .arg(node.devicePath, node.instrument->usbId()));
             continue;
         }
-        entries.append({node.devicePath, node.instrument->usbId()});
+        entries.append({ node.devicePath, node.instrument->usbId() });
     }
     return entries;
 }

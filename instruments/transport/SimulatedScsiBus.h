@@ -22,17 +22,16 @@ public:
     struct LoggedCommand
     {
         QString devicePath;
-        QByteArray cdb;        // the ten command bytes
+        QByteArray cdb; // the ten command bytes
         ScsiDirection direction;
         int transferLength;
-        QByteArray dataOut;    // the whole block of a data-out command
+        QByteArray dataOut; // the whole block of a data-out command
         ScsiOutcome outcome;
     };
 
     // Adds an instrument of a product id ("9188", "9190", "9191", "9192") on
     // a node. The bus owns it; the reference stays valid while the bus lives.
-    SimulatedInstrument &attach(const QString &devicePath, const QString &productId,
-                                const QString &serial = QString());
+    SimulatedInstrument &attach(const QString &devicePath, const QString &productId, const QString &serial = QString());
     // Unplugs the instrument: further commands to its node fail at the open.
     void detach(const QString &devicePath);
     // Set an instrument up before a run starts: while a worker thread sends

@@ -52,8 +52,8 @@ bool findUsbParent(const QString &scsiDevice, const QString &sysRoot, UsbDevice 
         if (isHexId(vendor) && isHexId(product)) {
             usb->folder = dir.absolutePath();
             usb->vendor = vendor;
-            usb->id = SysfsUsbDriveListing::usbDeviceId(vendor, product,
-                                                        readAttribute(dir.filePath(QStringLiteral("serial"))));
+            usb->id = SysfsUsbDriveListing::usbDeviceId(
+                vendor, product, readAttribute(dir.filePath(QStringLiteral("serial"))));
             return true;
         }
         if (!dir.cdUp())
@@ -75,7 +75,8 @@ bool canOpenReadWrite(const QString &node)
 
 QStringList nodeNamesInOrder(const QDir &classDir)
 {
-    QStringList names = classDir.entryList(QStringList{QStringLiteral("sg*")}, QDir::Dirs | QDir::Files | QDir::System);
+    QStringList names
+        = classDir.entryList(QStringList { QStringLiteral("sg*") }, QDir::Dirs | QDir::Files | QDir::System);
     // sg2 before sg10: by the node number.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int na = a.midRef(2).toInt(), nb = b.midRef(2).toInt();
@@ -84,10 +85,11 @@ QStringList nodeNamesInOrder(const QDir &classDir)
     return names;
 }
 
-}
+} // namespace
 
 SysfsUsbDriveListing::SysfsUsbDriveListing(const QString &sysRoot, const QString &devRoot)
-    : sysfsFolder(sysRoot), devFolder(devRoot)
+    : sysfsFolder(sysRoot)
+    , devFolder(devRoot)
 {
 }
 
@@ -106,7 +108,7 @@ QVector<UsbDriveEntry> SysfsUsbDriveListing::listUsbDrives()
         const QString scsiDevice = QFileInfo(classDir.filePath(name + QStringLiteral("/device"))).canonicalFilePath();
         UsbDevice usb;
         if (scsiDevice.isEmpty() || !findUsbParent(scsiDevice, sysfsFolder, &usb))
-            continue;   // not on USB: a built-in disk or drive
+            continue; // not on USB: a built-in disk or drive
         // A device with several logical units gives several nodes; the
         // instrument answers on its first.
         if (usbDevicesSeen.contains(usb.folder))
@@ -120,7 +122,7 @@ QVector<UsbDriveEntry> SysfsUsbDriveListing::listUsbDrives()
             continue;
         }
         usbDevicesSeen.insert(usb.folder);
-        entries.append({node, usb.id});
+        entries.append({ node, usb.id });
     }
     return entries;
 }

@@ -9,8 +9,8 @@
 class SysfsUsbDriveListing : public UsbDriveListing
 {
 public:
-    explicit SysfsUsbDriveListing(const QString &sysRoot = QStringLiteral("/sys"),
-                                  const QString &devRoot = QStringLiteral("/dev"));
+    explicit SysfsUsbDriveListing(
+        const QString &sysRoot = QStringLiteral("/sys"), const QString &devRoot = QStringLiteral("/dev"));
 
     QVector<UsbDriveEntry> listUsbDrives() override;
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-struct Picture {
+struct Picture
+{
     QString path;
     int width = 0;
     int height = 0;
@@ -35,8 +36,7 @@ bool parseLine(const QString &line, Picture *picture)
     picture->shape = fields.at(3).trimmed();
     picture->colour = QColor(fields.at(4).trimmed());
     picture->label = fields.at(5).trimmed();
-    return !picture->path.isEmpty() && picture->width > 0 && picture->height > 0
-           && picture->colour.isValid();
+    return !picture->path.isEmpty() && picture->width > 0 && picture->height > 0 && picture->colour.isValid();
 }
 
 void drawLabel(QPainter &p, const QRectF &box, const QString &label, const QColor &colour, bool bold)
@@ -145,8 +145,8 @@ QImage paint(const Picture &pic)
     if (shape == QLatin1String("tile")) {
         drawTile(p, pic);
         drawLabel(p, whole, pic.label, Qt::white, true);
-    } else if (shape == QLatin1String("play") || shape == QLatin1String("stop")
-               || shape == QLatin1String("prev") || shape == QLatin1String("next")) {
+    } else if (shape == QLatin1String("play") || shape == QLatin1String("stop") || shape == QLatin1String("prev")
+        || shape == QLatin1String("next")) {
         drawGlyphTile(p, pic);
     } else if (shape == QLatin1String("logo")) {
         drawTile(p, pic);

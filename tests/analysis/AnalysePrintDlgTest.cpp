@@ -29,7 +29,7 @@ QString runTool(const QString &tool, const QStringList &arguments)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
-}
+} // namespace
 
 void AnalysePrintDlgTest::showsTheRecord()
 {
@@ -77,4 +77,3 @@ void AnalysePrintDlgTest::unwritablePdfIsReported()
     QVERIFY(answerer.messages().at(0).startsWith("无法写入PDF文件："));
     QVERIFY(answerer.messages().at(0).endsWith("nonexistent-folder/analysis.pdf"));
 }
-

@@ -1,8 +1,8 @@
 #include "AnalysisCoreTest.h"
 
+#include "PcmWav.h"
 #include "SpectrumAnalysis.h"
 #include "TimeAnalysis.h"
-#include "PcmWav.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -30,7 +30,7 @@ quint16 u16(const QByteArray &bytes, int at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
-}
+} // namespace
 
 void AnalysisCoreTest::amplitudeSpectrumOfSine_data()
 {
@@ -250,23 +250,23 @@ void AnalysisCoreTest::extremesSkipValuesThatAreNotFinite()
 void AnalysisCoreTest::timeAxisStartsAtThePreTrigger()
 {
     const std::vector<double> t = TimeAnalysis::timeAxis(3, -5.0, 2000.0);
-    QCOMPARE(t, (std::vector<double>{ -5.0, -4.5, -4.0 }));
+    QCOMPARE(t, (std::vector<double> { -5.0, -4.5, -4.0 }));
 }
 
 void AnalysisCoreTest::wavSamplesAreScaledToFullScale()
 {
     const double x[] = { 0.5, -1.0, 0.25, 0.0, -0.99999 };
     const QVector<qint16> pcm = PcmWav::scaledSamples(x, 5);
-    QCOMPARE(pcm, (QVector<qint16>{ 16383, -32767, 8191, 0, -32766 }));
+    QCOMPARE(pcm, (QVector<qint16> { 16383, -32767, 8191, 0, -32766 }));
     const double silent[] = { 0.0, 0.0 };
     QCOMPARE(PcmWav::largestMagnitude(silent, 2), 0.0);
-    QCOMPARE(PcmWav::scaledSamples(silent, 2), (QVector<qint16>{ 0, 0 }));
+    QCOMPARE(PcmWav::scaledSamples(silent, 2), (QVector<qint16> { 0, 0 }));
     QVERIFY(PcmWav::scaledSamples(x, 0).isEmpty());
 }
 
 void AnalysisCoreTest::wavHeaderFields()
 {
-    const QVector<qint16> pcm{ 16383, -32767, 8191 };
+    const QVector<qint16> pcm { 16383, -32767, 8191 };
     const QByteArray bytes = PcmWav::fileBytes(pcm, 51200.7);
     QCOMPARE(bytes.size(), 44 + 6);
     QCOMPARE(bytes.mid(0, 4), QByteArray("RIFF"));
@@ -285,4 +285,3 @@ void AnalysisCoreTest::wavHeaderFields()
     QCOMPARE(qint16(u16(bytes, 46)), qint16(-32767));
     QCOMPARE(qint16(u16(bytes, 48)), qint16(8191));
 }
-

@@ -1,7 +1,7 @@
 #include "AnalysisDialogsTest.h"
 
-#include "DialogTestHelpers.h"
 #include "DerivativeDlg.h"
+#include "DialogTestHelpers.h"
 #include "FspectrumDlg.h"
 #include "IntegralDlg.h"
 #include "PspectrumDlg.h"
@@ -24,8 +24,8 @@ void AnalysisDialogsTest::channelComboOffersAtMostEightNames_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("3 channels") << 3 << QStringList{ "X1", "Y1", "Z1" };
-    QTest::newRow("12 channels") << 12 << QStringList{ "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
+    QTest::newRow("3 channels") << 3 << QStringList { "X1", "Y1", "Z1" };
+    QTest::newRow("12 channels") << 12 << QStringList { "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
 }
 
 void AnalysisDialogsTest::channelComboOffersAtMostEightNames()
@@ -49,9 +49,13 @@ void AnalysisDialogsTest::spinBoxRanges()
     DerivativeDlg d(record.get());
     VectorDlg v(record.get());
     TimeWeightedSound t(record.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
-    struct Expected { QDialog *dialog; int startMin, startMax, startStep, endMin, endMax, endStep; QString title; };
-    const Expected table[] = {
-        { &f, 0, 10000, 1, 0, 10000, 1, "频率谱" }, { &p, 0, 10000, 1, 0, 10000, 1, "功率谱" },
+    struct Expected
+    {
+        QDialog *dialog;
+        int startMin, startMax, startStep, endMin, endMax, endStep;
+        QString title;
+    };
+    const Expected table[] = { { &f, 0, 10000, 1, 0, 10000, 1, "频率谱" }, { &p, 0, 10000, 1, 0, 10000, 1, "功率谱" },
         { &i, -10, 2000, 10, -10, 2000, 10, "一阶积分" }, { &d, -10, 2000, 10, -10, 2000, 10, "一阶微分" },
         { &v, -10, 2000, 10, -10, 2000, 10, "矢量合成" }, { &t, -10, 2000, 10, 0, 10000, 1, "声级" } };
     for (const Expected &e : table) {
@@ -59,9 +63,9 @@ void AnalysisDialogsTest::spinBoxRanges()
         auto *end = e.dialog->findChild<QSpinBox *>("spinBox_end");
         QCOMPARE(e.dialog->windowTitle(), e.title);
         QCOMPARE(QVector<int>({ start->minimum(), start->maximum(), start->singleStep() }),
-                 QVector<int>({ e.startMin, e.startMax, e.startStep }));
+            QVector<int>({ e.startMin, e.startMax, e.startStep }));
         QCOMPARE(QVector<int>({ end->minimum(), end->maximum(), end->singleStep() }),
-                 QVector<int>({ e.endMin, e.endMax, e.endStep }));
+            QVector<int>({ e.endMin, e.endMax, e.endStep }));
         QCOMPARE(e.dialog->size(), QSize(895, 453));
     }
 }
@@ -84,7 +88,8 @@ void AnalysisDialogsTest::decibelSpectrumLines()
 {
     auto record = sineRecord(4, 20.0, 1);
     PspectrumDlg dialog(record.get());
-    QCOMPARE(textLines(dialog), QStringList({ "****功率谱特征值****", "通道:X1", "最大值:20.0000dBmm/s", "FFT主频50.0Hz" }));
+    QCOMPARE(
+        textLines(dialog), QStringList({ "****功率谱特征值****", "通道:X1", "最大值:20.0000dBmm/s", "FFT主频50.0Hz" }));
     QCOMPARE(dialog.printInfo().title, QString("通道X1功率谱分析波形"));
     QCOMPARE(dialog.curveY().at(0), dialog.curveY().at(4));
     dialog.findChild<QComboBox *>("comboBox")->setCurrentIndex(3);
@@ -296,4 +301,3 @@ void AnalysisDialogsTest::printHandsOverTheLatestAnalysis()
     QCOMPARE(shownTitle, QString("通道Z1一阶微分分析波形"));
     QCOMPARE(dialog.printInfo().picture.size(), QSize(600, 420));
 }
-

@@ -54,7 +54,8 @@ inline std::unique_ptr<TRecordData> sineRecord(int channels, double amplitude, i
 {
     auto record = RecordFixture::make(channels, 1000, 1000.0, 0.0, unit);
     for (int c = 0; c < channels; ++c) {
-        RecordFixture::fill(record->samples[c], 1000, [amplitude](int k) { return amplitude * std::sin(2 * kPi * 50 * k / 1000.0); });
+        RecordFixture::fill(
+            record->samples[c], 1000, [amplitude](int k) { return amplitude * std::sin(2 * kPi * 50 * k / 1000.0); });
         record->values[c].fftMainHz = 50.0;
     }
     return record;
@@ -75,4 +76,4 @@ inline std::unique_ptr<SoundOutput> fakeOutput(FakeSoundState *state, const QStr
 {
     return std::make_unique<FakeSoundOutput>(state, folder);
 }
-}
+} // namespace DialogTest

@@ -16,7 +16,11 @@ struct FakeSoundState
 class FakeSoundOutput : public SoundOutput
 {
 public:
-    FakeSoundOutput(FakeSoundState *state, const QString &folder) : sharedState(state), folderPath(folder) {}
+    FakeSoundOutput(FakeSoundState *state, const QString &folder)
+        : sharedState(state)
+        , folderPath(folder)
+    {
+    }
 
     bool isPlaying() const override { return sharedState->playing; }
     void release() override { ++sharedState->releases; }

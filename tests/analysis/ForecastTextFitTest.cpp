@@ -25,7 +25,7 @@ struct Sample
     double q, r, v;
 };
 // K = 50, alpha = 1.5 (with the spin boxes' two decimals the fit is near 50).
-const Sample siteRows[] = {{100, 20, 5.59017}, {200, 30, 4.30331}, {500, 50, 3.16228}, {1000, 80, 2.20971}};
+const Sample siteRows[] = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
 
 int advance(const QWidget *widget, const QString &text)
 {
@@ -35,9 +35,8 @@ int advance(const QWidget *widget, const QString &text)
 bool isTextControl(const QWidget *widget)
 {
     return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
-           || qobject_cast<const QAbstractButton *>(widget)
-           || (qobject_cast<const QLineEdit *>(widget)
-               && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
+        || qobject_cast<const QAbstractButton *>(widget)
+        || (qobject_cast<const QLineEdit *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
 }
 
 // Whether the widget's drawing area holds its whole text.
@@ -118,7 +117,7 @@ void ForecastTextFitTest::initTestCase()
     QFile style(QStringLiteral(":/style/style.qss"));
     QVERIFY(style.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
-    for (const char *family : {"微软雅黑", "Microsoft YaHei"})
+    for (const char *family : { "微软雅黑", "Microsoft YaHei" })
         QFont::insertSubstitution(QString::fromUtf8(family), QStringLiteral("WenQuanYi Micro Hei"));
     QVERIFY(english->load(QStringLiteral(":/qm/Dravonel_en.qm")));
 }
@@ -139,4 +138,3 @@ void ForecastTextFitTest::englishTextsFit()
     fitAndCheck();
     QCoreApplication::removeTranslator(english.get());
 }
-

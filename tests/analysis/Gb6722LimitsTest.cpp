@@ -13,7 +13,7 @@ struct LimitCase
     int band;
     double low;
     double high;
-    const char* text;
+    const char *text;
 };
 #include "LimitCases.inc"
 #include "VerdictBytes.inc"
@@ -21,7 +21,7 @@ struct LimitCase
 // A main frequency well inside each band.
 const double BandFrequency[3] = { 5.0, 30.0, 80.0 };
 
-AssessedChannel channel(const char* name, double peak, double fft, double halfWave)
+AssessedChannel channel(const char *name, double peak, double fft, double halfWave)
 {
     AssessedChannel c;
     c.name = QString::fromLatin1(name);
@@ -30,7 +30,7 @@ AssessedChannel channel(const char* name, double peak, double fft, double halfWa
     c.halfWaveFrequency = halfWave;
     return c;
 }
-}
+} // namespace
 
 void Gb6722LimitsTest::everyCell_data()
 {
@@ -41,7 +41,7 @@ void Gb6722LimitsTest::everyCell_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<QString>("text");
     QCOMPARE(int(sizeof(LimitCases) / sizeof(LimitCases[0])), 3 * 12 * 3);
-    for (const LimitCase& c : LimitCases) {
+    for (const LimitCase &c : LimitCases) {
         QTest::addRow("u%d t%d b%d", c.unit, c.type, c.band)
             << c.unit << c.type << c.band << c.low << c.high << QString::fromLatin1(c.text);
     }
@@ -65,9 +65,9 @@ void Gb6722LimitsTest::everyCell()
     // A peak equal to the high limit is beyond the range; just below it is within.
     const double f = BandFrequency[band];
     QCOMPARE(vibrationVerdict("Z2", high, f, type, unit),
-             QString::fromUtf8("Z2振动速度超出 ") + text + QString::fromUtf8("标准规定范围"));
+        QString::fromUtf8("Z2振动速度超出 ") + text + QString::fromUtf8("标准规定范围"));
     QCOMPARE(vibrationVerdict("Z2", high * 0.999, f, type, unit),
-             QString::fromUtf8("Z2振动速度在 ") + text + QString::fromUtf8(" 标准规定范围内"));
+        QString::fromUtf8("Z2振动速度在 ") + text + QString::fromUtf8(" 标准规定范围内"));
 }
 
 void Gb6722LimitsTest::bandBoundaries_data()
@@ -127,15 +127,15 @@ void Gb6722LimitsTest::structureTypeNames()
 void Gb6722LimitsTest::assessmentSkipsSoundAndLimitsToEightPositions()
 {
     QVector<AssessedChannel> channels;
-    const char* names[] = { "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2", "X3", "Y3", "Z3", "N3" };
-    for (const char* name : names)
+    const char *names[] = { "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2", "X3", "Y3", "Z3", "N3" };
+    for (const char *name : names)
         channels << channel(name, 1.0, 30.0, 30.0);
 
     const QStringList eight = safetyAssessmentLines(channels.mid(0, 8), 1, 0, 0);
     QCOMPARE(eight.size(), 7);
     QCOMPARE(eight.first().toUtf8(), QByteArray(HeadingType1));
     QStringList judged;
-    for (const QString& line : eight.mid(1))
+    for (const QString &line : eight.mid(1))
         judged << line.left(2);
     QCOMPARE(judged, QStringList({ "X1", "Y1", "Z1", "X2", "Y2", "Z2" }));
 
@@ -155,4 +155,3 @@ void Gb6722LimitsTest::assessmentFollowsFrequencyChoiceAndUnit()
     const QVector<AssessedChannel> mm = { channel("X1", 25.0, 30.0, 30.0) };
     QCOMPARE(safetyAssessmentLines(mm, 1, 0, 1).at(1).toUtf8(), QByteArray(BeyondMm));
 }
-

@@ -17,53 +17,53 @@
 class ModalAnswerer
 {
 public:
-    using Handler = std::function<void(QWidget*)>;
+    using Handler = std::function<void(QWidget *)>;
 
-    ModalAnswerer& then(Handler handler)
+    ModalAnswerer &then(Handler handler)
     {
         handlers.push(std::move(handler));
         return *this;
     }
 
     // Handlers for the usual answers.
-    ModalAnswerer& chooseFile(const QString& path)
+    ModalAnswerer &chooseFile(const QString &path)
     {
-        return then([path, this](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
+        return then([path, this](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
             if (!dialog) {
                 unexpectedDialogs << w->metaObject()->className();
                 w->close();
                 return;
             }
             // selectFile leaves the name field alone while it has the focus.
-            if (QWidget* focused = dialog->focusWidget())
+            if (QWidget *focused = dialog->focusWidget())
                 focused->clearFocus();
             dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides accept()
         });
     }
-    ModalAnswerer& cancelFile()
+    ModalAnswerer &cancelFile()
     {
-        return then([](QWidget* w) { w->close(); });
+        return then([](QWidget *w) { w->close(); });
     }
-    ModalAnswerer& readMessage()
+    ModalAnswerer &readMessage()
     {
-        return then([this](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
+        return then([this](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
             if (!box) {
                 unexpectedDialogs << w->metaObject()->className();
                 w->close();
                 return;
             }
             seenMessages << box->text();
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
                 box->close();
         });
     }
 
-    void run(const std::function<void()>& action)
+    void run(const std::function<void()> &action)
     {
         QTimer timer;
         timer.setInterval(5);
@@ -80,7 +80,7 @@ public:
 private:
     void answer()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget *modal = QApplication::activeModalWidget();
         if (!modal)
             return;
         if (modal == last) {

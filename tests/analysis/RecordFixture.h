@@ -11,8 +11,8 @@
 
 namespace RecordFixture {
 
-inline std::unique_ptr<TRecordData> make(int channels, int n, double rate, double preTriggerUs = 0.0,
-                                         int velocityUnit = 0)
+inline std::unique_ptr<TRecordData> make(
+    int channels, int n, double rate, double preTriggerUs = 0.0, int velocityUnit = 0)
 {
     auto record = std::make_unique<TRecordData>();
     record->filePath = QStringLiteral("fixture.rvd");
@@ -37,4 +37,4 @@ inline void fill(double *values, int n, const std::function<double(int)> &value)
         values[k] = value(k);
 }
 
-}
+} // namespace RecordFixture

@@ -34,7 +34,7 @@ QStringList imageNames(const QTextDocument *document)
     }
     return names;
 }
-}
+} // namespace
 
 void ReportContentTest::splitByPosition_data()
 {
@@ -42,14 +42,17 @@ void ReportContentTest::splitByPosition_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QVector<int>>("vibration");
     QTest::addColumn<QVector<int>>("sound");
-    QTest::newRow("8 channels") << QVector<int>{ 1, 2, 3, 4, 5, 6, 7, 8 } << 8 << QVector<int>{ 1, 2, 3, 5, 6, 7 }
-                                << QVector<int>{ 4, 8 };
-    QTest::newRow("8, chosen X1 Z1 N1 N2") << QVector<int>{ 1, 3, 4, 8 } << 8 << QVector<int>{ 1, 3 } << QVector<int>{ 4, 8 };
-    QTest::newRow("6 channels") << QVector<int>{ 1, 2, 3, 4, 5, 6 } << 6 << QVector<int>{ 1, 2, 3, 5, 6 } << QVector<int>{ 4 };
-    QTest::newRow("5 channels") << QVector<int>{ 1, 2, 3, 4 } << 5 << QVector<int>{ 1, 2, 3 } << QVector<int>{ 4 };
-    QTest::newRow("2 channels, Z1 lacking") << QVector<int>{ 1, 2, 3 } << 2 << QVector<int>{ 1, 2 } << QVector<int>{};
-    QTest::newRow("out of range") << QVector<int>{ 0, 9, -1 } << 12 << QVector<int>{} << QVector<int>{};
-    QTest::newRow("none") << QVector<int>{} << 8 << QVector<int>{} << QVector<int>{};
+    QTest::newRow("8 channels") << QVector<int> { 1, 2, 3, 4, 5, 6, 7, 8 } << 8 << QVector<int> { 1, 2, 3, 5, 6, 7 }
+                                << QVector<int> { 4, 8 };
+    QTest::newRow("8, chosen X1 Z1 N1 N2")
+        << QVector<int> { 1, 3, 4, 8 } << 8 << QVector<int> { 1, 3 } << QVector<int> { 4, 8 };
+    QTest::newRow("6 channels") << QVector<int> { 1, 2, 3, 4, 5, 6 } << 6 << QVector<int> { 1, 2, 3, 5, 6 }
+                                << QVector<int> { 4 };
+    QTest::newRow("5 channels") << QVector<int> { 1, 2, 3, 4 } << 5 << QVector<int> { 1, 2, 3 } << QVector<int> { 4 };
+    QTest::newRow("2 channels, Z1 lacking")
+        << QVector<int> { 1, 2, 3 } << 2 << QVector<int> { 1, 2 } << QVector<int> {};
+    QTest::newRow("out of range") << QVector<int> { 0, 9, -1 } << 12 << QVector<int> {} << QVector<int> {};
+    QTest::newRow("none") << QVector<int> {} << 8 << QVector<int> {} << QVector<int> {};
 }
 
 void ReportContentTest::splitByPosition()
@@ -106,14 +109,12 @@ void ReportContentTest::halfWaveChoiceChangesHeadingValuesAndBands()
     settings.frequencyChoice = 1;
     const QStringList lines = documentLines(*record, settings);
     const QStringList table = lines.mid(7, 16);
-    QCOMPARE(table, (QStringList{ "通道名", "最大值(cm/s)", "最大值时间(ms)", "半波主频(Hz)",
-                                  "Xa", "0.1235", "12.3", "30.0",
-                                  "Ya", "2.5000", "100.0", "60.0",
-                                  "Za", "3.5000", "250.6", "5.0" }));
+    QCOMPARE(table,
+        (QStringList { "通道名", "最大值(cm/s)", "最大值时间(ms)", "半波主频(Hz)", "Xa", "0.1235", "12.3", "30.0", "Ya",
+            "2.5000", "100.0", "60.0", "Za", "3.5000", "250.6", "5.0" }));
     QCOMPARE(lines.mid(lines.indexOf("数据评估") + 2),
-             (QStringList{ "Xa振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内",
-                           "Ya振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内",
-                           "Za振动速度超出 f<=10Hz,1.5~2.0cm/s标准规定范围" }));
+        (QStringList { "Xa振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内",
+            "Ya振动速度在 f>50Hz,2.5~3.0cm/s 标准规定范围内", "Za振动速度超出 f<=10Hz,1.5~2.0cm/s标准规定范围" }));
 }
 
 void ReportContentTest::sixChannelSoundIsNotJudgedAsVibration()
@@ -124,10 +125,10 @@ void ReportContentTest::sixChannelSoundIsNotJudgedAsVibration()
     const QStringList lines = documentLines(*record, ReportFixture::settings({ 1, 4 }));
     const int sound = lines.indexOf("峰值声压(Pa)");
     QVERIFY(sound > 0);
-    QCOMPARE(lines.mid(sound - 1, 5), (QStringList{ "通道名", "峰值声压(Pa)", "最大A计权声级(dBA)", "Na", "7.250" }));
+    QCOMPARE(lines.mid(sound - 1, 5), (QStringList { "通道名", "峰值声压(Pa)", "最大A计权声级(dBA)", "Na", "7.250" }));
     QCOMPARE(lines.at(sound + 4), QStringLiteral("-")); // no A level in a 6-channel recording
     QCOMPARE(lines.mid(lines.indexOf("数据评估") + 2),
-             QStringList{ "Xa振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内" });
+        QStringList { "Xa振动速度在 10Hz<f<=50Hz,2.0~2.5cm/s 标准规定范围内" });
 }
 
 void ReportContentTest::withoutAssessmentTheReportEndsAfterThePictures()
@@ -142,8 +143,9 @@ void ReportContentTest::emptyChannelListGivesHeaderRowOnly()
 {
     auto record = ReportFixture::eightChannels();
     const QStringList lines = documentLines(*record, ReportFixture::settings({}));
-    QCOMPARE(lines.mid(7), (QStringList{ "通道名", "最大值(cm/s)", "最大值时间(ms)", "FFT主频(Hz)", "数据评估",
-                                        "根据《爆破安全规程GB6722-2014》振动安全标准对于 一般民用建筑物 本次测量：" }));
+    QCOMPARE(lines.mid(7),
+        (QStringList { "通道名", "最大值(cm/s)", "最大值时间(ms)", "FFT主频(Hz)", "数据评估",
+            "根据《爆破安全规程GB6722-2014》振动安全标准对于 一般民用建筑物 本次测量：" }));
 }
 
 void ReportContentTest::picturesInOwnFolderAndDocument()

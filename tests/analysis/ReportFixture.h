@@ -75,4 +75,4 @@ inline ReportSetInfo settings(const QVector<int> &channels, bool assess = true)
     return info;
 }
 
-}
+} // namespace ReportFixture

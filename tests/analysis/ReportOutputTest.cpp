@@ -105,7 +105,11 @@ struct ReportUnderTest
 class TemporaryFolderWatch
 {
 public:
-    TemporaryFolderWatch() : saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(tempFolder.path())); }
+    TemporaryFolderWatch()
+        : saved(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(tempFolder.path()));
+    }
     ~TemporaryFolderWatch() { qputenv("TMPDIR", saved); }
     QStringList leftOver() const
     {
@@ -134,9 +138,10 @@ void ReportOutputTest::pdfKeepsChineseAsText()
     QCOMPARE(report.exportTo("BtnWord", path), QStringList());
     QCOMPARE(fileHead(path, 5), QByteArray("%PDF-"));
     const QString text = runTool(pdftotext, { path, QStringLiteral("-") });
-    for (const char *expected : { "爆破振动测试报告", "数据评估", "Ya振动速度超出", "12.346", "白天,Na 通道噪声小于90dB(A)" })
+    for (const char *expected :
+        { "爆破振动测试报告", "数据评估", "Ya振动速度超出", "12.346", "白天,Na 通道噪声小于90dB(A)" })
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "报告.pdf" });
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "报告.pdf" });
 }
 
 void ReportOutputTest::unwritablePdfIsReported()
@@ -242,7 +247,7 @@ void ReportOutputTest::docThroughConverter()
     // A name typed without suffix takes the chosen type's (the first, .doc).
     QCOMPARE(report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("plain"))), QStringList());
     QCOMPARE(fileHead(folder.filePath(QStringLiteral("plain.doc")), 64), QByteArray("converted:doc"));
-    QCOMPARE(converter.formats, (QStringList{ "doc", "docx", "doc" }));
+    QCOMPARE(converter.formats, (QStringList { "doc", "docx", "doc" }));
     QCOMPARE(converter.inputHead, QByteArray("PK")); // an OpenDocument zip went in
 
     converter.succeed = false;
@@ -261,7 +266,7 @@ void ReportOutputTest::docWithoutWordProcessorSaysError()
     report.dialog->setDocumentConverter(&absent);
     TemporaryFolderWatch temporary;
     const QString path = folder.filePath(QStringLiteral("report.doc"));
-    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList{ "error!" });
+    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList { "error!" });
     QVERIFY(!QFile::exists(path));
     QCOMPARE(temporary.leftOver(), QStringList());
 }
@@ -309,6 +314,6 @@ void ReportOutputTest::libreOfficeConverts()
     const QString path = folder.filePath(QStringLiteral("报告.") + suffix);
     QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
     QCOMPARE(fileHead(path, magic.size()), magic);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ QStringLiteral("报告.") + suffix });
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("报告.") + suffix });
     QCOMPARE(temporary.leftOver(), QStringList());
 }

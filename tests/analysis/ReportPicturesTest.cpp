@@ -30,7 +30,7 @@ QByteArray head(const QString &path, int bytes)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
-}
+} // namespace
 
 void ReportPicturesTest::curveUnitsAndNames_data()
 {
@@ -135,7 +135,7 @@ void ReportPicturesTest::picturesAreJpegFiles()
     image.fill(Qt::white);
     const SavedPictures saved = ReportPictureFiles::save({ image, image }, folder.path());
     QVERIFY2(saved.problems.isEmpty(), qPrintable(saved.problems.join('\n')));
-    QCOMPARE(saved.paths, (QStringList{ folder.filePath("0.jpg"), folder.filePath("1.jpg") }));
+    QCOMPARE(saved.paths, (QStringList { folder.filePath("0.jpg"), folder.filePath("1.jpg") }));
     for (const QString &path : saved.paths) {
         QCOMPARE(head(path, 3), QByteArray("\xFF\xD8\xFF"));
         QCOMPARE(QImage(path).size(), QSize(550, 150));
@@ -159,7 +159,8 @@ void ReportPicturesTest::unwritablePicturesAreSaid()
 {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::red);
-    const SavedPictures saved = ReportPictureFiles::save({ image, image }, QStringLiteral("/nonexistent-folder/pictures"));
+    const SavedPictures saved
+        = ReportPictureFiles::save({ image, image }, QStringLiteral("/nonexistent-folder/pictures"));
     QVERIFY(saved.paths.isEmpty());
     QCOMPARE(saved.problems.size(), 2);
     QVERIFY(saved.problems.at(1).endsWith("/nonexistent-folder/pictures/1.jpg"));

@@ -1,5 +1,5 @@
-#include "ReportRoadTest.h"
 #include "../common/TestRunner.h"
+#include "ReportRoadTest.h"
 
 #include <FontSetup.h>
 
@@ -9,9 +9,13 @@ namespace {
 class FontsFirst : public QApplication
 {
 public:
-    FontsFirst(int &argc, char **argv) : QApplication(argc, argv) { installFontSubstitutions(); }
+    FontsFirst(int &argc, char **argv)
+        : QApplication(argc, argv)
+    {
+        installFontSubstitutions();
+    }
 };
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -18,11 +18,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
-#include <QTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -102,9 +102,8 @@ void ReportRoadTest::initTestCase()
     window->resize(1200, 800);
     window->show();
     window->fileRibbon()->ui->BtnNative->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window->recordData()->header.channelCount == kChannels
-                                 && !window->reader()->isBusy(),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->recordData()->header.channelCount == kChannels && !window->reader()->isBusy(), 20000);
 }
 
 void ReportRoadTest::cleanupTestCase()
@@ -161,7 +160,7 @@ QStringList ReportRoadTest::runReport(const QVector<int> &untick, QString *pdfPa
     window->assessRibbon()->ui->BtnReport->click();
     driver.stop();
     watchdog.stop();
-    if (!unexpected.isEmpty() || seen != QStringList{ "ReportSetDlg", "ReportPrintImageDlg", "ReportPrintDlg" })
+    if (!unexpected.isEmpty() || seen != QStringList { "ReportSetDlg", "ReportPrintImageDlg", "ReportPrintDlg" })
         qWarning() << "dialogs" << seen << "unexpected" << unexpected;
     return lines;
 }
@@ -238,5 +237,5 @@ void ReportRoadTest::cancelledSettingsEndTheCommand()
     driver.start();
     window->assessRibbon()->ui->BtnReport->click();
     driver.stop();
-    QCOMPARE(seen, QStringList{ "ReportSetDlg" });
+    QCOMPARE(seen, QStringList { "ReportSetDlg" });
 }

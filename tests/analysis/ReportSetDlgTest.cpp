@@ -30,16 +30,20 @@ W *child(QDialog &dialog, const char *name)
         qFatal("no widget %s", name);
     return widget;
 }
-}
+} // namespace
 
 void ReportSetDlgTest::timeFromStamp_data()
 {
     QTest::addColumn<QString>("stamp");
     QTest::addColumn<QString>("time");
-    QTest::newRow("full stamp") << "20190315143059" << "2019.03.15 14:30";
-    QTest::newRow("twelve characters") << "201903151430" << "2019.03.15 14:30";
-    QTest::newRow("eleven characters") << "20190315143" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full stamp") << "20190315143059"
+                                << "2019.03.15 14:30";
+    QTest::newRow("twelve characters") << "201903151430"
+                                       << "2019.03.15 14:30";
+    QTest::newRow("eleven characters") << "20190315143"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ReportSetDlgTest::timeFromStamp()
@@ -58,22 +62,22 @@ void ReportSetDlgTest::timePrefilledFromHeader()
     QCOMPARE(dialog.size(), QSize(383, 500));
     QCOMPARE(child<QComboBox>(dialog, "comboBox_assessMode")->count(), 12);
     QCOMPARE(child<QComboBox>(dialog, "comboBox_assessMode")->itemText(9),
-             QStringLiteral("新浇大体积混凝土（C20）（龄期：初凝～3天）"));
+        QStringLiteral("新浇大体积混凝土（C20）（龄期：初凝～3天）"));
 }
 
 void ReportSetDlgTest::boxesOfferedByChannelCount_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("1") << 1 << QStringList{ "X1" };
-    QTest::newRow("2") << 2 << QStringList{ "X1", "Y1" };
-    QTest::newRow("3") << 3 << QStringList{ "X1", "Y1", "Z1" };
-    QTest::newRow("4") << 4 << QStringList{ "X1", "Y1", "Z1", "N1" };
-    QTest::newRow("5") << 5 << QStringList{ "X1", "Y1", "Z1", "N1" };
-    QTest::newRow("6") << 6 << QStringList{ "X1", "Y1", "Z1", "N1", "X2", "Y2" };
-    QTest::newRow("7") << 7 << QStringList{ "X1", "Y1", "Z1", "N1", "X2", "Y2" };
-    QTest::newRow("8") << 8 << QStringList{ "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
-    QTest::newRow("12") << 12 << QStringList{ "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
+    QTest::newRow("1") << 1 << QStringList { "X1" };
+    QTest::newRow("2") << 2 << QStringList { "X1", "Y1" };
+    QTest::newRow("3") << 3 << QStringList { "X1", "Y1", "Z1" };
+    QTest::newRow("4") << 4 << QStringList { "X1", "Y1", "Z1", "N1" };
+    QTest::newRow("5") << 5 << QStringList { "X1", "Y1", "Z1", "N1" };
+    QTest::newRow("6") << 6 << QStringList { "X1", "Y1", "Z1", "N1", "X2", "Y2" };
+    QTest::newRow("7") << 7 << QStringList { "X1", "Y1", "Z1", "N1", "X2", "Y2" };
+    QTest::newRow("8") << 8 << QStringList { "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
+    QTest::newRow("12") << 12 << QStringList { "X1", "Y1", "Z1", "N1", "X2", "Y2", "Z2", "N2" };
 }
 
 void ReportSetDlgTest::boxesOfferedByChannelCount()
@@ -115,7 +119,7 @@ void ReportSetDlgTest::okStoresTrimmedTextsAndChoices()
     QCOMPARE(info.tester, QStringLiteral("Li Si"));
     QCOMPARE(info.place, QStringLiteral("pit 3"));
     QCOMPARE(info.time, QStringLiteral("2020.01.02 03:04"));
-    QCOMPARE(info.channels, (QVector<int>{ 1, 3, 4, 5, 6, 8 }));
+    QCOMPARE(info.channels, (QVector<int> { 1, 3, 4, 5, 6, 8 }));
     QVERIFY(info.assess);
     QCOMPARE(info.structureType, 6);
     QCOMPARE(info.structureName, QStringLiteral("交通隧道"));

@@ -7,16 +7,17 @@
 void SadovskyTableFileTest::writesHeaderAndRowsWithCrLf()
 {
     const QByteArray content = SadovskyTableFile::format({ { 1.0, 1000000.0, 2.20971 }, { 0.5, 80, 1e-5 } });
-    QCOMPARE(content, QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n"
-                                 "1\t1e+06\t2.20971\r\n"
-                                 "0.5\t80\t1e-05\r\n"));
+    QCOMPARE(content,
+        QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n"
+                   "1\t1e+06\t2.20971\r\n"
+                   "0.5\t80\t1e-05\r\n"));
 }
 
 void SadovskyTableFileTest::everyLineEndsWithCrLf()
 {
     QVector<SadovskySample> rows;
     for (int i = 1; i <= 51; ++i)
-        rows << SadovskySample{ i * 1.98, 100.0, 0.1 * i };
+        rows << SadovskySample { i * 1.98, 100.0, 0.1 * i };
     const QByteArray content = SadovskyTableFile::format(rows);
     QCOMPARE(content.count("\r\n"), 52);
     QCOMPARE(content.count('\n'), 52);
@@ -27,8 +28,8 @@ void SadovskyTableFileTest::exportThenImportReproducesRows()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("samples.txt");
-    const QVector<SadovskySample> rows = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 },
-                                           { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
+    const QVector<SadovskySample> rows
+        = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
     QVERIFY(SadovskyTableFile::save(path, rows));
 
     QFile file(path);
@@ -58,15 +59,21 @@ void SadovskyTableFileTest::reads_data()
     QTest::newRow("lf rows") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\n1\t2\t3\n4\t5\t6") << int(R::Ok) << 2 << 0;
     QTest::newRow("any third header field") << QByteArray("Q(kg)\tR(m)\tspeed\r\n1\t2\t3\r\n") << int(R::Ok) << 1 << 0;
     QTest::newRow("header and empty line") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n\r\n") << int(R::Ok) << 0 << 0;
-    QTest::newRow("other shapes skipped") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\r\n\r\n1\t2\t3\t4\r\n7\t8\t9\r\n") << int(R::Ok) << 1 << 0;
+    QTest::newRow("other shapes skipped")
+        << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\r\n\r\n1\t2\t3\t4\r\n7\t8\t9\r\n") << int(R::Ok) << 1 << 0;
     QTest::newRow("header alone") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n") << int(R::TooShort) << 0 << 0;
     QTest::newRow("empty") << QByteArray() << int(R::TooShort) << 0 << 0;
-    QTest::newRow("swapped header") << QByteArray("R(m)\tQ(kg)\t V(cm/s)\r\n1\t2\t3\r\n") << int(R::WrongHeader) << 0 << 0;
-    QTest::newRow("fourth header field") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\textra\r\n1\t2\t3\r\n") << int(R::WrongHeader) << 0 << 0;
-    QTest::newRow("not a number") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t3\r\n1\tfar\t3\r\n") << int(R::InvalidRow) << 0 << 3;
+    QTest::newRow("swapped header") << QByteArray("R(m)\tQ(kg)\t V(cm/s)\r\n1\t2\t3\r\n") << int(R::WrongHeader) << 0
+                                    << 0;
+    QTest::newRow("fourth header field") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\textra\r\n1\t2\t3\r\n")
+                                         << int(R::WrongHeader) << 0 << 0;
+    QTest::newRow("not a number") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t3\r\n1\tfar\t3\r\n")
+                                  << int(R::InvalidRow) << 0 << 3;
     QTest::newRow("empty cell") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t\t3\r\n") << int(R::InvalidRow) << 0 << 2;
-    QTest::newRow("zero charge") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t3\r\n\r\n0\t2\t3\r\n") << int(R::InvalidRow) << 0 << 4;
-    QTest::newRow("negative velocity") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t-3\r\n") << int(R::InvalidRow) << 0 << 2;
+    QTest::newRow("zero charge") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t3\r\n\r\n0\t2\t3\r\n")
+                                 << int(R::InvalidRow) << 0 << 4;
+    QTest::newRow("negative velocity") << QByteArray("Q(kg)\tR(m)\t V(cm/s)\r\n1\t2\t-3\r\n") << int(R::InvalidRow) << 0
+                                       << 2;
 }
 
 void SadovskyTableFileTest::reads()
@@ -98,4 +105,3 @@ void SadovskyTableFileTest::missingFileIsUnreadable()
     QCOMPARE(SadovskyTableFile::load(dir.filePath("none.txt")).status, SadovskyTableFile::ReadResult::Unreadable);
     QVERIFY(!SadovskyTableFile::save(dir.filePath("no/such/folder/t.txt"), { { 1, 2, 3 } }));
 }
-

@@ -13,7 +13,7 @@ QVector<SadovskySample> siteSamples()
 {
     return { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
 }
-}
+} // namespace
 
 void SadovskyTest::fitsThePublishedExample()
 {
@@ -47,7 +47,7 @@ void SadovskyTest::refusesSamplesThatAreNotPositiveNumbers()
     QFETCH(int, column);
     QFETCH(double, value);
     QVector<SadovskySample> samples = siteSamples();
-    SadovskySample& row = samples[2];
+    SadovskySample &row = samples[2];
     (column == 0 ? row.charge : column == 1 ? row.distance : row.velocity) = value;
     const SadovskyFit fit = fitSadovsky(samples);
     QCOMPARE(fit.status, SadovskyFit::InvalidSample);
@@ -58,8 +58,8 @@ void SadovskyTest::equalScaledDistancesAreDuplicates()
 {
     // Five rows of one scaled distance: rounding in the sums leaves a
     // denominator of about 4e-16 here, which must not pass as a fit.
-    const QVector<SadovskySample> same = { { 100, 20, 5 }, { 100, 20, 6 }, { 100, 20, 7 },
-                                           { 100, 20, 8 }, { 100, 20, 9 } };
+    const QVector<SadovskySample> same
+        = { { 100, 20, 5 }, { 100, 20, 6 }, { 100, 20, 7 }, { 100, 20, 8 }, { 100, 20, 9 } };
     QCOMPARE(fitSadovsky(same).status, SadovskyFit::Duplicate);
     QCOMPARE(fitSadovsky(same.mid(0, 4)).status, SadovskyFit::Duplicate);
     // 8 kg at 2 m and 1 kg at 1 m share the scaled distance 1.
@@ -91,7 +91,7 @@ void SadovskyTest::sweep()
     QCOMPARE(up.first().charge, 1.0);
     QCOMPARE(up.at(1).charge, 2.98);
     QCOMPARE(up.last().charge, 100.0);
-    for (const SadovskySample& point : up) {
+    for (const SadovskySample &point : up) {
         QCOMPARE(point.distance, 100.0);
         QCOMPARE(point.velocity, 50 * std::pow(std::cbrt(point.charge) / 100, 1.5));
     }
@@ -105,7 +105,6 @@ void SadovskyTest::sweep()
 
     const QVector<SadovskySample> flat = sadovskySweep(50, 1.5, 1000, 7, 20, 20, SweepQuantity::Distance);
     QCOMPARE(flat.size(), 51);
-    for (const SadovskySample& point : flat)
+    for (const SadovskySample &point : flat)
         QCOMPARE(point.distance, 20.0);
 }
-

@@ -24,36 +24,38 @@ namespace {
 using Row = ShockForecastDlgTest::SampleRow;
 
 // Measurements of a site with K = 50 and alpha = 1.5.
-const QVector<Row> SiteRows = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
+const QVector<Row> SiteRows
+    = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
 // Measurements of a site with K = 200 and alpha = 1.6.
-const QVector<Row> HardSiteRows = { { 100, 20, 19.3218 }, { 200, 30, 14.6168 }, { 500, 50, 10.5227 }, { 1000, 80, 7.17936 } };
+const QVector<Row> HardSiteRows
+    = { { 100, 20, 19.3218 }, { 200, 30, 14.6168 }, { 500, 50, 10.5227 }, { 1000, 80, 7.17936 } };
 
-const char* const SampleHeader = "Q(kg)\tR(m)\t V(cm/s)\r\n";
-}
+const char *const SampleHeader = "Q(kg)\tR(m)\t V(cm/s)\r\n";
+} // namespace
 
-QDoubleSpinBox* ShockForecastDlgTest::spin(const char* name)
+QDoubleSpinBox *ShockForecastDlgTest::spin(const char *name)
 {
     return child<QDoubleSpinBox>(name);
 }
 
-QTableWidget* ShockForecastDlgTest::samples()
+QTableWidget *ShockForecastDlgTest::samples()
 {
     return child<QTableWidget>("tableWidget_Data");
 }
 
-QTableWidget* ShockForecastDlgTest::forecast()
+QTableWidget *ShockForecastDlgTest::forecast()
 {
     return child<QTableWidget>("tableWidget");
 }
 
-void ShockForecastDlgTest::click(const char* button)
+void ShockForecastDlgTest::click(const char *button)
 {
     child<QPushButton>(button)->click();
 }
 
-void ShockForecastDlgTest::addRows(const QVector<Row>& rows)
+void ShockForecastDlgTest::addRows(const QVector<Row> &rows)
 {
-    for (const Row& row : rows) {
+    for (const Row &row : rows) {
         spin("doubleSpinBox_Q")->setValue(row.q);
         spin("doubleSpinBox_R")->setValue(row.r);
         spin("doubleSpinBox_V")->setValue(row.v);
@@ -61,7 +63,7 @@ void ShockForecastDlgTest::addRows(const QVector<Row>& rows)
     }
 }
 
-QStringList ShockForecastDlgTest::rowTexts(QTableWidget* table, int row)
+QStringList ShockForecastDlgTest::rowTexts(QTableWidget *table, int row)
 {
     QStringList texts;
     for (int column = 0; column < 3; ++column)
@@ -69,7 +71,7 @@ QStringList ShockForecastDlgTest::rowTexts(QTableWidget* table, int row)
     return texts;
 }
 
-QStringList ShockForecastDlgTest::messagesOf(const std::function<void()>& action, int expected)
+QStringList ShockForecastDlgTest::messagesOf(const std::function<void()> &action, int expected)
 {
     ModalAnswerer answerer;
     for (int i = 0; i < expected; ++i)
@@ -78,27 +80,27 @@ QStringList ShockForecastDlgTest::messagesOf(const std::function<void()>& action
     return answerer.messages() + answerer.unexpected();
 }
 
-QAction* ShockForecastDlgTest::menuAction(const QString& text)
+QAction *ShockForecastDlgTest::menuAction(const QString &text)
 {
-    for (QAction* action : dlg->findChild<QMenuBar*>()->findChildren<QAction*>())
+    for (QAction *action : dlg->findChild<QMenuBar *>()->findChildren<QAction *>())
         if (action->text() == text)
             return action;
     qFatal("missing menu action");
     return nullptr;
 }
 
-void ShockForecastDlgTest::runMenu(const QString& text, ModalAnswerer& answerer)
+void ShockForecastDlgTest::runMenu(const QString &text, ModalAnswerer &answerer)
 {
-    QAction* action = menuAction(text);
+    QAction *action = menuAction(text);
     answerer.run([action] { action->trigger(); });
     QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(',')));
     QVERIFY(answerer.allAnswered());
 }
 
-QwtPlotCurve* ShockForecastDlgTest::plotCurve()
+QwtPlotCurve *ShockForecastDlgTest::plotCurve()
 {
-    const QwtPlotItemList curves = dlg->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
-    return curves.isEmpty() ? nullptr : static_cast<QwtPlotCurve*>(curves.first());
+    const QwtPlotItemList curves = dlg->findChild<QwtPlot *>()->itemList(QwtPlotItem::Rtti_PlotCurve);
+    return curves.isEmpty() ? nullptr : static_cast<QwtPlotCurve *>(curves.first());
 }
 
 void ShockForecastDlgTest::init()
@@ -156,7 +158,8 @@ void ShockForecastDlgTest::fitsTheExample()
     const QString path = dir.filePath("site.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(SampleHeader) + "100\t20\t5.59017\r\n200\t30\t4.30331\r\n500\t50\t3.16228\r\n1000\t80\t2.20971\r\n");
+    file.write(
+        QByteArray(SampleHeader) + "100\t20\t5.59017\r\n200\t30\t4.30331\r\n500\t50\t3.16228\r\n1000\t80\t2.20971\r\n");
     file.close();
     ModalAnswerer answerer;
     answerer.chooseFile(path);
@@ -197,7 +200,7 @@ void ShockForecastDlgTest::forecastsWithAFittedKAbove100()
     click("BtnShockForecast");
     // 200 * (10 / 100)^1.6 = 5.02377
     QVERIFY2(std::fabs(child<QLineEdit>("lineEdit_V")->text().toDouble() - 5.02377) < 0.001,
-             qPrintable(child<QLineEdit>("lineEdit_V")->text()));
+        qPrintable(child<QLineEdit>("lineEdit_V")->text()));
 }
 
 void ShockForecastDlgTest::singlePointLeavesTheSweep()
@@ -233,7 +236,7 @@ void ShockForecastDlgTest::sweepsFiftyOnePoints()
     QCOMPARE(rowTexts(forecast(), 0), QStringList({ "1.0000", "100.0000", "0.0500" }));
     QCOMPARE(forecast()->item(1, 0)->text(), QString("2.9800"));
     QCOMPARE(rowTexts(forecast(), 50), QStringList({ "100.0000", "100.0000", "0.5000" }));
-    QwtPlotCurve* curve = plotCurve();
+    QwtPlotCurve *curve = plotCurve();
     QVERIFY(curve);
     QCOMPARE(int(curve->dataSize()), 51);
     QCOMPARE(curve->sample(50).x(), 100.0);
@@ -256,7 +259,7 @@ void ShockForecastDlgTest::importRefusesBadFilesAndKeepsTheTable()
 {
     addRows(SiteRows);
     QTemporaryDir dir;
-    const auto writeFile = [&dir](const char* name, const QByteArray& content) {
+    const auto writeFile = [&dir](const char *name, const QByteArray &content) {
         QFile file(dir.filePath(name));
         file.open(QIODevice::WriteOnly);
         file.write(content);
@@ -295,8 +298,10 @@ void ShockForecastDlgTest::exportsBothTables()
     runMenu(QString::fromUtf8("存储样本数据表"), save);
     QFile written(sampleFile);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), QByteArray(SampleHeader) + "100\t20\t5.5902\r\n200\t30\t4.3033\r\n"
-                                                          "500\t50\t3.1623\r\n1000\t80\t2.2097\r\n");
+    QCOMPARE(written.readAll(),
+        QByteArray(SampleHeader)
+            + "100\t20\t5.5902\r\n200\t30\t4.3033\r\n"
+              "500\t50\t3.1623\r\n1000\t80\t2.2097\r\n");
 
     click("BtnDelAll");
     ModalAnswerer load;
@@ -317,4 +322,3 @@ void ShockForecastDlgTest::exportsBothTables()
     QCOMPARE(content.count('\n'), 52);
     QVERIFY(content.contains("\r\n2.98\t1\t"));
 }
-

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
 #include <QDoubleSpinBox>
+#include <QObject>
 #include <QTableWidget>
 #include <QVector>
 
@@ -27,30 +27,30 @@ private:
     std::unique_ptr<ShockForecastDlg> dlg;
 
     template <class T>
-    T* child(const char* name)
+    T *child(const char *name)
     {
-        T* widget = dlg->findChild<T*>(QString::fromLatin1(name));
+        T *widget = dlg->findChild<T *>(QString::fromLatin1(name));
         if (!widget)
             qFatal("missing widget %s", name);
         return widget;
     }
-    QDoubleSpinBox* spin(const char* name);
-    QTableWidget* samples();
-    QTableWidget* forecast();
-    void click(const char* button);
+    QDoubleSpinBox *spin(const char *name);
+    QTableWidget *samples();
+    QTableWidget *forecast();
+    void click(const char *button);
 
-    void addRows(const QVector<SampleRow>& rows);
+    void addRows(const QVector<SampleRow> &rows);
 
-    QStringList rowTexts(QTableWidget* table, int row);
+    QStringList rowTexts(QTableWidget *table, int row);
 
     // Runs a button or menu command and returns the texts of the message boxes it showed.
-    QStringList messagesOf(const std::function<void()>& action, int expected = 1);
+    QStringList messagesOf(const std::function<void()> &action, int expected = 1);
 
-    QAction* menuAction(const QString& text);
+    QAction *menuAction(const QString &text);
 
-    void runMenu(const QString& text, ModalAnswerer& answerer);
+    void runMenu(const QString &text, ModalAnswerer &answerer);
 
-    QwtPlotCurve* plotCurve();
+    QwtPlotCurve *plotCurve();
 
 private slots:
     void init();

@@ -28,9 +28,9 @@ void SoundLevelDlgTest::soundLevelChannelsAndLines()
     auto *combo = dialog.findChild<QComboBox *>("comboBox");
     combo->setCurrentIndex(1);
     combo->setCurrentIndex(0);
-    QCOMPARE(textLines(dialog), QStringList({ "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)",
-                                              "***声音A计权***", "N2通道：", "最大A计权声级70dB(A)",
-                                              "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)" }));
+    QCOMPARE(textLines(dialog),
+        QStringList({ "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)", "***声音A计权***", "N2通道：",
+            "最大A计权声级70dB(A)", "***声音A计权***", "N1通道：", "最大A计权声级94dB(A)" }));
     QCOMPARE(dialog.printInfo().title, QString("N1通道A计权声级"));
     QCOMPARE(dialog.printInfo().value1, QString("快速A计权声级"));
     QCOMPARE(dialog.printInfo().caption3, QString());
@@ -85,4 +85,3 @@ void SoundLevelDlgTest::silentChannelIsNotPlayed()
     QVERIFY(!QFile::exists(folder.filePath("Timesound.wav")));
     QCOMPARE(textLines(dialog).last(), QString("该通道没有声音，无法播放"));
 }
-

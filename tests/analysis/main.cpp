@@ -25,7 +25,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, Gb6722LimitsTest, SadovskyTest, SadovskyTableFileTest, ShockForecastDlgTest,
-                          SafeAssessDlgTest, AnalysisCoreTest, AnalysisDialogsTest, SoundLevelDlgTest,
-                          AnalysePrintDlgTest, ReportSetDlgTest, ReportPicturesTest, ReportContentTest,
-                          ReportOutputTest, ForecastTextFitTest>(argc, argv);
+        SafeAssessDlgTest, AnalysisCoreTest, AnalysisDialogsTest, SoundLevelDlgTest, AnalysePrintDlgTest,
+        ReportSetDlgTest, ReportPicturesTest, ReportContentTest, ReportOutputTest, ForecastTextFitTest>(argc, argv);
 }

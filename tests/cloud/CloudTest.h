@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -70,9 +70,8 @@ private slots:
     void truncatedRecordingWithoutLengthFails();
 
 private:
-    std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario,
-                                           const QString &user, const QString &password,
-                                           const QString &loginCookie = QString());
+    std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
+        const QString &password, const QString &loginCookie = QString());
     void login(LadingDlg *client, const QString &user, const QString &password);
     // Runs `action` on the remote file list once it is shown (inside its
     // modal loop); rejects the list when the action failed a check.

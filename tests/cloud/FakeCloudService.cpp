@@ -6,19 +6,18 @@ namespace {
 // A watchdog, not a speed check: on a loaded machine the interpreter alone
 // can take more than ten seconds to import its HTTP server.
 constexpr int kStartTimeoutMs = 60000;
-}
+} // namespace
 
 FakeCloudService::~FakeCloudService()
 {
     stop();
 }
 
-bool FakeCloudService::start(const QString &scenario, const QString &user,
-                             const QString &password, const QString &loginCookie)
+bool FakeCloudService::start(
+    const QString &scenario, const QString &user, const QString &password, const QString &loginCookie)
 {
-    QStringList arguments = {QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"),
-                             scenario, QStringLiteral("--user"), user,
-                             QStringLiteral("--password"), password};
+    QStringList arguments = { QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario,
+        QStringLiteral("--user"), user, QStringLiteral("--password"), password };
     if (!loginCookie.isEmpty())
         arguments << QStringLiteral("--cookie") << loginCookie;
     process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -9,8 +9,8 @@ class FakeCloudService
 public:
     ~FakeCloudService();
 
-    bool start(const QString &scenario, const QString &user, const QString &password,
-               const QString &loginCookie = QString());
+    bool start(
+        const QString &scenario, const QString &user, const QString &password, const QString &loginCookie = QString());
     void stop();
 
     int port() const { return servicePort; }

@@ -31,20 +31,16 @@ struct FixedFolderChooser : FolderChooser
 struct RecordingWarning : WarningNotice
 {
     QList<QPair<QString, QString>> shown;
-    void warn(const QString &title, const QString &text) override { shown.append({title, text}); }
+    void warn(const QString &title, const QString &text) override { shown.append({ title, text }); }
 };
 
 struct MemoryPasswordStore : PasswordStore
 {
     QHash<QString, QString> passwords;
-    void recall(const QString &userName, QObject *,
-                std::function<void(const QString &)> found) override
+    void recall(const QString &userName, QObject *, std::function<void(const QString &)> found) override
     {
         if (passwords.contains(userName))
             found(passwords.value(userName));
     }
-    void remember(const QString &userName, const QString &password) override
-    {
-        passwords.insert(userName, password);
-    }
+    void remember(const QString &userName, const QString &password) override { passwords.insert(userName, password); }
 };

@@ -29,10 +29,8 @@
 
 using namespace ClientTestSupport;
 
-std::unique_ptr<LadingDlg> CloudTest::startClient(FakeCloudService &service,
-                                                  const QString &scenario, const QString &user,
-                                                  const QString &password,
-                                                  const QString &loginCookie)
+std::unique_ptr<LadingDlg> CloudTest::startClient(FakeCloudService &service, const QString &scenario,
+    const QString &user, const QString &password, const QString &loginCookie)
 {
     if (!service.start(scenario, user, password, loginCookie))
         return nullptr;
@@ -86,9 +84,12 @@ void CloudTest::loginAnswer_data()
     QTest::addColumn<QString>("typedPassword");
     QTest::addColumn<QString>("loginCookie");
     QTest::addColumn<bool>("loggedIn");
-    QTest::newRow("wrong password") << "Secret" << "" << false;
-    QTest::newRow("login cookie of 4 characters") << "secret" << "abcd" << false;
-    QTest::newRow("login cookie of 5 characters") << "secret" << "abcde" << true;
+    QTest::newRow("wrong password") << "Secret"
+                                    << "" << false;
+    QTest::newRow("login cookie of 4 characters") << "secret"
+                                                  << "abcd" << false;
+    QTest::newRow("login cookie of 5 characters") << "secret"
+                                                  << "abcde" << true;
 }
 
 void CloudTest::loginAnswer()
@@ -125,9 +126,8 @@ void CloudTest::staleLoginCookieDoesNotPass()
     login(client.get(), "engineer", "secret");
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), kCommunicationError, kListTimeoutMs);
     login(client.get(), "engineer", "wrong");
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(),
-                              QStringLiteral("Identity or PassWord Error, please login again "),
-                              kListTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        status->text(), QStringLiteral("Identity or PassWord Error, please login again "), kListTimeoutMs);
 }
 
 void CloudTest::passwordWithFormCharactersLogsIn()
@@ -141,7 +141,7 @@ void CloudTest::passwordWithFormCharactersLogsIn()
     // Blanks typed around the fields are neither sent nor stored.
     login(client.get(), " eng&=1 ", "  " + password + " ");
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(ender.codes, QList<int> { 1 });
     QCOMPARE(client->recordList().size(), 5);
     QCOMPARE(readAll(HandOffFile::path()), QByteArray("eng&=1\r\n\r\n\r\n"));
     QCOMPARE(keyring.passwords.value("eng&=1"), password);
@@ -174,29 +174,27 @@ void CloudTest::hostileFileNamesAreRefused()
     QVERIFY(QDir().mkpath(folder));
 
     onRemoteList([&](FileInfoDlg *dlg) {
-        QCOMPARE(fileColumn(dlg), QStringList({"fine.rvd"}));
+        QCOMPARE(fileColumn(dlg), QStringList({ "fine.rvd" }));
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
         dlg->headerCheckBox()->click();
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{10});
-    QCOMPARE(entries(parent), QStringList({"dl"}));
-    QCOMPARE(entries(folder), QStringList({"fine.rvd"}));
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(entries(parent), QStringList({ "dl" }));
+    QCOMPARE(entries(folder), QStringList({ "fine.rvd" }));
 
     // A transfer handed such a name directly writes nothing anywhere.
     QNetworkAccessManager manager;
-    const QUrl url = DataListScraper::downloadUrl("fine.rvd", "g/h5", "305", "127.0.0.1",
-                                                  service.port());
-    for (const char *name : {"../x.rvd", "a/b.rvd", "bad\r\nname.rvd"}) {
-        DownloadTransfer transfer(manager.get(QNetworkRequest(url)), QString::fromUtf8(name),
-                                  folder);
+    const QUrl url = DataListScraper::downloadUrl("fine.rvd", "g/h5", "305", "127.0.0.1", service.port());
+    for (const char *name : { "../x.rvd", "a/b.rvd", "bad\r\nname.rvd" }) {
+        DownloadTransfer transfer(manager.get(QNetworkRequest(url)), QString::fromUtf8(name), folder);
         QSignalSpy failed(&transfer, &DownloadTransfer::failed);
         QTRY_COMPARE(failed.count(), 1);
     }
-    QCOMPARE(entries(parent), QStringList({"dl"}));
-    QCOMPARE(entries(folder), QStringList({"fine.rvd"}));
+    QCOMPARE(entries(parent), QStringList({ "dl" }));
+    QCOMPARE(entries(folder), QStringList({ "fine.rvd" }));
 }
 
 void CloudTest::brokenServiceGivesCommunicationError_data()

@@ -42,12 +42,10 @@ void CloudTest::endToEndListFilterDownload()
     onRemoteList([&](FileInfoDlg *dlg) {
         QTableWidget *table = child<QTableWidget>(dlg, "tableWidget");
         // Three pages, in page order, as the service wrote them.
-        QCOMPARE(fileColumn(dlg), QStringList({"alpha.rvd", "beta.rvd", "gamma #1.rvd",
-                                               "delta.rvd", "epsilon.rvd"}));
-        const QStringList firstRow = {cell(dlg, 0, 2), cell(dlg, 0, 3), cell(dlg, 0, 4),
-                                      cell(dlg, 0, 5), cell(dlg, 0, 6)};
-        QCOMPARE(firstRow, QStringList({"Quarry North", "2023-05-01", "10.5, 20 ,3,x",
-                                        "1,2,3,y", "12KB"}));
+        QCOMPARE(fileColumn(dlg), QStringList({ "alpha.rvd", "beta.rvd", "gamma #1.rvd", "delta.rvd", "epsilon.rvd" }));
+        const QStringList firstRow
+            = { cell(dlg, 0, 2), cell(dlg, 0, 3), cell(dlg, 0, 4), cell(dlg, 0, 5), cell(dlg, 0, 6) };
+        QCOMPARE(firstRow, QStringList({ "Quarry North", "2023-05-01", "10.5, 20 ,3,x", "1,2,3,y", "12KB" }));
         QCOMPARE(cell(dlg, 1, 5), QStringLiteral("4, 5,6,z"));
         QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Maximum 1(mm/s)"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
@@ -55,8 +53,8 @@ void CloudTest::endToEndListFilterDownload()
         QComboBox *projects = child<QComboBox>(dlg, "comboBox");
         QCOMPARE(projects->count(), 3);
         QCOMPARE(projects->itemText(0), QStringLiteral("All Project"));
-        QCOMPARE(QSet<QString>({projects->itemText(1), projects->itemText(2)}),
-                 QSet<QString>({"Quarry North", "Tunnel 7"}));
+        QCOMPARE(QSet<QString>({ projects->itemText(1), projects->itemText(2) }),
+            QSet<QString>({ "Quarry North", "Tunnel 7" }));
 
         // Units: converted from the received texts, and back without loss.
         QComboBox *unit = child<QComboBox>(dlg, "comboBox_2");
@@ -75,11 +73,11 @@ void CloudTest::endToEndListFilterDownload()
         from->setDate(QDate(2023, 5, 1));
         to->setDate(QDate(2023, 6, 30));
         filterButton->click();
-        QCOMPARE(fileColumn(dlg), QStringList({"alpha.rvd", "gamma #1.rvd"}));
+        QCOMPARE(fileColumn(dlg), QStringList({ "alpha.rvd", "gamma #1.rvd" }));
         projects->setCurrentIndex(0);
         from->setDate(QDate(2023, 6, 1));
         filterButton->click();
-        QCOMPARE(fileColumn(dlg), QStringList({"gamma #1.rvd"}));
+        QCOMPARE(fileColumn(dlg), QStringList({ "gamma #1.rvd" }));
         from->setDate(QDate(2000, 1, 1));
         to->setDate(QDate(2000, 1, 1));
         filterButton->click();
@@ -99,14 +97,16 @@ void CloudTest::endToEndListFilterDownload()
     QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
     QVERIFY(remoteListRan());
     QCOMPARE(rowsAtStart, 4);
-    QCOMPARE(ender.codes, QList<int>{10});
-    const QStringList fetched = {"alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd"};
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    const QStringList fetched = { "alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd" };
     QCOMPARE(entries(folder), fetched);
     for (const QString &name : fetched)
         QVERIFY2(readAll(folder + '/' + name) == servedBytes(name), qPrintable(name));
     QCOMPARE(readAll(HandOffFile::path()),
-             ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
-              "epsilon.rvd\r\n").toUtf8());
+        ("engineer\r\n\r\n" + folder
+            + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
+              "epsilon.rvd\r\n")
+            .toUtf8());
 }
 
 void CloudTest::everyTickedFileAlreadyPresentEndsAtOnce()
@@ -115,7 +115,7 @@ void CloudTest::everyTickedFileAlreadyPresentEndsAtOnce()
     auto client = startClient(service, "normal", "engineer", "secret");
     QVERIFY(client);
     const QString folder = newFolder("present");
-    for (const char *name : {"alpha.rvd", "beta.rvd"}) {
+    for (const char *name : { "alpha.rvd", "beta.rvd" }) {
         QFile file(folder + '/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("local");
@@ -123,19 +123,18 @@ void CloudTest::everyTickedFileAlreadyPresentEndsAtOnce()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {0, 1});
+        tickRows(dlg, { 0, 1 });
         child<QPushButton>(dlg, "BtnOpen")->click();
-        QCOMPARE(ender.codes, QList<int>{10});
+        QCOMPARE(ender.codes, QList<int> { 10 });
         QVERIFY(!downloadWindow()->isVisible());
         dlg->accept(); // the real program has ended by now
     });
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{10});
+    QCOMPARE(ender.codes, QList<int> { 10 });
     QCOMPARE(readAll(folder + "/alpha.rvd"), QByteArray("local"));
-    QCOMPARE(readAll(HandOffFile::path()),
-             ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\n").toUtf8());
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\n").toUtf8());
 }
 
 void CloudTest::missingFolderWarnsAndChooserCancelEmptiesIt()
@@ -148,7 +147,7 @@ void CloudTest::missingFolderWarnsAndChooserCancelEmptiesIt()
     onRemoteList([&](FileInfoDlg *dlg) {
         QLineEdit *path = child<QLineEdit>(dlg, "lineEdit_savePath");
         QPushButton *open = child<QPushButton>(dlg, "BtnOpen");
-        tickRows(dlg, {0});
+        tickRows(dlg, { 0 });
         path->setText(folder + "/not-there");
         open->click();
         QCOMPARE(warnings.shown.size(), 1);
@@ -174,7 +173,7 @@ void CloudTest::missingFolderWarnsAndChooserCancelEmptiesIt()
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{1}); // list closed without a download
+    QCOMPARE(ender.codes, QList<int> { 1 }); // list closed without a download
     QCOMPARE(readAll(HandOffFile::path()), QByteArray("engineer\r\n\r\n\r\n"));
     QVERIFY(entries(folder).isEmpty());
 }
@@ -191,27 +190,26 @@ void CloudTest::cancelRemovesOnlyThisRunsPartialFiles()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {0, 2, 3}); // ok_one, slow_one, slow_two
+        tickRows(dlg, { 0, 2, 3 }); // ok_one, slow_one, slow_two
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/ok_one.rvd"), kListTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > 0
-                                 && QFileInfo(folder + "/slow_two.rvd.part").size() > 0,
-                             kDownloadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo(folder + "/slow_one.rvd.part").size() > 0 && QFileInfo(folder + "/slow_two.rvd.part").size() > 0,
+        kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
     QCOMPARE(window->rowCount(), 2);
     QVERIFY(ender.codes.isEmpty());
     // The rows show how far their transfers have come.
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(window, "slow_one.rvd")->progressValue() > 0,
-                             kDownloadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(window, "slow_one.rvd")->progressValue() > 0, kDownloadTimeoutMs);
     QVERIFY(rowOf(window, "slow_one.rvd")->progressValue() < 100);
 
     child<QPushButton>(window, "BtnCancel")->click();
-    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(ender.codes, QList<int> { 1 });
     QVERIFY(!window->isVisible());
-    QCOMPARE(entries(folder), QStringList({"keep.txt", "ok_one.rvd"}));
+    QCOMPARE(entries(folder), QStringList({ "keep.txt", "ok_one.rvd" }));
 }
 
 void CloudTest::failingTruncatedAndUnsizedDownloads()
@@ -223,13 +221,12 @@ void CloudTest::failingTruncatedAndUnsizedDownloads()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {4, 5, 6, 7}); // failonce, truncated, missing, nolength
+        tickRows(dlg, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
 
-    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2,
-                             kListTimeoutMs + kDownloadTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2, kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
     DownloadWidget *truncated = rowOf(window, "truncated_one.rvd");
     DownloadWidget *missing = rowOf(window, "missing_one.rvd");
@@ -238,12 +235,11 @@ void CloudTest::failingTruncatedAndUnsizedDownloads()
 
     // A failed row never lets the client report success.
     QVERIFY(ender.codes.isEmpty());
-    QCOMPARE(entries(folder), QStringList({"failonce_one.rvd", "nolength_one.rvd"}));
+    QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
     QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
     QCOMPARE(readAll(folder + "/nolength_one.rvd"), servedBytes("nolength_one.rvd"));
 
     child<QPushButton>(window, "BtnCancel")->click();
-    QCOMPARE(ender.codes, QList<int>{1});
-    QCOMPARE(entries(folder), QStringList({"failonce_one.rvd", "nolength_one.rvd"}));
+    QCOMPARE(ender.codes, QList<int> { 1 });
+    QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
 }
-

@@ -22,9 +22,8 @@ void writeRaw(const QByteArray &bytes)
 
 bool ownerOnly()
 {
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     return !(QFile::permissions(HandOffFile::path()) & others);
 }
 } // namespace
@@ -50,8 +49,8 @@ void CloudTest::handOffLoginAndDownloadRewrites()
     QVERIFY(ownerOnly());
 
     // The folder text is written as typed; the next login attempt trims it.
-    HandOffFile::rewriteOnDownloadStart(QStringLiteral(" /tmp/dl "),
-                                        {QStringLiteral("a.rvd"), QStringLiteral("b c.rvd")});
+    HandOffFile::rewriteOnDownloadStart(
+        QStringLiteral(" /tmp/dl "), { QStringLiteral("a.rvd"), QStringLiteral("b c.rvd") });
     QCOMPARE(contents(), QByteArray("engineer\r\n\r\n /tmp/dl \r\na.rvd\r\nb c.rvd\r\n"));
     QVERIFY(ownerOnly());
     QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("other")), QStringLiteral("/tmp/dl"));

@@ -19,7 +19,7 @@ void CloudTest::initTestCase()
 
     ClientPlatform::install(&ender, &chooser, &warnings, &keyring);
     // Short pauses keep the retry cases quick; the bound is what matters.
-    DownloadTransfer::setRetryPolicy({2, 100});
+    DownloadTransfer::setRetryPolicy({ 2, 100 });
 }
 
 void CloudTest::init()
@@ -37,4 +37,3 @@ void CloudTest::cleanup()
     delete listWatcher;
     QFile::remove(HandOffFile::path());
 }
-

@@ -47,13 +47,13 @@ void CloudTest::handOffWrittenWithoutDocumentsFolder()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {0});
+        tickRows(dlg, { 0 });
         child<QPushButton>(dlg, "BtnOpen")->click();
         dlg->accept();
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{10});
+    QCOMPARE(ender.codes, QList<int> { 10 });
     QVERIFY(warnings.shown.isEmpty());
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\n").toUtf8());
 }
@@ -77,7 +77,7 @@ void CloudTest::unwritableHandOffIsSaidNotReported()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {0});
+        tickRows(dlg, { 0 });
         child<QPushButton>(dlg, "BtnOpen")->click();
         QVERIFY(ender.codes.isEmpty());
         QCOMPARE(warnings.shown.size(), 1);
@@ -86,7 +86,7 @@ void CloudTest::unwritableHandOffIsSaidNotReported()
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(ender.codes, QList<int> { 1 });
 
     QVERIFY(QFile::remove(documentsFolder()));
     QVERIFY(QDir().mkpath(documentsFolder()));
@@ -101,13 +101,13 @@ void CloudTest::failingRowAmongGoodOnesLetsTheUserGoOn()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {0, 1, 6}); // ok_one, ok_two, missing_one
+        tickRows(dlg, { 0, 1, 6 }); // ok_one, ok_two, missing_one
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
-                             kListTimeoutMs + kDownloadTimeoutMs);
+        kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
     QVERIFY(ender.codes.isEmpty());
     QCOMPARE(window->rowCount(), 1);
@@ -122,10 +122,9 @@ void CloudTest::failingRowAmongGoodOnesLetsTheUserGoOn()
     QVERIFY(!child<QScrollArea>(window, "scrollArea")->isAncestorOf(failure));
 
     window->goOnButton()->click();
-    QCOMPARE(ender.codes, QList<int>{10});
-    QCOMPARE(entries(folder), QStringList({"ok_one.rvd", "ok_two.rvd"}));
-    QCOMPARE(readAll(HandOffFile::path()),
-             ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(entries(folder), QStringList({ "ok_one.rvd", "ok_two.rvd" }));
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
 }
 
 // The first answer is an HTTP 500 page; the bar must not show it as done,
@@ -140,7 +139,7 @@ void CloudTest::retriedRowProgressStartsAgain()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {4}); // failonce_one
+        tickRows(dlg, { 4 }); // failonce_one
         child<QPushButton>(dlg, "BtnOpen")->click();
         DownloadWidget *row = rowOf(downloadWindow(), "failonce_one.rvd");
         QVERIFY(row);
@@ -149,7 +148,7 @@ void CloudTest::retriedRowProgressStartsAgain()
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
-    QCOMPARE(ender.codes, QList<int>{10});
+    QCOMPARE(ender.codes, QList<int> { 10 });
     QVERIFY(values);
     QList<int> seen;
     for (const QList<QVariant> &call : qAsConst(*values))
@@ -172,17 +171,17 @@ void CloudTest::truncatedRecordingWithoutLengthFails()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, {8, 9}); // rvdshort_one, rvdwhole_one
+        tickRows(dlg, { 8, 9 }); // rvdshort_one, rvdwhole_one
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
-                             kListTimeoutMs + kDownloadTimeoutMs);
+        kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
     QVERIFY(rowOf(window, "rvdshort_one.rvd")->hasFailed());
-    QCOMPARE(entries(folder), QStringList({"rvdwhole_one.rvd"}));
+    QCOMPARE(entries(folder), QStringList({ "rvdwhole_one.rvd" }));
     QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), qint64(974 + 4000));
     child<QPushButton>(window, "BtnCancel")->click();
-    QCOMPARE(ender.codes, QList<int>{1});
+    QCOMPARE(ender.codes, QList<int> { 1 });
 }

@@ -24,15 +24,14 @@
 
 namespace testrunner {
 
-inline void isolateHome(const QString& root)
+inline void isolateHome(const QString &root)
 {
     const QByteArray base = QFile::encodeName(root);
     QDir(root).mkpath(QStringLiteral("config"));
     QDir(root).mkpath(QStringLiteral("data"));
     QDir(root).mkpath(QStringLiteral("cache"));
     QDir(root).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", base);
     qputenv("XDG_CONFIG_HOME", base + "/config");
     qputenv("XDG_DATA_HOME", base + "/data");
@@ -41,7 +40,7 @@ inline void isolateHome(const QString& root)
 }
 
 template <typename Test>
-int runOne(int argc, char** argv)
+int runOne(int argc, char **argv)
 {
     std::unique_ptr<Test> test(new Test);
     return QTest::qExec(test.get(), argc, argv) == 0 ? 0 : 1;
@@ -51,7 +50,7 @@ int runOne(int argc, char** argv)
 
 // App is QCoreApplication, QGuiApplication or QApplication.
 template <typename App, typename... Tests>
-int runTestClasses(int argc, char** argv)
+int runTestClasses(int argc, char **argv)
 {
     QTemporaryDir home;
     if (home.isValid())

@@ -93,7 +93,8 @@ void TestVastrel16chFinder::groupingByPageHeads_data()
     QTest::newRow("200 units announced") << QStringList { "A:200:3" } << QStringList { "F#1" };
     QTest::newRow("no units announced") << QStringList { "A:0:0" } << QStringList { "F#1" };
     QTest::newRow("index beyond the set opened") << QStringList { "A:2:0", "A:4:3" } << QStringList { "G#1", "F|||#2" };
-    QTest::newRow("model texts differ in case") << QStringList { "a:2:0", "A:2:1" } << QStringList { "F|||#2", "|G||#2" };
+    QTest::newRow("model texts differ in case")
+        << QStringList { "a:2:0", "A:2:1" } << QStringList { "F|||#2", "|G||#2" };
 }
 
 void TestVastrel16chFinder::groupingByPageHeads()

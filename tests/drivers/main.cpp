@@ -14,6 +14,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
-        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns, TestVastrel16ch,
-        TestVastrel16chFinder>(argc, argv);
+        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns, TestVastrel16ch, TestVastrel16chFinder>(
+        argc, argv);
 }

@@ -30,7 +30,7 @@ QApplication &application()
     // The source owns two dialogs, so a widget application must exist.
     static int argc = 1;
     static char name[] = "fuzz_file_source";
-    static char *argv[] = {name, nullptr};
+    static char *argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
@@ -42,11 +42,11 @@ QVector<SensorRecord *> *sensorTable()
     // Held by value, so nothing of the table is left on the heap at exit.
     static SensorRecord sensor = [] {
         SensorRecord record;
-        record.sensitivities = {1.0};
-        record.units = QStringList{QStringLiteral("cm/s")};
+        record.sensitivities = { 1.0 };
+        record.units = QStringList { QStringLiteral("cm/s") };
         return record;
     }();
-    static QVector<SensorRecord *> table{&sensor};
+    static QVector<SensorRecord *> table { &sensor };
     return &table;
 }
 
@@ -55,14 +55,14 @@ QString scratchPath(const char *suffix)
     return QDir::tempPath() + QStringLiteral("/fuzz_file_source_%1.%2").arg(::getpid()).arg(QLatin1String(suffix));
 }
 
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1 || size > (1u << 20))
         return 0;
     application();
-    static const char *const suffixes[] = {"b2s", "wav", "rvd"};
+    static const char *const suffixes[] = { "b2s", "wav", "rvd" };
     const bool chosen = data[0] < 3;
     const QString path = scratchPath(suffixes[chosen ? data[0] : 2]);
     {

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PageCountLimits limits;
     limits.maxUnits = 4;
     limits.maxChannels = 16;
-    const PageCounts counts = pageCounts(info, PageCounts{4, 4, 1, 0}, limits);
+    const PageCounts counts = pageCounts(info, PageCounts { 4, 4, 1, 0 }, limits);
     if (counts.units < 1 || counts.units > 4 || counts.unitIndex < 0 || counts.unitIndex >= counts.units
         || counts.channels < 1 || counts.channels > 16)
         std::abort();
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TDeviceChannel channel;
     channel.ranges.append(new TDeviceRange);
     ConfigPage stored(page);
-    stored.rebuildBody(record, info, QVector<TDeviceChannel *>{&channel});
+    stored.rebuildBody(record, info, QVector<TDeviceChannel *> { &channel });
     if (ConfigPage::pageToWrite(info, stored).size() != ConfigPage::kBytes)
         std::abort();
     return 0;

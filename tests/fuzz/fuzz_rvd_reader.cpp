@@ -19,7 +19,7 @@ QString scratchPath()
     static const QString path = QDir::tempPath() + QStringLiteral("/fuzz_rvd_%1.rvd").arg(::getpid());
     return path;
 }
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -67,18 +67,18 @@ int main(int argc, char **argv)
         bool body;
     };
     const Seed seeds[] = {
-        {"page-four-channels", information(4, 4, 1, 0), true},
-        {"page-two-channels", information(4, 2, 1, 0), true},
-        {"page-information-only", information(4, 4, 1, 0), false},
-        {"page-unit-of-a-set", information(4, 12, 3, 2), true},
+        { "page-four-channels", information(4, 4, 1, 0), true },
+        { "page-two-channels", information(4, 2, 1, 0), true },
+        { "page-information-only", information(4, 4, 1, 0), false },
+        { "page-unit-of-a-set", information(4, 12, 3, 2), true },
     };
     bool ok = true;
     for (const Seed &seed : seeds) {
         ConfigPage stored;
         if (seed.body)
             stored.rebuildBody(record, seed.info, channels);
-        ok = writeSeed(folder + QLatin1Char('/') + QLatin1String(seed.name),
-                       ConfigPage::pageToWrite(seed.info, stored)) && ok;
+        ok = writeSeed(folder + QLatin1Char('/') + QLatin1String(seed.name), ConfigPage::pageToWrite(seed.info, stored))
+            && ok;
     }
     return ok ? 0 : 1;
 }

@@ -31,14 +31,14 @@ bool writeRecordingSeeds(const QString &folder)
 {
     B2sBytes twoChannels;
     for (int i = 0; i < 64; ++i)
-        twoChannels.frames.append({i * 1000 - 20000, 5000 - i * 300});
+        twoChannels.frames.append({ i * 1000 - 20000, 5000 - i * 300 });
     B2sBytes oneChannel = twoChannels;
     oneChannel.secondChannel = 0;
 
     WavBytes wav;
     wav.channels = 4;
     for (int i = 0; i < 32; ++i)
-        wav.blocks.append({i, -i, 2 * i, 100 - i, 7, -7, i * i, 0});
+        wav.blocks.append({ i, -i, 2 * i, 100 - i, 7, -7, i * i, 0 });
 
     bool ok = writeKind(folder + "/seed_b2s_2ch.bin", 0, twoChannels.build());
     ok &= writeKind(folder + "/seed_b2s_1ch.bin", 0, oneChannel.build());
@@ -54,15 +54,15 @@ bool writeSensorSeeds(const QString &folder)
 
     SensorRecord geophone;
     geophone.name = QStringLiteral("TP3V-4.5");
-    geophone.sensitivities = {0.28, 28.0, 2.8};
-    geophone.units = QStringList{QStringLiteral("V/(cm/s)"), QStringLiteral("mV/(mm/s)"), QStringLiteral("V/(m/s)")};
+    geophone.sensitivities = { 0.28, 28.0, 2.8 };
+    geophone.units = QStringList { QStringLiteral("V/(cm/s)"), QStringLiteral("mV/(mm/s)"), QStringLiteral("V/(m/s)") };
     geophone.currentIndex = 1;
     SensorRecord microphone;
     microphone.name = QStringLiteral("声压传感器");
-    microphone.sensitivities = {0.05};
-    microphone.units = QStringList{QStringLiteral("Pa")};
+    microphone.sensitivities = { 0.05 };
+    microphone.units = QStringList { QStringLiteral("Pa") };
     microphone.direction = 1;
-    const QVector<SensorRecord *> table{defaults.first(), &geophone, &microphone};
+    const QVector<SensorRecord *> table { defaults.first(), &geophone, &microphone };
     ok &= gSensorEditWidget::saveSensors(folder + "/three.dim", &table) == 0;
     qDeleteAll(defaults);
     return ok;
@@ -70,11 +70,11 @@ bool writeSensorSeeds(const QString &folder)
 
 bool writeForecastSeeds(const QString &folder)
 {
-    const QVector<SadovskySample> samples{
-        {120.0, 80.0, 2.31}, {150.0, 100.0, 1.92}, {200.0, 150.0, 1.2}, {90.0, 60.0, 3.05}, {300.0, 250.0, 0.612}};
+    const QVector<SadovskySample> samples { { 120.0, 80.0, 2.31 }, { 150.0, 100.0, 1.92 }, { 200.0, 150.0, 1.2 },
+        { 90.0, 60.0, 3.05 }, { 300.0, 250.0, 0.612 } };
     bool ok = SadovskyTableFile::save(folder + "/samples.txt", samples);
     ok &= SadovskyTableFile::save(folder + "/header_only.txt", {});
-    ok &= SadovskyTableFile::save(folder + "/tiny_values.txt", {{1e-3, 2.5e4, 1.5e-7}});
+    ok &= SadovskyTableFile::save(folder + "/tiny_values.txt", { { 1e-3, 2.5e4, 1.5e-7 } });
     return ok;
 }
 
@@ -89,10 +89,10 @@ bool writeHandOffSeeds(const QString &folder)
     const QString handOff = HandOffFile::path();
     HandOffFile::rewriteOnLogin(QStringLiteral("surveyor"));
     bool ok = QFile::copy(handOff, folder + "/after_login.txt");
-    HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/blasts/2023"),
-                                        {QStringLiteral("alpha.rvd"), QStringLiteral("gamma #1.rvd")});
+    HandOffFile::rewriteOnDownloadStart(
+        QStringLiteral("/data/blasts/2023"), { QStringLiteral("alpha.rvd"), QStringLiteral("gamma #1.rvd") });
     ok &= QFile::copy(handOff, folder + "/after_download.txt");
-    HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/空 folder"), {QStringLiteral("爆破.rvd")});
+    HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/空 folder"), { QStringLiteral("爆破.rvd") });
     ok &= QFile::copy(handOff, folder + "/unicode.txt");
     return ok;
 }
@@ -105,7 +105,7 @@ QString subFolder(const QString &folder, const char *name)
     QDir().mkpath(path);
     return path;
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -65,17 +65,17 @@ void ChannelConfigDialogTest::writeDimReportsOutcome()
     QFETCH(bool, withSource);
     QFETCH(int, result);
     QFETCH(QString, message);
-    QVector<SensorRecord *> sensors{new SensorRecord{"s", {1.0}, {"V"}, 0, 0}};
+    QVector<SensorRecord *> sensors { new SensorRecord { "s", { 1.0 }, { "V" }, 0, 0 } };
     FakeSource source(&sensors);
     source.writeDimResult = result;
     source.setClockResult = result;
     DeviceChannelConfigDialog dialog(withSource ? &source : nullptr, &sensors);
     source.setting(0)->on = 0;
-    QCOMPARE(press(dialog, dialog.form()->writeDim), QStringList{message});
+    QCOMPARE(press(dialog, dialog.form()->writeDim), QStringList { message });
     QCOMPARE(source.writeDimCalls, withSource ? 1 : 0);
-    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList{message});
+    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList { message });
     QCOMPARE(source.setClockCalls, withSource ? 1 : 0);
-    QCOMPARE(source.setting(0)->on, 0);   // the table's records stay as they were
+    QCOMPARE(source.setting(0)->on, 0); // the table's records stay as they were
     if (!withSource)
         QCOMPARE(dialog.form()->channelTableView->model()->rowCount(), 0);
     qDeleteAll(sensors);
@@ -84,13 +84,13 @@ void ChannelConfigDialogTest::writeDimReportsOutcome()
 void ChannelConfigDialogTest::timeSyncSendsInjectedClock_data()
 {
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<QVector<int>>("fields");   // year, month, day, day of week, hour, minute, second
+    QTest::addColumn<QVector<int>>("fields"); // year, month, day, day of week, hour, minute, second
     QTest::newRow("Saturday") << QDateTime(QDate(2024, 3, 2), QTime(9, 5, 3))
-                              << QVector<int>{2024, 3, 2, 6, 9, 5, 3};
+                              << QVector<int> { 2024, 3, 2, 6, 9, 5, 3 };
     QTest::newRow("Sunday") << QDateTime(QDate(2024, 3, 3), QTime(23, 59, 59))
-                            << QVector<int>{2024, 3, 3, 7, 23, 59, 59};
+                            << QVector<int> { 2024, 3, 3, 7, 23, 59, 59 };
     QTest::newRow("Monday") << QDateTime(QDate(2026, 12, 14), QTime(0, 0, 0))
-                            << QVector<int>{2026, 12, 14, 1, 0, 0, 0};
+                            << QVector<int> { 2026, 12, 14, 1, 0, 0, 0 };
 }
 
 void ChannelConfigDialogTest::timeSyncSendsInjectedClock()
@@ -101,9 +101,9 @@ void ChannelConfigDialogTest::timeSyncSendsInjectedClock()
     FakeSource source(&sensors);
     DeviceChannelConfigDialog dialog(&source, &sensors);
     dialog.setClockSource([now] { return now; });
-    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList{"Done!"});
+    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList { "Done!" });
     const TDeviceClock &c = source.lastClock;
-    QCOMPARE((QVector<int>{c.year, c.month, c.day, c.dayOfWeek, c.hour, c.minute, c.second}), fields);
+    QCOMPARE((QVector<int> { c.year, c.month, c.day, c.dayOfWeek, c.hour, c.minute, c.second }), fields);
 }
 
 void ChannelConfigDialogTest::fileSourceSaysItCannot()
@@ -113,8 +113,8 @@ void ChannelConfigDialogTest::fileSourceSaysItCannot()
     QVector<SensorRecord *> sensors;
     FileBase file(dir.filePath("missing.rvd"), &sensors);
     DeviceChannelConfigDialog dialog(&file, &sensors);
-    QCOMPARE(press(dialog, dialog.form()->writeDim), QStringList{"This source does not support it!"});
-    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList{"This source does not support it!"});
+    QCOMPARE(press(dialog, dialog.form()->writeDim), QStringList { "This source does not support it!" });
+    QCOMPARE(press(dialog, dialog.form()->pushButton), QStringList { "This source does not support it!" });
     TDeviceAbstract plain(QStringLiteral("x"));
     QCOMPARE(plain.writeDim(), int(TDeviceAbstract::kNotSupported));
 }

@@ -27,9 +27,9 @@ struct Table
 
     Table()
     {
-        sensors = {new SensorRecord{"sensor0", {1.0, 0.001}, {"V", "mV"}, 0, 0},
-                   new SensorRecord{"geo", {0.28}, {"cm/s"}, 0, 0},
-                   new SensorRecord{"geo", {4.0}, {"mm/s"}, 1, 0}};
+        sensors = { new SensorRecord { "sensor0", { 1.0, 0.001 }, { "V", "mV" }, 0, 0 },
+            new SensorRecord { "geo", { 0.28 }, { "cm/s" }, 0, 0 },
+            new SensorRecord { "geo", { 4.0 }, { "mm/s" }, 1, 0 } };
         source = std::make_unique<FakeSource>(&sensors);
         view = std::make_unique<gChannelTableView>();
         model = view->attach(source.get(), &sensors, &delegates);
@@ -81,13 +81,9 @@ struct Table
 
 } // namespace
 
-void ChannelTableTest::init()
-{
-}
+void ChannelTableTest::init() { }
 
-void ChannelTableTest::cleanup()
-{
-}
+void ChannelTableTest::cleanup() { }
 
 void ChannelTableTest::rowsHeadersAndAllChannelsRow()
 {
@@ -97,11 +93,11 @@ void ChannelTableTest::rowsHeadersAndAllChannelsRow()
     QStringList rows;
     for (int r = 0; r < 5; ++r)
         rows << t.model->headerData(r, Qt::Vertical).toString();
-    QCOMPARE(rows, (QStringList{QString::fromUtf8("批量设置"), "CH1", "CH2", "CH3", "CH4"}));
+    QCOMPARE(rows, (QStringList { QString::fromUtf8("批量设置"), "CH1", "CH2", "CH3", "CH4" }));
     QStringList columns;
     for (int c = 0; c < 7; ++c)
         columns << t.model->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(columns, (QStringList{"On/Off", "Trigger", "Input", "Range", "Sensor", "Coefficient", ""}));
+    QCOMPARE(columns, (QStringList { "On/Off", "Trigger", "Input", "Range", "Sensor", "Coefficient", "" }));
     for (int c = 0; c < 6; ++c)
         QCOMPARE(t.text(0, c), QStringLiteral("--"));
     QCOMPARE(t.text(1, OnOff), QStringLiteral("On"));
@@ -123,9 +119,9 @@ void ChannelTableTest::allChannelsOffRespectsChoices()
     t.choose(0, OnOff, "Off");
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(t.source->setting(i)->on, 0);
-        QCOMPARE(t.source->setting(i)->trigger, 0);   // the trigger choice beside the 0
+        QCOMPARE(t.source->setting(i)->trigger, 0); // the trigger choice beside the 0
     }
-    QCOMPARE(t.source->setting(3)->on, 1);            // channel 4 offers only "On"
+    QCOMPARE(t.source->setting(3)->on, 1); // channel 4 offers only "On"
     QCOMPARE(t.source->setting(3)->trigger, 1);
     QCOMPARE(t.text(1, OnOff), QStringLiteral("Off"));
     QCOMPARE(t.text(1, Trigger), QStringLiteral("Off"));
@@ -149,12 +145,12 @@ void ChannelTableTest::channelRowOffKeepsTrigger()
 void ChannelTableTest::editReachesSelectedCellsOfItsColumn()
 {
     Table t;
-    for (int row : {1, 2, 3})
+    for (int row : { 1, 2, 3 })
         t.select(row, Range);
     t.select(4, Sensor);
     t.choose(2, Range, "-1V ~ +1V");
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(t.source->setting(i)->range, t.source->channel(i)->ranges.at(1));   // the channel's own range
+        QCOMPARE(t.source->setting(i)->range, t.source->channel(i)->ranges.at(1)); // the channel's own range
         QCOMPARE(t.text(i + 1, Range), QStringLiteral("-1V ~ +1V"));
     }
     QCOMPARE(t.source->setting(3)->range->text, QStringLiteral("-10V ~ +10V"));
@@ -176,7 +172,7 @@ void ChannelTableTest::rangeNotOfferedLeavesChannel()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t.source->setting(i)->range->text, QStringLiteral("-1V ~ +1V"));
     QCOMPARE(t.source->setting(3)->range->text, QStringLiteral("-10V ~ +10V"));
-    t.choose(0, Input, "ICP");   // only channel 1 offers ICP
+    t.choose(0, Input, "ICP"); // only channel 1 offers ICP
     QCOMPARE(t.source->setting(0)->inputTypeCode, 3);
     QCOMPARE(t.source->setting(0)->inputTypeName, QStringLiteral("ICP"));
     QCOMPARE(t.source->setting(1)->inputTypeCode, 1);
@@ -185,12 +181,12 @@ void ChannelTableTest::rangeNotOfferedLeavesChannel()
 void ChannelTableTest::sensorOfferedFromTableLastOfEqualNames()
 {
     Table t;
-    QCOMPARE(t.editorItems(1, Sensor), (QStringList{"sensor0", "geo", "geo"}));
+    QCOMPARE(t.editorItems(1, Sensor), (QStringList { "sensor0", "geo", "geo" }));
     t.choose(0, Sensor, "geo");
     for (int i = 0; i < 4; ++i)
         QCOMPARE(t.source->setting(i)->sensor, t.sensors.at(2));
     QCOMPARE(t.text(1, Coefficient), QStringLiteral("4.000000000mm/s/V"));
-    t.sensors[2]->currentIndex = 5;   // a dimension the sensor does not have
+    t.sensors[2]->currentIndex = 5; // a dimension the sensor does not have
     QCOMPARE(t.text(1, Coefficient), QStringLiteral("--"));
 }
 
@@ -198,14 +194,14 @@ void ChannelTableTest::editorsOfferChannelChoices()
 {
     Table t;
     QString current;
-    QCOMPARE(t.editorItems(1, Input, &current), (QStringList{"DC", "ICP", "Fixed", "AC", "Bridge"}));
+    QCOMPARE(t.editorItems(1, Input, &current), (QStringList { "DC", "ICP", "Fixed", "AC", "Bridge" }));
     QCOMPARE(current, QStringLiteral("DC"));
     t.source->setting(0)->inputTypeCode = 3;
-    QCOMPARE(t.text(1, Input), QStringLiteral("ICP"));   // by code, whatever the channel's order
-    QCOMPARE(t.editorItems(4, OnOff), QStringList{"On"});
-    QCOMPARE(t.editorItems(4, Range), QStringList{"-10V ~ +10V"});
-    QCOMPARE(t.editorItems(0, Range, &current), (QStringList{"-10V ~ +10V", "-1V ~ +1V", "-0.1V ~ +0.1V"}));
-    QCOMPARE(current, QStringLiteral("-10V ~ +10V"));   // "--" matches nothing: the first
+    QCOMPARE(t.text(1, Input), QStringLiteral("ICP")); // by code, whatever the channel's order
+    QCOMPARE(t.editorItems(4, OnOff), QStringList { "On" });
+    QCOMPARE(t.editorItems(4, Range), QStringList { "-10V ~ +10V" });
+    QCOMPARE(t.editorItems(0, Range, &current), (QStringList { "-10V ~ +10V", "-1V ~ +1V", "-0.1V ~ +0.1V" }));
+    QCOMPARE(current, QStringLiteral("-10V ~ +10V")); // "--" matches nothing: the first
     t.editorItems(0, OnOff, &current);
     QCOMPARE(current, QStringLiteral("On"));
 }

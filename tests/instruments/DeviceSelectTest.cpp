@@ -20,7 +20,7 @@ struct Devices
     QVector<TDeviceAbstract *> chosen;
     Devices()
     {
-        for (const char *name : {"A", "B", "C"}) {
+        for (const char *name : { "A", "B", "C" }) {
             auto *d = new FakeSource(&sensors);
             d->setName(QString::fromLatin1(name));
             all.append(d);
@@ -59,7 +59,7 @@ void DeviceSelectTest::listingNeedsDevices()
     QCOMPARE(dialog.form()->listWidget->count(), 0);
 
     Devices d;
-    d.chosen = {d.all.at(1)};
+    d.chosen = { d.all.at(1) };
     dialog.setDeviceList(&d.all, &d.chosen);
     QCOMPARE(dialog.form()->listWidget->count(), 3);
     QCOMPARE(dialog.form()->listWidget->item(2)->text(), QStringLiteral("C"));
@@ -75,7 +75,7 @@ void DeviceSelectTest::doubleClickChoosesOne()
     QListWidget *list = dialog.form()->listWidget;
     emit list->itemDoubleClicked(list->item(0));
     emit list->itemDoubleClicked(list->item(2));
-    QCOMPARE(d.chosen, QVector<TDeviceAbstract *>{d.all.at(2)});
+    QCOMPARE(d.chosen, QVector<TDeviceAbstract *> { d.all.at(2) });
     QCOMPARE(background(dialog, 0), QColor(Qt::white));
     QCOMPARE(background(dialog, 2), QColor(128, 195, 66));
     QCOMPARE(dialog.form()->label->text(), QStringLiteral("C  is selected."));
@@ -84,7 +84,7 @@ void DeviceSelectTest::doubleClickChoosesOne()
 void DeviceSelectTest::refreshOnlyAsks()
 {
     Devices d;
-    d.chosen = {d.all.at(0)};
+    d.chosen = { d.all.at(0) };
     DeviceSelectDialog dialog;
     dialog.setDeviceList(&d.all, &d.chosen);
     QSignalSpy asked(&dialog, &DeviceSelectDialog::btnClicked);

@@ -16,7 +16,8 @@ class FakeSource : public TDeviceAbstract
 {
 public:
     explicit FakeSource(QVector<SensorRecord *> *sensors, bool withCounter = false)
-        : TDeviceAbstract(QStringLiteral("/dev/fake")), hasCounter(withCounter)
+        : TDeviceAbstract(QStringLiteral("/dev/fake"))
+        , hasCounter(withCounter)
     {
         setName(QStringLiteral("Fake4"));
         SensorRecord *first = sensors && !sensors->isEmpty() ? sensors->first() : nullptr;
@@ -29,7 +30,11 @@ public:
         setCurrentWorkMode(workModes()->first());
     }
 
-    int writeDim() override { ++writeDimCalls; return writeDimResult; }
+    int writeDim() override
+    {
+        ++writeDimCalls;
+        return writeDimResult;
+    }
     int setClock(TDeviceClock *clock) override
     {
         ++setClockCalls;
@@ -85,11 +90,11 @@ private:
         TDeviceChannel *all = allChannels();
         all->number = 0;
         all->name = QStringLiteral("CH%1").arg(1);
-        all->inputTypeCodes = {0, 1, 2, 3, 4};
-        all->inputTypeNames = QStringList{"Fixed", "DC", "AC", "ICP", "Bridge"};
-        all->ranges = {range("-10V ~ +10V", 10), range("-1V ~ +1V", 1), range("-0.1V ~ +0.1V", 0.1)};
-        all->onOffChoices = {0, 1};
-        all->triggerChoices = {0, 1};
+        all->inputTypeCodes = { 0, 1, 2, 3, 4 };
+        all->inputTypeNames = QStringList { "Fixed", "DC", "AC", "ICP", "Bridge" };
+        all->ranges = { range("-10V ~ +10V", 10), range("-1V ~ +1V", 1), range("-0.1V ~ +0.1V", 0.1) };
+        all->onOffChoices = { 0, 1 };
+        all->triggerChoices = { 0, 1 };
         all->sensor = all->currentSensor = sensor;
     }
 
@@ -99,18 +104,18 @@ private:
         c->number = n;
         c->name = QStringLiteral("CH%1").arg(n);
         if (n == 1) {
-            c->inputTypeCodes = {1, 3, 0, 2, 4};
-            c->inputTypeNames = QStringList{"DC", "ICP", "Fixed", "AC", "Bridge"};
+            c->inputTypeCodes = { 1, 3, 0, 2, 4 };
+            c->inputTypeNames = QStringList { "DC", "ICP", "Fixed", "AC", "Bridge" };
         } else {
-            c->inputTypeCodes = {1, 2};
-            c->inputTypeNames = QStringList{"DC", "AC"};
+            c->inputTypeCodes = { 1, 2 };
+            c->inputTypeNames = QStringList { "DC", "AC" };
         }
-        c->ranges = {range("-10V ~ +10V", 10)};
+        c->ranges = { range("-10V ~ +10V", 10) };
         if (n != 4)
             c->ranges.append(range("-1V ~ +1V", 1));
         // Channel 4 cannot be switched off; its trigger choice beside "On" is "On".
-        c->onOffChoices = n == 4 ? QVector<int>{1} : QVector<int>{0, 1};
-        c->triggerChoices = n == 4 ? QVector<int>{1} : QVector<int>{0, 1};
+        c->onOffChoices = n == 4 ? QVector<int> { 1 } : QVector<int> { 0, 1 };
+        c->triggerChoices = n == 4 ? QVector<int> { 1 } : QVector<int> { 0, 1 };
         c->sensor = c->currentSensor = sensor;
         channels()->append(c);
 
@@ -131,13 +136,13 @@ private:
         auto *m = new TDeviceWorkMode;
         m->id = id;
         m->name = name;
-        for (auto rate : {std::make_pair("1k", 1000.0), std::make_pair("10k", 10000.0)}) {
+        for (auto rate : { std::make_pair("1k", 1000.0), std::make_pair("10k", 10000.0) }) {
             auto *r = new TDeviceRate;
             r->label = QString::fromLatin1(rate.first);
             r->rate = rate.second;
             m->rates.append(r);
         }
-        for (auto len : {std::make_pair("100ms", 100000.0), std::make_pair("1s", 1000000.0)}) {
+        for (auto len : { std::make_pair("100ms", 100000.0), std::make_pair("1s", 1000000.0) }) {
             auto *l = new TDeviceLength;
             l->label = QString::fromLatin1(len.first);
             l->value = len.second;
@@ -148,8 +153,8 @@ private:
             m->preTriggers.append(p);
         }
         m->triggerChoices = new TDeviceTriggerChoices;
-        m->triggerChoices->codes[0] = {0, 1, 2};
-        m->triggerChoices->names[0] = QStringList{"EXT", "Inter", "Inter & EXT"};
+        m->triggerChoices->codes[0] = { 0, 1, 2 };
+        m->triggerChoices->names[0] = QStringList { "EXT", "Inter", "Inter & EXT" };
         m->setting = new TDeviceWorkSetting;
         m->setting->rate = m->rates.first();
         m->setting->length = m->lengths.first();

@@ -70,7 +70,7 @@ void LengthTriggerTest::setLengthShowsTimeAndPoints()
     dialog.setLength(length(1, 2500), 1000);
     QVERIFY(ui->radioDots->isChecked());
     QVERIFY(!ui->radioTime->isChecked());
-    QCOMPARE(ui->timeCount->value(), 2500.0);   // 2500 points at 1 kHz
+    QCOMPARE(ui->timeCount->value(), 2500.0); // 2500 points at 1 kHz
     QCOMPARE(ui->dotsCount->value(), 2500.0);
     QVERIFY(!ui->timeCount->isEnabled());
 }
@@ -81,7 +81,7 @@ void LengthTriggerTest::timeKindDrivesPoints()
     dialog.setLength(length(0, 100000), 10000);
     dialog.form()->timeCount->setValue(1500);
     QCOMPARE(dialog.form()->dotsCount->value(), 15000.0);
-    dialog.form()->dotsCount->setValue(7);   // the passive box never feeds back
+    dialog.form()->dotsCount->setValue(7); // the passive box never feeds back
     QCOMPARE(dialog.form()->timeCount->value(), 1500.0);
     const TDeviceLength l = dialog.length();
     QCOMPARE(l.kind, 0);
@@ -150,7 +150,7 @@ void LengthTriggerTest::switchingKindKeepsValues()
     QCOMPARE(ui->dotsCount->value(), 200.0);
     QVERIFY(ui->dotsCount->isEnabled());
     QVERIFY(!ui->timeCount->isEnabled());
-    ui->dotsCount->setValue(300);   // now the points drive the time
+    ui->dotsCount->setValue(300); // now the points drive the time
     QCOMPARE(ui->timeCount->value(), 300.0);
     ui->radioTime->setChecked(true);
     ui->timeCount->setValue(50);

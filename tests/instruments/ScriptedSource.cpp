@@ -24,8 +24,8 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
     for (int c = 0; c < kChannels; ++c) {
         auto *sensor = new SensorRecord;
         sensor->name = QStringLiteral("S%1").arg(c + 1);
-        sensor->sensitivities = {1.0};
-        sensor->units = QStringList{QStringLiteral("V")};
+        sensor->sensitivities = { 1.0 };
+        sensor->units = QStringList { QStringLiteral("V") };
         sensorList.append(sensor);
         auto *channel = new TDeviceChannel;
         channel->number = c + 1;

@@ -23,7 +23,7 @@ public:
         int writeParamResult = 0;
         int prepareResult = 0;
         int loadResult = 0;
-        int pollsBeforeTrigger = 2;     // dataAvailable answers 0 this often first
+        int pollsBeforeTrigger = 2; // dataAvailable answers 0 this often first
         bool neverTriggers = false;
         Failure failure = Failure::None;
         int failFromByte = 0;
@@ -50,10 +50,10 @@ public:
     int convertData() override;
     int zeroCalibrate() override;
 
-    std::atomic<int> prepareCalls{0};
-    std::atomic<int> convertCalls{0};
-    std::atomic<int> zeroCalCalls{0};
-    std::atomic<int> writeParamCalls{0};
+    std::atomic<int> prepareCalls { 0 };
+    std::atomic<int> convertCalls { 0 };
+    std::atomic<int> zeroCalCalls { 0 };
+    std::atomic<int> writeParamCalls { 0 };
     TDeviceWorkMode *lastParamMode = nullptr;
     TDeviceWorkMode *onceMode = nullptr;
     TDeviceWorkMode *zeroMode = nullptr;
@@ -61,6 +61,6 @@ public:
 private:
     TDeviceWorkMode *addMode(int id, TDeviceWorkSetting *setting, bool owner);
 
-    std::atomic<int> polls{0};
+    std::atomic<int> polls { 0 };
     QVector<SensorRecord *> sensorList;
 };

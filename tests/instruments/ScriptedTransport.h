@@ -18,17 +18,17 @@ public:
         QByteArray cdb;
         ScsiDirection direction;
         int transferLength;
-        QByteArray data;   // data-out block as sent
+        QByteArray data; // data-out block as sent
     };
 
-    QByteArray reply;                         // copied into data-in transfers
-    ScsiResult result;                        // outcome of every command
+    QByteArray reply; // copied into data-in transfers
+    ScsiResult result; // outcome of every command
     QVector<Sent> sent;
 
     ScsiResult execute(const ScsiRequest &request) override
     {
-        Sent s{QByteArray(reinterpret_cast<const char *>(request.cdb), 10), request.direction,
-               request.transferLength, QByteArray()};
+        Sent s { QByteArray(reinterpret_cast<const char *>(request.cdb), 10), request.direction, request.transferLength,
+            QByteArray() };
         if (request.direction == ScsiDirection::Out)
             s.data = QByteArray(reinterpret_cast<const char *>(request.data), request.transferLength);
         else

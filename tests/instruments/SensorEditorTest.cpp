@@ -63,7 +63,7 @@ struct Editor
 
 SensorRecord *sensor(const QString &name, QVector<double> s, QStringList u, int dir)
 {
-    return new SensorRecord{name, s, u, dir, 0};
+    return new SensorRecord { name, s, u, dir, 0 };
 }
 
 } // namespace
@@ -86,12 +86,12 @@ void SensorEditorTest::tableShowsDefaultRow()
     Editor e;
     QCOMPARE(e.page->windowTitle(), QStringLiteral("Sensors config"));
     QCOMPARE(e.model()->rowCount(), 1);
-    const QStringList row{e.cell(0, 0), e.cell(0, 1), e.cell(0, 2), e.cell(0, 3), e.cell(0, 4)};
-    QCOMPARE(row, (QStringList{"sensor0", "V/Unit", "1.000000000V/V", "0.001000000V/mV", "--"}));
+    const QStringList row { e.cell(0, 0), e.cell(0, 1), e.cell(0, 2), e.cell(0, 3), e.cell(0, 4) };
+    QCOMPARE(row, (QStringList { "sensor0", "V/Unit", "1.000000000V/V", "0.001000000V/mV", "--" }));
     QStringList headers;
     for (int c = 0; c < 5; ++c)
         headers << e.model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Name", "Unit Dir", "Dim1", "Dim2", "Dim3"}));
+    QCOMPARE(headers, (QStringList { "Name", "Unit Dir", "Dim1", "Dim2", "Dim3" }));
     QCOMPARE(e.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
     // Dimensions 2 and 3 start switched off.
     QVERIFY(!e.dim(2)->isChecked());
@@ -122,17 +122,17 @@ void SensorEditorTest::newSensorIsStoredAsTyped()
     e.press("saveButton");
     QVERIFY2(e.closer.messages.isEmpty(), qPrintable(e.closer.messages.join('|')));
     QCOMPARE(e.sensors.size(), 2);
-    QCOMPARE(e.sensors[1]->sensitivities, QVector<double>{stored});
+    QCOMPARE(e.sensors[1]->sensitivities, QVector<double> { stored });
     QCOMPARE(e.sensors[1]->direction, direction);
     QCOMPARE(e.model()->rowCount(), 2);
     QCOMPARE(e.cell(1, 2), shown);
     e.choose(1);
-    QCOMPARE(e.scale(1)->text(), QString::number(stored, 'f', 9));   // shown back as typed
+    QCOMPARE(e.scale(1)->text(), QString::number(stored, 'f', 9)); // shown back as typed
     // The file holds the same figures.
     QVector<SensorRecord *> read;
     QCOMPARE(gSensorEditWidget::loadSensors("sensor.dim", &read), 0);
     QCOMPARE(read.size(), 2);
-    QCOMPARE(read[1]->sensitivities, QVector<double>{stored});
+    QCOMPARE(read[1]->sensitivities, QVector<double> { stored });
     qDeleteAll(read);
 }
 
@@ -147,19 +147,19 @@ void SensorEditorTest::existingDirectionOneSensorKeepsTypedFigures()
     e.press("saveButton");
     QCOMPARE(e.sensors.size(), 2);
     QCOMPARE(e.sensors[1], geo);
-    QCOMPARE(geo->sensitivities, QVector<double>{8.0});
+    QCOMPARE(geo->sensitivities, QVector<double> { 8.0 });
     QCOMPARE(e.cell(1, 2), QStringLiteral("8.000000000mm/V"));
 }
 
 void SensorEditorTest::showingAndSavingAgainKeepsValues()
 {
-    for (int dir : {0, 1}) {
-        Editor e({sensor("first", {1.0}, {"V"}, 0), sensor("third", {1.0 / 3, 2.0 / 3}, {"a", "b"}, dir)});
+    for (int dir : { 0, 1 }) {
+        Editor e({ sensor("first", { 1.0 }, { "V" }, 0), sensor("third", { 1.0 / 3, 2.0 / 3 }, { "a", "b" }, dir) });
         e.choose(1);
         QCOMPARE(e.name()->text(), QStringLiteral("third"));
         QVERIFY(e.dim(2)->isChecked());
         e.press("saveButton");
-        QCOMPARE(e.sensors[1]->sensitivities, (QVector<double>{1.0 / 3, 2.0 / 3}));
+        QCOMPARE(e.sensors[1]->sensitivities, (QVector<double> { 1.0 / 3, 2.0 / 3 }));
         QCOMPARE(e.sensors[1]->direction, dir);
     }
 }
@@ -170,12 +170,12 @@ void SensorEditorTest::savingExistingNameChangesRowInPlace()
     SensorRecord *first = e.sensors[0];
     first->currentIndex = 1;
     e.choose(0);
-    e.dim(2)->setChecked(false);   // one dimension left: the index must follow
+    e.dim(2)->setChecked(false); // one dimension left: the index must follow
     e.scale(1)->setText("2");
     e.press("saveButton");
     QCOMPARE(e.sensors.size(), 1);
     QCOMPARE(e.sensors[0], first);
-    QCOMPARE(first->sensitivities, QVector<double>{2.0});
+    QCOMPARE(first->sensitivities, QVector<double> { 2.0 });
     QCOMPARE(first->currentIndex, 0);
     QCOMPARE(e.cell(0, 2), QStringLiteral("2.000000000V/V"));
     QCOMPARE(e.cell(0, 3), QStringLiteral("--"));
@@ -192,22 +192,22 @@ void SensorEditorTest::directionSwitchConvertsScales()
     e.direction()->setCurrentIndex(0);
     QCOMPARE(e.scale(1)->text(), QStringLiteral("1.000000000"));
     e.scale(1)->clear();
-    e.scale(2)->setText("0.5");   // dimension 2 is off: untouched
+    e.scale(2)->setText("0.5"); // dimension 2 is off: untouched
     e.direction()->setCurrentIndex(1);
     QVERIFY(e.scale(1)->text().isEmpty());
     QCOMPARE(e.scale(2)->text(), QStringLiteral("0.5"));
-    QCOMPARE(e.sensors[0]->direction, 0);   // the sensor itself is not changed
+    QCOMPARE(e.sensors[0]->direction, 0); // the sensor itself is not changed
 }
 
 void SensorEditorTest::inputCheckRefuses_data()
 {
-    QTest::addColumn<QStringList>("fields");   // name, unit1..3, scale1..3
+    QTest::addColumn<QStringList>("fields"); // name, unit1..3, scale1..3
     QTest::addColumn<bool>("dim2");
     QTest::addColumn<bool>("dim3");
     QTest::addColumn<QString>("message");
     const QString empty = "Input can not be empty!";
     const QString zero = "Parameters can not be zero!";
-    const QStringList good{"new", "u1", "u2", "u3", "1", "1", "1"};
+    const QStringList good { "new", "u1", "u2", "u3", "1", "1", "1" };
     auto with = [&](int i, const QString &text) {
         QStringList f = good;
         f[i] = text;
@@ -242,8 +242,8 @@ void SensorEditorTest::inputCheckRefuses()
         QCOMPARE(e.sensors.size(), 2);
         QCOMPARE(e.sensors[1]->sensitivities.size(), dim2 ? (dim3 ? 3 : 2) : 1);
     } else {
-        QCOMPARE(e.closer.messages, QStringList{message});
-        QCOMPARE(e.closer.titles, QStringList{"Notice"});
+        QCOMPARE(e.closer.messages, QStringList { message });
+        QCOMPARE(e.closer.titles, QStringList { "Notice" });
         QCOMPARE(e.sensors.size(), 1);
         QVERIFY(!QFile::exists("sensor.dim"));
     }
@@ -252,15 +252,15 @@ void SensorEditorTest::inputCheckRefuses()
 void SensorEditorTest::deleteRemovesEveryNamedSensor()
 {
     // Two neighbours of one name, as a hand-made file may hold: both go.
-    Editor e({sensor("a", {1}, {"V"}, 0), sensor("x", {2}, {"V"}, 0), sensor("x", {3}, {"V"}, 0),
-              sensor("b", {4}, {"V"}, 0)});
-    e.choose(0);            // the selected row is not what is deleted
+    Editor e({ sensor("a", { 1 }, { "V" }, 0), sensor("x", { 2 }, { "V" }, 0), sensor("x", { 3 }, { "V" }, 0),
+        sensor("b", { 4 }, { "V" }, 0) });
+    e.choose(0); // the selected row is not what is deleted
     e.name()->setText("x");
     e.press("deleteButton");
     QStringList names;
     for (SensorRecord *s : e.sensors)
         names << s->name;
-    QCOMPARE(names, (QStringList{"a", "b"}));
+    QCOMPARE(names, (QStringList { "a", "b" }));
     QCOMPARE(e.model()->rowCount(), 2);
     QCOMPARE(e.page->currentSensor()->name, QStringLiteral("b"));
     QCOMPARE(e.name()->text(), QStringLiteral("b"));
@@ -278,13 +278,13 @@ void SensorEditorTest::deleteKeepsLastSensor()
     QCOMPARE(single.sensors.size(), 1);
     QVERIFY(!QFile::exists("sensor.dim"));
 
-    Editor same({sensor("x", {1}, {"V"}, 0), sensor("x", {2}, {"V"}, 0)});
+    Editor same({ sensor("x", { 1 }, { "V" }, 0), sensor("x", { 2 }, { "V" }, 0) });
     same.name()->setText("x");
     same.press("deleteButton");
-    QCOMPARE(same.sensors.size(), 1);   // never an empty table
+    QCOMPARE(same.sensors.size(), 1); // never an empty table
     QCOMPARE(same.model()->rowCount(), 1);
 
-    Editor none({sensor("a", {1}, {"V"}, 0), sensor("b", {2}, {"V"}, 0)});
+    Editor none({ sensor("a", { 1 }, { "V" }, 0), sensor("b", { 2 }, { "V" }, 0) });
     none.name()->setText("zz");
     none.press("deleteButton");
     QCOMPARE(none.sensors.size(), 2);
@@ -302,7 +302,7 @@ void SensorEditorTest::failedWriteIsReported()
     e.press("saveButton");
     QCOMPARE(e.closer.messages.size(), 1);
     QVERIFY(e.closer.messages.first().contains("sensor.dim"));
-    QCOMPARE(e.sensors.size(), 2);   // the change holds in memory
+    QCOMPARE(e.sensors.size(), 2); // the change holds in memory
     QVERIFY(foreign.open(QIODevice::ReadOnly));
     QCOMPARE(foreign.readAll(), QByteArray("someone else's file"));
 }

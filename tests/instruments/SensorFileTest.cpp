@@ -64,17 +64,19 @@ void SensorFileTest::init()
 void SensorFileTest::defaultTableIsWrittenByteForByte()
 {
     SensorList list;
-    QCOMPARE(gSensorEditWidget::loadSensors(path("sensor.dim"), &list.items), -1);   // no file yet
+    QCOMPARE(gSensorEditWidget::loadSensors(path("sensor.dim"), &list.items), -1); // no file yet
     QCOMPARE(gSensorEditWidget::defaultSensors(&list.items), 0);
     QCOMPARE(gSensorEditWidget::saveSensors(path("sensor.dim"), &list.items), 0);
-    const QByteArray expected = QByteArray::fromHex(
-        "0000000454d0b5e6"                       // kind number
-        "00000001"                               // one sensor
-        "0000000e00730065006e0073006f00720030"   // "sensor0"
-        "00000002"                               // two dimensions
-        "3ff0000000000000" "000000020056"        // 1.0, "V"
-        "3f50624dd2f1a9fc" "00000004006d0056"    // 0.001, "mV"
-        "00000000" "00000000");                  // direction 0, index 0
+    const QByteArray expected = QByteArray::fromHex("0000000454d0b5e6" // kind number
+                                                    "00000001" // one sensor
+                                                    "0000000e00730065006e0073006f00720030" // "sensor0"
+                                                    "00000002" // two dimensions
+                                                    "3ff0000000000000"
+                                                    "000000020056" // 1.0, "V"
+                                                    "3f50624dd2f1a9fc"
+                                                    "00000004006d0056" // 0.001, "mV"
+                                                    "00000000"
+                                                    "00000000"); // direction 0, index 0
     QCOMPARE(expected.size(), 72);
     QCOMPARE(readAll(path("sensor.dim")), expected);
     QCOMPARE(gSensorEditWidget::defaultSensors(nullptr), -1);
@@ -83,9 +85,9 @@ void SensorFileTest::defaultTableIsWrittenByteForByte()
 void SensorFileTest::savedTableReadsBack()
 {
     SensorList written;
-    auto *a = new SensorRecord{QStringLiteral("geo1"), {0.28, 0.028, 2.8}, {"cm/s", "mm/s", "m/s"}, 1, 2};
-    auto *b = new SensorRecord{QString(), {}, {}, 0, 0};   // a null name and no dimension
-    written.items = {a, b};
+    auto *a = new SensorRecord { QStringLiteral("geo1"), { 0.28, 0.028, 2.8 }, { "cm/s", "mm/s", "m/s" }, 1, 2 };
+    auto *b = new SensorRecord { QString(), {}, {}, 0, 0 }; // a null name and no dimension
+    written.items = { a, b };
     QCOMPARE(gSensorEditWidget::saveSensors(path("t.dim"), &written.items), 0);
     SensorList read;
     QCOMPARE(gSensorEditWidget::loadSensors(path("t.dim"), &read.items), 0);
@@ -103,8 +105,8 @@ void SensorFileTest::damagedFilesLoadWithoutHarm_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("sensors");       // records appended
-    QTest::addColumn<int>("currentIndex");  // of the first record, when one is read
+    QTest::addColumn<int>("sensors"); // records appended
+    QTest::addColumn<int>("currentIndex"); // of the first record, when one is read
 
     auto oneSensor = [](qint32 dims, qint32 index) {
         return [dims, index](QDataStream &out) {
@@ -122,8 +124,7 @@ void SensorFileTest::damagedFilesLoadWithoutHarm_data()
     QTest::newRow("negative dimension count") << table(1, oneSensor(-1, 0)) << -1 << 0 << 0;
     QTest::newRow("index past the list") << table(1, oneSensor(2, 7)) << 0 << 1 << 0;
     QTest::newRow("negative index") << table(1, oneSensor(1, -3)) << 0 << 1 << 0;
-    QTest::newRow("huge name length") << table(1, [](QDataStream &out) { out << quint32(0x7ffffffe); })
-                                      << -1 << 0 << 0;
+    QTest::newRow("huge name length") << table(1, [](QDataStream &out) { out << quint32(0x7ffffffe); }) << -1 << 0 << 0;
     const QByteArray two = table(2, [&](QDataStream &out) {
         oneSensor(1, 0)(out);
         oneSensor(3, 2)(out);
@@ -148,7 +149,7 @@ void SensorFileTest::damagedFilesLoadWithoutHarm()
         QCOMPARE(list.items.first()->currentIndex, currentIndex);
         QVERIFY(list.items.first()->currentIndex < qMax(1, list.items.first()->sensitivities.size()));
     }
-    QCOMPARE(readAll(path("sensor.dim")), bytes);   // loading never writes
+    QCOMPARE(readAll(path("sensor.dim")), bytes); // loading never writes
 }
 
 void SensorFileTest::loadAppendsAndLeavesListOnFailure()
@@ -157,7 +158,7 @@ void SensorFileTest::loadAppendsAndLeavesListOnFailure()
     gSensorEditWidget::defaultSensors(&list.items);
     QCOMPARE(gSensorEditWidget::saveSensors(path("a.dim"), &list.items), 0);
     QCOMPARE(gSensorEditWidget::loadSensors(path("a.dim"), &list.items), 0);
-    QCOMPARE(list.items.size(), 2);   // appended after what was there
+    QCOMPARE(list.items.size(), 2); // appended after what was there
     writeAll(path("b.dim"), QByteArray("not a sensor table at all"));
     QCOMPARE(gSensorEditWidget::loadSensors(path("b.dim"), &list.items), -1);
     QCOMPARE(list.items.size(), 2);
@@ -173,7 +174,7 @@ void SensorFileTest::saveReplacesShorterTableWhole()
     delete list.items.takeLast();
     delete list.items.takeLast();
     QCOMPARE(gSensorEditWidget::saveSensors(path("s.dim"), &list.items), 0);
-    QCOMPARE(readAll(path("s.dim")).size(), 72);   // no tail of the longer table
+    QCOMPARE(readAll(path("s.dim")).size(), 72); // no tail of the longer table
 }
 
 void SensorFileTest::saveLeavesFileOfAnotherKind()
@@ -202,8 +203,8 @@ void SensorFileTest::saveReportsFailedWrite()
 void SensorFileTest::directionOneFiguresAreUnitsPerVolt()
 {
     // 0.25 V per unit and 4 units per volt are the same sensor.
-    const SensorRecord voltsPerUnit{QStringLiteral("a"), {0.25}, {"mm"}, 0, 0};
-    const SensorRecord unitsPerVolt{QStringLiteral("b"), {4.0}, {"mm"}, 1, 0};
+    const SensorRecord voltsPerUnit { QStringLiteral("a"), { 0.25 }, { "mm" }, 0, 0 };
+    const SensorRecord unitsPerVolt { QStringLiteral("b"), { 4.0 }, { "mm" }, 1, 0 };
     QCOMPARE(SensorFigures::voltsPerUnit(voltsPerUnit, 0), 0.25);
     QCOMPARE(SensorFigures::voltsPerUnit(unitsPerVolt, 0), 0.25);
     QCOMPARE(SensorFigures::unitsPerVolt(voltsPerUnit, 0), 4.0);
@@ -216,8 +217,8 @@ void SensorFileTest::directionOneFiguresAreUnitsPerVolt()
 void SensorFileTest::recordStatesSensorsInVoltsPerUnit()
 {
     // A recording's header gives every sensor in volts per unit, whichever way it was entered.
-    QVector<SensorRecord *> sensors{new SensorRecord{"a", {0.25}, {"mm/s"}, 0, 0},
-                                    new SensorRecord{"b", {8.0, 4.0}, {"cm/s", "mm/s"}, 1, 1}};
+    QVector<SensorRecord *> sensors { new SensorRecord { "a", { 0.25 }, { "mm/s" }, 0, 0 },
+        new SensorRecord { "b", { 8.0, 4.0 }, { "cm/s", "mm/s" }, 1, 1 } };
     FakeSource source(&sensors);
     source.setting(0)->sensor = sensors[0];
     source.setting(1)->sensor = sensors[1];
@@ -233,7 +234,7 @@ void SensorFileTest::recordStatesSensorsInVoltsPerUnit()
     reader.setFileName(path("r.rvd"));
     QCOMPARE(reader.readHeader(), 0);
     QCOMPARE(reader.header().sensitivity(0), 0.25);
-    QCOMPARE(reader.header().sensitivity(1), 0.25);   // 4 units per volt at its current index
+    QCOMPARE(reader.header().sensitivity(1), 0.25); // 4 units per volt at its current index
     QCOMPARE(reader.header().sensorUnit(1), QStringLiteral("mm/s"));
     qDeleteAll(sensors);
 }

@@ -49,6 +49,5 @@ public:
     }
 
 public slots:
-    void record(int status, QString text, int code) { reports.append({status, text, code}); }
+    void record(int status, QString text, int code) { reports.append({ status, text, code }); }
 };
-

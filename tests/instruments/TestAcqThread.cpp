@@ -30,7 +30,7 @@ struct Bench
     std::vector<std::unique_ptr<ScriptedSource>> owned;
     QVector<TDeviceAbstract *> list;
     StatusLog log;
-    std::unique_ptr<acqThread> thread{new acqThread};
+    std::unique_ptr<acqThread> thread { new acqThread };
 
     Bench() { QObject::connect(thread.get(), &acqThread::statusChange, &log, &StatusLog::record); }
     ~Bench() { thread->stop(); }
@@ -57,7 +57,7 @@ struct Bench
     QStringList savedFiles() const
     {
         QStringList files;
-        QDirIterator it(folder.path(), {QStringLiteral("*.rvd")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder.path(), { QStringLiteral("*.rvd") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
         files.sort();
@@ -123,12 +123,12 @@ void TestAcqThread::recordingModesSaveOneFilePerSource()
     bench.thread->startWork(mode);
     QVERIFY(bench.finish());
 
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kWaiting, kAcqing, kDone}));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kWaiting, kAcqing, kDone }));
     const QStringList files = bench.savedFiles();
     QCOMPARE(files.size(), 2);
     for (const QString &file : files)
         verifySavedRecord(file);
-    for (ScriptedSource *source : {alpha, beta}) {
+    for (ScriptedSource *source : { alpha, beta }) {
         QVERIFY(files.contains(source->saveFileName()));
         QVERIFY(source->saveFileName().contains(QLatin1Char('/') + source->deviceName() + QLatin1Char('/')));
         QCOMPARE(source->zeroCalCalls.load(), mode == 4 ? 1 : 0);
@@ -144,7 +144,7 @@ void TestAcqThread::recordingModesSaveOneFilePerSource()
     bench.log.reports.clear();
     bench.thread->continueWork(mode);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kWaiting, kAcqing, kDone}));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kWaiting, kAcqing, kDone }));
     QCOMPARE(alpha->prepareCalls.load(), 2);
 }
 
@@ -155,8 +155,8 @@ void TestAcqThread::startStopSlotRunsOnce()
     bench.thread->acqStartStop(true);
     QVERIFY(bench.finish());
     QCOMPARE(bench.thread->runMode(), 2);
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kWaiting, kAcqing, kDone}));
-    QCOMPARE(bench.savedFiles(), QStringList{source->saveFileName()});
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kWaiting, kAcqing, kDone }));
+    QCOMPARE(bench.savedFiles(), QStringList { source->saveFileName() });
 }
 
 void TestAcqThread::displayModesConvertWithoutSaving_data()
@@ -174,9 +174,9 @@ void TestAcqThread::displayModesConvertWithoutSaving()
     ScriptedSource *beta = bench.add(QStringLiteral("Beta"));
     bench.thread->startWork(mode);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kReading, kAcqing, kDone}));
+    QCOMPARE(bench.log.lines(), (QStringList { kReading, kAcqing, kDone }));
     QVERIFY(bench.savedFiles().isEmpty());
-    for (ScriptedSource *source : {alpha, beta}) {
+    for (ScriptedSource *source : { alpha, beta }) {
         QCOMPARE(source->convertCalls.load(), 1);
         QCOMPARE(source->prepareCalls.load(), 1);
         QCOMPARE(source->dataPos(), ScriptedSource::kRecordBytes);
@@ -187,7 +187,7 @@ void TestAcqThread::displayModesConvertWithoutSaving()
     bench.log.reports.clear();
     bench.thread->continueWork(mode);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kAcqing, kDone}));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kAcqing, kDone }));
     QCOMPARE(alpha->prepareCalls.load(), 1);
     QCOMPARE(alpha->convertCalls.load(), 2);
     QCOMPARE(alpha->startTime(), firstStamp);
@@ -237,7 +237,7 @@ void TestAcqThread::stopWhileWaitingForTrigger()
     bench.thread->stop();
     QVERIFY(bench.thread->isFinished());
     QCoreApplication::processEvents();
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kWaiting}));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kWaiting }));
     QVERIFY(bench.savedFiles().isEmpty());
     QCOMPARE(source->convertCalls.load(), 0);
 }
@@ -262,14 +262,14 @@ void TestAcqThread::sourceFailingMidRun()
     QVERIFY(bench.finish());
 
     const QStringList lines = bench.log.lines();
-    QCOMPARE(lines.mid(0, 3), (QStringList{kPreparing, kWaiting, kAcqing}));
+    QCOMPARE(lines.mid(0, 3), (QStringList { kPreparing, kWaiting, kAcqing }));
     QVERIFY(lines.contains(kDeviceError));
     QVERIFY(!lines.contains(kAllError));
     QCOMPARE(lines.last(), kDone);
     QCOMPARE(bad->status(), 2);
     QCOMPARE(bad->dataPos(), 2 * ScriptedSource::kChunkBytes);
     // Nothing of the failed source is kept: its record is incomplete.
-    QCOMPARE(bench.savedFiles(), QStringList{good->saveFileName()});
+    QCOMPARE(bench.savedFiles(), QStringList { good->saveFileName() });
     verifySavedRecord(good->saveFileName());
 }
 
@@ -281,7 +281,7 @@ void TestAcqThread::failedCheckKeepsTheRunFromStarting()
     absent->script.checkResult = 1;
     bench.thread->startWork(3);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kReading, kDeviceError}));
+    QCOMPARE(bench.log.lines(), (QStringList { kReading, kDeviceError }));
     // The usable source was still set up and armed.
     QCOMPARE(usable->writeParamCalls.load(), 1);
     QCOMPARE(usable->prepareCalls.load(), 1);
@@ -293,7 +293,7 @@ void TestAcqThread::failedCheckKeepsTheRunFromStarting()
     usable->script.writeParamResult = -1;
     bench.thread->startWork(2);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kPreparing, kAllError}));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kAllError }));
     QCOMPARE(usable->status(), 2);
     QVERIFY(bench.savedFiles().isEmpty());
 }
@@ -312,9 +312,9 @@ void TestAcqThread::failingSaveIsReported()
 
     const QStringList lines = bench.log.lines();
     const QString failed = QStringLiteral("6|Save failed: %1|100").arg(blocked->saveFileName());
-    QCOMPARE(lines, (QStringList{kPreparing, kWaiting, kAcqing, failed}));
+    QCOMPARE(lines, (QStringList { kPreparing, kWaiting, kAcqing, failed }));
     QVERIFY(!lines.contains(kDone));
-    QCOMPARE(bench.savedFiles(), QStringList{good->saveFileName()});
+    QCOMPARE(bench.savedFiles(), QStringList { good->saveFileName() });
 }
 
 void TestAcqThread::loadAndConvertRuns()
@@ -325,8 +325,9 @@ void TestAcqThread::loadAndConvertRuns()
     broken->script.loadResult = -1;
     bench.thread->startWork(6);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList{kReading, QStringLiteral("2|Reading......|0"),
-                                             QStringLiteral("6|error|100"), QStringLiteral("8|Done.|100")}));
+    QCOMPARE(bench.log.lines(),
+        (QStringList { kReading, QStringLiteral("2|Reading......|0"), QStringLiteral("6|error|100"),
+            QStringLiteral("8|Done.|100") }));
     QCOMPARE(loads->convertCalls.load(), 1);
     QCOMPARE(broken->convertCalls.load(), 1);
     QCOMPARE(loads->dataSize(), ScriptedSource::kRecordBytes);
@@ -335,7 +336,7 @@ void TestAcqThread::loadAndConvertRuns()
     bench.thread->startWork(7);
     QVERIFY(bench.finish());
     QCOMPARE(bench.log.lines(),
-             (QStringList{QStringLiteral("2|Start Change...|0"), QStringLiteral("8|Change done.|100")}));
+        (QStringList { QStringLiteral("2|Start Change...|0"), QStringLiteral("8|Change done.|100") }));
     QCOMPARE(loads->convertCalls.load(), 2);
     QVERIFY(bench.savedFiles().isEmpty());
 }
@@ -346,7 +347,7 @@ void TestAcqThread::unknownModeEndsSilently()
     ScriptedSource *source = bench.add(QStringLiteral("Alpha"));
     bench.thread->startWork(8);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), QStringList{kPreparing});
+    QCOMPARE(bench.log.lines(), QStringList { kPreparing });
     QCOMPARE(source->writeParamCalls.load(), 1);
     QCOMPARE(source->prepareCalls.load(), 0);
 }

@@ -224,7 +224,7 @@ void TestConfigPage::channelRecordsRoundTripAtTheirOffsets()
     record.firstRangeK = 1.25;
     record.secondRangeMinimum = -1.0;
     page.setChannel(2, record);
-    page.setChannel(4, record);   // no such channel: ignored
+    page.setChannel(4, record); // no such channel: ignored
 
     const QByteArray bytes = page.bytes();
     const int at = channelAt(2);
@@ -277,11 +277,11 @@ void TestConfigPage::rebuiltPageForWriting()
     QCOMPARE(getDouble(page, 138), 0.98);
     QCOMPARE(getDouble(page, 146), 0.02);
     QCOMPARE(get16(page, 154), 2);
-    const int words[] = {0, 0, 2, 2, 0};
+    const int words[] = { 0, 0, 2, 2, 0 };
     for (int i = 0; i < 5; ++i)
         QCOMPARE(get16(page, 156 + 2 * i), words[i]);
     QCOMPARE(page.mid(166, 16), QByteArray(16, '\0'));
-    const double factors[4][2] = {{1.5, 1.75}, {2.5, 2.75}, {1.0, 1.0}, {1.0, 1.0}};
+    const double factors[4][2] = { { 1.5, 1.75 }, { 2.5, 2.75 }, { 1.0, 1.0 }, { 1.0, 1.0 } };
     for (int c = 0; c < 4; ++c) {
         const int at = channelAt(c);
         QCOMPARE(page.mid(at, 5), "CH" + QByteArray::number(c + 1) + QByteArray("\0\xEE", 2));
@@ -316,12 +316,12 @@ void TestConfigPage::announcedCountsAreBounded_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QVector<int>>("expected");
     // Defaults 4, 8, 1, 0; limits 4 per unit, 16 channels, 4 units.
-    QTest::newRow("control") << 4 << 12 << 3 << 2 << QVector<int>{4, 12, 3, 2};
-    QTest::newRow("zero counts") << 0 << 0 << 0 << 0 << QVector<int>{4, 8, 1, 0};
-    QTest::newRow("counts past the limits") << 5 << 17 << 5 << 0 << QVector<int>{4, 8, 1, 0};
-    QTest::newRow("largest words") << 0xFFFF << 0xFFFF << 0xFFFF << 0xFFFF << QVector<int>{4, 8, 1, 0};
-    QTest::newRow("index outside the set") << 4 << 8 << 2 << 2 << QVector<int>{4, 8, 2, 0};
-    QTest::newRow("limits themselves") << 4 << 16 << 4 << 3 << QVector<int>{4, 16, 4, 3};
+    QTest::newRow("control") << 4 << 12 << 3 << 2 << QVector<int> { 4, 12, 3, 2 };
+    QTest::newRow("zero counts") << 0 << 0 << 0 << 0 << QVector<int> { 4, 8, 1, 0 };
+    QTest::newRow("counts past the limits") << 5 << 17 << 5 << 0 << QVector<int> { 4, 8, 1, 0 };
+    QTest::newRow("largest words") << 0xFFFF << 0xFFFF << 0xFFFF << 0xFFFF << QVector<int> { 4, 8, 1, 0 };
+    QTest::newRow("index outside the set") << 4 << 8 << 2 << 2 << QVector<int> { 4, 8, 2, 0 };
+    QTest::newRow("limits themselves") << 4 << 16 << 4 << 3 << QVector<int> { 4, 16, 4, 3 };
 }
 
 void TestConfigPage::announcedCountsAreBounded()
@@ -346,5 +346,5 @@ void TestConfigPage::announcedCountsAreBounded()
     limits.maxChannels = 16;
     limits.maxUnits = 4;
     const PageCounts counts = pageCounts(info, defaults, limits);
-    QCOMPARE((QVector<int>{counts.unitChannels, counts.channels, counts.units, counts.unitIndex}), expected);
+    QCOMPARE((QVector<int> { counts.unitChannels, counts.channels, counts.units, counts.unitIndex }), expected);
 }

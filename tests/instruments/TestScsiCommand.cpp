@@ -1,8 +1,8 @@
 #include "TestScsiCommand.h"
 
 #include "ByteSwap.h"
-#include "ScriptedTransport.h"
 #include "InstrumentPlatform.h"
+#include "ScriptedTransport.h"
 #include "ScsiCommand.h"
 #include "SgioScsiTransport.h"
 #include "SimulatedScsiBus.h"
@@ -19,7 +19,7 @@ QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
-}
+} // namespace
 
 void TestScsiCommand::commandBlockOfEveryOpcode_data()
 {
@@ -64,7 +64,7 @@ void TestScsiCommand::commandBlockOfEveryOpcode()
 void TestScsiCommand::prepareCarriesItsParameter()
 {
     ScriptedTransport bus;
-    unsigned char block[512] = {1};
+    unsigned char block[512] = { 1 };
     QCOMPARE(scsiCommand(bus, kNode, 0xE7, block, 512), 512);
     QCOMPARE(bus.sent[0].cdb, hex("E7000000000000000100"));
     QVERIFY(bus.sent[0].direction == ScsiDirection::In);
@@ -111,7 +111,7 @@ void TestScsiCommand::failedCommandLeavesCallerBufferAlone()
     QFETCH(ScsiOutcome, outcome);
     QFETCH(int, expected);
     ScriptedTransport bus;
-    bus.reply = QByteArray(512, '\xEE');   // what a refusal may leave in the transfer
+    bus.reply = QByteArray(512, '\xEE'); // what a refusal may leave in the transfer
     bus.result.outcome = outcome;
     QByteArray clock(512, '\0');
     QCOMPARE(scsiCommand(bus, kNode, 0xE0, clock.data(), clock.size()), expected);
@@ -143,7 +143,7 @@ void TestScsiCommand::opcodesOutsideTheSetAreNotSent()
 
 void TestScsiCommand::byteSwaps()
 {
-    unsigned char two[2] = {0x12, 0x34};
+    unsigned char two[2] = { 0x12, 0x34 };
     swap16(two);
     quint16 v16;
     memcpy(&v16, two, 2);
@@ -151,13 +151,13 @@ void TestScsiCommand::byteSwaps()
     swap16(two);
     QCOMPARE(QByteArray(reinterpret_cast<char *>(two), 2), hex("1234"));
 
-    unsigned char four[4] = {0x00, 0x00, 0x07, 0xE0};
+    unsigned char four[4] = { 0x00, 0x00, 0x07, 0xE0 };
     swap32(four);
     qint32 v32;
     memcpy(&v32, four, 4);
     QCOMPARE(v32, 2016);
 
-    unsigned char eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    unsigned char eight[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
     swap64(eight);
     quint64 v64;
     memcpy(&v64, eight, 8);

@@ -22,7 +22,7 @@ void TestSimulatedInstrument::runDeliversTheWholeRecord()
     instrument.setBytesPerPoll(2048);
     UsbDriveDevice device(kNode, UsbDriveDevice::WithCounter, &bus);
 
-    QCOMPARE(device.dataAvailable(), 0);   // nothing before the start
+    QCOMPARE(device.dataAvailable(), 0); // nothing before the start
     QCOMPARE(device.prepareAcq(), 0);
     QCOMPARE(device.startAcq(), 0);
     QCOMPARE(instrument.lastPrepareParameter(), 1);
@@ -38,7 +38,7 @@ void TestSimulatedInstrument::runDeliversTheWholeRecord()
             received += chunk;
         }
     }
-    QCOMPARE(readySeen, (QVector<int>{2048, 2048, 2048}));
+    QCOMPARE(readySeen, (QVector<int> { 2048, 2048, 2048 }));
     QCOMPARE(received.size(), record);
     for (int i = 0; i < record; i += 97)
         QCOMPARE(quint8(received[i]), SimulatedInstrument::patternByte(i));
@@ -52,7 +52,7 @@ void TestSimulatedInstrument::readingAheadOfTheReadyBytesIsRefused()
     UsbDriveDevice device(kNode, UsbDriveDevice::WithoutCounter, &bus);
     device.startAcq();
     QByteArray chunk(512, '\0');
-    QCOMPARE(device.readSamples(chunk.data(), chunk.size()), -1);   // no poll yet
+    QCOMPARE(device.readSamples(chunk.data(), chunk.size()), -1); // no poll yet
     QCOMPARE(device.dataAvailable(), 4096);
     QCOMPARE(device.readSamples(chunk.data(), chunk.size()), 512);
 }
@@ -72,7 +72,9 @@ void TestSimulatedInstrument::pageAndParameterBlocksAreKeptAsBytes()
     QCOMPARE(back, page);
 
     const QByteArray parameters = QByteArray::fromHex("AA55010203");
-    QCOMPARE(commands.writeParameters(reinterpret_cast<const unsigned char *>(parameters.constData()), parameters.size()), 0);
+    QCOMPARE(
+        commands.writeParameters(reinterpret_cast<const unsigned char *>(parameters.constData()), parameters.size()),
+        0);
     QCOMPARE(instrument.parameterBlock().size(), 512);
     QCOMPARE(instrument.parameterBlock().left(5), parameters);
     QCOMPARE(instrument.parameterBlock().mid(5), QByteArray(507, '\0'));
@@ -124,7 +126,7 @@ void TestSimulatedInstrument::checkConditionAndShortDataIn()
     QByteArray clock(512, '\0');
     QCOMPARE(scsiCommand(bus, kNode, 0xE0, clock.data(), clock.size()), -1);
     QCOMPARE(clock, QByteArray(512, '\0'));
-    QCOMPARE(scsiCommand(bus, kNode, 0xE0, clock.data(), clock.size()), 512);   // one refusal only
+    QCOMPARE(scsiCommand(bus, kNode, 0xE0, clock.data(), clock.size()), 512); // one refusal only
     QCOMPARE(clock.left(4), QByteArray::fromHex("000007E4"));
 
     QByteArray page(1024, '\0');
@@ -151,7 +153,8 @@ void TestSimulatedInstrument::nodeThatCannotBeOpened()
 void TestSimulatedInstrument::productIdsInTheListing()
 {
     SimulatedScsiBus bus;
-    const QStringList products{QStringLiteral("9188"), QStringLiteral("9190"), QStringLiteral("9191"), QStringLiteral("9192")};
+    const QStringList products { QStringLiteral("9188"), QStringLiteral("9190"), QStringLiteral("9191"),
+        QStringLiteral("9192") };
     for (int i = 0; i < products.size(); ++i)
         bus.attach(QStringLiteral("sim/sg%1").arg(i), products[i], QStringLiteral("SN%1").arg(i));
     InstrumentPlatform::install(&bus);

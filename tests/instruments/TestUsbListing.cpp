@@ -48,8 +48,8 @@ void TestUsbListing::fakeTreeListsTheInstrumentOnly()
     // The filter takes the instrument and leaves the stick.
     QVERIFY(matchesInstrumentId(drives[0].parentId, UsbInstrumentId::kVastrel));
     QVERIFY(matchesInstrumentId(drives[1].parentId, UsbInstrumentId::kBlastNewTenvor));
-    for (const QLatin1String product : {UsbInstrumentId::kVastrel, UsbInstrumentId::kVastrelUnit,
-                                        UsbInstrumentId::kMcLowSpeed, UsbInstrumentId::kBlastNewTenvor})
+    for (const QLatin1String product : { UsbInstrumentId::kVastrel, UsbInstrumentId::kVastrelUnit,
+             UsbInstrumentId::kMcLowSpeed, UsbInstrumentId::kBlastNewTenvor })
         QVERIFY(!matchesInstrumentId(drives[2].parentId, product));
 }
 
@@ -67,14 +67,22 @@ void TestUsbListing::idFilter_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<bool>("usb");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("instrument") << "USB\\VID_5188&PID_9188\\5&1A2B" << "9188" << true << true;
-    QTest::newRow("lower case") << "usb\\vid_5188&pid_9191\\x" << "9191" << true << true;
-    QTest::newRow("other product") << "USB\\VID_5188&PID_9190\\x" << "9188" << true << false;
-    QTest::newRow("other vendor") << "USB\\VID_0781&PID_9188\\x" << "9188" << true << false;
-    QTest::newRow("exactly 21 characters") << "USB\\VID_5188&PID_9188" << "9188" << true << true;
-    QTest::newRow("too short") << "USB\\VID_5188&PID_918" << "918" << true << false;
-    QTest::newRow("not usb") << "PCI\\VEN_5188&DEV_9188\\x" << "9188" << false << true;
-    QTest::newRow("empty") << "" << "9188" << false << false;
+    QTest::newRow("instrument") << "USB\\VID_5188&PID_9188\\5&1A2B"
+                                << "9188" << true << true;
+    QTest::newRow("lower case") << "usb\\vid_5188&pid_9191\\x"
+                                << "9191" << true << true;
+    QTest::newRow("other product") << "USB\\VID_5188&PID_9190\\x"
+                                   << "9188" << true << false;
+    QTest::newRow("other vendor") << "USB\\VID_0781&PID_9188\\x"
+                                  << "9188" << true << false;
+    QTest::newRow("exactly 21 characters") << "USB\\VID_5188&PID_9188"
+                                           << "9188" << true << true;
+    QTest::newRow("too short") << "USB\\VID_5188&PID_918"
+                               << "918" << true << false;
+    QTest::newRow("not usb") << "PCI\\VEN_5188&DEV_9188\\x"
+                             << "9188" << false << true;
+    QTest::newRow("empty") << ""
+                           << "9188" << false << false;
 }
 
 void TestUsbListing::idFilter()

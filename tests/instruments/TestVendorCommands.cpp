@@ -16,7 +16,7 @@ QByteArray block(const char *hexStart)
     b.append(QByteArray(512 - b.size(), '\0'));
     return b;
 }
-}
+} // namespace
 
 void TestVendorCommands::setClockSendsBigEndianYear()
 {
@@ -67,7 +67,7 @@ void TestVendorCommands::counterBlocks()
     QCOMPARE(bus.sent.last().data, block("01020304"));
     QCOMPARE(quint8(bus.sent.last().cdb[0]), quint8(0xEB));
 
-    bus.reply = block("05000000");   // ED answers little-endian
+    bus.reply = block("05000000"); // ED answers little-endian
     QCOMPARE(commands.readAcqCounter(), 5);
 }
 
@@ -136,7 +136,7 @@ void TestVendorCommands::kindsWithCounter()
 
     bus.result.outcome = ScsiOutcome::CheckCondition;
     QCOMPARE(device.setSampleCount(3), -1);
-    QCOMPARE(device.sampleCount(), 3);   // kept although the instrument refused it
+    QCOMPARE(device.sampleCount(), 3); // kept although the instrument refused it
     // A failed counter read shows as the count 0.
     QCOMPARE(device.statusText(), QStringLiteral("0 acq,"));
 }

@@ -27,7 +27,7 @@ struct WorkConfig
 {
     QVector<SensorRecord *> sensors;
     DeviceSensorConfigDialog dialog;
-    gSensorEditWidget sensorPage{&sensors};
+    gSensorEditWidget sensorPage { &sensors };
     QVector<TDeviceAbstract *> devices;
 
     explicit WorkConfig(int deviceCount)
@@ -99,9 +99,9 @@ void WorkConfigTest::noDeviceShowsOnlySensorPageAndSendsNothing()
 {
     WorkConfig config(0);
     QCOMPARE(config.run(WorkConfigRun::DevicePageFirst, clickOk),
-             (QStringList{"Sensor Config", "current:Sensor Config"}));
+        (QStringList { "Sensor Config", "current:Sensor Config" }));
     QCOMPARE(config.run(WorkConfigRun::SensorPageFirst, clickOk),
-             (QStringList{"Sensor Config", "current:Sensor Config"}));
+        (QStringList { "Sensor Config", "current:Sensor Config" }));
 }
 
 void WorkConfigTest::closingCommitsEveryDevice_data()
@@ -118,13 +118,13 @@ void WorkConfigTest::closingCommitsEveryDevice()
     QFETCH(int, how);
     QFETCH(int, expected);
     WorkConfig config(3);
-    const std::function<void(QWidget *)> closers[] = {
-        clickOk, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }, [](QWidget *w) { w->close(); }};
+    const std::function<void(QWidget *)> closers[]
+        = { clickOk, [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); }, [](QWidget *w) { w->close(); } };
     int result = -1;
     const QStringList shown = config.run(WorkConfigRun::DevicePageFirst, closers[how], &result);
     QCOMPARE(result, expected);
     // Only the first device's page shows; all three write their current mode's parameters.
-    QCOMPARE(shown, (QStringList{"Device Config", "Sensor Config", "current:Device Config"}));
+    QCOMPARE(shown, (QStringList { "Device Config", "Sensor Config", "current:Device Config" }));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(config.device(i)->workParamCalls, 1);
         QCOMPARE(config.device(i)->lastWorkParamMode, nullptr);
@@ -135,9 +135,9 @@ void WorkConfigTest::firstPageFollowsCommand()
 {
     WorkConfig config(1);
     QCOMPARE(config.run(WorkConfigRun::SensorPageFirst, clickOk),
-             (QStringList{"Sensor Config", "Device Config", "current:Sensor Config"}));
+        (QStringList { "Sensor Config", "Device Config", "current:Sensor Config" }));
     QCOMPARE(config.run(WorkConfigRun::DevicePageFirst, clickOk),
-             (QStringList{"Device Config", "Sensor Config", "current:Device Config"}));
+        (QStringList { "Device Config", "Sensor Config", "current:Device Config" }));
     QCOMPARE(config.device(0)->workParamCalls, 2);
 }
 
@@ -153,7 +153,7 @@ void WorkConfigTest::sourceOutlivesTheDialog()
         gSensorEditWidget sensorPage(&sensors);
         ModalCloser closer;
         closer.closeDialog = clickOk;
-        closer.run([&] { WorkConfigRun(dialog, &sensorPage).run({source}, WorkConfigRun::DevicePageFirst); });
+        closer.run([&] { WorkConfigRun(dialog, &sensorPage).run({ source }, WorkConfigRun::DevicePageFirst); });
         delete dialog;
     }
     QVERIFY(!page.isNull());

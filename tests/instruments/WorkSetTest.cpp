@@ -14,9 +14,9 @@ namespace {
 // Which of sample count, file save, length, neg delay, rate, trigger type and level show.
 QVector<bool> shownFields(const VastrelWorkSetWidget &w)
 {
-    return {w.sampleCountBox()->isVisible(), w.fileSaveBox()->isVisible(), w.lengthBox()->isVisible(),
-            w.negDelayBox()->isVisible(),    w.rateBox()->isVisible(),     w.triggerTypeBox()->isVisible(),
-            w.triggerLevelBox()->isVisible()};
+    return { w.sampleCountBox()->isVisible(), w.fileSaveBox()->isVisible(), w.lengthBox()->isVisible(),
+        w.negDelayBox()->isVisible(), w.rateBox()->isVisible(), w.triggerTypeBox()->isVisible(),
+        w.triggerLevelBox()->isVisible() };
 }
 
 } // namespace
@@ -30,12 +30,12 @@ void WorkSetTest::fieldsFollowWorkMode()
     dialog.show();
     QCOMPARE(dialog.widgetType(), int(TDeviceWorkMode::Continuous));
     QCOMPARE(dialog.workModeBox()->currentText(), QStringLiteral("Continuous"));
-    QCOMPARE(shownFields(dialog), (QVector<bool>{false, true, true, false, true, false, false}));
+    QCOMPARE(shownFields(dialog), (QVector<bool> { false, true, true, false, true, false, false }));
 
     dialog.workModeBox()->setCurrentText("Zero Cal");
     QCOMPARE(source.currentWorkMode(), source.mode(TDeviceWorkMode::ZeroCal));
     QCOMPARE(dialog.selectedWorkMode(), source.mode(TDeviceWorkMode::ZeroCal));
-    QCOMPARE(shownFields(dialog), (QVector<bool>{false, true, true, false, false, false, false}));
+    QCOMPARE(shownFields(dialog), (QVector<bool> { false, true, true, false, false, false, false }));
 
     dialog.workModeBox()->setCurrentText("Multiple");
     QCOMPARE(shownFields(dialog), (QVector<bool>(7, true)));
@@ -96,8 +96,8 @@ void WorkSetTest::choicesGoIntoShownMode()
     // A label that matches nothing changes nothing.
     dialog.rateChange("2M");
     QCOMPARE(setting->rate, mode->rates.at(1));
-    QCOMPARE(source.mode(TDeviceWorkMode::Continuous)->setting->rate,
-             source.mode(TDeviceWorkMode::Continuous)->rates.at(0));
+    QCOMPARE(
+        source.mode(TDeviceWorkMode::Continuous)->setting->rate, source.mode(TDeviceWorkMode::Continuous)->rates.at(0));
 }
 
 void WorkSetTest::sampleCountOnlyWithCounter()
@@ -106,15 +106,15 @@ void WorkSetTest::sampleCountOnlyWithCounter()
     FakeSource plain(&sensors);
     VastrelWorkSetWidget plainDialog(&plain, &sensors);
     plainDialog.show();
-    QVERIFY(!plainDialog.sampleCountBox()->isVisible());   // not even in work mode 1
+    QVERIFY(!plainDialog.sampleCountBox()->isVisible()); // not even in work mode 1
 
     FakeSource counting(&sensors, true);
     counting.counter = 25;
     VastrelWorkSetWidget dialog(&counting, &sensors);
     dialog.show();
     QVERIFY(dialog.sampleCountBox()->isVisible());
-    QCOMPARE(dialog.sampleCountBox()->value(), 10);   // clamped to 1..10
+    QCOMPARE(dialog.sampleCountBox()->value(), 10); // clamped to 1..10
     QVERIFY(counting.sampleCountsSent.isEmpty());
     dialog.sampleCountBox()->setValue(3);
-    QCOMPARE(counting.sampleCountsSent, QVector<int>{3});
+    QCOMPARE(counting.sampleCountsSent, QVector<int> { 3 });
 }

@@ -29,9 +29,9 @@ int main(int argc, char **argv)
 
     QVector<SensorRecord *> sensors;
     gSensorEditWidget::defaultSensors(&sensors);
-    sensors.append(new SensorRecord{"geo", {0.28}, {"cm/s"}, 0, 0});
+    sensors.append(new SensorRecord { "geo", { 0.28 }, { "cm/s" }, 0, 0 });
     FakeSource source(&sensors, true);
-    QVector<TDeviceAbstract *> devices{&source};
+    QVector<TDeviceAbstract *> devices { &source };
     QVector<TDeviceAbstract *> chosen;
     const QByteArray which = argc > 1 ? QByteArray(argv[1]) : QByteArray("channel");
 

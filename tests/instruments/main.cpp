@@ -1,8 +1,8 @@
+#include "InstrumentTests.h"
 #include "TestAcqThread.h"
 #include "TestConfigPage.h"
 #include "TestCyusbDevice.h"
 #include "TestCyusbProtocol.h"
-#include "InstrumentTests.h"
 #include "TestRunner.h"
 #include "TestScsiCommand.h"
 #include "TestSimulatedInstrument.h"
@@ -14,23 +14,8 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication,
-                          TestSourceDialogs,
-                          TestScsiCommand,
-                          TestVendorCommands,
-                          TestSimulatedInstrument,
-                          TestUsbListing,
-                          TestConfigPage,
-                          TestAcqThread,
-                          SensorFileTest,
-                          SensorEditorTest,
-                          ChannelTableTest,
-                          ChannelConfigDialogTest,
-                          LengthTriggerTest,
-                          WorkSetTest,
-                          WorkConfigTest,
-                          CalTableTest,
-                          DeviceSelectTest,
-                          TestCyusbProtocol,
-                          TestCyusbDevice>(argc, argv);
+    return runTestClasses<QApplication, TestSourceDialogs, TestScsiCommand, TestVendorCommands, TestSimulatedInstrument,
+        TestUsbListing, TestConfigPage, TestAcqThread, SensorFileTest, SensorEditorTest, ChannelTableTest,
+        ChannelConfigDialogTest, LengthTriggerTest, WorkSetTest, WorkConfigTest, CalTableTest, DeviceSelectTest,
+        TestCyusbProtocol, TestCyusbDevice>(argc, argv);
 }

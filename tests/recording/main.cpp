@@ -20,7 +20,7 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice, TestEvaluation,
-                          TestFileBase, TestProviders, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestTxtExport,
-                          TestWav>(argc, argv);
+    return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
+        TestEvaluation, TestFileBase, TestProviders, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder,
+        TestTxtExport, TestWav>(argc, argv);
 }

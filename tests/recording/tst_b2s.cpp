@@ -68,19 +68,19 @@ void TestB2s::twoChannelHeader()
     QCOMPARE(h.sensitivity(1), 0.25);
 
     QCOMPARE(h.workMode(), 1);
-    QCOMPARE(h.triggerLevel(), 1.0);          // code 3
-    QCOMPARE(h.triggerSecond(), 8388);        // 1 * 838868 / 100, truncated
+    QCOMPARE(h.triggerLevel(), 1.0); // code 3
+    QCOMPARE(h.triggerSecond(), 8388); // 1 * 838868 / 100, truncated
     QCOMPARE(h.triggerThird(), -8388);
     QCOMPARE(h.triggerCode(1), 1);
     QCOMPARE(h.samplesPerChannel(), 1000);
-    QCOMPARE(h.preTriggerUs(), -5000.0);      // code 2
-    QCOMPARE(h.sampleRate(), 1000000.0);      // code 1
+    QCOMPARE(h.preTriggerUs(), -5000.0); // code 2
+    QCOMPARE(h.sampleRate(), 1000000.0); // code 1
 
     QCOMPARE(int(h.sampleFormat()), 1);
     QCOMPARE(int(h.bytesPerSample()), 3);
     QCOMPARE(int(h.formatFlag()), 0);
     QCOMPARE(h.interleave(), 1);
-    const unsigned char first[4] = {3, 0, 1, 0}, second[4] = {4, 5, 2, 0};
+    const unsigned char first[4] = { 3, 0, 1, 0 }, second[4] = { 4, 5, 2, 0 };
     QVERIFY(std::memcmp(h.byteMap[0], first, 4) == 0);
     QVERIFY(std::memcmp(h.byteMap[1], second, 4) == 0);
 }
@@ -89,7 +89,7 @@ void TestB2s::oneChannelHeader()
 {
     B2sBytes b2s;
     b2s.secondChannel = 0;
-    b2s.rangeCode = 11;   // the last factor entry a one-channel file may use
+    b2s.rangeCode = 11; // the last factor entry a one-channel file may use
     b2s.frames.resize(1000);
     FileTool tool;
     QCOMPARE(read(b2s.build(), tool), 0);
@@ -198,4 +198,3 @@ void TestB2s::neverWritten()
     QCOMPARE(tool.save(), 0);
     QVERIFY(!QFile::exists(target));
 }
-

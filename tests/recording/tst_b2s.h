@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include "FileTool.h"
+#include <QObject>
 #include <QTemporaryDir>
 
 class TestB2s : public QObject

@@ -22,7 +22,7 @@ public:
             onCompute();
         return 0;
     }
-    std::atomic<int> computed{0};
+    std::atomic<int> computed { 0 };
     std::function<void()> onCompute;
 };
 
@@ -45,11 +45,11 @@ QVector<Emission> emissions(const QSignalSpy &spy)
 {
     QVector<Emission> list;
     for (const QList<QVariant> &args : spy)
-        list.append({args.at(0).toInt(), args.at(1).toString(), args.at(2).toInt()});
+        list.append({ args.at(0).toInt(), args.at(1).toString(), args.at(2).toInt() });
     return list;
 }
 
-}
+} // namespace
 
 void TestDataDsp::withoutListReportsDataProcessDone()
 {
@@ -69,7 +69,7 @@ void TestDataDsp::emptyListReportsDone()
     QVector<DataProviderAbstract *> list;
     dataDspThread dsp;
     dsp.setProviders(&list);
-    dsp.setProviders(nullptr);   // ignored
+    dsp.setProviders(nullptr); // ignored
     QSignalSpy spy(&dsp, &dataDspThread::statusChange);
     dsp.start();
     dsp.wait();
@@ -84,7 +84,7 @@ void TestDataDsp::computesOnlyUnprocessedProviders()
 {
     CountingProvider a, b, c;
     b.setProcessed(true);
-    QVector<DataProviderAbstract *> list = {&a, nullptr, &b, &c};
+    QVector<DataProviderAbstract *> list = { &a, nullptr, &b, &c };
     dataDspThread dsp;
     dsp.setProviders(&list);
     QCOMPARE(dsp.processedCount(), 1);
@@ -106,7 +106,7 @@ void TestDataDsp::computesOnlyUnprocessedProviders()
 
 void TestDataDsp::stopAfterFirstReportsAbortWithProgress_data()
 {
-    QTest::addColumn<int>("alreadyProcessed");   // among entries 1 to 3
+    QTest::addColumn<int>("alreadyProcessed"); // among entries 1 to 3
     QTest::addColumn<int>("code");
     QTest::newRow("two others processed") << 2 << 75;
     QTest::newRow("none processed") << 0 << 25;
@@ -154,7 +154,7 @@ void TestDataDsp::secondStartWaitsForFirstPass()
     dsp.setProviders(&list);
     QSignalSpy spy(&dsp, &dataDspThread::statusChange);
     dsp.start();
-    dsp.start();   // ends the first pass after its current provider, then runs again
+    dsp.start(); // ends the first pass after its current provider, then runs again
     dsp.wait();
     for (CountingProvider *p : qAsConst(owned))
         QCOMPARE(p->computed.load(), 1);
@@ -166,4 +166,3 @@ void TestDataDsp::secondStartWaitsForFirstPass()
     QCOMPARE(got[1].text, QStringLiteral("Done"));
     qDeleteAll(owned);
 }
-

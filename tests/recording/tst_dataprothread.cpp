@@ -23,7 +23,7 @@ RvdBytes recording(int channels, int samples, double rate = 1000.0)
     RvdBytes layout;
     layout.rate = rate;
     for (int c = 0; c < channels; ++c) {
-        layout.channels.append({QStringLiteral("C%1").arg(c), 0.5, 100, 2e-3, 0.1});
+        layout.channels.append({ QStringLiteral("C%1").arg(c), 0.5, 100, 2e-3, 0.1 });
         QVector<qint32> counts(samples);
         for (int s = 0; s < samples; ++s)
             counts[s] = 100 + qint32(std::lround(1000.0 * std::sin(2 * M_PI * 50.0 * s / rate))) + c;
@@ -42,7 +42,7 @@ bool readInto(DataProThread &thread, TRecordData &record, const QString &path)
     return spy.size() == 1 && spy.at(0).at(0).toBool();
 }
 
-}
+} // namespace
 
 QString TestDataProThread::path(const QString &name) const
 {
@@ -120,7 +120,7 @@ void TestDataProThread::failedReadKeepsThePreviousRecording()
 {
     QVERIFY(RvdBytes::writeFile(path("good.rvd"), recording(4, 500).build()));
     QByteArray truncated = recording(8, 500).build();
-    RvdBytes::putInt32(truncated, 183, truncated.size() + 10);   // header past the end
+    RvdBytes::putInt32(truncated, 183, truncated.size() + 10); // header past the end
     QVERIFY(RvdBytes::writeFile(path("bad.rvd"), truncated));
 
     TRecordData record;
@@ -191,7 +191,7 @@ long peakResidentKb()
     return -1;
 }
 
-}
+} // namespace
 
 // A file that claims a header of nearly 1 GiB (the file is sparse, so it
 // costs no disk) must not make the reader allocate or read that much.
@@ -199,7 +199,7 @@ void TestDataProThread::hugeClaimedHeaderIsRefusedWithoutReadingIt()
 {
     const qint64 size = qint64(1) << 30;
     QByteArray bytes = recording(4, 100).build();
-    RvdBytes::putInt32(bytes, 183, qint32(size));   // every byte of the file is header
+    RvdBytes::putInt32(bytes, 183, qint32(size)); // every byte of the file is header
     QFile file(path("huge.rvd"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
@@ -249,4 +249,3 @@ void TestDataProThread::exhaustedMemoryRefusesTheRead()
     // Eight sample arrays, the time axis, two levels and the work memory.
     QVERIFY2(refused >= 11, qPrintable(QString::number(refused)));
 }
-

@@ -18,6 +18,7 @@ private slots:
 
     void hugeClaimedHeaderIsRefusedWithoutReadingIt();
     void exhaustedMemoryRefusesTheRead();
+
 private:
     QTemporaryDir dir;
     QString path(const QString &name) const;

@@ -16,7 +16,8 @@ namespace {
 class PlainSource : public TDeviceAbstract
 {
 public:
-    PlainSource() : TDeviceAbstract(QStringLiteral("/dev/x"))
+    PlainSource()
+        : TDeviceAbstract(QStringLiteral("/dev/x"))
     {
         setName(QStringLiteral("Hestra12"));
         mode = new TDeviceWorkMode;
@@ -37,7 +38,7 @@ public:
     TDeviceLength length;
     TDeviceLength preTrigger;
 };
-}
+} // namespace
 
 void TestDevice::newSourceDefaults()
 {
@@ -95,7 +96,7 @@ void TestDevice::dataBytesCountsSwitchedOnChannels()
         setting->on = i == 2 ? 0 : 1;
         source.channelSettings()->append(setting);
     }
-    QCOMPARE(source.dataBytes(), 9216);   // 3 channels x 1024 x 3 bytes
+    QCOMPARE(source.dataBytes(), 9216); // 3 channels x 1024 x 3 bytes
     QCOMPARE(source.allocData(), 0);
     QCOMPARE(source.dataSize(), 9216);
     QCOMPARE(source.dataPos(), 0);
@@ -156,9 +157,9 @@ void TestDevice::deviceInfoKeepsEightCharacters()
 void TestDevice::unitsFollowTheSensor()
 {
     TDeviceAbstract source(QStringLiteral("x"));
-    SensorRecord perUnit{QStringLiteral("geo"), {0.028}, {QStringLiteral("cm/s")}, 0, 0};
-    SensorRecord perVolt{QStringLiteral("mic"), {20.0}, {QStringLiteral("Pa")}, 1, 0};
-    for (SensorRecord *sensor : {&perUnit, &perVolt}) {
+    SensorRecord perUnit { QStringLiteral("geo"), { 0.028 }, { QStringLiteral("cm/s") }, 0, 0 };
+    SensorRecord perVolt { QStringLiteral("mic"), { 20.0 }, { QStringLiteral("Pa") }, 1, 0 };
+    for (SensorRecord *sensor : { &perUnit, &perVolt }) {
         auto *setting = new TDeviceChannelSetting;
         setting->sensor = sensor;
         source.channelSettings()->append(setting);
@@ -182,7 +183,7 @@ void TestDevice::axesFollowRateAndPreTrigger()
     source.rate.rate = 1000.0;
     source.length.kind = 1;
     source.length.value = 512;
-    source.preTrigger.value = -50000.0;   // 50 ms before the trigger
+    source.preTrigger.value = -50000.0; // 50 ms before the trigger
     source.updateAxes();
     const TDeviceAxis *time = source.axes().at(0);
     QCOMPARE(time->count, 512);
@@ -204,7 +205,7 @@ void TestDevice::sharedSettingIsFreedOnce()
     auto *source = new TDeviceAbstract(QStringLiteral("x"));
     auto *shared = new TDeviceWorkSetting;
     shared->trigger = new TDeviceTrigger;
-    for (int id : {1, 4}) {
+    for (int id : { 1, 4 }) {
         auto *mode = new TDeviceWorkMode;
         mode->id = id;
         mode->setting = shared;
@@ -213,4 +214,3 @@ void TestDevice::sharedSettingIsFreedOnce()
     QCOMPARE(source->zeroCalMode()->id, 4);
     delete source;
 }
-

@@ -29,7 +29,7 @@ ChannelValues valuesOf(const QVector<double> &x, double fs, double t0us = 0.0)
     Dsp::peakAndHalfWave(x.constData(), x.size(), fs, t0us, &v);
     return v;
 }
-}
+} // namespace
 
 void TestEvaluation::halfWaveOfAShortPulse_data()
 {
@@ -41,7 +41,7 @@ void TestEvaluation::halfWaveOfAShortPulse_data()
 void TestEvaluation::halfWaveOfAShortPulse()
 {
     QFETCH(double, sign);
-    QVector<double> x{0, 0, 1, 2, 3, 2, 1, 0, -1, -1, 0, 0};
+    QVector<double> x { 0, 0, 1, 2, 3, 2, 1, 0, -1, -1, 0, 0 };
     for (double &v : x)
         v *= sign;
     const ChannelValues v = valuesOf(x, 100.0);
@@ -57,7 +57,7 @@ void TestEvaluation::sineOfTenHertz()
     const QVector<double> x = sine(1000, 1000.0, 10.0);
     QCOMPARE(Dsp::fftMainFrequency(x.constData(), x.size(), 1000.0), 10.0);
     const ChannelValues v = valuesOf(x, 1000.0);
-    QCOMPARE(v.peakTimeMs, 25.0);                       // sample 25
+    QCOMPARE(v.peakTimeMs, 25.0); // sample 25
     // The left search runs to sample 0, the right one stops at sample 51.
     QVERIFY(qAbs(v.halfWaveHz - 1000.0 / 102.0) < 1e-9);
     QVERIFY(qAbs(v.halfWaveHz - 9.8039) < 1e-4);
@@ -106,7 +106,7 @@ void TestEvaluation::meanBeyondThePeakStaysInTheArray()
     // Values near the top of the double range: their sum overflows, so the
     // mean is infinite and lies beyond the peak at the last sample. The
     // boundary search must not look past the end (the sanitizer build checks).
-    QVector<double> x{1e307, 4e307, 9e307, 1.2e308};
+    QVector<double> x { 1e307, 4e307, 9e307, 1.2e308 };
     const ChannelValues v = valuesOf(x, 100.0);
     QCOMPARE(v.peak, 1.2e308);
     QCOMPARE(v.peakTimeMs, 30.0);
@@ -160,7 +160,7 @@ void TestEvaluation::aWeightingMatchesTheStandard_data()
     QTest::addColumn<double>("hz");
     QTest::addColumn<double>("db");
     QTest::newRow("10 Hz") << 10.0 << -70.4;
-    QTest::newRow("31.5 Hz") << 31.6228 << -39.4;   // exact band centres 10^(n/10)
+    QTest::newRow("31.5 Hz") << 31.6228 << -39.4; // exact band centres 10^(n/10)
     QTest::newRow("100 Hz") << 100.0 << -19.1;
     QTest::newRow("1 kHz") << 1000.0 << 0.0;
     QTest::newRow("4 kHz") << 3981.07 << 1.0;
@@ -213,10 +213,10 @@ void TestEvaluation::soundLevelsOnlyForFourAndEightChannels_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<QVector<int>>("evaluated");
-    QTest::newRow("4") << 4 << QVector<int>{3};
-    QTest::newRow("8") << 8 << QVector<int>{3, 7};
-    QTest::newRow("6") << 6 << QVector<int>{};
-    QTest::newRow("12") << 12 << QVector<int>{};
+    QTest::newRow("4") << 4 << QVector<int> { 3 };
+    QTest::newRow("8") << 8 << QVector<int> { 3, 7 };
+    QTest::newRow("6") << 6 << QVector<int> {};
+    QTest::newRow("12") << 12 << QVector<int> {};
 }
 
 void TestEvaluation::soundLevelsOnlyForFourAndEightChannels()
@@ -247,14 +247,13 @@ void TestEvaluation::tooShortForALevel()
         part.samples[c].reset(new double[19]);
         std::fill(part.samples[c].get(), part.samples[c].get() + 19, 1.5);
     }
-    part.soundValues[3].maxDbA = 55.0;   // left by nobody: must be reset
+    part.soundValues[3].maxDbA = 55.0; // left by nobody: must be reset
     RecordEvaluator(part).evaluate();
     QVERIFY(part.soundWritten[3]);
     QVERIFY(!part.soundLevel[3]);
     QCOMPARE(part.soundValues[3].maxDbA, 0.0);
     QCOMPARE(part.values[0].peak, 1.5);
 }
-
 
 // The Fast level straight from its definition, in long double: the running
 // mean square normalised by its own weight and by the start-up factor.

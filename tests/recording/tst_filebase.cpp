@@ -59,7 +59,7 @@ const dataSeries *firstSeries(TDeviceAbstract &source, int channel)
     return source.providers()->at(channel)->seriesList()->first();
 }
 
-}
+} // namespace
 
 QString TestFileBase::path(const QString &name) const
 {
@@ -71,8 +71,8 @@ void TestFileBase::initTestCase()
     QVERIFY(dir.isValid());
     auto *sensor = new SensorRecord;
     sensor->name = QStringLiteral("table sensor");
-    sensor->sensitivities = {1.0};
-    sensor->units = QStringList{QStringLiteral("cm/s")};
+    sensor->sensitivities = { 1.0 };
+    sensor->units = QStringList { QStringLiteral("cm/s") };
     sensorRecords.append(sensor);
     dialogs.reset(new NamedDialogFactory);
     SourceDialogFactory::install(dialogs.get());
@@ -109,8 +109,8 @@ void TestFileBase::roundTripOfWrittenRecording()
     QFETCH(int, samples);
     // Range K 3.0 is not applied on the file-source road: the source's
     // ranges carry K 1.0, only the header's coefficients count.
-    const QVector<PackedSource::Channel> channels = {{2e-6, 0.5, zero, 3.0}, {5e-5, 0.028, zero, 1.0},
-                                                     {1e-3, 2.0, zero, 1.0}};
+    const QVector<PackedSource::Channel> channels
+        = { { 2e-6, 0.5, zero, 3.0 }, { 5e-5, 0.028, zero, 1.0 }, { 1e-3, 2.0, zero, 1.0 } };
     PackedSource written(bits, interleave, 1000.0, samples, channels);
     // Extremes of each format and a ramp: a channel's bytes never mix with its neighbours'.
     const qint32 low = bits == 16 ? 0 : bits == 24 ? -8388608 : INT_MIN;
@@ -118,7 +118,9 @@ void TestFileBase::roundTripOfWrittenRecording()
     QVector<QVector<qint32>> counts(channels.size());
     for (int c = 0; c < channels.size(); ++c)
         for (int s = 0; s < samples; ++s)
-            counts[c].append(s == 0 ? low : s == 1 ? high : qint32((s * 977 + c * 131) % 30000) + (bits == 16 ? 0 : -15000));
+            counts[c].append(s == 0 ? low
+                    : s == 1        ? high
+                                    : qint32((s * 977 + c * 131) % 30000) + (bits == 16 ? 0 : -15000));
     written.setCounts(counts);
 
     FileTool writer;
@@ -136,8 +138,11 @@ void TestFileBase::roundTripOfWrittenRecording()
         for (int s = 0; s < samples; ++s) {
             const double expected = written.expectedValue(c, counts[c][s]);
             QVERIFY2(std::fabs(series->yValues()[s] - expected) <= 1e-12 * std::fabs(expected) + 1e-15,
-                     qPrintable(QStringLiteral("channel %1 sample %2: %3 instead of %4")
-                                    .arg(c).arg(s).arg(series->yValues()[s]).arg(expected)));
+                qPrintable(QStringLiteral("channel %1 sample %2: %3 instead of %4")
+                               .arg(c)
+                               .arg(s)
+                               .arg(series->yValues()[s])
+                               .arg(expected)));
         }
         // Time axis in ms at 1000 Hz.
         QCOMPARE(series->xValues()[10], 10.0);
@@ -150,7 +155,7 @@ void TestFileBase::roundTripOfWrittenRecording()
 
 void TestFileBase::setUpFromRvdHeader()
 {
-    PackedSource written(24, 1, 1000000.0, 4096, {{1e-6, 0.5, 0, 1.0}, {1e-6, 0.5, 0, 1.0}});
+    PackedSource written(24, 1, 1000000.0, 4096, { { 1e-6, 0.5, 0, 1.0 }, { 1e-6, 0.5, 0, 1.0 } });
     FileTool writer;
     writer.setDevice(&written);
     writer.setSaveFileName(path(QStringLiteral("setup.rvd")));
@@ -223,7 +228,7 @@ void TestFileBase::setUpFromTwoChannelB2s()
     QCOMPARE(source.deviceName(), QStringLiteral("HX-B2S01"));
     QVERIFY(!source.startDate().isValid());
     QVERIFY(!source.startTime().isValid());
-    QCOMPARE(source.samplesPerChannel(), 10);   // 60 bytes / 3 / 2
+    QCOMPARE(source.samplesPerChannel(), 10); // 60 bytes / 3 / 2
 }
 
 void TestFileBase::b2sSamplesThroughSource()
@@ -234,7 +239,7 @@ void TestFileBase::b2sSamplesThroughSource()
     b2s.secondChannel = 0;
     b2s.rangeCode = 1;
     b2s.zero1 = 100;
-    b2s.frames = {{8388607, -8388608}, {100, 1100}, {-1, 0}};
+    b2s.frames = { { 8388607, -8388608 }, { 100, 1100 }, { -1, 0 } };
     const QString file = path(QStringLiteral("one.b2s"));
     QVERIFY(RvdBytes::writeFile(file, b2s.build()));
 
@@ -242,7 +247,7 @@ void TestFileBase::b2sSamplesThroughSource()
     QCOMPARE(source.samplesPerChannel(), 6);
     QCOMPARE(readLikeAcquisition(source), 0);
     const double factor = 1.2 / 8388607.0 / 0.5;
-    const qint32 counts[] = {8388607, -8388608, 100, 1100, -1, 0};
+    const qint32 counts[] = { 8388607, -8388608, 100, 1100, -1, 0 };
     const dataSeries *series = firstSeries(source, 0);
     QCOMPARE(series->count(), 6);
     for (int s = 0; s < 6; ++s)
@@ -256,15 +261,15 @@ void TestFileBase::twoChannelB2sSamplesThroughSource()
     B2sBytes b2s;
     b2s.zero1 = -7;
     b2s.zero2 = 300;
-    b2s.frames = {{8388607, -8388608}, {-7, 300}, {1000, -1000}};
+    b2s.frames = { { 8388607, -8388608 }, { -7, 300 }, { 1000, -1000 } };
     const QString file = path(QStringLiteral("pair.b2s"));
     QVERIFY(RvdBytes::writeFile(file, b2s.build()));
 
     FileBase source(file, &sensorRecords);
     QCOMPARE(readLikeAcquisition(source), 0);
     const double volts = 12.0 / 8388607.0;
-    const double expected[2][3] = {{(8388607 + 7) * volts / 0.5, 0.0, 1007 * volts / 0.5},
-                                   {(-8388608 - 300) * volts / 0.25, 0.0, -1300 * volts / 0.25}};
+    const double expected[2][3] = { { (8388607 + 7) * volts / 0.5, 0.0, 1007 * volts / 0.5 },
+        { (-8388608 - 300) * volts / 0.25, 0.0, -1300 * volts / 0.25 } };
     for (int c = 0; c < 2; ++c) {
         const dataSeries *series = firstSeries(source, c);
         QCOMPARE(series->count(), 3);
@@ -277,7 +282,7 @@ void TestFileBase::wavSamplesThroughSource()
 {
     WavBytes wav;
     wav.channels = 2;
-    wav.blocks = {{{8388607, -8388608, 0, 0, 0, 0, 0, 0}}, {{-4194304, 1, 7, 7, 7, 7, 7, 7}}};
+    wav.blocks = { { { 8388607, -8388608, 0, 0, 0, 0, 0, 0 } }, { { -4194304, 1, 7, 7, 7, 7, 7, 7 } } };
     const QString file = path(QStringLiteral("two.wav"));
     QVERIFY(RvdBytes::writeFile(file, wav.build()));
 
@@ -303,16 +308,16 @@ void TestFileBase::wavSamplesThroughSource()
 
 void TestFileBase::unreadableFileGivesSourceWithoutChannels()
 {
-    const QStringList files = {path(QStringLiteral("missing.rvd")), path(QStringLiteral("notes.dat")),
-                               path(QStringLiteral("short.b2s")), path(QStringLiteral("zero.wav"))};
+    const QStringList files = { path(QStringLiteral("missing.rvd")), path(QStringLiteral("notes.dat")),
+        path(QStringLiteral("short.b2s")), path(QStringLiteral("zero.wav")) };
     QVERIFY(RvdBytes::writeFile(files[2], QByteArray(3071, '\0')));
     WavBytes zeroChannels;
     zeroChannels.channels = 0;
     zeroChannels.blocks.resize(4);
     QVERIFY(RvdBytes::writeFile(files[3], zeroChannels.build()));
     // Each refusal keeps its reason for the user.
-    const FileStatus::Kind reasons[] = {FileStatus::Kind::CannotOpen, FileStatus::Kind::UnknownKind,
-                                        FileStatus::Kind::Damaged, FileStatus::Kind::NotRecognised};
+    const FileStatus::Kind reasons[] = { FileStatus::Kind::CannotOpen, FileStatus::Kind::UnknownKind,
+        FileStatus::Kind::Damaged, FileStatus::Kind::NotRecognised };
     for (int i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
         FileBase source(file, &sensorRecords);
@@ -333,8 +338,8 @@ void TestFileBase::truncatedSamplesDecodeWhatLiesInside()
 {
     // A 24-bit recording whose last group is cut: the header's samples per
     // channel promise more than the bytes hold.
-    PackedSource written(24, 2, 1000.0, 8, {{1.0, 1.0, 0, 1.0}, {1.0, 1.0, 0, 1.0}});
-    written.setCounts({{1, 2, 3, 4, 5, 6, 7, 8}, {-1, -2, -3, -4, -5, -6, -7, -8}});
+    PackedSource written(24, 2, 1000.0, 8, { { 1.0, 1.0, 0, 1.0 }, { 1.0, 1.0, 0, 1.0 } });
+    written.setCounts({ { 1, 2, 3, 4, 5, 6, 7, 8 }, { -1, -2, -3, -4, -5, -6, -7, -8 } });
     FileTool writer;
     writer.setDevice(&written);
     writer.setSaveFileName(path(QStringLiteral("cut.rvd")));
@@ -345,7 +350,7 @@ void TestFileBase::truncatedSamplesDecodeWhatLiesInside()
     file.close();
 
     FileBase source(writer.saveFileName(), &sensorRecords);
-    QCOMPARE(source.samplesPerChannel(), 7);   // 43 bytes / 3 / 2
+    QCOMPARE(source.samplesPerChannel(), 7); // 43 bytes / 3 / 2
     QCOMPARE(readLikeAcquisition(source), 0);
     // Three whole groups of two frames (36 bytes), and the first frame of
     // the cut group, which lies whole inside the data: no sample of the
@@ -361,9 +366,9 @@ void TestFileBase::sensitivityZeroRefusesTheConversion()
     // volts to it: the conversion is refused with its reason instead of
     // showing volts under the sensor's unit. Control: the same file with a
     // sensitivity converts.
-    for (const double sensitivity : {0.5, 0.0}) {
-        PackedSource written(24, 1, 1000.0, 4, {{1e-3, 0.5, 0, 1.0}, {1e-3, sensitivity, 0, 1.0}});
-        written.setCounts({{1, 2, 3, 4}, {10, 20, 30, 40}});
+    for (const double sensitivity : { 0.5, 0.0 }) {
+        PackedSource written(24, 1, 1000.0, 4, { { 1e-3, 0.5, 0, 1.0 }, { 1e-3, sensitivity, 0, 1.0 } });
+        written.setCounts({ { 1, 2, 3, 4 }, { 10, 20, 30, 40 } });
         FileTool writer;
         writer.setDevice(&written);
         writer.setSaveFileName(path(QStringLiteral("sensitivity.rvd")));
@@ -381,8 +386,8 @@ void TestFileBase::sensitivityZeroRefusesTheConversion()
         QCOMPARE(result, -1);
         QCOMPARE(source.fileTool().status().kind(), FileStatus::Kind::CannotConvert);
         QVERIFY2(source.fileTool().status().message().contains(QStringLiteral("channel 2")),
-                 qPrintable(source.fileTool().status().message()));
-        QCOMPARE(firstSeries(source, 1)->count(), 0);   // no unscaled values under the sensor's unit
+            qPrintable(source.fileTool().status().message()));
+        QCOMPARE(firstSeries(source, 1)->count(), 0); // no unscaled values under the sensor's unit
     }
 }
 
@@ -403,4 +408,3 @@ void TestFileBase::durationText()
     QFETCH(QString, text);
     QCOMPARE(FileBase::durationText(seconds), text);
 }
-

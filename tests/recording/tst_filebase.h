@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include "SensorRecord.h"
 #include "SourceDialogFactory.h"
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -27,6 +27,7 @@ private slots:
 
     void truncatedSamplesDecodeWhatLiesInside();
     void sensitivityZeroRefusesTheConversion();
+
 private:
     QString path(const QString &name) const;
     QTemporaryDir dir;

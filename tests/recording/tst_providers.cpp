@@ -18,17 +18,17 @@ void TestProviders::seriesReportsItsSamples()
 {
     dataSeries series;
     QCOMPARE(series.size(), size_t(0));
-    double *y = new double[5]{1, -2, 3, 4, 0.5};
-    double x[5] = {0, 1, 2, 3, 4};
+    double *y = new double[5] { 1, -2, 3, 4, 0.5 };
+    double x[5] = { 0, 1, 2, 3, 4 };
     series.setYValues(y);
     series.setCount(5);
-    QCOMPARE(series.size(), size_t(0));   // no x values yet
+    QCOMPARE(series.size(), size_t(0)); // no x values yet
     series.setXValues(x);
     QCOMPARE(series.size(), size_t(5));
     QCOMPARE(series.sample(2), QPointF(2, 3));
     QCOMPARE(series.sample(5), QPointF(0, 0));
     QCOMPARE(series.boundingRect(), QRectF(QPointF(0, -2), QPointF(4, 4)));
-    y[0] = 9;   // rewritten in place: the bounds follow
+    y[0] = 9; // rewritten in place: the bounds follow
     QCOMPARE(series.boundingRect().bottom(), 9.0);
 }
 
@@ -77,7 +77,7 @@ void TestProviders::amplitudeSpectrumOfAConstant()
     FftProvider fft;
     fft.setConfig(&config);
     fft.setSource(&source);
-    fft.setXValues(frequencies.data(), 7);   // any index: the one frequency array
+    fft.setXValues(frequencies.data(), 7); // any index: the one frequency array
     QCOMPARE(fft.compute(), 0);
     QCOMPARE(fft.yUnit(), unit);
     const dataSeries *s = fft.seriesList()->at(0);
@@ -88,7 +88,7 @@ void TestProviders::amplitudeSpectrumOfAConstant()
         if (mode == 1)
             QVERIFY(qAbs(s->yValues()[k]) < 1e-12);
         else
-            QVERIFY(s->yValues()[k] < -200.0);   // -inf, or far below any signal
+            QVERIFY(s->yValues()[k] < -200.0); // -inf, or far below any signal
     }
     QCOMPARE(fft.statisticsList()->at(0)->maximumX, 0.0);
 }
@@ -129,7 +129,7 @@ void TestProviders::failedPlanIsAFailedSpectrum()
     const int failed = fft.compute();
     FftwPlan::failNextPlans(0);
     QCOMPARE(failed, -1);
-    QCOMPARE(fft.compute(), 0);   // control: the same provider with a working planner
+    QCOMPARE(fft.compute(), 0); // control: the same provider with a working planner
 }
 
 void TestProviders::computingProvidersNeedASource()
@@ -150,14 +150,14 @@ void TestProviders::filterCopiesItsSource()
 {
     rawProvider source;
     source.setSize(3, 1);
-    double x[3] = {10, 20, 30};
+    double x[3] = { 10, 20, 30 };
     source.setXValues(x, 0);
     double *y = source.seriesList()->at(0)->yValues();
     y[0] = -3;
     y[1] = 1;
     y[2] = 3;
     FilterProvider filter;
-    QVector<DataProviderAbstract *> sources{&source};
+    QVector<DataProviderAbstract *> sources { &source };
     filter.setSources(&sources);
     QCOMPARE(filter.compute(), 0);
     const dataSeries *s = filter.seriesList()->at(0);
@@ -174,9 +174,10 @@ void TestProviders::statistics_data()
     QTest::addColumn<double>("peak");
     QTest::addColumn<double>("peakX");
     QTest::addColumn<double>("rms");
-    QTest::newRow("tie goes to the maximum") << QVector<double>{-3, 1, 3} << 3.0 << -3.0 << 3.0 << 2.0 << std::sqrt(19.0 / 3.0);
-    QTest::newRow("negative peak") << QVector<double>{1, -4, 2} << 2.0 << -4.0 << 4.0 << 1.0 << std::sqrt(7.0);
-    QTest::newRow("first occurrence") << QVector<double>{5, 5, 5} << 5.0 << 5.0 << 5.0 << 0.0 << 5.0;
+    QTest::newRow("tie goes to the maximum")
+        << QVector<double> { -3, 1, 3 } << 3.0 << -3.0 << 3.0 << 2.0 << std::sqrt(19.0 / 3.0);
+    QTest::newRow("negative peak") << QVector<double> { 1, -4, 2 } << 2.0 << -4.0 << 4.0 << 1.0 << std::sqrt(7.0);
+    QTest::newRow("first occurrence") << QVector<double> { 5, 5, 5 } << 5.0 << 5.0 << 5.0 << 0.0 << 5.0;
 }
 
 void TestProviders::statistics()
@@ -202,4 +203,3 @@ void TestProviders::statistics()
     computeSeriesStatistics(y.constData(), x.constData(), 0, &untouched);
     QCOMPARE(untouched.maximum, 7.0);
 }
-

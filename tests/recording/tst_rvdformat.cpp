@@ -38,7 +38,10 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-qint32 int32At(const QByteArray &b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+qint32 int32At(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
 double doubleAt(const QByteArray &b, int at)
 {
     quint64 bits = qFromLittleEndian<quint64>(b.constData() + at);
@@ -54,7 +57,7 @@ bool allZero(const QByteArray &b, int from, int count)
     return true;
 }
 
-}
+} // namespace
 
 void TestRvdFormat::writerLaysOutEightChannels()
 {
@@ -70,20 +73,20 @@ void TestRvdFormat::writerLaysOutEightChannels()
     QCOMPARE(tool.save(), 0);
 
     const QByteArray b = readAll(path);
-    QCOMPARE(int32At(b, 183), 2458);                      // 762 + 212 * 8
+    QCOMPARE(int32At(b, 183), 2458); // 762 + 212 * 8
     QCOMPARE(b.size(), 2458 + 8 * 16 * 4);
     QCOMPARE(b.left(7), QByteArray("\x67\x64\xA9\x4C\x41\x16\x03", 7));
     QCOMPARE(b.mid(7, 5), QByteArray("V1.0\0", 5));
-    QCOMPARE(b.mid(12, 17), QByteArray("2024031514050912\0", 17));  // 15 March 2024, 14:05:09.123
+    QCOMPARE(b.mid(12, 17), QByteArray("2024031514050912\0", 17)); // 15 March 2024, 14:05:09.123
     // Section table: offsets and lengths of the layout.
-    const qint32 expected[] = {256, 64, 356, 806, 1262, 800, 2162, 100, 2262, 196, 0, 0};
+    const qint32 expected[] = { 256, 64, 356, 806, 1262, 800, 2162, 100, 2262, 196, 0, 0 };
     for (int i = 0; i < 12; ++i)
         QCOMPARE(int32At(b, 135 + 4 * i), expected[i]);
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData() + 31), 4), QStringLiteral("测试工程"));
     QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData() + 83), 4), QStringLiteral("测试数据"));
     QCOMPARE(QByteArray(b.constData() + 256, 8), QByteArray("Hestra12"));
-    QCOMPARE(doubleAt(b, 256 + 32), 7.2);                 // battery of the base source
-    QCOMPARE(doubleAt(b, 256 + 40), 6.8);                 // power-off voltage
+    QCOMPARE(doubleAt(b, 256 + 32), 7.2); // battery of the base source
+    QCOMPARE(doubleAt(b, 256 + 40), 6.8); // power-off voltage
     QCOMPARE(qFromLittleEndian<qint16>(b.constData() + 356), qint16(8));
     QCOMPARE(int32At(b, 358), 32);
     // Channel entry 2: name, number, enabled flag, zero offset.
@@ -92,11 +95,11 @@ void TestRvdFormat::writerLaysOutEightChannels()
     QCOMPARE(int(b.at(entry + 22)), 3);
     QCOMPARE(int(b.at(entry + 23)), 1);
     QCOMPARE(int32At(b, entry + 48), -14);
-    QCOMPARE(doubleAt(b, 1262 + 44), 0.028);              // sensitivity of sensor entry 0
-    QCOMPARE(doubleAt(b, 2162 + 32), 1000.0);             // rate
-    QCOMPARE(int32At(b, 2162 + 20), 16);                  // samples per channel
-    QCOMPARE(int(b.at(2262)), 5);                         // 32-bit format code
-    QCOMPARE(doubleAt(b, 2262 + 7 + 8 * 7), 8e-6);        // coefficient of entry 7
+    QCOMPARE(doubleAt(b, 1262 + 44), 0.028); // sensitivity of sensor entry 0
+    QCOMPARE(doubleAt(b, 2162 + 32), 1000.0); // rate
+    QCOMPARE(int32At(b, 2162 + 20), 16); // samples per channel
+    QCOMPARE(int(b.at(2262)), 5); // 32-bit format code
+    QCOMPARE(doubleAt(b, 2262 + 7 + 8 * 7), 8e-6); // coefficient of entry 7
     // Reserved bytes are zero.
     QVERIFY(allZero(b, 187, 69));
     QVERIFY(allZero(b, 320, 36));
@@ -225,8 +228,8 @@ void TestRvdFormat::identification()
     QFETCH(QByteArray, version);
     QFETCH(bool, accepted);
     RvdBytes layout;
-    layout.channels = {{QStringLiteral("A"), 1.0, 0, 1.0, 1.0}};
-    layout.counts = {{1, 2, 3, 4}};
+    layout.channels = { { QStringLiteral("A"), 1.0, 0, 1.0, 1.0 } };
+    layout.counts = { { 1, 2, 3, 4 } };
     layout.version = version;
     QByteArray bytes = layout.build();
     bytes[0] = first[0];
@@ -249,14 +252,18 @@ void TestRvdFormat::damagedFilesAreRefused_data()
     // rate, calibration and samples refuse the file), so a builder mistake or
     // a refusal for another reason fails the row.
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");   // empty: the file loads
+    QTest::addColumn<QString>("reason"); // empty: the file loads
     QTest::addColumn<FileStatus::Kind>("toolKind");
     RvdBytes layout;
-    layout.channels = {{QStringLiteral("X1"), 1.0, 0, 1.0, 1.0}, {QStringLiteral("N1"), 1.0, 0, 1.0, 1.0}};
-    layout.counts = {QVector<qint32>(64, 5), QVector<qint32>(64, -5)};
+    layout.channels = { { QStringLiteral("X1"), 1.0, 0, 1.0, 1.0 }, { QStringLiteral("N1"), 1.0, 0, 1.0, 1.0 } };
+    layout.counts = { QVector<qint32>(64, 5), QVector<qint32>(64, -5) };
     const QByteArray good = layout.build();
     const int n = 2;
-    auto with = [&](auto change) { QByteArray b = good; change(b); return b; };
+    auto with = [&](auto change) {
+        QByteArray b = good;
+        change(b);
+        return b;
+    };
     const QString damaged = QStringLiteral("header is damaged");
     const QString rate = QStringLiteral("sample rate is not usable");
     const QString noSamples = QStringLiteral("holds no samples");
@@ -273,28 +280,33 @@ void TestRvdFormat::damagedFilesAreRefused_data()
     QTest::newRow("device block outside the header")
         << with([](QByteArray &b) { RvdBytes::putUInt32(b, 135, 0xFFFFFFF0u); }) << damaged << K::Damaged;
     QTest::newRow("sensor table outside the header")
-        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 151, quint32(RvdBytes::headerLength(n) - 10)); })
-        << damaged << K::Damaged;
+        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 151, quint32(RvdBytes::headerLength(n) - 10)); }) << damaged
+        << K::Damaged;
     QTest::newRow("calibration block outside the header")
-        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 167, quint32(RvdBytes::headerLength(n) - 3)); })
-        << damaged << K::Damaged;
-    QTest::newRow("channel count 0") << with([](QByteArray &b) { b[356] = 0; b[357] = 0; }) << damaged << K::Damaged;
-    QTest::newRow("negative channel count")
-        << with([](QByteArray &b) { b[356] = char(0xFF); b[357] = char(0xFF); }) << damaged << K::Damaged;
+        << with([&](QByteArray &b) { RvdBytes::putUInt32(b, 167, quint32(RvdBytes::headerLength(n) - 3)); }) << damaged
+        << K::Damaged;
+    QTest::newRow("channel count 0") << with([](QByteArray &b) {
+        b[356] = 0;
+        b[357] = 0;
+    }) << damaged << K::Damaged;
+    QTest::newRow("negative channel count") << with([](QByteArray &b) {
+        b[356] = char(0xFF);
+        b[357] = char(0xFF);
+    }) << damaged << K::Damaged;
     // The record-file tool holds 256 channel entries; the main road 20.
     QTest::newRow("21 channels") << with([](QByteArray &b) { b[356] = 21; }) << damaged << K::Damaged;
-    QTest::newRow("rate 0")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, 0.0); }) << rate
-        << K::Ok;
-    QTest::newRow("negative rate")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, -8.0); }) << rate
-        << K::Ok;
-    QTest::newRow("rate not a number")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, qQNaN()); }) << rate
-        << K::Ok;
-    QTest::newRow("sensitivity 0")
-        << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); })
-        << QStringLiteral("channel 1 has no usable calibration") << K::Ok;
+    QTest::newRow("rate 0") << with([&](QByteArray &b) {
+        RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, 0.0);
+    }) << rate << K::Ok;
+    QTest::newRow("negative rate") << with([&](QByteArray &b) {
+        RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, -8.0);
+    }) << rate << K::Ok;
+    QTest::newRow("rate not a number") << with([&](QByteArray &b) {
+        RvdBytes::putDouble(b, RvdBytes::acquisitionOffset(n) + 32, qQNaN());
+    }) << rate << K::Ok;
+    QTest::newRow("sensitivity 0") << with(
+        [&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); })
+                                   << QStringLiteral("channel 1 has no usable calibration") << K::Ok;
     QTest::newRow("samples overflow the double range")
         << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::calibrationOffset(n) + 7, 1e307); })
         << QStringLiteral("channel 1 has values beyond any physical range") << K::Ok;
@@ -331,12 +343,18 @@ void TestRvdFormat::suffixChoosesTheKind_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("readHeader");
-    QTest::newRow("record.rvd") << "d/record.rvd" << "RVD" << -1;
-    QTest::newRow("RECORD.RVD") << "d/RECORD.RVD" << "RVD" << -1;
-    QTest::newRow("a.b.rvd") << "d.x/a.b.rvd" << "RVD" << -1;
-    QTest::newRow("no dot") << "d.x/record" << "RECORD" << -2;
-    QTest::newRow("backslash") << "C:\\data.v\\record" << "RECORD" << -2;
-    QTest::newRow("text") << "out.txt" << "TXT" << 0;
+    QTest::newRow("record.rvd") << "d/record.rvd"
+                                << "RVD" << -1;
+    QTest::newRow("RECORD.RVD") << "d/RECORD.RVD"
+                                << "RVD" << -1;
+    QTest::newRow("a.b.rvd") << "d.x/a.b.rvd"
+                             << "RVD" << -1;
+    QTest::newRow("no dot") << "d.x/record"
+                            << "RECORD" << -2;
+    QTest::newRow("backslash") << "C:\\data.v\\record"
+                               << "RECORD" << -2;
+    QTest::newRow("text") << "out.txt"
+                          << "TXT" << 0;
 }
 
 void TestRvdFormat::suffixChoosesTheKind()
@@ -346,7 +364,6 @@ void TestRvdFormat::suffixChoosesTheKind()
     QFETCH(int, readHeader);
     QCOMPARE(FileTool::suffix(path), suffix);
     FileTool tool;
-    tool.setFileName(dir.filePath(path));   // none of these files exist
+    tool.setFileName(dir.filePath(path)); // none of these files exist
     QCOMPARE(tool.readHeader(), readHeader);
 }
-

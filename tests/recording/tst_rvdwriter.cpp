@@ -21,7 +21,7 @@ namespace {
 // the writer derives the acquisition block.
 struct SourceExtras
 {
-    QVector<int> offBefore;     // a switched-off setting before these stored entries
+    QVector<int> offBefore; // a switched-off setting before these stored entries
     int lengthKind = TDeviceLength::Points;
     double lengthValue = 0.0;
     int preTriggerKind = TDeviceLength::Microseconds;
@@ -35,9 +35,10 @@ struct SourceExtras
 class DescribedSource : public TDeviceAbstract
 {
 public:
-    DescribedSource(const RvdBytes &file, const SourceExtras &extras, const QDate &date, const QTime &time,
-                    int bits)
-        : TDeviceAbstract(QStringLiteral("described")), bitsPerSample(bits), batteryVolts(file.battery)
+    DescribedSource(const RvdBytes &file, const SourceExtras &extras, const QDate &date, const QTime &time, int bits)
+        : TDeviceAbstract(QStringLiteral("described"))
+        , bitsPerSample(bits)
+        , batteryVolts(file.battery)
     {
         setName(file.deviceName);
         setFirmwareVersion(file.firmware);
@@ -99,8 +100,8 @@ private:
         auto *sensor = new SensorRecord;
         sensor->name = channel.sensorName;
         // The sensitivity in use is the second one; the first must not be written.
-        sensor->sensitivities = {99.0, channel.sensitivity};
-        sensor->units = QStringList{QStringLiteral("unused"), channel.unit};
+        sensor->sensitivities = { 99.0, channel.sensitivity };
+        sensor->units = QStringList { QStringLiteral("unused"), channel.unit };
         sensor->currentIndex = 1;
         sensorList.append(sensor);
 
@@ -110,7 +111,7 @@ private:
         range->maximum = channel.maximum;
         range->minimum = channel.minimum;
         range->first.k = channel.k;
-        range->first.b = channel.zero + (channel.zero < 0 ? -0.75 : 0.75);   // truncated toward zero
+        range->first.b = channel.zero + (channel.zero < 0 ? -0.75 : 0.75); // truncated toward zero
         range->second.k = 55.0;
         physical->ranges.append(range);
         channels()->append(physical);
@@ -155,8 +156,8 @@ private:
     QVector<SensorRecord *> sensorList;
 };
 
-RvdBytes::Channel channel(const QString &name, int number, quint8 inputType, const QString &sensor,
-                          const QString &unit, double sensitivity, const QByteArray &map)
+RvdBytes::Channel channel(const QString &name, int number, quint8 inputType, const QString &sensor, const QString &unit,
+    double sensitivity, const QByteArray &map)
 {
     RvdBytes::Channel c;
     c.name = name;
@@ -185,18 +186,14 @@ QString firstDifference(const QByteArray &a, const QByteArray &b)
 {
     for (int i = 0; i < qMin(a.size(), b.size()); ++i)
         if (a.at(i) != b.at(i))
-            return QStringLiteral("byte %1: written %2, expected %3")
-                .arg(i)
-                .arg(quint8(a.at(i)))
-                .arg(quint8(b.at(i)));
+            return QStringLiteral("byte %1: written %2, expected %3").arg(i).arg(quint8(a.at(i))).arg(quint8(b.at(i)));
     return QStringLiteral("sizes: written %1, expected %2").arg(a.size()).arg(b.size());
 }
 
-}
+} // namespace
 
 Q_DECLARE_METATYPE(RvdBytes)
 Q_DECLARE_METATYPE(SourceExtras)
-
 
 void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
 {
@@ -205,7 +202,7 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
     QTest::addColumn<int>("bits");
 
     RvdBytes base;
-    base.dateTime = "2024031514050912";   // 15 March 2024, 14:05:09.123
+    base.dateTime = "2024031514050912"; // 15 March 2024, 14:05:09.123
     base.project = QStringLiteral("测试工程");
     base.recordName = QStringLiteral("测试数据");
     base.firmware = QStringLiteral("2.10");
@@ -221,8 +218,7 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
         file.deviceName = QStringLiteral("Hestra12");
         for (int c = 0; c < 8; ++c)
             file.channels.append(channel(QStringLiteral("X%1").arg(c + 1), c + 1, quint8(c % 5),
-                                         QStringLiteral("S%1").arg(c + 1), c % 4 == 3 ? "Pa" : "cm/s",
-                                         0.028 + c, QByteArray()));
+                QStringLiteral("S%1").arg(c + 1), c % 4 == 3 ? "Pa" : "cm/s", 0.028 + c, QByteArray()));
         file.rate = 8192.0;
         file.workMode = 2;
         file.triggerLevel = 0.25;
@@ -236,7 +232,7 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
         file.preTriggerUs = 125.0;
         file.rawSamples = QByteArray(8 * 16 * 4, '\x5A');
         SourceExtras extras;
-        extras.lengthValue = 15.2;   // ceil: 16 points
+        extras.lengthValue = 15.2; // ceil: 16 points
         extras.preTriggerValue = 125.0;
         extras.secondTrigger = 3.9;
         extras.thirdTrigger = -7.9;
@@ -251,18 +247,19 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
         file.bytesPerSample = 3;
         file.sampleBits = 24;
         file.interleave = 2;
-        file.channels = {channel(QStringLiteral("Z1"), 2, 3, QStringLiteral("TP3V"), QStringLiteral("mm/s"), 0.28, "\x02\x01\x00"),
-                         channel(QStringLiteral("N1"), 4, 1, QStringLiteral("声压"), QStringLiteral("Pa"), 0.05, "\x03\x04\x05"),
-                         channel(QStringLiteral("X2"), 5, 2, QString(), QString(), 1.0, "\x08\x07\x06")};
+        file.channels = { channel(QStringLiteral("Z1"), 2, 3, QStringLiteral("TP3V"), QStringLiteral("mm/s"), 0.28,
+                              "\x02\x01\x00"),
+            channel(QStringLiteral("N1"), 4, 1, QStringLiteral("声压"), QStringLiteral("Pa"), 0.05, "\x03\x04\x05"),
+            channel(QStringLiteral("X2"), 5, 2, QString(), QString(), 1.0, "\x08\x07\x06") };
         file.rate = 51200.0;
         file.workMode = 1;
         file.triggerLevel = -1.5;
         file.triggerCodes[0] = 2;
-        file.samplesPerChannel = 5120;   // 100 ms at 51.2 kHz
+        file.samplesPerChannel = 5120; // 100 ms at 51.2 kHz
         file.preTriggerUs = 10.0 / 51200.0 * 1e6;
         file.rawSamples = QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12");
         SourceExtras extras;
-        extras.offBefore = {0, 2};
+        extras.offBefore = { 0, 2 };
         extras.lengthKind = TDeviceLength::Microseconds;
         extras.lengthValue = 100000.0;
         extras.preTriggerKind = TDeviceLength::Points;
@@ -279,8 +276,8 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder_data()
         file.bytesPerSample = 2;
         file.sampleBits = 16;
         file.formatFlag = 1;
-        file.channels = {channel(QStringLiteral("一二三四五六七八九十十一"), 1, 0, QStringLiteral("传感器名称很长很长很长的"),
-                                 QStringLiteral("cm/s per V^2"), 2.0, "\x01\x00")};
+        file.channels = { channel(QStringLiteral("一二三四五六七八九十十一"), 1, 0,
+            QStringLiteral("传感器名称很长很长很长的"), QStringLiteral("cm/s per V^2"), 2.0, "\x01\x00") };
         file.rate = 1000.0;
         file.workMode = 4;
         file.samplesPerChannel = 1;
@@ -308,4 +305,3 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder()
     const QByteArray expected = file.build();
     QVERIFY2(written == expected, qPrintable(firstDifference(written, expected)));
 }
-

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 void TestSafeFileName::names_data()
 {
     QTest::addColumn<QString>("name");
@@ -20,7 +19,9 @@ void TestSafeFileName::names_data()
     QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a_b");
     QTest::newRow("parent") << QStringLiteral("..") << QStringLiteral("_");
     QTest::newRow("escape") << QStringLiteral("../etc") << QStringLiteral("__etc");
-    QTest::newRow("control characters") << QStringLiteral("a\nb\x01" "c\x7f") << QStringLiteral("a_b_c_");
+    QTest::newRow("control characters") << QStringLiteral("a\nb\x01"
+                                                          "c\x7f")
+                                        << QStringLiteral("a_b_c_");
     QTest::newRow("nul") << QString::fromLatin1("ab\0cd", 5) << QStringLiteral("ab_cd");
     QTest::newRow("empty") << QString() << QStringLiteral("device");
     QTest::newRow("current folder") << QStringLiteral(".") << QStringLiteral("device");
@@ -37,9 +38,10 @@ void TestSafeFileName::hostileNamesStayInTheirFolder()
 {
     QTemporaryDir root;
     const QString base = QDir::cleanPath(root.path() + QStringLiteral("/records"));
-    for (const QString &name : {QStringLiteral("../../x"), QStringLiteral("..\\..\\x"), QStringLiteral("/abs"),
-                                QStringLiteral("..."), QStringLiteral("a/./../b")}) {
-        const QString path = QDir::cleanPath(base + QLatin1Char('/') + safeFileNamePart(name, QStringLiteral("device")));
+    for (const QString &name : { QStringLiteral("../../x"), QStringLiteral("..\\..\\x"), QStringLiteral("/abs"),
+             QStringLiteral("..."), QStringLiteral("a/./../b") }) {
+        const QString path
+            = QDir::cleanPath(base + QLatin1Char('/') + safeFileNamePart(name, QStringLiteral("device")));
         QVERIFY2(path.startsWith(base + QLatin1Char('/')), qPrintable(name));
         QCOMPARE(QFileInfo(path).dir().path(), base);
     }

@@ -23,7 +23,8 @@ namespace {
 struct Fixture
 {
     Fixture(int channels, int samples)
-        : source(24, 1, 1000.0, 4, QVector<PackedSource::Channel>(channels)), x(samples)
+        : source(24, 1, 1000.0, 4, QVector<PackedSource::Channel>(channels))
+        , x(samples)
     {
         for (int i = 0; i < samples; ++i)
             x[i] = i - 1.0;
@@ -42,7 +43,7 @@ struct Fixture
         if (channels > 2) {
             SensorRecord *third = source.channelSettings()->at(2)->sensor;
             third->direction = 1;
-            third->sensitivities = {4.0};
+            third->sensitivities = { 4.0 };
         }
         config.xStart = -1e9;
         config.xEnd = 1e9;
@@ -67,7 +68,7 @@ QStringList lines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<missing>")};
+        return { QStringLiteral("<missing>") };
     const QString text = QString::fromUtf8(file.readAll());
     QStringList list = text.split(QStringLiteral("\r\n"));
     if (list.last().isEmpty())
@@ -81,7 +82,7 @@ QString nameFromConfig(const ViewConfig *config)
     return config->displayText();
 }
 
-}
+} // namespace
 
 void TestTxtExport::initTestCase()
 {
@@ -122,11 +123,12 @@ void TestTxtExport::tenChannelsFourPerFile()
         QStringLiteral("X Axis\\X1\\X2\\X3\\X4\\"),
     };
     QCOMPARE(first.mid(0, 12), expectedHead);
-    QCOMPARE(first.mid(12), (QStringList{
-                                 QStringLiteral("-1.0000000\t0.0000000\t1.0000000\t2.0000000\t3.0000000\t"),
-                                 QStringLiteral("0.0000000\t0.5000000\t1.5000000\t2.5000000\t3.5000000\t"),
-                                 QStringLiteral("1.0000000\t1.0000000\t2.0000000\t3.0000000\t4.0000000\t"),
-                             }));
+    QCOMPARE(first.mid(12),
+        (QStringList {
+            QStringLiteral("-1.0000000\t0.0000000\t1.0000000\t2.0000000\t3.0000000\t"),
+            QStringLiteral("0.0000000\t0.5000000\t1.5000000\t2.5000000\t3.5000000\t"),
+            QStringLiteral("1.0000000\t1.0000000\t2.0000000\t3.0000000\t4.0000000\t"),
+        }));
 
     QVERIFY(QFile::exists(path(QStringLiteral("run_5-8.txt"))));
     const QStringList last = lines(path(QStringLiteral("run_9-10.txt")));
@@ -135,7 +137,7 @@ void TestTxtExport::tenChannelsFourPerFile()
     QCOMPARE(last[8], QStringLiteral("UnitY:        mm/s mm/s "));
     QCOMPARE(last[11], QStringLiteral("X Axis\\X9\\X10\\"));
     QCOMPARE(last[14], QStringLiteral("1.0000000\t9.0000000\t10.0000000\t"));
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("run_*")}).size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("run_*") }).size(), 3);
 }
 
 void TestTxtExport::fileNames_data()
@@ -172,9 +174,9 @@ void TestTxtExport::subRangeAndFormats()
     f.source.providers()->at(1)->seriesList()->first()->yValues()[2] = -1234567.25;
     QCOMPARE(f.save(path(QStringLiteral("range.txt"))), 0);
     QCOMPARE(lines(path(QStringLiteral("range_2.txt"))),
-             (QStringList{QStringLiteral("-1234567.2500000\t"), QStringLiteral("2.5000000\t")}));
+        (QStringList { QStringLiteral("-1234567.2500000\t"), QStringLiteral("2.5000000\t") }));
     QCOMPARE(lines(path(QStringLiteral("range_1.txt"))),
-             (QStringList{QStringLiteral("1.0000000\t"), QStringLiteral("1.5000000\t")}));
+        (QStringList { QStringLiteral("1.0000000\t"), QStringLiteral("1.5000000\t") }));
 }
 
 void TestTxtExport::limitTo4096Rows()
@@ -203,8 +205,8 @@ void TestTxtExport::singleRowLayout()
     f.config.channelsPerFile = 2;
     QCOMPARE(f.save(path(QStringLiteral("single.txt"))), 0);
     QCOMPARE(lines(path(QStringLiteral("single_1-2.txt"))),
-             (QStringList{QStringLiteral("-1.0000000\t0.0000000"), QStringLiteral("1.0000000"),
-                          QStringLiteral("0.0000000\t0.5000000"), QStringLiteral("1.5000000")}));
+        (QStringList { QStringLiteral("-1.0000000\t0.0000000"), QStringLiteral("1.0000000"),
+            QStringLiteral("0.0000000\t0.5000000"), QStringLiteral("1.5000000") }));
 }
 
 void TestTxtExport::channelWithoutSamples()
@@ -216,11 +218,11 @@ void TestTxtExport::channelWithoutSamples()
     QCOMPARE(f.save(path(QStringLiteral("empty.txt"))), 0);
     const QStringList got = lines(path(QStringLiteral("empty_1-3.txt")));
     QCOMPARE(got[8], QStringLiteral("UnitY:        mm/s mm/s Pa "));
-    QCOMPARE(got[11], QStringLiteral("X Axis\\"));   // no view configuration: no column names
+    QCOMPARE(got[11], QStringLiteral("X Axis\\")); // no view configuration: no column names
     QCOMPARE(got[12], QStringLiteral("-1.0000000\t0.0000000\t----------\t2.0000000\t"));
 
     // A list given with the settings may hold an empty entry: no units, no values.
-    QVector<DataProviderAbstract *> list = {f.source.providers()->at(0), nullptr};
+    QVector<DataProviderAbstract *> list = { f.source.providers()->at(0), nullptr };
     f.config.providers = &list;
     QCOMPARE(f.save(path(QStringLiteral("null.txt"))), 0);
     const QStringList withNull = lines(path(QStringLiteral("null_1-2.txt")));
@@ -238,7 +240,7 @@ void TestTxtExport::failures_data()
     QTest::newRow("range after the last x") << "late.txt" << 1.5 << 1 << QStringList();
     QTest::newRow("no channel per file") << "zero.txt" << -1e9 << 0 << QStringList();
     // The second file's name is taken by a folder: the first stays written.
-    QTest::newRow("second file blocked") << "blocked.txt" << -1e9 << 1 << QStringList{"blocked_1.txt"};
+    QTest::newRow("second file blocked") << "blocked.txt" << -1e9 << 1 << QStringList { "blocked_1.txt" };
 }
 
 void TestTxtExport::failures()
@@ -263,11 +265,11 @@ void TestTxtExport::sensitivityZeroRefusesTheExport()
 {
     // A sensitivity of 0 has no coefficient: the export says so instead of
     // writing "inf" into the header, and leaves no file behind.
-    for (const double sensitivity : {0.0, 0.5}) {
+    for (const double sensitivity : { 0.0, 0.5 }) {
         Fixture f(2, 2);
         f.config.fileHead = true;
         f.config.channelsPerFile = 2;
-        f.source.channelSettings()->at(1)->sensor->sensitivities = {sensitivity};
+        f.source.channelSettings()->at(1)->sensor->sensitivities = { sensitivity };
         const QString name = QStringLiteral("sensitivity%1.txt").arg(sensitivity);
         FileTool tool;
         tool.setDevice(&f.source);
@@ -275,12 +277,13 @@ void TestTxtExport::sensitivityZeroRefusesTheExport()
         f.config.path = path(name);
         tool.saveConfig = &f.config;
         const QString written = TxtExport::fileName(path(name), 1, 2, 2);
-        if (sensitivity == 0.0) {   // the refusal
+        if (sensitivity == 0.0) { // the refusal
             QCOMPARE(tool.save(), -1);
             QCOMPARE(tool.status().kind(), FileStatus::Kind::CannotWrite);
-            QVERIFY2(tool.status().message().contains(QStringLiteral("channel 2")), qPrintable(tool.status().message()));
+            QVERIFY2(
+                tool.status().message().contains(QStringLiteral("channel 2")), qPrintable(tool.status().message()));
             QVERIFY(!QFile::exists(written));
-        } else {                    // the control: the same source with a sensitivity
+        } else { // the control: the same source with a sensitivity
             QCOMPARE(tool.save(), 0);
             QVERIFY(tool.status().isOk());
             QCOMPARE(lines(written).value(6), QStringLiteral("Coefficient:  2 2 "));
@@ -295,10 +298,9 @@ void TestTxtExport::nonFiniteValuesAreNotWritten()
     f.source.providers()->at(0)->seriesList()->first()->yValues()[2] = qQNaN();
     QCOMPARE(f.save(path(QStringLiteral("nonfinite.txt"))), 0);
     QCOMPARE(lines(path(QStringLiteral("nonfinite_1.txt"))),
-             QStringList({QStringLiteral("-1.0000000\t0.0000000\t"), QStringLiteral("0.0000000\t0.5000000\t"),
-                          QStringLiteral("1.0000000\t----------\t")}));
+        QStringList({ QStringLiteral("-1.0000000\t0.0000000\t"), QStringLiteral("0.0000000\t0.5000000\t"),
+            QStringLiteral("1.0000000\t----------\t") }));
     QCOMPARE(lines(path(QStringLiteral("nonfinite_2.txt"))),
-             QStringList({QStringLiteral("-1.0000000\t1.0000000\t"), QStringLiteral("0.0000000\t----------\t"),
-                          QStringLiteral("1.0000000\t2.0000000\t")}));
+        QStringList({ QStringLiteral("-1.0000000\t1.0000000\t"), QStringLiteral("0.0000000\t----------\t"),
+            QStringLiteral("1.0000000\t2.0000000\t") }));
 }
-

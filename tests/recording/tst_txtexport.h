@@ -20,6 +20,7 @@ private slots:
 
     void sensitivityZeroRefusesTheExport();
     void nonFiniteValuesAreNotWritten();
+
 private:
     QString path(const QString &name) const;
     QTemporaryDir dir;

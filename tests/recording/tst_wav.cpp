@@ -32,7 +32,7 @@ void TestWav::headerOfTestInstrument_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("samples");
     QTest::addColumn<int>("interleave");
-    QTest::newRow("two channels") << 2 << 400 << 1;   // 3200 / 32 * 8 / 2
+    QTest::newRow("two channels") << 2 << 400 << 1; // 3200 / 32 * 8 / 2
     QTest::newRow("one channel") << 1 << 800 << 2;
     QTest::newRow("three channels") << 3 << 266 << 1;
 }
@@ -120,8 +120,8 @@ void TestWav::refusedFiles()
 void TestWav::decodesSlotsOfEachBlock()
 {
     WavBytes wav;
-    wav.blocks = {{{1, -1, 8388607, -8388608, 0x123456, -0x123456, 2, -2}},
-                  {{-3, 3, 0x7F0001, 0x010203, -7, 7, 0x400000, -0x400000}}};
+    wav.blocks = { { { 1, -1, 8388607, -8388608, 0x123456, -0x123456, 2, -2 } },
+        { { -3, 3, 0x7F0001, 0x010203, -7, 7, 0x400000, -0x400000 } } };
     const QByteArray bytes = wav.build().mid(44);
     QVector<double> values[8];
     QVector<double *> targets;
@@ -131,9 +131,9 @@ void TestWav::decodesSlotsOfEachBlock()
         targets.append(values[t].data());
         factors.append(t + 1.0);
     }
-    QCOMPARE(WavFormat::decode(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(), 2, targets,
-                               factors),
-             2);
+    QCOMPARE(WavFormat::decode(
+                 reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(), 2, targets, factors),
+        2);
     for (int s = 0; s < 2; ++s)
         for (int t = 0; t < 8; ++t)
             QCOMPARE(values[t][s], wav.blocks[s][size_t(t)] * (t + 1.0));
@@ -142,14 +142,14 @@ void TestWav::decodesSlotsOfEachBlock()
 void TestWav::dropsSlotsWithoutChannelAndStopsAtLastBlock()
 {
     WavBytes wav;
-    wav.blocks = {{{5, 6, 7, 8, 9, 10, 11, 12}}, {{-5, -6, -7, -8, -9, -10, -11, -12}}};
-    wav.extraBytes = 100;   // a cut third block
+    wav.blocks = { { { 5, 6, 7, 8, 9, 10, 11, 12 } }, { { -5, -6, -7, -8, -9, -10, -11, -12 } } };
+    wav.extraBytes = 100; // a cut third block
     const QByteArray bytes = wav.build().mid(44);
     QVector<double> one(4, -99.0);
-    QCOMPARE(WavFormat::decode(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(), 4,
-                               {one.data()}, {1.0}),
-             2);
-    QCOMPARE(one, (QVector<double>{5.0, -5.0, -99.0, -99.0}));
+    QCOMPARE(WavFormat::decode(
+                 reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size(), 4, { one.data() }, { 1.0 }),
+        2);
+    QCOMPARE(one, (QVector<double> { 5.0, -5.0, -99.0, -99.0 }));
 }
 
 void TestWav::neverWritten()
@@ -160,4 +160,3 @@ void TestWav::neverWritten()
     QCOMPARE(tool.save(), -2);
     QVERIFY(!QFile::exists(target));
 }
-

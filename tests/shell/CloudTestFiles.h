@@ -7,4 +7,4 @@ namespace CloudTestFiles {
 // The hand-off file in the (test) Documents folder, written as the client
 // writes it: every line ended by "\r\n".
 QString writeSharedFile(const QStringList &lines);
-}
+} // namespace CloudTestFiles

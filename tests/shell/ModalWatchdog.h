@@ -16,7 +16,8 @@ class ModalWatchdog
 public:
     // A window that is already modal when the watchdog starts (the main
     // window may be) is the test's own and left alone.
-    ModalWatchdog() : alreadyModal(QApplication::activeModalWidget())
+    ModalWatchdog()
+        : alreadyModal(QApplication::activeModalWidget())
     {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] { closeModal(); });

@@ -41,7 +41,7 @@ double soundPeak(int channel)
 
 QString channelName(int channel)
 {
-    static const char *const axes[] = {"X", "Y", "Z", "N"};
+    static const char *const axes[] = { "X", "Y", "Z", "N" };
     return QStringLiteral("%1%2").arg(QLatin1String(axes[channel % 4])).arg(channel / 4 + 1);
 }
 

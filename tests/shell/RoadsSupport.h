@@ -51,7 +51,10 @@ public:
 class FixedDocumentsFolder : public DocumentsFolder
 {
 public:
-    explicit FixedDocumentsFolder(const QString &folder) : folder(folder) {}
+    explicit FixedDocumentsFolder(const QString &folder)
+        : folder(folder)
+    {
+    }
     QString path() const override { return folder; }
 
 private:

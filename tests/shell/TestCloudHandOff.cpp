@@ -55,7 +55,7 @@ bool writeRecording(const QString &path, int channels)
 {
     RvdBytes layout;
     for (int c = 0; c < channels; ++c) {
-        layout.channels.append({QStringLiteral("C%1").arg(c), 1.0, 0, 1.0, 1.0});
+        layout.channels.append({ QStringLiteral("C%1").arg(c), 1.0, 0, 1.0, 1.0 });
         QVector<qint32> counts(recordingSamples);
         for (int s = 0; s < counts.size(); ++s)
             counts[s] = (s % 16) * (c + 1);
@@ -87,7 +87,7 @@ void TestCloudHandOff::makeClient(const QStringList &sharedLines, const QString 
 
 QStringList TestCloudHandOff::downloadList(const QStringList &names) const
 {
-    return QStringList{QStringLiteral("user"), QString(), downloads} + names;
+    return QStringList { QStringLiteral("user"), QString(), downloads } + names;
 }
 
 void TestCloudHandOff::runClient(MyMainWindow &window)
@@ -151,16 +151,16 @@ void TestCloudHandOff::clientIsFoundNextToTheProgram_data()
     QTest::addColumn<QStringList>("clients");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("found");
-    QTest::newRow("beside, Chinese") << QStringList{"app/tarvexdir/TarvexChinese", "app/tarvexdir/TarvexEng"}
-                                     << 1 << "app/tarvexdir/TarvexChinese";
-    QTest::newRow("beside, English") << QStringList{"app/tarvexdir/TarvexChinese", "app/tarvexdir/TarvexEng"}
-                                     << 0 << "app/tarvexdir/TarvexEng";
-    QTest::newRow("one folder up") << QStringList{"tarvexdir/TarvexEng"} << 0 << "tarvexdir/TarvexEng";
-    QTest::newRow("beside wins") << QStringList{"tarvexdir/TarvexEng", "app/tarvexdir/TarvexEng"} << 0
+    QTest::newRow("beside, Chinese") << QStringList { "app/tarvexdir/TarvexChinese", "app/tarvexdir/TarvexEng" } << 1
+                                     << "app/tarvexdir/TarvexChinese";
+    QTest::newRow("beside, English") << QStringList { "app/tarvexdir/TarvexChinese", "app/tarvexdir/TarvexEng" } << 0
+                                     << "app/tarvexdir/TarvexEng";
+    QTest::newRow("one folder up") << QStringList { "tarvexdir/TarvexEng" } << 0 << "tarvexdir/TarvexEng";
+    QTest::newRow("beside wins") << QStringList { "tarvexdir/TarvexEng", "app/tarvexdir/TarvexEng" } << 0
                                  << "app/tarvexdir/TarvexEng";
-    QTest::newRow("other language only") << QStringList{"app/tarvexdir/TarvexEng"} << 1 << "";
-    QTest::newRow("not executable") << QStringList{"app/tarvexdir/TarvexEng:plain"} << 0 << "";
-    QTest::newRow("a folder of that name") << QStringList{"app/tarvexdir/TarvexEng/"} << 0 << "";
+    QTest::newRow("other language only") << QStringList { "app/tarvexdir/TarvexEng" } << 1 << "";
+    QTest::newRow("not executable") << QStringList { "app/tarvexdir/TarvexEng:plain" } << 0 << "";
+    QTest::newRow("a folder of that name") << QStringList { "app/tarvexdir/TarvexEng/" } << 0 << "";
 }
 
 void TestCloudHandOff::clientIsFoundNextToTheProgram()
@@ -197,10 +197,10 @@ void TestCloudHandOff::downloadShowsTheTreeAndOpensTheFirstFile()
     window.show();
     QTabWidget *tabs = window.leftTabWidget();
     QPointer<QWidget> fileList = tabs->widget(0);
-    makeClient(downloadList({"A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd"}), "exit 10");
+    makeClient(downloadList({ "A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd" }), "exit 10");
     launcher.languages.clear();
     runClient(window);
-    QCOMPARE(launcher.languages, QList<quint8>{1});
+    QCOMPARE(launcher.languages, QList<quint8> { 1 });
 
     FarDirFileWidget *tree = remoteTree(window);
     QVERIFY(tree);
@@ -243,7 +243,7 @@ void TestCloudHandOff::downloadShowsTheTreeAndOpensTheFirstFile()
     QCOMPARE(record->filePath, downloads + "/A_2_x.rvd");
 
     // A second download puts the same tree, reloaded, into tab 0.
-    makeClient(downloadList({"B_1_z.rvd"}), "exit 10");
+    makeClient(downloadList({ "B_1_z.rvd" }), "exit 10");
     runClient(window);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(remoteTree(window), tree);
@@ -256,12 +256,17 @@ void TestCloudHandOff::otherEndsChangeNothing_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("message");
-    QTest::newRow("list closed") << "exit 1" << "";
-    QTest::newRow("login closed") << "exit 0" << "";
-    QTest::newRow("other code") << "exit 11" << "";
+    QTest::newRow("list closed") << "exit 1"
+                                 << "";
+    QTest::newRow("login closed") << "exit 0"
+                                  << "";
+    QTest::newRow("other code") << "exit 11"
+                                << "";
     // Killed by signal 10 (SIGUSR1): the code reads 10, but it was no normal exit.
-    QTest::newRow("crash") << "kill -USR1 $$" << "";
-    QTest::newRow("code 10, nothing listed") << "exit 10" << "warn/error";
+    QTest::newRow("crash") << "kill -USR1 $$"
+                           << "";
+    QTest::newRow("code 10, nothing listed") << "exit 10"
+                                             << "warn/error";
 }
 
 void TestCloudHandOff::otherEndsChangeNothing()
@@ -277,12 +282,12 @@ void TestCloudHandOff::otherEndsChangeNothing()
     record->folder = QDir(workDir.path());
 
     // The client leaves a list either way; only code 10 may use it.
-    const QStringList lines = message.isEmpty() ? downloadList({"A_1_w.rvd"}) : downloadList({});
+    const QStringList lines = message.isEmpty() ? downloadList({ "A_1_w.rvd" }) : downloadList({});
     makeClient(lines, ending);
     MessageBoxCloser closer;
     runClient(window);
     QTest::qWait(50);
-    QCOMPARE(closer.seen, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(closer.seen, message.isEmpty() ? QStringList() : QStringList { message });
     QCOMPARE(tabs->widget(0), fileList);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(record->remoteMode, 0);
@@ -298,10 +303,9 @@ void TestCloudHandOff::missingClientKeepsTheWindow()
     launcher.languages.clear();
     window.recordData()->language = 0;
     window.fileRibbon()->ui->BtnFar->click();
-    QCOMPARE(launcher.languages, QList<quint8>{0});
+    QCOMPARE(launcher.languages, QList<quint8> { 0 });
     QVERIFY(window.isVisible());
     QTest::qWait(50);
     QVERIFY(window.isVisible());
     QCOMPARE(window.recordData()->remoteMode, 0);
 }
-

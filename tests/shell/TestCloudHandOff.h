@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QTemporaryDir>
-#include <QTranslator>
 #include "CloudClientLauncher.h"
 #include "FarDirFileWidget.h"
 #include "MyMainWindow.h"
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTranslator>
 
 // Starts whatever script the test names instead of the installed client.
 class StubClientLauncher : public CloudClientLauncher

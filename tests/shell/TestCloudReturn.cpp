@@ -11,10 +11,10 @@
 #include <QtTest>
 
 #include "CloudTestFiles.h"
-#include "TestCloudReturn.h"
 #include "FarDirFileWidget.h"
 #include "MyMainWindow.h"
 #include "RvdBytes.h"
+#include "TestCloudReturn.h"
 #include "ToolbarFilenew.h"
 #include "ui_ToolbarFilenew.h"
 
@@ -24,7 +24,7 @@ bool writeRecording(const QString &path, int channels)
 {
     RvdBytes layout;
     for (int c = 0; c < channels; ++c) {
-        layout.channels.append({QStringLiteral("C%1").arg(c), 1.0, 0, 1.0, 1.0});
+        layout.channels.append({ QStringLiteral("C%1").arg(c), 1.0, 0, 1.0, 1.0 });
         layout.counts.append(QVector<qint32>(128, c + 1));
     }
     return RvdBytes::writeFile(path, layout.build());
@@ -45,13 +45,13 @@ bool readEnded(MyMainWindow &window)
 
 QStringList TestCloudReturn::sharedLines(const QStringList &names) const
 {
-    return QStringList{QStringLiteral("user"), QString(), downloads} + names;
+    return QStringList { QStringLiteral("user"), QString(), downloads } + names;
 }
 
 void TestCloudReturn::returnWithCode10(MyMainWindow &window)
 {
-    QMetaObject::invokeMethod(&window, "slotProcessfinished", Q_ARG(int, 10),
-                              Q_ARG(QProcess::ExitStatus, QProcess::NormalExit));
+    QMetaObject::invokeMethod(
+        &window, "slotProcessfinished", Q_ARG(int, 10), Q_ARG(QProcess::ExitStatus, QProcess::NormalExit));
 }
 
 void TestCloudReturn::initTestCase()
@@ -75,7 +75,7 @@ void TestCloudReturn::cleanupTestCase()
 void TestCloudReturn::downloadedNamesAreOpenedAsTheyAre()
 {
     MyMainWindow window(&translator);
-    CloudTestFiles::writeSharedFile(sharedLines({"A_007_x.rvd", "A_1_y.RVD", "plain.rvd"}));
+    CloudTestFiles::writeSharedFile(sharedLines({ "A_007_x.rvd", "A_1_y.RVD", "plain.rvd" }));
     returnWithCode10(window);
     QVERIFY(readEnded(window));
     TRecordData *record = window.recordData();
@@ -109,7 +109,7 @@ void TestCloudReturn::returnDuringReadOpensAfterIt()
     window.recordData()->filePath = workDir.filePath(QStringLiteral("local.rvd"));
     QMetaObject::invokeMethod(&window, "tabYUnitSelect", Q_ARG(QAction *, nullptr));
     QVERIFY(window.reader()->isBusy());
-    CloudTestFiles::writeSharedFile(sharedLines({"A_007_x.rvd"}));
+    CloudTestFiles::writeSharedFile(sharedLines({ "A_007_x.rvd" }));
     returnWithCode10(window);
     QVERIFY(readEnded(window));
     QVERIFY(readEnded(window));
@@ -117,4 +117,3 @@ void TestCloudReturn::returnDuringReadOpensAfterIt()
     QCOMPARE(int(window.recordData()->header.channelCount), 3);
     QCOMPARE(window.recordData()->remoteMode, 1);
 }
-

@@ -86,13 +86,13 @@ QTreeWidgetItem *itemAt(QTreeWidget *tree, const QString &path)
 
 QStringList withHeader(const QString &folder, const QStringList &names)
 {
-    return QStringList{QStringLiteral("user"), QString(), folder} + names;
+    return QStringList { QStringLiteral("user"), QString(), folder } + names;
 }
 } // namespace
 
 const QStringList TestFarDirFileWidget::exampleNames()
 {
-    return {"A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd"};
+    return { "A_2_x.rvd", "A_1_y.rvd", "B_1_z.rvd", "A_1_w.rvd" };
 }
 
 QStringList TestFarDirFileWidget::walk(FarDirFileWidget &widget, int steps, bool forward)
@@ -116,13 +116,13 @@ void TestFarDirFileWidget::groupsNumbersAndFilesInTreeOrder()
     QCOMPARE(widget.saveDir, folder.path());
     QVERIFY(widget.loaded && widget.loaded);
     QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-    QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
-    QCOMPARE(expandedItems(tree), (QStringList{"A", "A/1"}));
+    QCOMPARE(markedLeaves(tree), QStringList { "A/1/w.rvd" });
+    QCOMPARE(expandedItems(tree), (QStringList { "A", "A/1" }));
     // The navigation list is the tree order, wrapping at the end.
-    QCOMPARE(walk(widget, 4, true), (QStringList{"A_1_y.rvd", "A_2_x.rvd", "B_1_z.rvd", "A_1_w.rvd"}));
-    QCOMPARE(walk(widget, 2, false), (QStringList{"B_1_z.rvd", "A_2_x.rvd"}));
-    QCOMPARE(markedLeaves(tree), QStringList{"A/2/x.rvd"});
-    QCOMPARE(expandedItems(tree), (QStringList{"A", "A/2"}));
+    QCOMPARE(walk(widget, 4, true), (QStringList { "A_1_y.rvd", "A_2_x.rvd", "B_1_z.rvd", "A_1_w.rvd" }));
+    QCOMPARE(walk(widget, 2, false), (QStringList { "B_1_z.rvd", "A_2_x.rvd" }));
+    QCOMPARE(markedLeaves(tree), QStringList { "A/2/x.rvd" });
+    QCOMPARE(expandedItems(tree), (QStringList { "A", "A/2" }));
     QCOMPARE(tree->columnCount(), 2);
     QVERIFY(tree->isHeaderHidden());
 }
@@ -132,24 +132,22 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("tree");
 
-    QTest::newRow("numbers ascend") << QStringList{"G_3_a.rvd", "G_2_b.rvd", "G_1_c.rvd"}
+    QTest::newRow("numbers ascend") << QStringList { "G_3_a.rvd", "G_2_b.rvd", "G_1_c.rvd" }
                                     << "G[1[c.rvd] 2[b.rvd] 3[a.rvd]]";
-    QTest::newRow("groups keep first appearance") << QStringList{"Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd"}
-                                                  << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
-    QTest::newRow("empty line ends the list") << QStringList{"A_1_a.rvd", "", "A_1_b.rvd"} << "A[1[a.rvd]]";
+    QTest::newRow("groups keep first appearance")
+        << QStringList { "Z_1_a.rvd", "A_1_b.rvd", "Z_2_c.rvd" } << "Z[1[a.rvd] 2[c.rvd]] A[1[b.rvd]]";
+    QTest::newRow("empty line ends the list") << QStringList { "A_1_a.rvd", "", "A_1_b.rvd" } << "A[1[a.rvd]]";
     // Names that do not split into group and number are listed as they are.
-    QTest::newRow("not three parts") << QStringList{"A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd"}
+    QTest::newRow("not three parts") << QStringList { "A_1.rvd", "A_1_b_c.rvd", "plain.rvd", "A_1_d.rvd" }
                                      << "A[1[b_c.rvd d.rvd]] A_1.rvd plain.rvd";
-    QTest::newRow("empty group text") << QStringList{"_4_a.rvd"} << "[4[a.rvd]]";
-    QTest::newRow("number read in decimal") << QStringList{"A_007_a.rvd", "A_x_b.rvd"}
-                                            << "A[0[b.rvd] 7[a.rvd]]";
-    QTest::newRow("suffix replaced") << QStringList{"A_1_a.RVD", "A_1_xyz", "A_1_.rvd"}
+    QTest::newRow("empty group text") << QStringList { "_4_a.rvd" } << "[4[a.rvd]]";
+    QTest::newRow("number read in decimal") << QStringList { "A_007_a.rvd", "A_x_b.rvd" } << "A[0[b.rvd] 7[a.rvd]]";
+    QTest::newRow("suffix replaced") << QStringList { "A_1_a.RVD", "A_1_xyz", "A_1_.rvd" }
                                      << "A[1[.rvd a.rvd xyz.rvd]]";
-    QTest::newRow("blanks around names") << QStringList{"  A_1_a.rvd \t"} << "A[1[a.rvd]]";
+    QTest::newRow("blanks around names") << QStringList { "  A_1_a.rvd \t" } << "A[1[a.rvd]]";
     QTest::newRow("names leading out of the folder are skipped")
-        << QStringList{"../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd"}
-        << "A[1[e.rvd]]";
-    QTest::newRow("case-sensitive sort") << QStringList{"A_1_b.rvd", "A_1_B.rvd", "A_1_a.rvd"}
+        << QStringList { "../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd" } << "A[1[e.rvd]]";
+    QTest::newRow("case-sensitive sort") << QStringList { "A_1_b.rvd", "A_1_B.rvd", "A_1_a.rvd" }
                                          << "A[1[B.rvd a.rvd b.rvd]]";
 }
 
@@ -173,17 +171,17 @@ void TestFarDirFileWidget::bareLineFeedsReadTheSame()
     file.close();
     const DownloadList list = DownloadListReader::read(path);
     QCOMPARE(list.folder, QStringLiteral("/data/in"));
-    QCOMPARE(list.fileNames, (QStringList{"A_1_a.rvd", "A_2_b.rvd"}));
+    QCOMPARE(list.fileNames, (QStringList { "A_1_a.rvd", "A_2_b.rvd" }));
 }
 
 void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("login only") << true << QStringList{"user", "", folder.path()};
-    QTest::newRow("empty file") << true << QStringList{};
-    QTest::newRow("no file") << false << QStringList{};
-    QTest::newRow("only unusable names") << true << withHeader(folder.path(), {"..", "c/d.rvd"});
+    QTest::newRow("login only") << true << QStringList { "user", "", folder.path() };
+    QTest::newRow("empty file") << true << QStringList {};
+    QTest::newRow("no file") << false << QStringList {};
+    QTest::newRow("only unusable names") << true << withHeader(folder.path(), { "..", "c/d.rvd" });
 }
 
 void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty()
@@ -210,14 +208,14 @@ void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty()
 
 void TestFarDirFileWidget::singleFileStaysCurrent()
 {
-    CloudTestFiles::writeSharedFile(withHeader(folder.path(), {"A_1_a.rvd"}));
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), { "A_1_a.rvd" }));
     FarDirFileWidget widget;
     QVERIFY(widget.loadDownloadedFiles());
     widget.nextFile();
     QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
     widget.previousFile();
     QCOMPARE(widget.currentFileName, QStringLiteral("A_1_a.rvd"));
-    QCOMPARE(markedLeaves(treeOf(widget)), QStringList{"A/1/a.rvd"});
+    QCOMPARE(markedLeaves(treeOf(widget)), QStringList { "A/1/a.rvd" });
 }
 
 void TestFarDirFileWidget::doubleClickMakesALeafCurrent()
@@ -230,10 +228,10 @@ void TestFarDirFileWidget::doubleClickMakesALeafCurrent()
     emit tree->itemDoubleClicked(nullptr, 0);
     QVERIFY(widget.loadDownloadedFiles());
 
-    for (const char *notALeaf : {"A", "A/1", "B"}) {
+    for (const char *notALeaf : { "A", "A/1", "B" }) {
         emit tree->itemDoubleClicked(itemAt(tree, notALeaf), 0);
         QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
-        QCOMPARE(markedLeaves(tree), QStringList{"A/1/w.rvd"});
+        QCOMPARE(markedLeaves(tree), QStringList { "A/1/w.rvd" });
     }
     QCOMPARE(opened.count(), 0);
 
@@ -241,8 +239,8 @@ void TestFarDirFileWidget::doubleClickMakesALeafCurrent()
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("B_1_z.rvd"));
     QCOMPARE(widget.currentFileName, QStringLiteral("B_1_z.rvd"));
-    QCOMPARE(markedLeaves(tree), QStringList{"B/1/z.rvd"});
-    QCOMPARE(expandedItems(tree), (QStringList{"B", "B/1"}));
+    QCOMPARE(markedLeaves(tree), QStringList { "B/1/z.rvd" });
+    QCOMPARE(expandedItems(tree), (QStringList { "B", "B/1" }));
     // Moving on starts from the double-clicked file.
     widget.nextFile();
     QCOMPARE(widget.currentFileName, QStringLiteral("A_1_w.rvd"));
@@ -274,7 +272,7 @@ void TestFarDirFileWidget::sizeColumnInKilobytes()
         QVERIFY(file.resize(bytes)); // sparse: no gigabyte is written
         file.close();
     }
-    CloudTestFiles::writeSharedFile(withHeader(folder.path(), {name}));
+    CloudTestFiles::writeSharedFile(withHeader(folder.path(), { name }));
     FarDirFileWidget widget;
     QVERIFY(widget.loadDownloadedFiles());
     QTreeWidgetItem *leaf = itemAt(treeOf(widget), "S/1/size.rvd");
@@ -295,4 +293,3 @@ void TestFarDirFileWidget::formSettings()
     QCOMPARE(tree->frameShape(), QFrame::NoFrame);
     QCOMPARE(tree->styleSheet(), QStringLiteral("QTreeWidget::item{height:30px}"));
 }
-

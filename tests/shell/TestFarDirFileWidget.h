@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FarDirFileWidget.h"
 #include <QObject>
 #include <QTemporaryDir>
-#include "FarDirFileWidget.h"
 
 class TestFarDirFileWidget : public QObject
 {

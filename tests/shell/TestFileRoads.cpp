@@ -66,7 +66,7 @@ QString TestFileRoads::eigenCell(int row, int column)
 
 void TestFileRoads::openThroughDialog(const QString &file)
 {
-    chooser.openAnswers << FileChooser::Choice{QFileInfo(file).absolutePath(), file};
+    chooser.openAnswers << FileChooser::Choice { QFileInfo(file).absolutePath(), file };
     filePage()->BtnNative->click();
     QVERIFY(waitForRead(*window));
 }
@@ -108,8 +108,8 @@ void TestFileRoads::initTestCase()
     QVERIFY(translator.load(QStringLiteral(":/qm/Dravonel_en.qm")));
     folder = work.filePath(QStringLiteral("recordings"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeRvd(path("a.rvd"), {QStringLiteral("dev-a"), 4, 1000, 1000.0, 100000.0}));
-    QVERIFY(writeRvd(path("b.rvd"), {QStringLiteral("dev-b"), 8, 2000, 2000.0, 0.0}));
+    QVERIFY(writeRvd(path("a.rvd"), { QStringLiteral("dev-a"), 4, 1000, 1000.0, 100000.0 }));
+    QVERIFY(writeRvd(path("b.rvd"), { QStringLiteral("dev-b"), 8, 2000, 2000.0, 0.0 }));
     QVERIFY(writeB2s(path("c.b2s")));
     QVERIFY(writeDamagedRvd(path("d.rvd")));
 
@@ -139,7 +139,7 @@ void TestFileRoads::openFirstRecording()
 {
     openThroughDialog(path("a.rvd"));
     QCOMPARE(record().folder.absolutePath(), folder);
-    QCOMPARE(record().fileList, QStringList({"a.rvd", "b.rvd", "d.rvd"}));
+    QCOMPARE(record().fileList, QStringList({ "a.rvd", "b.rvd", "d.rvd" }));
     QCOMPARE(record().fileIndex, 0);
     QCOMPARE(record().filePath, path("a.rvd"));
     QCOMPARE(window->fileListPanel()->model()->rowCount(), 4);
@@ -318,21 +318,23 @@ void TestFileRoads::playbackWritesSoundWav()
 {
     const QString other = work.filePath(QStringLiteral("short"));
     QVERIFY(QDir().mkpath(other));
-    QVERIFY(writeRvd(other + QStringLiteral("/e.rvd"), {QStringLiteral("dev-e"), 4, 100, 1000.0, 0.0}));
+    QVERIFY(writeRvd(other + QStringLiteral("/e.rvd"), { QStringLiteral("dev-e"), 4, 100, 1000.0, 0.0 }));
     openThroughDialog(other + QStringLiteral("/e.rvd"));
     QCOMPARE(record().filePath, other + QStringLiteral("/e.rvd"));
     QCOMPARE(window->fileListPanel()->model()->rowCount(), 1);
 
     filePage()->BtnVoice->click();
     const QString wav = documents->path() + QStringLiteral("/sound.wav");
-    QCOMPARE(player.played, QStringList{wav});
+    QCOMPARE(player.played, QStringList { wav });
     QCOMPARE(player.releases, 1);
     QFile file(wav);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.size(), 244);
-    auto u32 = [&](int at) { return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + at)); };
-    auto s16 = [&](int at) { return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(bytes.constData() + at)); };
+    auto u32
+        = [&](int at) { return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + at)); };
+    auto s16
+        = [&](int at) { return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(bytes.constData() + at)); };
     QCOMPARE(bytes.left(4), QByteArray("RIFF"));
     QCOMPARE(u32(4), 236u);
     QCOMPARE(u32(24), 1000u);
@@ -406,7 +408,7 @@ void TestFileRoads::commandsDuringRead()
 
     window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(0)->trigger();
     QVERIFY(window->reader()->isBusy());
-    chooser.openAnswers << FileChooser::Choice{folder, path("a.rvd")};
+    chooser.openAnswers << FileChooser::Choice { folder, path("a.rvd") };
     filePage()->BtnNative->click();
     QCOMPARE(record().filePath, path("b.rvd")); // still the file being read
     QVERIFY(waitForRead(*window));
@@ -447,7 +449,7 @@ void TestFileRoads::twelveChannels()
     const QString other = work.filePath(QStringLiteral("twelve"));
     QVERIFY(QDir().mkpath(other));
     const QString file = other + QStringLiteral("/t.rvd");
-    QVERIFY(writeRvd(file, {QStringLiteral("dev-t"), 12, 500, 1000.0, 0.0}));
+    QVERIFY(writeRvd(file, { QStringLiteral("dev-t"), 12, 500, 1000.0, 0.0 }));
     openThroughDialog(file);
     checkShownRecording(12, QStringLiteral("dev-t"));
     QCOMPARE(window->wave()->plotMatrix()->plot(8, 0), static_cast<MyQwtPlot *>(nullptr));
@@ -481,4 +483,3 @@ void TestFileRoads::screenshot()
     QTest::qWait(100);
     QVERIFY(window->grab().save(QString(picture).replace(QStringLiteral(".png"), QStringLiteral("_device.png"))));
 }
-

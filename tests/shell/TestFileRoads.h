@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractItemModel>
 #include "MyMainWindow.h"
 #include "MyQwtPlot.h"
 #include "RoadWindowFixture.h"
 #include "ToolbarFilenew.h"
+#include <QAbstractItemModel>
 
 class TestFileRoads : public RoadWindowFixture
 {

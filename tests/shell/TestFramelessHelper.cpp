@@ -5,14 +5,11 @@
 #include "NcEdgeHit.h"
 #include "NcFramelessHelper.h"
 
-void TestFramelessHelper::mouse(QWidget *widget,
-        QEvent::Type type,
-        const QPoint &global,
-        Qt::MouseButton button,
-        Qt::MouseButtons buttons)
+void TestFramelessHelper::mouse(
+    QWidget *widget, QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(global - widget->geometry().topLeft()), QPointF(global), button,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(
+        type, QPointF(global - widget->geometry().topLeft()), QPointF(global), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -122,16 +119,14 @@ void TestFramelessHelper::resizingByEdges_data()
     QTest::addColumn<QRect>("expected");
     QTest::newRow("right edge outwards") << QPoint(898, 400) << QPoint(950, 400)
                                          << QRect(QPoint(100, 100), QPoint(950, 699));
-    QTest::newRow("right edge below minimum width") << QPoint(898, 400) << QPoint(500, 400)
-                                                    << QRect(100, 100, 800, 600);
-    QTest::newRow("right edge past the left edge") << QPoint(898, 400) << QPoint(50, 400)
-                                                   << QRect(100, 100, 800, 600);
+    QTest::newRow("right edge below minimum width")
+        << QPoint(898, 400) << QPoint(500, 400) << QRect(100, 100, 800, 600);
+    QTest::newRow("right edge past the left edge") << QPoint(898, 400) << QPoint(50, 400) << QRect(100, 100, 800, 600);
     QTest::newRow("left edge inwards") << QPoint(102, 400) << QPoint(150, 400)
                                        << QRect(QPoint(150, 100), QPoint(899, 699));
     QTest::newRow("bottom-right corner") << QPoint(899, 699) << QPoint(1000, 800)
                                          << QRect(QPoint(100, 100), QPoint(1000, 800));
-    QTest::newRow("press and move inside") << QPoint(400, 400) << QPoint(450, 420)
-                                           << QRect(100, 100, 800, 600);
+    QTest::newRow("press and move inside") << QPoint(400, 400) << QPoint(450, 420) << QRect(100, 100, 800, 600);
 }
 
 void TestFramelessHelper::resizingByEdges()
@@ -175,4 +170,3 @@ void TestFramelessHelper::notResizableShowsNoCursorAndDoesNotResize()
     drag(&window, QPoint(400, 400), QPoint(450, 450));
     QCOMPARE(window.geometry(), frame);
 }
-

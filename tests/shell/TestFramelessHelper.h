@@ -12,10 +12,10 @@ class TestFramelessHelper : public QObject
     Q_OBJECT
 
 private:
-    const QRect frame{100, 100, 800, 600};
+    const QRect frame { 100, 100, 800, 600 };
 
-    static void mouse(QWidget *widget, QEvent::Type type, const QPoint &global,
-                      Qt::MouseButton button, Qt::MouseButtons buttons);
+    static void mouse(
+        QWidget *widget, QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons buttons);
 
     static void moveTo(QWidget *w, const QPoint &global);
 

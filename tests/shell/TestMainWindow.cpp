@@ -18,13 +18,13 @@
 #include "MyToolBar.h"
 #include "NcFramelessHelper.h"
 #include "PlotMatrix.h"
+#include "TitleIndicator.h"
 #include "ToolBarDeviceCtrl.h"
 #include "ToolBarFileRepair.h"
 #include "ToolbarAnalyseNew.h"
 #include "ToolbarAssessNew.h"
 #include "ToolbarFilenew.h"
 #include "ToolbarHelpNew.h"
-#include "TitleIndicator.h"
 #include "ViewConfig.h"
 #include "gSensorEditWidget.h"
 #include "ui_MyMainWindow.h"
@@ -48,8 +48,8 @@ void TestMainWindow::doubleClickTitle(MyMainWindow &window)
 {
     MyTitle *title = window.form()->title;
     const QPoint local(title->width() / 2, 10);
-    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(local), QPointF(title->mapToGlobal(local)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(local), QPointF(title->mapToGlobal(local)), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(title, &event);
 }
 
@@ -138,8 +138,8 @@ void TestMainWindow::titleTabsSelectTheirStrips()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Ui::MyTitle *title = window.form()->title->ui;
-    const QList<QAbstractButton *> tabs = {title->btnFile, title->btnOnline, title->btnAnalyse,
-                                           title->btnAssess, title->btnHelp};
+    const QList<QAbstractButton *> tabs
+        = { title->btnFile, title->btnOnline, title->btnAnalyse, title->btnAssess, title->btnHelp };
     const ModalWatchdog watchdog;
     for (int i = tabs.size() - 1; i >= 0; --i) {
         tabs.at(i)->click();
@@ -312,12 +312,11 @@ void TestMainWindow::englishCatalogueRetranslatesTheWindow()
     QCOMPARE(window.leftTabWidget()->tabText(1), QStringLiteral("Eigen Value"));
     QCOMPARE(window.leftTabWidget()->tabText(2), QStringLiteral("Device Info"));
     Ui::ToolbarAnalyseNew *analyse = window.analyseRibbon()->ui;
-    const QStringList shown = {analyse->BtnSound->text(), analyse->BtnFSpectrum->text(),
-                               analyse->BtnPSpectrum->text(), analyse->BtnIntegral->text(),
-                               analyse->BtnDifferential->text(), analyse->BtnVector->text(),
-                               analyse->BtnYUnit->text()};
-    QCOMPARE(shown, (QStringList{"SoundLevel", "FSpectrum", "PSpectrum", "Integral", "Differential",
-                                 "Vector", "Unit"}));
+    const QStringList shown = { analyse->BtnSound->text(), analyse->BtnFSpectrum->text(), analyse->BtnPSpectrum->text(),
+        analyse->BtnIntegral->text(), analyse->BtnDifferential->text(), analyse->BtnVector->text(),
+        analyse->BtnYUnit->text() };
+    QCOMPARE(
+        shown, (QStringList { "SoundLevel", "FSpectrum", "PSpectrum", "Integral", "Differential", "Vector", "Unit" }));
     QCOMPARE(window.fileRibbon()->ui->BtnVoice->text(), QStringLiteral("Audio"));
     QCOMPARE(title->titleText->text(), QStringLiteral("Ostravue 1.1"));
     QVERIFY(window.assessRibbon()->ui->BtnSafeAseess->isHidden());
@@ -341,4 +340,3 @@ void TestMainWindow::analysisCommandsNeedARecording()
     QVERIFY2(watchdog.opened().isEmpty(), qPrintable(watchdog.opened().join(QStringLiteral(", "))));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
-

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "MyMainWindow.h"
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include "MyMainWindow.h"
 
 class TestMainWindow : public QObject
 {

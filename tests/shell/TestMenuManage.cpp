@@ -42,7 +42,7 @@ void TestMenuManage::setCheckedIndex()
     QFETCH(int, expected);
     QObject owner;
     MyMenuManage menu;
-    fill(menu, &owner, {"cm/s  ", "mm/s  ", "inch/s  "});
+    fill(menu, &owner, { "cm/s  ", "mm/s  ", "inch/s  " });
     menu.setCheckedIndex(1);
     menu.setCheckedIndex(index);
     QCOMPARE(menu.checkedIndex(), expected);
@@ -57,7 +57,7 @@ void TestMenuManage::setCheckedActionIgnoresNull()
 {
     QObject owner;
     MyMenuManage menu;
-    fill(menu, &owner, {"a", "b"});
+    fill(menu, &owner, { "a", "b" });
     menu.setCheckedAction(menu.actionList().at(1));
     menu.setCheckedAction(nullptr);
     QCOMPARE(menu.checkedIndex(), 1);
@@ -68,7 +68,7 @@ void TestMenuManage::checkedActionOutsideListGivesMinusOne()
 {
     QObject owner;
     MyMenuManage menu;
-    fill(menu, &owner, {"a", "b"});
+    fill(menu, &owner, { "a", "b" });
     auto *stranger = new QAction("c", &owner);
     stranger->setCheckable(true);
     menu.actionGroup()->addAction(stranger);
@@ -80,7 +80,7 @@ void TestMenuManage::clearReleasesActionsWithoutDeletingThem()
 {
     QObject owner;
     MyMenuManage menu;
-    fill(menu, &owner, {"a", "b"});
+    fill(menu, &owner, { "a", "b" });
     QPointer<QAction> first = menu.actionList().at(0);
     QPointer<QAction> second = menu.actionList().at(1);
     first->setChecked(true);
@@ -100,9 +100,8 @@ void TestMenuManage::makeMenuTwiceKeepsOneEntryEach()
 {
     QObject owner;
     MyMenuManage menu;
-    fill(menu, &owner, {"a", "b", "c"});
+    fill(menu, &owner, { "a", "b", "c" });
     QCOMPARE(menu.makeMenu(), menu.menu());
     QCOMPARE(menu.menu()->actions().size(), 3);
     QCOMPARE(menu.actionGroup()->actions().size(), 3);
 }
-

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include "MyMenuManage.h"
+#include <QObject>
 
 class TestMenuManage : public QObject
 {

@@ -19,10 +19,10 @@
 #include "DirFileTableModel.h"
 #include "EigenValueModel.h"
 #include "EigenValueWidget.h"
-#include "MyQwtPlot.h"
-#include "PlotMatrix.h"
 #include "MyMainWindow.h"
+#include "MyQwtPlot.h"
 #include "MyStatusBar.h"
+#include "PlotMatrix.h"
 #include "RoadsSupport.h"
 #include "ToolbarFilenew.h"
 #include "ui_MyMainWindow.h"
@@ -47,9 +47,8 @@ QString TestReadFailures::marked()
 
 void TestReadFailures::open(const QString &file, const QString &dialogFolder)
 {
-    chooser.openAnswers << FileChooser::Choice{dialogFolder.isEmpty() ? QFileInfo(file).absolutePath()
-                                                                      : dialogFolder,
-                                               file};
+    chooser.openAnswers << FileChooser::Choice { dialogFolder.isEmpty() ? QFileInfo(file).absolutePath() : dialogFolder,
+        file };
     filePage()->BtnNative->click();
     QVERIFY(waitForRead(*window));
 }
@@ -68,11 +67,11 @@ void TestReadFailures::initTestCase()
     folder = work.filePath(QStringLiteral("mixed"));
     QVERIFY(QDir().mkpath(folder));
     // In name order: good, bad, bad, good, good.
-    QVERIFY(writeRvd(path("a.rvd"), {QStringLiteral("dev-a"), 4, 400, 1000.0, 0.0}));
+    QVERIFY(writeRvd(path("a.rvd"), { QStringLiteral("dev-a"), 4, 400, 1000.0, 0.0 }));
     QVERIFY(writeDamagedRvd(path("b.rvd")));
     QVERIFY(writeDamagedRvd(path("c.rvd")));
-    QVERIFY(writeRvd(path("d.rvd"), {QStringLiteral("dev-d"), 4, 400, 1000.0, 0.0}));
-    QVERIFY(writeRvd(path("e.rvd"), {QStringLiteral("dev-e"), 8, 400, 1000.0, 0.0}));
+    QVERIFY(writeRvd(path("d.rvd"), { QStringLiteral("dev-d"), 4, 400, 1000.0, 0.0 }));
+    QVERIFY(writeRvd(path("e.rvd"), { QStringLiteral("dev-e"), 8, 400, 1000.0, 0.0 }));
     documents.reset(new FixedDocumentsFolder(work.filePath(QStringLiteral("Documents"))));
 }
 
@@ -126,7 +125,7 @@ void TestReadFailures::damagedAfterGoodOne()
 void TestReadFailures::vanishedFile()
 {
     const QString gone = path("d2.rvd");
-    QVERIFY(writeRvd(gone, {QStringLiteral("dev-x"), 4, 100, 1000.0, 0.0}));
+    QVERIFY(writeRvd(gone, { QStringLiteral("dev-x"), 4, 100, 1000.0, 0.0 }));
     open(path("d.rvd"));
     QCOMPARE(list()->rowCount(), 6);
     QVERIFY(QFile::remove(gone));
@@ -161,7 +160,7 @@ void TestReadFailures::typedPathOpensItsFolder()
 void TestReadFailures::readingIsShownAndCommandsAnswered()
 {
     open(path("a.rvd"));
-    chooser.openAnswers << FileChooser::Choice{folder, path("e.rvd")};
+    chooser.openAnswers << FileChooser::Choice { folder, path("e.rvd") };
     filePage()->BtnNative->click();
     QVERIFY(window->reader()->isBusy());
     QVERIFY2(status().contains(QStringLiteral("e.rvd")), qPrintable(status()));
@@ -221,8 +220,8 @@ void TestReadFailures::soundRowsOfTwelveAndTwentyChannels()
     const QString other = work.filePath(QStringLiteral("many%1").arg(channels));
     QVERIFY(QDir().mkpath(other));
     const QString file = other + QStringLiteral("/m.rvd");
-    QVERIFY(writeRvd(file, {QStringLiteral("dev-m"), channels, 1000, 1000.0, 0.0}));
-    chooser.openAnswers << FileChooser::Choice{other, file};
+    QVERIFY(writeRvd(file, { QStringLiteral("dev-m"), channels, 1000, 1000.0, 0.0 }));
+    chooser.openAnswers << FileChooser::Choice { other, file };
     filePage()->BtnNative->click();
     QVERIFY(waitForRead(*window));
 

@@ -24,23 +24,42 @@ void TestResources::catalogueTranslatesTheListedTexts_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("english");
     const QList<QStringList> rows = {
-        {"MyTitle", "文件", "File"}, {"MyTitle", "联机", "Online"}, {"MyTitle", "分析", "Analyse"},
-        {"MyTitle", "评估", "Assess"}, {"MyTitle", "帮助", "Help"}, {"MyTitle", "语言选择", "Language"},
-        {"MyMainWindow", "文件列表", "File List"}, {"MyMainWindow", "远程文件", "RemoteFile"},
-        {"MyMainWindow", "特征值", "Eigen Value"}, {"MyMainWindow", "设备信息", "Device Info"},
-        {"MyMainWindow", "文件", "File"}, {"MyMainWindow", "联机", "Online"},
-        {"MyMainWindow", "分析", "Analyse"}, {"MyMainWindow", "评估", "Assess"},
-        {"MyMainWindow", "帮助", "Help"}, {"MyMainWindow", "语言选择", "Language"},
-        {"MyMainWindow", "本地文件", "LocalFile"}, {"MyMainWindow", "云文件", "RemoteFile"},
-        {"MyMainWindow", "上一个", "LastFile"}, {"MyMainWindow", "下一个", "NextFile"},
-        {"MyMainWindow", "导出", "Export"}, {"MyMainWindow", "播放", "Audio"},
-        {"MyMainWindow", "同步", "Synchronization"}, {"MyMainWindow", "开始", "Start"},
-        {"MyMainWindow", "配置", "Config"}, {"MyMainWindow", "声级", "SoundLevel"},
-        {"MyMainWindow", "频率普", "FSpectrum"}, {"MyMainWindow", "功率普", "PSpectrum"},
-        {"MyMainWindow", "一阶积分", "Integral"}, {"MyMainWindow", "一阶微分", "Differential"},
-        {"MyMainWindow", "矢量合成", "Vector"}, {"MyMainWindow", "单位", "Unit"},
-        {"MyMainWindow", "萨道夫公式回归", "Sardoff"}, {"MyMainWindow", "报告", "Report"},
-        {"MyMainWindow", "使用帮助", "Help"}, {"MyMainWindow", "关于", "About"},
+        { "MyTitle", "文件", "File" },
+        { "MyTitle", "联机", "Online" },
+        { "MyTitle", "分析", "Analyse" },
+        { "MyTitle", "评估", "Assess" },
+        { "MyTitle", "帮助", "Help" },
+        { "MyTitle", "语言选择", "Language" },
+        { "MyMainWindow", "文件列表", "File List" },
+        { "MyMainWindow", "远程文件", "RemoteFile" },
+        { "MyMainWindow", "特征值", "Eigen Value" },
+        { "MyMainWindow", "设备信息", "Device Info" },
+        { "MyMainWindow", "文件", "File" },
+        { "MyMainWindow", "联机", "Online" },
+        { "MyMainWindow", "分析", "Analyse" },
+        { "MyMainWindow", "评估", "Assess" },
+        { "MyMainWindow", "帮助", "Help" },
+        { "MyMainWindow", "语言选择", "Language" },
+        { "MyMainWindow", "本地文件", "LocalFile" },
+        { "MyMainWindow", "云文件", "RemoteFile" },
+        { "MyMainWindow", "上一个", "LastFile" },
+        { "MyMainWindow", "下一个", "NextFile" },
+        { "MyMainWindow", "导出", "Export" },
+        { "MyMainWindow", "播放", "Audio" },
+        { "MyMainWindow", "同步", "Synchronization" },
+        { "MyMainWindow", "开始", "Start" },
+        { "MyMainWindow", "配置", "Config" },
+        { "MyMainWindow", "声级", "SoundLevel" },
+        { "MyMainWindow", "频率普", "FSpectrum" },
+        { "MyMainWindow", "功率普", "PSpectrum" },
+        { "MyMainWindow", "一阶积分", "Integral" },
+        { "MyMainWindow", "一阶微分", "Differential" },
+        { "MyMainWindow", "矢量合成", "Vector" },
+        { "MyMainWindow", "单位", "Unit" },
+        { "MyMainWindow", "萨道夫公式回归", "Sardoff" },
+        { "MyMainWindow", "报告", "Report" },
+        { "MyMainWindow", "使用帮助", "Help" },
+        { "MyMainWindow", "关于", "About" },
     };
     for (const QStringList &row : rows)
         QTest::newRow(qPrintable(row.at(0) + ":" + row.at(2))) << row.at(0) << row.at(1) << row.at(2);
@@ -101,14 +120,12 @@ void TestResources::styleSheetTextIsCutAtNul()
 void TestResources::everyNamedPictureLoads_data()
 {
     QTest::addColumn<QString>("path");
-    const QStringList paths = {
-        ":/images/logo.png", ":/images/open.png", ":/images/channelconfig.png", ":images/start.png",
-        ":images/devicesearch.png", ":images/triggervalue.png", ":images/savepath.png",
-        ":/imagesnew/imagesnew/fileLast.png", ":/imagesnew/imagesnew/shockForecast.png",
-        ":/sysButton/sysButton/min", ":/sysButton/sysButton/max_hover",
-        ":/sysButton/sysButton/restore_pressed", ":/sysButton/sysButton/close_hover",
+    const QStringList paths = { ":/images/logo.png", ":/images/open.png", ":/images/channelconfig.png",
+        ":images/start.png", ":images/devicesearch.png", ":images/triggervalue.png", ":images/savepath.png",
+        ":/imagesnew/imagesnew/fileLast.png", ":/imagesnew/imagesnew/shockForecast.png", ":/sysButton/sysButton/min",
+        ":/sysButton/sysButton/max_hover", ":/sysButton/sysButton/restore_pressed", ":/sysButton/sysButton/close_hover",
         ":/sysButton/sysButton/leftclose.png", ":/sysButton/sysButton/leftopen.png",
-        ":/sysButton/sysButton/arrow_down.png", ":/sysButton/images/sdf1.jpg"};
+        ":/sysButton/sysButton/arrow_down.png", ":/sysButton/images/sdf1.jpg" };
     for (const QString &path : paths)
         QTest::newRow(qPrintable(path)) << path;
 }
@@ -125,4 +142,3 @@ void TestResources::windowButtonPicturesAreSixteenPixels()
     QCOMPARE(QPixmap(":/sysButton/sysButton/leftclose.png").size(), QSize(5, 7));
     QCOMPARE(QPixmap(":/images/logo.png").size(), QSize(60, 25));
 }
-

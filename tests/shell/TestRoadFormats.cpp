@@ -13,8 +13,8 @@
 #include "DeviceInfoRows.h"
 #include "DirFileTableModel.h"
 #include "EigenValueRows.h"
-#include "RecordingTextExport.h"
 #include "PcmWav.h"
+#include "RecordingTextExport.h"
 #include "TRecordData.h"
 
 namespace {
@@ -71,8 +71,9 @@ quint16 u16(const QByteArray &bytes, int at)
 void TestRoadFormats::textExportOfFourChannels()
 {
     TRecordData record;
-    fillRecord(record, {{0.1234567, -2.5, 0.0}, {1.0, 2.0, 3.0}, {-0.0000006, 10.25, 7.0}, {0.2, -0.2, 123.456789}},
-               1000.0, 500000.0);
+    fillRecord(record,
+        { { 0.1234567, -2.5, 0.0 }, { 1.0, 2.0, 3.0 }, { -0.0000006, 10.25, 7.0 }, { 0.2, -0.2, 123.456789 } }, 1000.0,
+        500000.0);
     record.loadedVelocityUnit = 1;
     record.velocityUnit = 0;
 
@@ -86,11 +87,11 @@ void TestRoadFormats::textExportOfFourChannels()
     expected += QString::fromUtf8("采集速率：1000\r\n").toUtf8();
     expected += QString::fromUtf8("通道数：4\r\n").toUtf8();
     expected += pad(QString::fromUtf8("时间(s)"), 18) + pad(QString::fromUtf8("通道1(mm/s)"), 18)
-                + pad(QString::fromUtf8("通道2(mm/s)"), 18) + pad(QString::fromUtf8("通道3(mm/s)"), 18)
-                + pad(QString::fromUtf8("通道4(Pa)"), 18) + "\r\n";
-    const char *const rows[3][5] = {{"0.50000", "0.123457", "1.000000", "-0.000001", "0.200000"},
-                                    {"0.50100", "-2.500000", "2.000000", "10.250000", "-0.200000"},
-                                    {"0.50200", "0.000000", "3.000000", "7.000000", "123.456789"}};
+        + pad(QString::fromUtf8("通道2(mm/s)"), 18) + pad(QString::fromUtf8("通道3(mm/s)"), 18)
+        + pad(QString::fromUtf8("通道4(Pa)"), 18) + "\r\n";
+    const char *const rows[3][5] = { { "0.50000", "0.123457", "1.000000", "-0.000001", "0.200000" },
+        { "0.50100", "-2.500000", "2.000000", "10.250000", "-0.200000" },
+        { "0.50200", "0.000000", "3.000000", "7.000000", "123.456789" } };
     for (const auto &row : rows) {
         for (const char *field : row)
             expected += pad(QLatin1String(field), 20);
@@ -102,7 +103,7 @@ void TestRoadFormats::textExportOfFourChannels()
 void TestRoadFormats::textExportWithoutSamplesHasHeaderLinesOnly()
 {
     TRecordData record;
-    fillRecord(record, {{}, {}, {}}, 999.6, 0.0);
+    fillRecord(record, { {}, {}, {} }, 999.6, 0.0);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     QVERIFY(RecordingTextExport::write(out, record, QStringLiteral("empty.rvd")));
@@ -141,9 +142,9 @@ void TestRoadFormats::soundWavSamples_data()
 {
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<QVector<qint16>>("samples");
-    QTest::newRow("peak 2") << QVector<double>{-2.0, 1.0, 0.5} << QVector<qint16>{-32767, 16383, 8191};
-    QTest::newRow("silence") << QVector<double>{0.0, 0.0, 0.0} << QVector<qint16>{0, 0, 0};
-    QTest::newRow("empty") << QVector<double>{} << QVector<qint16>{};
+    QTest::newRow("peak 2") << QVector<double> { -2.0, 1.0, 0.5 } << QVector<qint16> { -32767, 16383, 8191 };
+    QTest::newRow("silence") << QVector<double> { 0.0, 0.0, 0.0 } << QVector<qint16> { 0, 0, 0 };
+    QTest::newRow("empty") << QVector<double> {} << QVector<qint16> {};
 }
 
 void TestRoadFormats::soundWavSamples()
@@ -161,12 +162,13 @@ void TestRoadFormats::eigenValueLayouts_data()
 {
     QTest::addColumn<int>("channels");
     QTest::addColumn<QStringList>("rowHeaders");
-    QTest::newRow("3") << 3 << QStringList{"CH1", "CH2", "CH3", ""};
-    QTest::newRow("4") << 4 << QStringList{"CH1", "CH2", "CH3", "", "CH4"};
-    QTest::newRow("6") << 6 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "", "CH4"};
-    QTest::newRow("8") << 8 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "", "CH4", "CH8"};
-    QTest::newRow("12") << 12 << QStringList{"CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "CH9", "CH10", "CH11",
-                                             "", "CH4", "CH8", "CH12"};
+    QTest::newRow("3") << 3 << QStringList { "CH1", "CH2", "CH3", "" };
+    QTest::newRow("4") << 4 << QStringList { "CH1", "CH2", "CH3", "", "CH4" };
+    QTest::newRow("6") << 6 << QStringList { "CH1", "CH2", "CH3", "CH5", "CH6", "", "CH4" };
+    QTest::newRow("8") << 8 << QStringList { "CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "", "CH4", "CH8" };
+    QTest::newRow("12") << 12
+                        << QStringList { "CH1", "CH2", "CH3", "CH5", "CH6", "CH7", "CH9", "CH10", "CH11", "", "CH4",
+                               "CH8", "CH12" };
     QStringList twenty;
     for (int c = 1; c <= 20; ++c) {
         if (c % 4 != 0)
@@ -183,7 +185,7 @@ void TestRoadFormats::eigenValueLayouts()
     QFETCH(int, channels);
     QFETCH(QStringList, rowHeaders);
     TRecordData record;
-    fillRecord(record, QVector<QVector<double>>(channels, QVector<double>{0.0}), 1000.0, 0.0);
+    fillRecord(record, QVector<QVector<double>>(channels, QVector<double> { 0.0 }), 1000.0, 0.0);
     EigenValueRows rows;
     QVERIFY(rows.isEmpty());
     rows.take(record);
@@ -197,7 +199,7 @@ void TestRoadFormats::eigenValueLayouts()
 void TestRoadFormats::eigenValueTexts()
 {
     TRecordData record;
-    fillRecord(record, QVector<QVector<double>>(4, QVector<double>{0.0}), 1000.0, 0.0);
+    fillRecord(record, QVector<QVector<double>>(4, QVector<double> { 0.0 }), 1000.0, 0.0);
     record.values[0].peak = 12.5;
     record.values[0].fftMainHz = 40.0;
     record.values[0].halfWaveHz = 39.123456;
@@ -228,7 +230,7 @@ void TestRoadFormats::eigenValueTexts()
 void TestRoadFormats::deviceInfoRows()
 {
     TRecordData record;
-    fillRecord(record, QVector<QVector<double>>(4, QVector<double>{0.0}), 20000.4, 0.0);
+    fillRecord(record, QVector<QVector<double>>(4, QVector<double> { 0.0 }), 20000.4, 0.0);
     std::memcpy(record.header.device, "HX-1234", 7);
     std::memcpy(record.header.device + 22, "V2.1", 4);
     std::memcpy(record.header.device + 27, "H3.0", 4);
@@ -259,8 +261,8 @@ void TestRoadFormats::deviceInfoRows()
 void TestRoadFormats::fileListModel()
 {
     QTemporaryDir dir;
-    const QVector<QPair<QString, int>> files = {{"c.b2s", 1024}, {"B.rvd", 2048}, {"a.rvd", 1048576},
-                                                {"d.rvd", 1572864}, {"notes.txt", 10}};
+    const QVector<QPair<QString, int>> files
+        = { { "c.b2s", 1024 }, { "B.rvd", 2048 }, { "a.rvd", 1048576 }, { "d.rvd", 1572864 }, { "notes.txt", 10 } };
     for (const auto &file : files) {
         QFile f(dir.filePath(file.first));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -272,7 +274,7 @@ void TestRoadFormats::fileListModel()
     QStringList names;
     for (int r = 0; r < 4; ++r)
         names << model.fileNameAt(r);
-    QCOMPARE(names, QStringList({"a.rvd", "B.rvd", "c.b2s", "d.rvd"}));
+    QCOMPARE(names, QStringList({ "a.rvd", "B.rvd", "c.b2s", "d.rvd" }));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("1024.000 k"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("2.000 k"));
     QCOMPARE(model.index(3, 1).data().toString(), QStringLiteral("1.500 M"));
@@ -298,4 +300,3 @@ void TestRoadFormats::fileListModel()
     QCOMPARE(model.previousFileName(), QStringLiteral("x.rvd"));
     QCOMPARE(model.nextFileName(), QStringLiteral("x.rvd"));
 }
-

@@ -17,12 +17,12 @@ void TestShadowFrame::verifyColour(const QImage &image, int x, int y, const QCol
 {
     const QColor actual = image.pixelColor(x, y);
     QVERIFY2(qAbs(actual.alpha() - expected.alpha()) <= 1,
-             qPrintable(QString("alpha at %1,%2: %3").arg(x).arg(y).arg(actual.alpha())));
+        qPrintable(QString("alpha at %1,%2: %3").arg(x).arg(y).arg(actual.alpha())));
     if (expected.alpha() < 20)
         return; // colour channels of nearly transparent pixels carry rounding only
     QVERIFY2(qAbs(actual.red() - expected.red()) <= 6 && qAbs(actual.green() - expected.green()) <= 6
-                 && qAbs(actual.blue() - expected.blue()) <= 6,
-             qPrintable(QString("colour at %1,%2: %3").arg(x).arg(y).arg(actual.name())));
+            && qAbs(actual.blue() - expected.blue()) <= 6,
+        qPrintable(QString("colour at %1,%2: %3").arg(x).arg(y).arg(actual.name())));
 }
 
 QColor TestShadowFrame::shadow(int alpha)
@@ -62,15 +62,15 @@ void TestShadowFrame::paintsRingsBorderAndContent()
     const QColor window = frame.palette().color(QPalette::Window);
     const QImage image = paint(frame);
 
-    verifyColour(image, 0, 0, shadow(0));       // outermost ring is invisible
+    verifyColour(image, 0, 0, shadow(0)); // outermost ring is invisible
     verifyColour(image, 50, 0, shadow(0));
-    verifyColour(image, 3, 25, shadow(14));     // ring 3
-    verifyColour(image, 8, 25, shadow(44));     // ring 8
-    verifyColour(image, 91, 25, shadow(44));    // ring 8 on the right side
-    verifyColour(image, 9, 9, shadow(255));     // the opaque border
+    verifyColour(image, 3, 25, shadow(14)); // ring 3
+    verifyColour(image, 8, 25, shadow(44)); // ring 8
+    verifyColour(image, 91, 25, shadow(44)); // ring 8 on the right side
+    verifyColour(image, 9, 9, shadow(255)); // the opaque border
     verifyColour(image, 90, 40, shadow(255));
     verifyColour(image, 50, 9, shadow(255));
-    verifyColour(image, 10, 10, window);        // the content area
+    verifyColour(image, 10, 10, window); // the content area
     verifyColour(image, 89, 39, window);
 }
 
@@ -98,4 +98,3 @@ void TestShadowFrame::hiddenShadowFillsEverything()
     verifyColour(image, 59, 39, window);
     verifyColour(image, 30, 20, window);
 }
-

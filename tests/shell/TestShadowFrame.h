@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QImage>
 #include "ShadowFrame.h"
+#include <QImage>
+#include <QObject>
 
 class TestShadowFrame : public QObject
 {

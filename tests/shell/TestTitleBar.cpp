@@ -7,14 +7,10 @@
 #include "TitleIndicator.h"
 #include "ui_MyTitle.h"
 
-void TestTitleBar::mouse(QWidget *widget,
-        QEvent::Type type,
-        const QPoint &local,
-        Qt::MouseButton button,
-        Qt::MouseButtons buttons)
+void TestTitleBar::mouse(
+    QWidget *widget, QEvent::Type type, const QPoint &local, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -91,8 +87,7 @@ void TestTitleBar::hoverBarFollowsTheMouse()
     TitleIndicator *strip = title.ui->indicatorFrame;
     hover(title.ui->btnHelp, QEvent::Enter);
     QVERIFY(!strip->hoverBar()->isHidden());
-    QCOMPARE(strip->hoverBar()->geometry(),
-             QRect(title.ui->btnHelp->x(), 0, title.ui->btnHelp->width(), 2));
+    QCOMPARE(strip->hoverBar()->geometry(), QRect(title.ui->btnHelp->x(), 0, title.ui->btnHelp->width(), 2));
     hover(title.ui->btnHelp, QEvent::Leave);
     QVERIFY(strip->hoverBar()->isHidden());
 
@@ -159,7 +154,7 @@ void TestTitleBar::dragWithAFollowingWindowAddsUp()
         windowPos += offset; // the window moves under the cursor
         total += offset;
     });
-    const QList<QPoint> cursor = {{100, 10}, {110, 12}, {125, 13}, {130, 15}};
+    const QList<QPoint> cursor = { { 100, 10 }, { 110, 12 }, { 125, 13 }, { 130, 15 } };
     mouse(&title, QEvent::MouseButtonPress, cursor.first(), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i < cursor.size(); ++i)
         mouse(&title, QEvent::MouseMove, cursor.at(i) - windowPos, Qt::NoButton, Qt::LeftButton);
@@ -211,4 +206,3 @@ void TestTitleBar::windowButtonsShowTheirStatePictures()
     QCOMPARE(clicks.at(2).at(1).toInt(), 2);
     QCOMPARE(clicks.at(3).at(1).toInt(), 0);
 }
-

@@ -12,8 +12,8 @@ class TestTitleBar : public QObject
     Q_OBJECT
 
 private:
-    static void mouse(QWidget *widget, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
-                      Qt::MouseButtons buttons);
+    static void mouse(
+        QWidget *widget, QEvent::Type type, const QPoint &local, Qt::MouseButton button, Qt::MouseButtons buttons);
 
     static void hover(QWidget *button, QEvent::Type type);
 

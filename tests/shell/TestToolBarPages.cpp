@@ -142,4 +142,3 @@ void TestToolBarPages::ribbonPagesCarryTheFormTexts()
     ToolbarAssessNew assess;
     QCOMPARE(assess.ui->BtnSafeAseess->text(), QString::fromUtf8("爆破振动安全评估"));
 }
-

@@ -34,23 +34,23 @@ QPoint TestToolBarStrip::target(const MyToolBar &bar)
 
 void TestToolBarStrip::wheel(MyToolBar &bar, int delta)
 {
-    QWheelEvent event(QPointF(50, 30), QPointF(50, 30), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(50, 30), QPointF(50, 30), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&bar, &event);
 }
 
 void TestToolBarStrip::stopsOfThreePages()
 {
-    const ToolBarScrollStops stops = computeToolBarScrollStops(498, {0, 300, 600, 900}, 15);
-    QCOMPARE(stops.left, (QVector<QPoint>{{0, 0}, {-300, 0}, {-402, 0}}));
-    QCOMPARE(stops.right, (QVector<QPoint>{{0, 0}, {-102, 0}, {-415, 0}}));
+    const ToolBarScrollStops stops = computeToolBarScrollStops(498, { 0, 300, 600, 900 }, 15);
+    QCOMPARE(stops.left, (QVector<QPoint> { { 0, 0 }, { -300, 0 }, { -402, 0 } }));
+    QCOMPARE(stops.right, (QVector<QPoint> { { 0, 0 }, { -102, 0 }, { -415, 0 } }));
 }
 
 void TestToolBarStrip::stopsWhenEverythingFits()
 {
-    const ToolBarScrollStops stops = computeToolBarScrollStops(498, {0, 200, 400}, 15);
-    QCOMPARE(stops.left, (QVector<QPoint>{{98, 0}}));
-    QCOMPARE(stops.right, (QVector<QPoint>{{-13, 0}}));
+    const ToolBarScrollStops stops = computeToolBarScrollStops(498, { 0, 200, 400 }, 15);
+    QCOMPARE(stops.left, (QVector<QPoint> { { 98, 0 } }));
+    QCOMPARE(stops.right, (QVector<QPoint> { { -13, 0 } }));
 }
 
 void TestToolBarStrip::newStripIsNamedForTheStyleSheet()
@@ -76,8 +76,8 @@ void TestToolBarStrip::scrollingThroughThreePages()
 {
     MyToolBar bar;
     buildThreePageStrip(bar);
-    QCOMPARE(bar.leftStops(), (QVector<QPoint>{{0, 0}, {-300, 0}, {-402, 0}}));
-    QCOMPARE(bar.rightStops(), (QVector<QPoint>{{0, 0}, {-102, 0}, {-415, 0}}));
+    QCOMPARE(bar.leftStops(), (QVector<QPoint> { { 0, 0 }, { -300, 0 }, { -402, 0 } }));
+    QCOMPARE(bar.rightStops(), (QVector<QPoint> { { 0, 0 }, { -102, 0 }, { -415, 0 } }));
     QVERIFY(bar.leftArrow()->isHidden());
     QVERIFY(!bar.rightArrow()->isHidden());
 
@@ -130,4 +130,3 @@ void TestToolBarStrip::wideningUntilEverythingFitsResetsTheContent()
     wheel(bar, -120);
     QCOMPARE(bar.content()->pos(), QPoint(0, 0));
 }
-

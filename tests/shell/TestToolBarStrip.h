@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include "MyToolBar.h"
+#include <QObject>
 
 class TestToolBarStrip : public QObject
 {

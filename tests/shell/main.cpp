@@ -25,8 +25,7 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
-                          TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget,
-                          TestCloudHandOff, TestCloudReturn, TestRoadFormats, TestFileRoads,
-                          TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
-                          TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRuns>(argc, argv);
+        TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
+        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
+        TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRuns>(argc, argv);
 }

@@ -7,7 +7,11 @@
 class ArraySeries : public QwtSeriesData<QPointF>
 {
 public:
-    ArraySeries(const QVector<double> &x, const QVector<double> &y) : xs(x), ys(y) {}
+    ArraySeries(const QVector<double> &x, const QVector<double> &y)
+        : xs(x)
+        , ys(y)
+    {
+    }
 
     size_t size() const override { return size_t(qMin(xs.size(), ys.size())); }
     QPointF sample(size_t i) const override { return QPointF(xs.at(int(i)), ys.at(int(i))); }

@@ -23,8 +23,8 @@ int firstIndexOf(const QVector<double> &ys, int from, int to, bool wantMax)
 
 } // namespace
 
-QPolygonF referenceReduction(const QVector<double> &xs, const QVector<double> &ys,
-                             const QwtScaleMap &xMap, const QwtScaleMap &yMap)
+QPolygonF referenceReduction(
+    const QVector<double> &xs, const QVector<double> &ys, const QwtScaleMap &xMap, const QwtScaleMap &yMap)
 {
     QPolygonF out;
     const int n = xs.size();
@@ -63,19 +63,17 @@ QPolygonF referenceReduction(const QVector<double> &xs, const QVector<double> &y
     const bool inverted = xMap.s1() > xMap.s2();
     const double shift = inverted ? 1.0 : 0.0;
     const double step = inverted ? -1.0 : 1.0;
-    auto columnOf = [&](double x) {
-        return xMap.invTransform(std::trunc(xMap.transform(x + shift)));
-    };
+    auto columnOf = [&](double x) { return xMap.invTransform(std::trunc(xMap.transform(x + shift))); };
     const double c0 = columnOf(xs[start]);
     const double w = std::fabs(c0 - xMap.invTransform(xMap.transform(c0) + step));
 
     QVector<Group> groups;
-    groups.append({c0, start, start});
+    groups.append({ c0, start, start });
     for (int k = start + 1; k <= end; ++k) {
         if (xs[k] < groups.last().start + w)
             groups.last().to = k;
         else
-            groups.append({columnOf(xs[k]), k, k});
+            groups.append({ columnOf(xs[k]), k, k });
     }
 
     for (int g = 0; g < groups.size(); ++g) {

@@ -7,5 +7,5 @@
 // A second, independent rendering of the per-pixel-column rule, written
 // as "group the samples into columns, then emit each group", to check the
 // library's single-pass version against.
-QPolygonF referenceReduction(const QVector<double> &xs, const QVector<double> &ys,
-                             const QwtScaleMap &xMap, const QwtScaleMap &yMap);
+QPolygonF referenceReduction(
+    const QVector<double> &xs, const QVector<double> &ys, const QwtScaleMap &xMap, const QwtScaleMap &yMap);

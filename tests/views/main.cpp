@@ -6,6 +6,6 @@
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, ReductionTest, PannerTest, PlotTest, MatrixTest, ViewTest, ConfigTest>(argc,
-                                                                                                           argv);
+    return runTestClasses<QApplication, ReductionTest, PannerTest, PlotTest, MatrixTest, ViewTest, ConfigTest>(
+        argc, argv);
 }

@@ -25,8 +25,7 @@ QString visiblePlots(const PlotMatrix &matrix)
         if (shown[k] != shown[k - 1] + 1)
             return "gap";
     }
-    return shown.size() == 1 ? QString::number(shown.first())
-                             : QString("%1-%2").arg(shown.first()).arg(shown.last());
+    return shown.size() == 1 ? QString::number(shown.first()) : QString("%1-%2").arg(shown.first()).arg(shown.last());
 }
 
 void apply(PlotMatrix &matrix, const QString &steps)
@@ -70,22 +69,36 @@ void MatrixTest::paging_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("new three-plot grid") << 3 << "" << "0-2";
-    QTest::newRow("three plots: no next page or plot") << 3 << "page+ plot+" << "0-2";
-    QTest::newRow("eight: next page") << 8 << "page+" << "4-7";
-    QTest::newRow("eight: no page after the last") << 8 << "page+ page+" << "4-7";
-    QTest::newRow("eight: back to the first page") << 8 << "page+ page-" << "0-3";
-    QTest::newRow("eight: no page before the first") << 8 << "page-" << "0-3";
-    QTest::newRow("ten: last page ends at the last plot") << 10 << "page+ page+" << "6-9";
-    QTest::newRow("ten: one plot back from the end") << 10 << "page+ page+ plot-" << "5-8";
-    QTest::newRow("ten: back a page from the end") << 10 << "page+ page+ page-" << "2-5";
-    QTest::newRow("eight: next plot") << 8 << "plot+" << "1-4";
-    QTest::newRow("eight: next plot twice") << 8 << "plot+ plot+" << "2-5";
-    QTest::newRow("eight: smaller page grows backwards at the end")
-        << 8 << "page+ size1 page+ size2" << "5-7";
-    QTest::newRow("eight: page of one") << 8 << "size0 plot+ plot+" << "2";
-    QTest::newRow("eight: all on one page") << 8 << "size7" << "0-7";
-    QTest::newRow("eight: negative page size ignored") << 8 << "size-1 size-5" << "0-3";
+    QTest::newRow("new three-plot grid") << 3 << ""
+                                         << "0-2";
+    QTest::newRow("three plots: no next page or plot") << 3 << "page+ plot+"
+                                                       << "0-2";
+    QTest::newRow("eight: next page") << 8 << "page+"
+                                      << "4-7";
+    QTest::newRow("eight: no page after the last") << 8 << "page+ page+"
+                                                   << "4-7";
+    QTest::newRow("eight: back to the first page") << 8 << "page+ page-"
+                                                   << "0-3";
+    QTest::newRow("eight: no page before the first") << 8 << "page-"
+                                                     << "0-3";
+    QTest::newRow("ten: last page ends at the last plot") << 10 << "page+ page+"
+                                                          << "6-9";
+    QTest::newRow("ten: one plot back from the end") << 10 << "page+ page+ plot-"
+                                                     << "5-8";
+    QTest::newRow("ten: back a page from the end") << 10 << "page+ page+ page-"
+                                                   << "2-5";
+    QTest::newRow("eight: next plot") << 8 << "plot+"
+                                      << "1-4";
+    QTest::newRow("eight: next plot twice") << 8 << "plot+ plot+"
+                                            << "2-5";
+    QTest::newRow("eight: smaller page grows backwards at the end") << 8 << "page+ size1 page+ size2"
+                                                                    << "5-7";
+    QTest::newRow("eight: page of one") << 8 << "size0 plot+ plot+"
+                                        << "2";
+    QTest::newRow("eight: all on one page") << 8 << "size7"
+                                            << "0-7";
+    QTest::newRow("eight: negative page size ignored") << 8 << "size-1 size-5"
+                                                       << "0-3";
 }
 
 void MatrixTest::paging()

@@ -20,7 +20,7 @@ namespace {
 struct PannerFixture
 {
     MyQwtPlot plot;
-    ArraySeries series{{0, 50, 100}, {0, 1, 0}};
+    ArraySeries series { { 0, 50, 100 }, { 0, 1, 0 } };
 
     PannerFixture()
     {

@@ -52,18 +52,18 @@ struct PlotFixture
     QWidget *canvas() { return plot.canvas(); }
     QPoint pixelOf(double x, double y) const
     {
-        return QPoint(qRound(plot.canvasMap(QwtPlot::xBottom).transform(x)),
-                      qRound(plot.canvasMap(QwtPlot::yLeft).transform(y)));
+        return QPoint(
+            qRound(plot.canvasMap(QwtPlot::xBottom).transform(x)), qRound(plot.canvasMap(QwtPlot::yLeft).transform(y)));
     }
     QPair<double, double> xRange() const
     {
         const QwtScaleDiv &d = plot.axisScaleDiv(QwtPlot::xBottom);
-        return {d.lowerBound(), d.upperBound()};
+        return { d.lowerBound(), d.upperBound() };
     }
     QPair<double, double> yRange() const
     {
         const QwtScaleDiv &d = plot.axisScaleDiv(QwtPlot::yLeft);
-        return {d.lowerBound(), d.upperBound()};
+        return { d.lowerBound(), d.upperBound() };
     }
 };
 
@@ -81,7 +81,7 @@ void PlotTest::readoutLines()
     info.setXUnit("ms");
     info.setYUnit("cm/s");
     info.setValue(12.3454, -0.12);
-    QCOMPARE(info.textLines(), QStringList({"CH1(ms/cm/s)", "X=12.345,Y=-0.120"}));
+    QCOMPARE(info.textLines(), QStringList({ "CH1(ms/cm/s)", "X=12.345,Y=-0.120" }));
 
     // Drawn as a right-aligned block, 4 pixels in from the right edge.
     QImage image(400, 200, QImage::Format_ARGB32);
@@ -95,7 +95,7 @@ void PlotTest::readoutLines()
 
     // Without a title there is no title line, even with units.
     info.setTitleText(QString());
-    QCOMPARE(info.textLines(), QStringList({"X=12.345,Y=-0.120"}));
+    QCOMPARE(info.textLines(), QStringList({ "X=12.345,Y=-0.120" }));
 
     // A block wider than the canvas starts at its left edge.
     info.setTitleText(QString(200, QChar('W')));

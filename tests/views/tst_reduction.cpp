@@ -46,10 +46,22 @@ Samples dense(int n, double dx, double (*f)(int))
     return s;
 }
 
-double wobble(int k) { return std::sin(k * 0.37) * (1 + k % 7); }
-double flat(int) { return 2.0; }
-double spike(int k) { return k == 503 ? 9.0 : 0.0; }
-double fallingSaw(int k) { return -double(k % 13); }
+double wobble(int k)
+{
+    return std::sin(k * 0.37) * (1 + k % 7);
+}
+double flat(int)
+{
+    return 2.0;
+}
+double spike(int k)
+{
+    return k == 503 ? 9.0 : 0.0;
+}
+double fallingSaw(int k)
+{
+    return -double(k % 13);
+}
 
 bool same(double a, double b)
 {
@@ -61,9 +73,12 @@ void compare(const QPolygonF &actual, const QPolygonF &expected)
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < actual.size(); ++i) {
         if (!same(actual[i].x(), expected[i].x()) || !same(actual[i].y(), expected[i].y()))
-            QFAIL(qPrintable(QString("point %1: (%2, %3) instead of (%4, %5)").arg(i)
-                                 .arg(actual[i].x(), 0, 'g', 17).arg(actual[i].y(), 0, 'g', 17)
-                                 .arg(expected[i].x(), 0, 'g', 17).arg(expected[i].y(), 0, 'g', 17)));
+            QFAIL(qPrintable(QString("point %1: (%2, %3) instead of (%4, %5)")
+                                 .arg(i)
+                                 .arg(actual[i].x(), 0, 'g', 17)
+                                 .arg(actual[i].y(), 0, 'g', 17)
+                                 .arg(expected[i].x(), 0, 'g', 17)
+                                 .arg(expected[i].y(), 0, 'g', 17)));
     }
 }
 
@@ -74,42 +89,41 @@ void ReductionTest::matchesReference_data()
     QTest::addColumn<QVector<double>>("xs");
     QTest::addColumn<QVector<double>>("ys");
     QTest::addColumn<QVector<double>>("xMapValues"); // s1, s2, p1, p2
-    QTest::addColumn<int>("expectedSize");           // -1: only compare with the reference
+    QTest::addColumn<int>("expectedSize"); // -1: only compare with the reference
 
     const QVector<double> yMapValues;
     Samples few;
-    few.x = {0, 0.5, 1.3, 2.7, 4.1};
-    few.y = {1, -2, 3.25, 0, 7};
-    QTest::newRow("few samples, each mapped") << few.x << few.y << QVector<double>{0, 4, 0, 100} << 5;
+    few.x = { 0, 0.5, 1.3, 2.7, 4.1 };
+    few.y = { 1, -2, 3.25, 0, 7 };
+    QTest::newRow("few samples, each mapped") << few.x << few.y << QVector<double> { 0, 4, 0, 100 } << 5;
 
     Samples steps = dense(10, 1.0, wobble);
-    QTest::newRow("no sample inside, two straddle")
-        << steps.x << steps.y << QVector<double>{4.2, 4.8, 0, 10} << 2;
+    QTest::newRow("no sample inside, two straddle") << steps.x << steps.y << QVector<double> { 4.2, 4.8, 0, 10 } << 2;
 
-    QTest::newRow("one sample") << QVector<double>{1.0} << QVector<double>{2.0}
-                                << QVector<double>{0, 4, 0, 100} << 0;
+    QTest::newRow("one sample") << QVector<double> { 1.0 } << QVector<double> { 2.0 }
+                                << QVector<double> { 0, 4, 0, 100 } << 0;
 
     Samples sine = dense(5000, 0.01, wobble);
-    QTest::newRow("dense") << sine.x << sine.y << QVector<double>{0, 50, 0, 200} << -1;
-    QTest::newRow("dense, offset canvas") << sine.x << sine.y << QVector<double>{0, 50, 37.5, 437.5} << -1;
-    QTest::newRow("dense, zoomed window") << sine.x << sine.y << QVector<double>{10, 20, 0, 100} << -1;
-    QTest::newRow("inverted axis") << sine.x << sine.y << QVector<double>{50, 0, 0, 200} << -1;
+    QTest::newRow("dense") << sine.x << sine.y << QVector<double> { 0, 50, 0, 200 } << -1;
+    QTest::newRow("dense, offset canvas") << sine.x << sine.y << QVector<double> { 0, 50, 37.5, 437.5 } << -1;
+    QTest::newRow("dense, zoomed window") << sine.x << sine.y << QVector<double> { 10, 20, 0, 100 } << -1;
+    QTest::newRow("inverted axis") << sine.x << sine.y << QVector<double> { 50, 0, 0, 200 } << -1;
 
     Samples constant = dense(1000, 0.1, flat);
-    QTest::newRow("constant columns") << constant.x << constant.y << QVector<double>{0, 100, 0, 100} << -1;
+    QTest::newRow("constant columns") << constant.x << constant.y << QVector<double> { 0, 100, 0, 100 } << -1;
 
     Samples peak = dense(1000, 0.1, spike);
-    QTest::newRow("single spike") << peak.x << peak.y << QVector<double>{0, 100, 0, 100} << -1;
+    QTest::newRow("single spike") << peak.x << peak.y << QVector<double> { 0, 100, 0, 100 } << -1;
 
     Samples saw = dense(2000, 0.05, fallingSaw);
-    QTest::newRow("maximum before minimum") << saw.x << saw.y << QVector<double>{0, 100, 0, 100} << -1;
+    QTest::newRow("maximum before minimum") << saw.x << saw.y << QVector<double> { 0, 100, 0, 100 } << -1;
 
     Samples sparse = dense(1000, 0.01, wobble);
     for (int k = 1; k <= 18; ++k) {
         sparse.x << 10.0 + 5.0 * k;
         sparse.y << (k % 2 ? 3.0 : -3.0);
     }
-    QTest::newRow("sparse columns") << sparse.x << sparse.y << QVector<double>{0, 100, 0, 500} << -1;
+    QTest::newRow("sparse columns") << sparse.x << sparse.y << QVector<double> { 0, 100, 0, 500 } << -1;
 
     // Columns 0.2 wide; after the dense part the next samples lie 2.5 columns on.
     Samples gaps = dense(1000, 0.01, wobble);
@@ -124,9 +138,9 @@ void ReductionTest::matchesReference_data()
     for (int k = 5; k < 3000; k += 101)
         odd.y[k] = (k % 2 ? 1 : -1) * std::numeric_limits<double>::infinity();
     odd.y[100] = odd.y[200] = std::nan("");
-    QTest::newRow("NaN and infinite values") << odd.x << odd.y << QVector<double>{0, 30, 0, 300} << -1;
+    QTest::newRow("NaN and infinite values") << odd.x << odd.y << QVector<double> { 0, 30, 0, 300 } << -1;
 
-    QTest::newRow("gaps just past two columns") << gaps.x << gaps.y << QVector<double>{0, 40, 0, 200} << -1;
+    QTest::newRow("gaps just past two columns") << gaps.x << gaps.y << QVector<double> { 0, 40, 0, 200 } << -1;
 }
 
 void ReductionTest::matchesReference()
@@ -146,38 +160,33 @@ void ReductionTest::matchesReference()
     if (expectedSize >= 0)
         QCOMPARE(reduced.size(), expectedSize);
     // The array form (search for boundaries, y-only scans) draws the same.
-    compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size()),
-            expected);
+    compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size()), expected);
     // So does the form that takes long columns' extremes from a summary;
     // blocks of 2 and 4 samples make even these short columns use it.
-    for (int levelShift : {1, 2}) {
+    for (int levelShift : { 1, 2 }) {
         MinMaxSummary summary(1, levelShift);
         QVERIFY(summary.build(ys.constData(), ys.size()));
-        compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size(),
-                                                 &summary),
-                expected);
+        compare(PixelColumnReduction::toPolygonF(xMap, yMap, xs.constData(), ys.constData(), xs.size(), &summary),
+            expected);
     }
 }
 
 void ReductionTest::fewSamplesKeepExactPositions()
 {
     // s 0..4 over 100 pixels: 25 pixels per unit, y 0..10 over 100..0.
-    const ArraySeries series({0, 0.5, 1.3, 2.7}, {0, 1, 2.5, 10});
-    const QPolygonF points = PixelColumnReduction::toPolygonF(makeMap(0, 4, 0, 100),
-                                                              makeMap(0, 10, 100, 0), series);
-    QCOMPARE(points, QPolygonF({QPointF(0, 100), QPointF(12.5, 90), QPointF(32.5, 75),
-                                QPointF(67.5, 0)}));
+    const ArraySeries series({ 0, 0.5, 1.3, 2.7 }, { 0, 1, 2.5, 10 });
+    const QPolygonF points = PixelColumnReduction::toPolygonF(makeMap(0, 4, 0, 100), makeMap(0, 10, 100, 0), series);
+    QCOMPARE(points, QPolygonF({ QPointF(0, 100), QPointF(12.5, 90), QPointF(32.5, 75), QPointF(67.5, 0) }));
 }
 
 void ReductionTest::columnShapes()
 {
     const QwtScaleMap xMap = makeMap(0, 100, 0, 100); // one x unit per pixel
-    const QwtScaleMap yMap = makeMap(-10, 10, 200, 0);  // 10 pixels per y unit
+    const QwtScaleMap yMap = makeMap(-10, 10, 200, 0); // 10 pixels per y unit
 
     // Ten samples per column, all 2: first, min, max at 0.2, 0.25, 0.75 of the column.
     const Samples constant = dense(1000, 0.1, flat);
-    const QPolygonF flatPoints = PixelColumnReduction::toPolygonF(xMap, yMap,
-                                                                  ArraySeries(constant.x, constant.y));
+    const QPolygonF flatPoints = PixelColumnReduction::toPolygonF(xMap, yMap, ArraySeries(constant.x, constant.y));
     QVERIFY(flatPoints.size() >= 3);
     QCOMPARE(flatPoints[0], QPointF(0.2, 80));
     QCOMPARE(flatPoints[1], QPointF(0.25, 80));
@@ -189,9 +198,8 @@ void ReductionTest::columnShapes()
         falling.x << k * 0.25;
         falling.y << (k % 4 == 0 ? 5.0 : (k % 4 == 1 ? -5.0 : 0.0));
     }
-    const QPolygonF fallingPoints = PixelColumnReduction::toPolygonF(
-        xMap, yMap, ArraySeries(falling.x, falling.y));
-    QCOMPARE(fallingPoints[1], QPointF(0.25, 50));  // y 5
+    const QPolygonF fallingPoints = PixelColumnReduction::toPolygonF(xMap, yMap, ArraySeries(falling.x, falling.y));
+    QCOMPARE(fallingPoints[1], QPointF(0.25, 50)); // y 5
     QCOMPARE(fallingPoints[2], QPointF(0.75, 150)); // y -5
     // The last column always draws its minimum first.
     const int last = fallingPoints.size() - 1;
@@ -203,8 +211,7 @@ void ReductionTest::emptySeriesWritesDebugMessage()
 {
     QTest::ignoreMessage(QtDebugMsg, "return ");
     const ArraySeries empty({}, {});
-    QVERIFY(PixelColumnReduction::toPolygonF(makeMap(0, 1, 0, 10), makeMap(0, 1, 0, 10), empty)
-                .isEmpty());
+    QVERIFY(PixelColumnReduction::toPolygonF(makeMap(0, 1, 0, 10), makeMap(0, 1, 0, 10), empty).isEmpty());
 }
 
 void ReductionTest::integerMemberTruncatesTowardZero()
@@ -216,9 +223,8 @@ void ReductionTest::integerMemberTruncatesTowardZero()
     const QwtScaleMap yMap = makeMap(-10, 10, 50.7, -49.3);
     const QPolygon integer = PixelColumnReduction::toPolygon(xMap, yMap, series);
     const QPolygonF reference = referenceReduction(sine.x, sine.y, xMap, yMap);
-    QCOMPARE(PixelColumnReduction::toPolygon(xMap, yMap, sine.x.constData(), sine.y.constData(),
-                                             sine.x.size()),
-             integer);
+    QCOMPARE(
+        PixelColumnReduction::toPolygon(xMap, yMap, sine.x.constData(), sine.y.constData(), sine.x.size()), integer);
     QCOMPARE(integer.size(), reference.size());
     bool sawNegative = false;
     for (int i = 0; i < integer.size(); ++i) {
@@ -244,8 +250,7 @@ void ReductionTest::everyPixelColumnKeepsItsExtremes()
     }
     const QwtScaleMap xMap = makeMap(0, 200, 0, 800);
     const QwtScaleMap yMap = makeMap(-10, 10, 600, 0);
-    const QPolygonF points = PixelColumnReduction::toPolygonF(xMap, yMap, s.x.constData(),
-                                                              s.y.constData(), s.x.size());
+    const QPolygonF points = PixelColumnReduction::toPolygonF(xMap, yMap, s.x.constData(), s.y.constData(), s.x.size());
     QCOMPARE(PixelColumnReduction::toPolygonF(xMap, yMap, ArraySeries(s.x, s.y)), points);
     QVERIFY(points.size() <= 4 * 802);
 
@@ -277,13 +282,12 @@ void ReductionTest::degenerateMapsDrawWithoutFault()
     // fault; both forms still agree.
     const Samples sine = dense(5000, 0.01, wobble);
     const ArraySeries series(sine.x, sine.y);
-    const QVector<QVector<double>> maps{{0, 50, 100, 100}, {3, 3, 0, 200}, {3, 3, 7, 7}};
+    const QVector<QVector<double>> maps { { 0, 50, 100, 100 }, { 3, 3, 0, 200 }, { 3, 3, 7, 7 } };
     for (const QVector<double> &m : maps) {
         const QwtScaleMap xMap = makeMap(m[0], m[1], m[2], m[3]);
         const QwtScaleMap yMap = makeMap(-1, 1, 0, 0);
-        compare(PixelColumnReduction::toPolygonF(xMap, yMap, sine.x.constData(), sine.y.constData(),
-                                                 sine.x.size()),
-                PixelColumnReduction::toPolygonF(xMap, yMap, series));
+        compare(PixelColumnReduction::toPolygonF(xMap, yMap, sine.x.constData(), sine.y.constData(), sine.x.size()),
+            PixelColumnReduction::toPolygonF(xMap, yMap, series));
         PixelColumnReduction::toPolygon(xMap, yMap, series);
     }
 }
@@ -303,16 +307,13 @@ void ReductionTest::mapperTakesReductionOnlyWhenWeeding()
     // from/to are ignored on the reducing paths.
     QCOMPARE(mapper.toPolygonF(xMap, yMap, &series, 100, 200), reduced);
     QCOMPARE(mapper.toPointsF(xMap, yMap, &series, 0, 4999), reduced);
-    QCOMPARE(mapper.toPolygon(xMap, yMap, &series, 0, 4999),
-             PixelColumnReduction::toPolygon(xMap, yMap, series));
-    QCOMPARE(mapper.toPoints(xMap, yMap, &series, 0, 4999),
-             PixelColumnReduction::toPolygon(xMap, yMap, series));
+    QCOMPARE(mapper.toPolygon(xMap, yMap, &series, 0, 4999), PixelColumnReduction::toPolygon(xMap, yMap, series));
+    QCOMPARE(mapper.toPoints(xMap, yMap, &series, 0, 4999), PixelColumnReduction::toPolygon(xMap, yMap, series));
 
     // Rounded points inside a known rectangle, and integer points with a
     // rectangle, keep the library's own weeding.
     mapper.setBoundingRect(QRectF(0, 0, 200, 300));
-    QVERIFY(mapper.toPoints(xMap, yMap, &series, 0, 4999)
-            != PixelColumnReduction::toPolygon(xMap, yMap, series));
+    QVERIFY(mapper.toPoints(xMap, yMap, &series, 0, 4999) != PixelColumnReduction::toPolygon(xMap, yMap, series));
     QCOMPARE(mapper.toPointsF(xMap, yMap, &series, 0, 4999), reduced);
     mapper.setFlag(QwtPointMapper::RoundPoints, true);
     QVERIFY(mapper.toPointsF(xMap, yMap, &series, 0, 4999) != reduced);
@@ -349,7 +350,7 @@ void ReductionTest::summaryScanEqualsSequentialScan()
 {
     // Few distinct values give many ties; NaN, infinities and both zeros are sprinkled in.
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<double> palette = {-3, -1, -0.0, 0.0, 1, 2, 5, inf, -inf, std::nan("")};
+    const std::vector<double> palette = { -3, -1, -0.0, 0.0, 1, 2, 5, inf, -inf, std::nan("") };
     std::mt19937 random(2024);
     std::vector<double> ties(5000);
     for (double &v : ties)
@@ -361,10 +362,10 @@ void ReductionTest::summaryScanEqualsSequentialScan()
     for (size_t k = 0; k < smooth.size(); ++k)
         smooth[k] = std::sin(k * 0.01) + double(random() % 1000) * 1e-4;
 
-    for (const std::vector<double> *values : {&ties, &smooth}) {
+    for (const std::vector<double> *values : { &ties, &smooth }) {
         const std::vector<double> &y = *values;
-        for (int baseShift : {1, 3, 6}) {
-            for (int levelShift : {1, 3}) {
+        for (int baseShift : { 1, 3, 6 }) {
+            for (int levelShift : { 1, 3 }) {
                 MinMaxSummary summary(baseShift, levelShift);
                 QVERIFY(summary.build(y.data(), int(y.size())));
                 for (int trial = 0; trial < 3000; ++trial) {
@@ -376,7 +377,10 @@ void ReductionTest::summaryScanEqualsSequentialScan()
                     e.minIndex = e.maxIndex = first;
                     summary.extend(y.data(), first + 1, last, e);
                     const QString where = QString("blocks 2^%1 x 2^%2, range %3..%4")
-                                              .arg(baseShift).arg(levelShift).arg(first).arg(last);
+                                              .arg(baseShift)
+                                              .arg(levelShift)
+                                              .arg(first)
+                                              .arg(last);
                     QVERIFY2(e.minIndex == expected.minIndex && e.maxIndex == expected.maxIndex, qPrintable(where));
                     QVERIFY2(sameBits(e.min, expected.min) && sameBits(e.max, expected.max), qPrintable(where));
                 }
@@ -424,7 +428,7 @@ void ReductionTest::inPlaceRewriteIsDrawnAfterMark()
         return false;
     };
     QVERIFY(!blueAt(250001, 0.85)); // control: nothing drawn up there yet
-    QVERIFY(series.summary());       // the first repaint summarised the samples
+    QVERIFY(series.summary()); // the first repaint summarised the samples
 
     // An acquisition-like write into the middle of a long column, marked.
     for (int k = 250000; k < 250003; ++k)
@@ -438,5 +442,5 @@ void ReductionTest::inPlaceRewriteIsDrawnAfterMark()
     const QVector<double> xs(time.begin(), time.end());
     const QVector<double> ys(series.yValues(), series.yValues() + n);
     compare(PixelColumnReduction::toPolygonF(xMap, yMap, time.data(), series.yValues(), n, series.summary()),
-            referenceReduction(xs, ys, xMap, yMap));
+        referenceReduction(xs, ys, xMap, yMap));
 }

@@ -57,7 +57,7 @@ void feed(LineChartMatrixView &view, QVector<DataProviderAbstract *> *providers)
 QPair<double, double> leftRange(LineChartMatrixView &view, int plot)
 {
     const QwtScaleDiv &d = view.plotMatrix()->plot(plot, 0)->axisScaleDiv(QwtPlot::yLeft);
-    return {d.lowerBound(), d.upperBound()};
+    return { d.lowerBound(), d.upperBound() };
 }
 
 } // namespace
@@ -158,15 +158,13 @@ void ViewTest::clearingNeverDeletesSeries()
 
 void ViewTest::configurationColours()
 {
-    QVector<ViewConfig *> configs{new ViewConfig(Qt::green, "CH1"), new ViewConfig(Qt::magenta, "CH2")};
+    QVector<ViewConfig *> configs { new ViewConfig(Qt::green, "CH1"), new ViewConfig(Qt::magenta, "CH2") };
     LineChartMatrixView view;
     view.viewSetConfig(&configs);
     view.viewSetConfig(nullptr); // ignored
     QCOMPARE(view.config, &configs);
     view.viewUpdateCurves();
-    const auto colourOf = [&](int plot) {
-        return view.plotMatrix()->plot(plot, 0)->curves().first()->pen().color();
-    };
+    const auto colourOf = [&](int plot) { return view.plotMatrix()->plot(plot, 0)->curves().first()->pen().color(); };
     QCOMPARE(colourOf(0), QColor(Qt::green));
     QCOMPARE(colourOf(1), QColor(Qt::magenta));
     QCOMPARE(colourOf(2), QColor(0, 0, 255));

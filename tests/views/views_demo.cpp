@@ -115,14 +115,14 @@ int main(int argc, char **argv)
     perPage->setValue(4);
     bar->addWidget(perPage);
     QObject::connect(perPage, QOverload<int>::of(&QSpinBox::valueChanged), &view,
-                     [&view](int plots) { view.viewSetPageSize(plots - 1); });
+        [&view](int plots) { view.viewSetPageSize(plots - 1); });
     bar->addWidget(new QLabel("  Time axis: ", bar));
     QComboBox *axis = new QComboBox(bar);
-    axis->addItems({"Hidden", "Shown", "Focused plot"});
+    axis->addItems({ "Hidden", "Shown", "Focused plot" });
     axis->setCurrentIndex(1);
     bar->addWidget(axis);
     QObject::connect(axis, QOverload<int>::of(&QComboBox::currentIndexChanged), &view,
-                     [&view](int mode) { view.viewEnableAxis(mode); });
+        [&view](int mode) { view.viewEnableAxis(mode); });
     QObject::connect(button(bar, "Reset zoom"), &QToolButton::clicked, &view, [&] {
         for (int c = 0; c < Channels; ++c)
             view.viewSetXAxisScale(c, time.front(), time.back());

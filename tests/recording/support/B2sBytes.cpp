@@ -28,7 +28,7 @@ void putText(QByteArray &b, int at, const QByteArray &text, int field)
 {
     putBytes(b, at, text.constData(), qMin(text.size(), field));
 }
-}
+} // namespace
 
 QByteArray B2sBytes::build() const
 {

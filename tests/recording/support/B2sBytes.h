@@ -16,7 +16,7 @@ struct B2sBytes
     float powerOff = 6.5f;
     float batteryK = 1.25f;
     float batteryB = -0.5f;
-    double factors[12] = {1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.10, 1.11, 1.12};
+    double factors[12] = { 1.01, 1.02, 1.03, 1.04, 1.05, 1.06, 1.07, 1.08, 1.09, 1.10, 1.11, 1.12 };
     double sensitivity1 = 0.5;
     double sensitivity2 = 0.25;
     quint8 triggerCode = 3;

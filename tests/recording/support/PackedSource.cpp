@@ -4,9 +4,12 @@
 
 #include <climits>
 
-PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPerChannel,
-                           const QVector<Channel> &channels)
-    : TDeviceAbstract(QStringLiteral("packed")), bitsPerSample(bits), samples(samplesPerChannel), channelList(channels)
+PackedSource::PackedSource(
+    int bits, int interleave, double rate, int samplesPerChannel, const QVector<Channel> &channels)
+    : TDeviceAbstract(QStringLiteral("packed"))
+    , bitsPerSample(bits)
+    , samples(samplesPerChannel)
+    , channelList(channels)
 {
     const int n = channels.size();
     const int bytes = bits / 8;
@@ -44,8 +47,8 @@ PackedSource::PackedSource(int bits, int interleave, double rate, int samplesPer
     for (int c = 0; c < n; ++c) {
         auto *sensor = new SensorRecord;
         sensor->name = QStringLiteral("S%1").arg(c + 1);
-        sensor->sensitivities = {channels[c].sensitivity};
-        sensor->units = QStringList{QStringLiteral("mm/s")};
+        sensor->sensitivities = { channels[c].sensitivity };
+        sensor->units = QStringList { QStringLiteral("mm/s") };
         sensorList.append(sensor);
 
         auto *channel = new TDeviceChannel;

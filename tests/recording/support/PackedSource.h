@@ -16,9 +16,9 @@ class PackedSource : public TDeviceAbstract
 public:
     struct Channel
     {
-        double coefficient = 1e-6;    // volts per count
-        double sensitivity = 0.5;     // volts per unit
-        qint32 zeroOffset = 0;        // counts
+        double coefficient = 1e-6; // volts per count
+        double sensitivity = 0.5; // volts per unit
+        qint32 zeroOffset = 0; // counts
         double rangeK = 1.0;
     };
 

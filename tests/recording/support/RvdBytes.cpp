@@ -45,22 +45,21 @@ void putUtf16(QByteArray &bytes, int at, const QString &text, int maxUnits)
         bytes[at + 2 * i + 1] = char(text.at(i).unicode() >> 8);
     }
 }
-}
+} // namespace
 
 QByteArray RvdBytes::build() const
 {
     const int n = channels.size();
     const int length = headerLength(n);
     QByteArray b(length, '\0');
-    const unsigned char magic[] = {0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03};
+    const unsigned char magic[] = { 0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03 };
     std::memcpy(b.data(), magic, 7);
     std::memcpy(b.data() + 7, version.constData(), size_t(qMin(version.size(), 4)));
     std::memcpy(b.data() + 12, dateTime.constData(), size_t(qMin(dateTime.size(), 16)));
     putUtf16(b, 31, project, 25);
     putUtf16(b, 83, recordName, 25);
-    const quint32 table[] = {256, 64, 356, quint32(100 * n + 6), quint32(sensorTableOffset(n)), quint32(100 * n),
-                             quint32(acquisitionOffset(n)), 100, quint32(calibrationOffset(n)), quint32(12 * n + 100),
-                             0, 0};
+    const quint32 table[] = { 256, 64, 356, quint32(100 * n + 6), quint32(sensorTableOffset(n)), quint32(100 * n),
+        quint32(acquisitionOffset(n)), 100, quint32(calibrationOffset(n)), quint32(12 * n + 100), 0, 0 };
     for (int i = 0; i < 12; ++i)
         putUInt32(b, 135 + 4 * i, table[i]);
     putInt32(b, 183, length);

@@ -16,13 +16,13 @@ struct RvdBytes
         qint32 zero = 0;
         double coefficient = 1.0;
         double sensitivity = 1.0;
-        int number = 0;              // 0: the entry's position from 1
-        double maximum = 0.0;        // range, V
+        int number = 0; // 0: the entry's position from 1
+        double maximum = 0.0; // range, V
         double minimum = 0.0;
         quint8 inputType = 0;
         QString sensorName;
         QString unit;
-        QByteArray byteMap;          // up to 4 bytes
+        QByteArray byteMap; // up to 4 bytes
     };
 
     QVector<Channel> channels;
@@ -34,7 +34,7 @@ struct RvdBytes
     quint8 formatFlag = 0;
     qint32 interleave = 1;
     QByteArray version = "V1.0";
-    QByteArray dateTime;             // 16 characters
+    QByteArray dateTime; // 16 characters
     QString project;
     QString recordName;
     QString deviceName = QStringLiteral("Bench");
@@ -48,10 +48,10 @@ struct RvdBytes
     double triggerLevel = 0.0;
     qint32 secondTrigger = 0;
     qint32 thirdTrigger = 0;
-    quint8 triggerCodes[4] = {0, 0, 0, 0};
-    qint32 samplesPerChannel = 0;    // the acquisition block's field
-    QVector<QVector<qint32>> counts;   // per channel, one count per sample
-    QByteArray rawSamples;             // when not empty: stored as they are, in place of counts
+    quint8 triggerCodes[4] = { 0, 0, 0, 0 };
+    qint32 samplesPerChannel = 0; // the acquisition block's field
+    QVector<QVector<qint32>> counts; // per channel, one count per sample
+    QByteArray rawSamples; // when not empty: stored as they are, in place of counts
 
     QByteArray build() const;
 

@@ -8,7 +8,7 @@ void putLittle(QByteArray &b, int at, quint32 value, int width)
     for (int i = 0; i < width; ++i)
         b[at + i] = char((value >> (8 * i)) & 0xFF);
 }
-}
+} // namespace
 
 QByteArray WavBytes::build() const
 {

@@ -13,9 +13,9 @@
 struct WavBytes
 {
     quint16 channels = 2;
-    QVector<std::array<qint32, 8>> blocks;   // slot values per sample index
-    int extraBytes = 0;                      // filler after the last block
-    char filler = char(0xA5);                // the bytes outside the carrier
+    QVector<std::array<qint32, 8>> blocks; // slot values per sample index
+    int extraBytes = 0; // filler after the last block
+    char filler = char(0xA5); // the bytes outside the carrier
 
     QByteArray build() const;
 };
