@@ -239,3 +239,19 @@ int DriverOperations::writeChannelTable(const TDeviceAbstract &device)
     Q_UNUSED(device);
     return 0;
 }
+
+void DriverOperations::appendChannelSettings(TDeviceAbstract &device, int trigger)
+{
+    for (TDeviceChannel *channel : qAsConst(*device.channels())) {
+        auto *setting = new TDeviceChannelSetting;
+        setting->channelNumber = channel->number;
+        setting->name = channel->name;
+        setting->inputTypeCode = channel->inputTypeCodes.value(0);
+        setting->inputTypeName = channel->inputTypeNames.value(0);
+        setting->range = channel->ranges.value(0);
+        setting->on = 1;
+        setting->trigger = trigger;
+        setting->sensor = channel->sensor;
+        device.channelSettings()->append(setting);
+    }
+}

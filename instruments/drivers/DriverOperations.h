@@ -60,4 +60,9 @@ public:
     static int interleave(const TDeviceAbstract &device);
     // These instruments keep no channel table: nothing is written; 0.
     static int writeChannelTable(const TDeviceAbstract &device);
+
+    // Appends one channel setting per channel of the source, each on, with
+    // the channel's first input type and range, its sensor and the given
+    // trigger flag. The driver empties the settings list first.
+    static void appendChannelSettings(TDeviceAbstract &device, int trigger);
 };

@@ -251,18 +251,8 @@ void FourChannelDevice::buildChannels()
 void FourChannelDevice::buildChannelSettings()
 {
     clearChannelSettings();
-    for (TDeviceChannel *channel : qAsConst(*channels())) {
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = channel->number;
-        setting->name = channel->name;
-        setting->inputTypeCode = channel->inputTypeCodes.value(0);
-        setting->inputTypeName = channel->inputTypeNames.value(0);
-        setting->range = channel->ranges.first();
-        setting->on = 1;
-        setting->trigger = 0;
-        setting->sensor = channel->sensor;
-        channelSettings()->append(setting);
-    }
+    // Its channels start without a trigger; the operator picks the triggering ones.
+    DriverOperations::appendChannelSettings(*this, 0);
 }
 
 int FourChannelDevice::applyPageBody()
