@@ -255,3 +255,21 @@ void DriverOperations::appendChannelSettings(TDeviceAbstract &device, int trigge
         device.channelSettings()->append(setting);
     }
 }
+
+void DriverOperations::setDriveTransferDefaults(TDeviceAbstract &device)
+{
+    device.setIpAddr(new TIPAddr);
+    device.setLimitA(660000);
+    device.setLimitB(100000);
+    device.setSampleBytes(3);
+    device.setBufferBytes(102400);
+    device.setBlockBytes(512);
+    device.setHalfBufferBytes(51200);
+}
+
+void DriverOperations::setThreeByteSampleFormat(TDeviceAbstract &device)
+{
+    device.setSampleFormat(1);
+    device.setBytesPerSample(3);
+    device.setFormatFlag(0);
+}

@@ -114,9 +114,7 @@ void Vastrel16ch::setSampleLayout()
         map[4 * c + 3] = 0;
     }
     setByteMap(channelTotal, map.constData());
-    setSampleFormat(1);
-    setBytesPerSample(3);
-    setFormatFlag(0);
+    DriverOperations::setThreeByteSampleFormat(*this);
     acquisitionCount = 1;
     acquisitionCounter = 1;
 }
