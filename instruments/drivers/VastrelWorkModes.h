@@ -84,9 +84,10 @@ public:
     // The first rate, length and pre-trigger of every mode, save flags, and
     // triggers of the first choices at 1 % (Onece and Multiple share one).
     static void applySelectionDefaults(TDeviceAbstract *source);
+    // The first choice of each trigger pair that has choices, at a level of 1 %.
+    static void fillTrigger(TDeviceTrigger *trigger, const TDeviceTriggerChoices *choices);
 
 private:
     static TDeviceWorkMode *makeMode(int id, const QString &name, const Tables &tables, const TriggerNames &names);
     static void copyCustomLengths(TDeviceWorkMode *mode);
-    static void fillTrigger(TDeviceTrigger *trigger, const TDeviceTriggerChoices *choices);
 };
