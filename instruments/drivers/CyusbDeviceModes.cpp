@@ -2,15 +2,13 @@
 // pre-trigger lists.
 #include "CyusbDevice.h"
 
+#include "VastrelWorkModes.h"
+
 namespace {
 
 constexpr double kClockHz = 80000000.0;
 
-struct LengthEntry
-{
-    const char *label;
-    double microseconds;
-};
+using LengthEntry = VastrelWorkModes::LengthRow;
 
 TDeviceRate *makeRate(const char *label, double hz)
 {
@@ -21,18 +19,10 @@ TDeviceRate *makeRate(const char *label, double hz)
     return rate;
 }
 
-template <size_t N>
+template <int N>
 QVector<TDeviceLength *> makeLengths(const LengthEntry (&entries)[N])
 {
-    QVector<TDeviceLength *> list;
-    for (const LengthEntry &entry : entries) {
-        auto *length = new TDeviceLength;
-        length->kind = TDeviceLength::Microseconds;
-        length->label = QString::fromLatin1(entry.label);
-        length->value = entry.microseconds;
-        list.append(length);
-    }
-    return list;
+    return VastrelWorkModes::lengthList(entries, N);
 }
 
 bool recordingMode(int id)

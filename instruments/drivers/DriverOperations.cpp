@@ -239,3 +239,37 @@ int DriverOperations::writeChannelTable(const TDeviceAbstract &device)
     Q_UNUSED(device);
     return 0;
 }
+
+void DriverOperations::appendChannelSettings(TDeviceAbstract &device, int trigger)
+{
+    for (TDeviceChannel *channel : qAsConst(*device.channels())) {
+        auto *setting = new TDeviceChannelSetting;
+        setting->channelNumber = channel->number;
+        setting->name = channel->name;
+        setting->inputTypeCode = channel->inputTypeCodes.value(0);
+        setting->inputTypeName = channel->inputTypeNames.value(0);
+        setting->range = channel->ranges.value(0);
+        setting->on = 1;
+        setting->trigger = trigger;
+        setting->sensor = channel->sensor;
+        device.channelSettings()->append(setting);
+    }
+}
+
+void DriverOperations::setDriveTransferDefaults(TDeviceAbstract &device)
+{
+    device.setIpAddr(new TIPAddr);
+    device.setLimitA(660000);
+    device.setLimitB(100000);
+    device.setSampleBytes(3);
+    device.setBufferBytes(102400);
+    device.setBlockBytes(512);
+    device.setHalfBufferBytes(51200);
+}
+
+void DriverOperations::setThreeByteSampleFormat(TDeviceAbstract &device)
+{
+    device.setSampleFormat(1);
+    device.setBytesPerSample(3);
+    device.setFormatFlag(0);
+}

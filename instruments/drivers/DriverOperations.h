@@ -60,4 +60,16 @@ public:
     static int interleave(const TDeviceAbstract &device);
     // These instruments keep no channel table: nothing is written; 0.
     static int writeChannelTable(const TDeviceAbstract &device);
+
+    // What every 24-bit USB-drive instrument starts with: no network
+    // address, its sample limits, three-byte samples and a 100 KiB transfer
+    // buffer read in 512-byte blocks, half of it at a time.
+    static void setDriveTransferDefaults(TDeviceAbstract &device);
+    // Stored samples of three bytes in sample format 1, without format flags.
+    static void setThreeByteSampleFormat(TDeviceAbstract &device);
+
+    // Appends one channel setting per channel of the source, each on, with
+    // the channel's first input type and range, its sensor and the given
+    // trigger flag. The driver empties the settings list first.
+    static void appendChannelSettings(TDeviceAbstract &device, int trigger);
 };

@@ -51,13 +51,7 @@ FourChannelDevice::FourChannelDevice(
     setName(textOf(record.model, sizeof record.model));
     setFirmwareVersion(textOf(record.firmwareVersion, sizeof record.firmwareVersion));
     setHardwareVersion(textOf(record.hardwareVersion, sizeof record.hardwareVersion));
-    setIpAddr(new TIPAddr);
-    setLimitA(660000);
-    setLimitB(100000);
-    setSampleBytes(3);
-    setBufferBytes(102400);
-    setBlockBytes(512);
-    setHalfBufferBytes(51200);
+    DriverOperations::setDriveTransferDefaults(*this);
     clearChannels();
     buildSensors();
     fillTemplate(sensors);
@@ -73,9 +67,7 @@ FourChannelDevice::FourChannelDevice(
     resizeCalibration(kChannels);
     const unsigned char map[] = { 2, 1, 0, 0, 5, 4, 3, 0, 8, 7, 6, 0, 11, 10, 9, 0 };
     setByteMap(kChannels, map);
-    setSampleFormat(1);
-    setBytesPerSample(3);
-    setFormatFlag(0);
+    DriverOperations::setThreeByteSampleFormat(*this);
 }
 
 FourChannelDevice::~FourChannelDevice()
@@ -251,18 +243,8 @@ void FourChannelDevice::buildChannels()
 void FourChannelDevice::buildChannelSettings()
 {
     clearChannelSettings();
-    for (TDeviceChannel *channel : qAsConst(*channels())) {
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = channel->number;
-        setting->name = channel->name;
-        setting->inputTypeCode = channel->inputTypeCodes.value(0);
-        setting->inputTypeName = channel->inputTypeNames.value(0);
-        setting->range = channel->ranges.first();
-        setting->on = 1;
-        setting->trigger = 0;
-        setting->sensor = channel->sensor;
-        channelSettings()->append(setting);
-    }
+    // Its channels start without a trigger; the operator picks the triggering ones.
+    DriverOperations::appendChannelSettings(*this, 0);
 }
 
 int FourChannelDevice::applyPageBody()

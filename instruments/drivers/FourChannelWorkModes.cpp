@@ -1,72 +1,55 @@
 #include "FourChannelWorkModes.h"
 
+#include "VastrelWorkModes.h"
+
 namespace {
 
-TDeviceRate *rate(const char *label, double hz, int code)
-{
-    auto *entry = new TDeviceRate;
-    entry->label = QString::fromLatin1(label);
-    entry->rate = hz;
-    entry->code = code;
-    return entry;
-}
+using RateRow = VastrelWorkModes::RateRow;
+using LengthRow = VastrelWorkModes::LengthRow;
 
-TDeviceLength *length(const char *label, double microseconds)
-{
-    auto *entry = new TDeviceLength;
-    entry->kind = TDeviceLength::Microseconds;
-    entry->label = QString::fromLatin1(label);
-    entry->value = microseconds;
-    return entry;
-}
+const RateRow kRecordingRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
+    { "500k", 500000, 0 }, { "250k", 250000, 0 }, { "125k", 125000, 0 }, { "100k", 100000, 5 }, { "50k", 50000, 5 },
+    { "20k", 20000, 25 }, { "10k", 10000, 25 } };
+const RateRow kDisplayRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 }, { "20k", 20000, 25 },
+    { "50k", 50000, 5 }, { "100k", 100000, 5 }, { "125k", 125000, 0 }, { "250k", 250000, 0 } };
+const RateRow kZeroCalRates[] = { { "50k", 50000, 5 } };
+
+const LengthRow kRecordingLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
+    { "80ms", 80000 }, { "100ms", 100000 }, { "200ms", 200000 }, { "400ms", 400000 }, { "600ms", 600000 },
+    { "800ms", 800000 }, { "1000ms", 1000000 } };
+const LengthRow kDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
+const LengthRow kZeroCalLengths[] = { { "500ms", 500000 } };
+
+const LengthRow kRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
+    { "100ms", -100000 }, { "200ms", -200000 }, { "0ms", 0 } };
+const LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+
+const VastrelWorkModes::OptionTables kOptions
+    = { VastrelWorkModes::rows(kRecordingRates), VastrelWorkModes::rows(kDisplayRates),
+          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kRecordingLengths),
+          VastrelWorkModes::rows(kDisplayLengths), VastrelWorkModes::rows(kZeroCalLengths),
+          VastrelWorkModes::rows(kRecordingPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
 
 bool recording(int id)
 {
     return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
 }
 
-bool display(int id)
-{
-    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
-}
-
 } // namespace
 
 QVector<TDeviceRate *> FourChannelWorkModes::buildRateList(int modeId)
 {
-    if (recording(modeId))
-        return { rate("4M", 4000000, 0), rate("2M", 2000000, 0), rate("1M", 1000000, 0), rate("500k", 500000, 0),
-            rate("250k", 250000, 0), rate("125k", 125000, 0), rate("100k", 100000, 5), rate("50k", 50000, 5),
-            rate("20k", 20000, 25), rate("10k", 10000, 25) };
-    if (display(modeId))
-        return { rate("1k", 1000, 125), rate("5k", 5000, 25), rate("10k", 10000, 25), rate("20k", 20000, 25),
-            rate("50k", 50000, 5), rate("100k", 100000, 5), rate("125k", 125000, 0), rate("250k", 250000, 0) };
-    if (modeId == TDeviceWorkMode::ZeroCal)
-        return { rate("50k", 50000, 5) };
-    return {};
+    return VastrelWorkModes::rateList(kOptions, modeId);
 }
 
 QVector<TDeviceLength *> FourChannelWorkModes::buildLengthList(int modeId)
 {
-    if (recording(modeId))
-        return { length("10ms", 10000), length("20ms", 20000), length("40ms", 40000), length("60ms", 60000),
-            length("80ms", 80000), length("100ms", 100000), length("200ms", 200000), length("400ms", 400000),
-            length("600ms", 600000), length("800ms", 800000), length("1000ms", 1000000) };
-    if (display(modeId))
-        return { length("250ms", 250000), length("500ms", 500000), length("1s", 1000000) };
-    if (modeId == TDeviceWorkMode::ZeroCal)
-        return { length("500ms", 500000) };
-    return {};
+    return VastrelWorkModes::lengthList(kOptions, modeId);
 }
 
 QVector<TDeviceLength *> FourChannelWorkModes::buildPreTriggerList(int modeId)
 {
-    if (recording(modeId))
-        return { length("1ms", -1000), length("2ms", -2000), length("5ms", -5000), length("10ms", -10000),
-            length("100ms", -100000), length("200ms", -200000), length("0ms", 0) };
-    if (modeId >= TDeviceWorkMode::Continuous && modeId <= TDeviceWorkMode::AcCal)
-        return { length("0ms", 0) };
-    return {};
+    return VastrelWorkModes::preTriggerList(kOptions, modeId);
 }
 
 TDeviceWorkMode *FourChannelWorkModes::buildMode(int id, const QString &name)
@@ -100,16 +83,7 @@ void FourChannelWorkModes::selectDefaults(TDeviceWorkMode *mode, TDeviceWorkSett
     setting->saveFlag = (recording(id) || id == TDeviceWorkMode::AcCal) ? 1 : 0;
     if (!setting->trigger)
         setting->trigger = new TDeviceTrigger;
-    TDeviceTrigger *trigger = setting->trigger;
-    for (int pair = 0; pair < 4; ++pair) {
-        if (mode->triggerChoices->codes[pair].isEmpty())
-            continue;
-        trigger->codes[pair] = mode->triggerChoices->codes[pair].first();
-        trigger->names[pair] = mode->triggerChoices->names[pair].value(0);
-    }
-    trigger->level = 1.0;
-    trigger->second = 1.0;
-    trigger->third = -1.0;
+    VastrelWorkModes::fillTrigger(setting->trigger, mode->triggerChoices);
 }
 
 QVector<TDeviceWorkMode *> FourChannelWorkModes::buildWorkModes()

@@ -1,5 +1,6 @@
 #include "McLowSpeed.h"
 
+#include "DriverOperations.h"
 #include "McLowSpeedParameterBlock.h"
 #include "PageCounts.h"
 #include "SensorRecord.h"
@@ -21,13 +22,7 @@ McLowSpeed::McLowSpeed(const QString &drivePath, QVector<SensorRecord *> *sensor
 {
     setDeviceType(0);
     updateInfo();
-    setIpAddr(new TIPAddr);
-    setLimitA(660000);
-    setLimitB(100000);
-    setSampleBytes(3);
-    setBufferBytes(102400);
-    setBlockBytes(512);
-    setHalfBufferBytes(51200);
+    DriverOperations::setDriveTransferDefaults(*this);
     clearChannels();
     buildSensors();
     buildChannels(sensors);
@@ -38,9 +33,7 @@ McLowSpeed::McLowSpeed(const QString &drivePath, QVector<SensorRecord *> *sensor
     buildProviders();
     resizeCalibration(channelCount());
     buildByteMap();
-    setSampleFormat(1);
-    setBytesPerSample(3);
-    setFormatFlag(0);
+    DriverOperations::setThreeByteSampleFormat(*this);
 }
 
 McLowSpeed::~McLowSpeed()

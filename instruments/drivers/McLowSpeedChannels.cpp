@@ -93,18 +93,7 @@ void McLowSpeed::buildChannels(QVector<SensorRecord *> *sensors)
 void McLowSpeed::buildChannelSettings()
 {
     clearChannelSettings();
-    for (TDeviceChannel *channel : qAsConst(*channels())) {
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = channel->number;
-        setting->name = channel->name;
-        setting->inputTypeCode = channel->inputTypeCodes.value(0);
-        setting->inputTypeName = channel->inputTypeNames.value(0);
-        setting->range = channel->ranges.value(0);
-        setting->on = 1;
-        setting->trigger = 1;
-        setting->sensor = channel->sensor;
-        channelSettings()->append(setting);
-    }
+    DriverOperations::appendChannelSettings(*this, 1);
 }
 
 void McLowSpeed::buildProviders()

@@ -4,6 +4,7 @@
 
 #include "Vastrel16ch.h"
 
+#include "DriverOperations.h"
 #include "SensorRecord.h"
 #include "Vastrel16chParamBlock.h"
 #include "page/ConfigPage.h"
@@ -98,18 +99,7 @@ void Vastrel16ch::buildChannels()
 void Vastrel16ch::buildChannelSettings()
 {
     clearChannelSettings();
-    for (TDeviceChannel *channel : qAsConst(*channels())) {
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = channel->number;
-        setting->name = channel->name;
-        setting->inputTypeCode = channel->inputTypeCodes.value(0);
-        setting->inputTypeName = channel->inputTypeNames.value(0);
-        setting->range = channel->ranges.value(0);
-        setting->on = 1;
-        setting->trigger = 1;
-        setting->sensor = channel->sensor;
-        channelSettings()->append(setting);
-    }
+    DriverOperations::appendChannelSettings(*this, 1);
 }
 
 void Vastrel16ch::setSampleLayout()
@@ -124,9 +114,7 @@ void Vastrel16ch::setSampleLayout()
         map[4 * c + 3] = 0;
     }
     setByteMap(channelTotal, map.constData());
-    setSampleFormat(1);
-    setBytesPerSample(3);
-    setFormatFlag(0);
+    DriverOperations::setThreeByteSampleFormat(*this);
     acquisitionCount = 1;
     acquisitionCounter = 1;
 }

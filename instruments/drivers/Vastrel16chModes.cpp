@@ -2,85 +2,37 @@
 
 #include "Vastrel16ch.h"
 
+#include "VastrelWorkModes.h"
+
 namespace {
 
-struct RateRow
-{
-    const char *label;
-    double rate;
-    int code;
-};
+using RateRow = VastrelWorkModes::RateRow;
+using LengthRow = VastrelWorkModes::LengthRow;
 
-struct LengthRow
-{
-    const char *label;
-    double microseconds;
-};
-
-QVector<TDeviceRate *> ratesFor(int modeId)
-{
-    static const RateRow kTriggered[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
-        { "500k", 500000, 0 }, { "250k", 250000, 0 }, { "125k", 125000, 0 }, { "100k", 100000, 5 }, { "50k", 50000, 5 },
-        { "20k", 20000, 25 }, { "10k", 10000, 25 } };
-    static const RateRow kContinuous[]
-        = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 }, { "20k", 20000, 25 }, { "50k", 50000, 5 },
-              { "100k", 100000, 5 }, { "125k", 125000, 0 }, { "250k", 250000, 0 } };
-    static const RateRow kZeroCal[] = { { "50k", 50000, 5 } };
-    QVector<RateRow> rows;
-    if (modeId == TDeviceWorkMode::Multiple || modeId == TDeviceWorkMode::Once)
-        rows = QVector<RateRow>(std::begin(kTriggered), std::end(kTriggered));
-    else if (modeId == TDeviceWorkMode::Continuous || modeId == TDeviceWorkMode::AcCal)
-        rows = QVector<RateRow>(std::begin(kContinuous), std::end(kContinuous));
-    else if (modeId == TDeviceWorkMode::ZeroCal)
-        rows = QVector<RateRow>(std::begin(kZeroCal), std::end(kZeroCal));
-    QVector<TDeviceRate *> rates;
-    for (const RateRow &row : rows) {
-        auto *rate = new TDeviceRate;
-        rate->label = QString::fromLatin1(row.label);
-        rate->rate = row.rate;
-        rate->code = row.code;
-        rates.append(rate);
-    }
-    return rates;
-}
-
-QVector<TDeviceLength *> lengthsOf(const QVector<LengthRow> &rows)
-{
-    QVector<TDeviceLength *> lengths;
-    for (const LengthRow &row : rows) {
-        auto *length = new TDeviceLength;
-        length->kind = TDeviceLength::Microseconds;
-        length->label = QString::fromLatin1(row.label);
-        length->value = row.microseconds;
-        lengths.append(length);
-    }
-    return lengths;
-}
+const RateRow kTriggeredRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
+    { "500k", 500000, 0 }, { "250k", 250000, 0 }, { "125k", 125000, 0 }, { "100k", 100000, 5 }, { "50k", 50000, 5 },
+    { "20k", 20000, 25 }, { "10k", 10000, 25 } };
+const RateRow kContinuousRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 },
+    { "20k", 20000, 25 }, { "50k", 50000, 5 }, { "100k", 100000, 5 }, { "125k", 125000, 0 }, { "250k", 250000, 0 } };
+const RateRow kZeroCalRates[] = { { "50k", 50000, 5 } };
 
 // "500ms" is 512 ms: a whole number of the units' 1024-sample blocks at 50 kHz.
-QVector<TDeviceLength *> recordLengthsFor(int modeId)
-{
-    if (modeId == TDeviceWorkMode::Multiple || modeId == TDeviceWorkMode::Once)
-        return lengthsOf({ { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
-            { "80ms", 80000 }, { "100ms", 100000 }, { "200ms", 200000 }, { "400ms", 400000 }, { "600ms", 600000 },
-            { "800ms", 800000 }, { "1000ms", 1000000 }, { "2s", 2000000 } });
-    if (modeId == TDeviceWorkMode::Continuous || modeId == TDeviceWorkMode::AcCal)
-        return lengthsOf({ { "250ms", 250000 }, { "500ms", 512000 }, { "1s", 1000000 } });
-    if (modeId == TDeviceWorkMode::ZeroCal)
-        return lengthsOf({ { "500ms", 512000 } });
-    return {};
-}
+const LengthRow kTriggeredLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
+    { "80ms", 80000 }, { "100ms", 100000 }, { "200ms", 200000 }, { "400ms", 400000 }, { "600ms", 600000 },
+    { "800ms", 800000 }, { "1000ms", 1000000 }, { "2s", 2000000 } };
+const LengthRow kContinuousLengths[] = { { "250ms", 250000 }, { "500ms", 512000 }, { "1s", 1000000 } };
+const LengthRow kZeroCalLengths[] = { { "500ms", 512000 } };
 
 // Pre-trigger lengths are the time of the first sample before the trigger: negative.
-QVector<TDeviceLength *> preTriggersFor(int modeId)
-{
-    if (modeId == TDeviceWorkMode::Multiple || modeId == TDeviceWorkMode::Once)
-        return lengthsOf({ { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
-            { "100ms", -100000 }, { "200ms", -200000 }, { "0ms", 0 } });
-    if (modeId >= TDeviceWorkMode::Continuous && modeId <= TDeviceWorkMode::AcCal)
-        return lengthsOf({ { "0ms", 0 } });
-    return {};
-}
+const LengthRow kTriggeredPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
+    { "100ms", -100000 }, { "200ms", -200000 }, { "0ms", 0 } };
+const LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+
+const VastrelWorkModes::OptionTables kOptions
+    = { VastrelWorkModes::rows(kTriggeredRates), VastrelWorkModes::rows(kContinuousRates),
+          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kTriggeredLengths),
+          VastrelWorkModes::rows(kContinuousLengths), VastrelWorkModes::rows(kZeroCalLengths),
+          VastrelWorkModes::rows(kTriggeredPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
 
 TDeviceTriggerChoices *newTriggerChoices()
 {
@@ -95,9 +47,9 @@ TDeviceWorkMode *newWorkMode(int id, const QString &name)
     auto *mode = new TDeviceWorkMode;
     mode->id = id;
     mode->name = name;
-    mode->rates = ratesFor(id);
-    mode->lengths = recordLengthsFor(id);
-    mode->preTriggers = preTriggersFor(id);
+    mode->rates = VastrelWorkModes::rateList(kOptions, id);
+    mode->lengths = VastrelWorkModes::lengthList(kOptions, id);
+    mode->preTriggers = VastrelWorkModes::preTriggerList(kOptions, id);
     mode->triggerChoices = newTriggerChoices();
     const TDeviceLength custom { TDeviceLength::Microseconds, Vastrel16ch::tr("100ms  "), 100000 };
     mode->customLength = custom;
@@ -118,15 +70,7 @@ void selectFirstEntries(TDeviceWorkMode *mode, TDeviceTrigger *trigger)
         ? 1
         : 0;
     setting->trigger = trigger;
-    for (int pair = 0; pair < 4; ++pair) {
-        if (mode->triggerChoices && !mode->triggerChoices->codes[pair].isEmpty()) {
-            trigger->codes[pair] = mode->triggerChoices->codes[pair].first();
-            trigger->names[pair] = mode->triggerChoices->names[pair].value(0);
-        }
-    }
-    trigger->level = 1.0;
-    trigger->second = 1.0;
-    trigger->third = -1.0;
+    VastrelWorkModes::fillTrigger(trigger, mode->triggerChoices);
 }
 
 } // namespace

@@ -24,13 +24,7 @@ VastrelDevice::VastrelDevice(const QString &drivePath, QVector<SensorRecord *> *
     setDeviceType(0);
     readConfigPage();
     takeIdentity();
-    setIpAddr(new TIPAddr);
-    setLimitA(660000);
-    setLimitB(100000);
-    setSampleBytes(3);
-    setBufferBytes(102400);
-    setBlockBytes(512);
-    setHalfBufferBytes(51200);
+    DriverOperations::setDriveTransferDefaults(*this);
     clearChannels();
     buildSensors();
     buildChannels(sensors);
@@ -44,9 +38,7 @@ VastrelDevice::VastrelDevice(const QString &drivePath, QVector<SensorRecord *> *
     buildProviders();
     resizeCalibration(kChannels);
     setByteMap(kChannels, kByteMap);
-    setSampleFormat(1);
-    setBytesPerSample(3);
-    setFormatFlag(0);
+    DriverOperations::setThreeByteSampleFormat(*this);
 }
 
 VastrelDevice::~VastrelDevice()
@@ -144,18 +136,7 @@ void VastrelDevice::buildChannels(QVector<SensorRecord *> *sensors)
 void VastrelDevice::buildChannelSettings()
 {
     clearChannelSettings();
-    for (TDeviceChannel *channel : qAsConst(*channels())) {
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = channel->number;
-        setting->name = channel->name;
-        setting->inputTypeCode = channel->inputTypeCodes.value(0);
-        setting->inputTypeName = channel->inputTypeNames.value(0);
-        setting->range = channel->ranges.value(0);
-        setting->on = 1;
-        setting->trigger = 1;
-        setting->sensor = channel->sensor;
-        channelSettings()->append(setting);
-    }
+    DriverOperations::appendChannelSettings(*this, 1);
 }
 
 void VastrelDevice::buildProviders()

@@ -22,21 +22,11 @@ const VastrelWorkModes::LengthRow kRecordingPreTriggers[] = { { "1ms", -1000 }, 
     { "10ms", -10000 }, { "100ms", -100000 }, { "200ms", -200000 } };
 const VastrelWorkModes::LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
 
-template <typename Row, int N>
-constexpr int rowCount(const Row (&)[N])
-{
-    return N;
-}
-
-bool isRecordingMode(int id)
-{
-    return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
-}
-
-bool isDisplayMode(int id)
-{
-    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
-}
+const VastrelWorkModes::OptionTables kOptions
+    = { VastrelWorkModes::rows(kRecordingRates), VastrelWorkModes::rows(kDisplayRates),
+          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kRecordingLengths),
+          VastrelWorkModes::rows(kDisplayLengths), VastrelWorkModes::rows(kZeroCalLengths),
+          VastrelWorkModes::rows(kRecordingPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
 
 VastrelWorkModes::Tables tables()
 {
@@ -47,33 +37,17 @@ VastrelWorkModes::Tables tables()
 
 QVector<TDeviceRate *> VastrelDevice::buildRateList(int modeId)
 {
-    if (isRecordingMode(modeId))
-        return VastrelWorkModes::rateList(kRecordingRates, rowCount(kRecordingRates));
-    if (isDisplayMode(modeId))
-        return VastrelWorkModes::rateList(kDisplayRates, rowCount(kDisplayRates));
-    if (modeId == TDeviceWorkMode::ZeroCal)
-        return VastrelWorkModes::rateList(kZeroCalRates, rowCount(kZeroCalRates));
-    return {};
+    return VastrelWorkModes::rateList(kOptions, modeId);
 }
 
 QVector<TDeviceLength *> VastrelDevice::buildLengthList(int modeId)
 {
-    if (isRecordingMode(modeId))
-        return VastrelWorkModes::lengthList(kRecordingLengths, rowCount(kRecordingLengths));
-    if (isDisplayMode(modeId))
-        return VastrelWorkModes::lengthList(kDisplayLengths, rowCount(kDisplayLengths));
-    if (modeId == TDeviceWorkMode::ZeroCal)
-        return VastrelWorkModes::lengthList(kZeroCalLengths, rowCount(kZeroCalLengths));
-    return {};
+    return VastrelWorkModes::lengthList(kOptions, modeId);
 }
 
 QVector<TDeviceLength *> VastrelDevice::buildPreTriggerList(int modeId)
 {
-    if (isRecordingMode(modeId))
-        return VastrelWorkModes::lengthList(kRecordingPreTriggers, rowCount(kRecordingPreTriggers));
-    if (modeId >= TDeviceWorkMode::Continuous && modeId <= TDeviceWorkMode::AcCal)
-        return VastrelWorkModes::lengthList(kNoPreTrigger, rowCount(kNoPreTrigger));
-    return {};
+    return VastrelWorkModes::preTriggerList(kOptions, modeId);
 }
 
 void VastrelDevice::buildWorkModes()

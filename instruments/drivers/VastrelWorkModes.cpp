@@ -2,6 +2,20 @@
 
 #include "TDeviceAbstract.h"
 
+namespace {
+
+bool isRecordingMode(int id)
+{
+    return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
+}
+
+bool isDisplayMode(int id)
+{
+    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
+}
+
+} // namespace
+
 QVector<TDeviceRate *> VastrelWorkModes::rateList(const RateRow *rows, int count)
 {
     QVector<TDeviceRate *> list;
@@ -26,6 +40,37 @@ QVector<TDeviceLength *> VastrelWorkModes::lengthList(const LengthRow *rows, int
         list.append(length);
     }
     return list;
+}
+
+QVector<TDeviceRate *> VastrelWorkModes::rateList(const OptionTables &tables, int modeId)
+{
+    if (isRecordingMode(modeId))
+        return rateList(tables.recordingRates.first, tables.recordingRates.count);
+    if (isDisplayMode(modeId))
+        return rateList(tables.displayRates.first, tables.displayRates.count);
+    if (modeId == TDeviceWorkMode::ZeroCal)
+        return rateList(tables.zeroCalRates.first, tables.zeroCalRates.count);
+    return {};
+}
+
+QVector<TDeviceLength *> VastrelWorkModes::lengthList(const OptionTables &tables, int modeId)
+{
+    if (isRecordingMode(modeId))
+        return lengthList(tables.recordingLengths.first, tables.recordingLengths.count);
+    if (isDisplayMode(modeId))
+        return lengthList(tables.displayLengths.first, tables.displayLengths.count);
+    if (modeId == TDeviceWorkMode::ZeroCal)
+        return lengthList(tables.zeroCalLengths.first, tables.zeroCalLengths.count);
+    return {};
+}
+
+QVector<TDeviceLength *> VastrelWorkModes::preTriggerList(const OptionTables &tables, int modeId)
+{
+    if (isRecordingMode(modeId))
+        return lengthList(tables.recordingPreTriggers.first, tables.recordingPreTriggers.count);
+    if (modeId >= TDeviceWorkMode::Continuous && modeId <= TDeviceWorkMode::AcCal)
+        return lengthList(tables.otherPreTriggers.first, tables.otherPreTriggers.count);
+    return {};
 }
 
 TDeviceWorkMode *VastrelWorkModes::makeMode(
