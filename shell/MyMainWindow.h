@@ -270,6 +270,7 @@ private:
     void setCustomLength(bool preTrigger);
     QAction *newChoice(const QString &text, int index, bool checked);
     void showChoices(int position, QToolButton *button);
+    void showTickedChoices(int position, QToolButton *button, const QStringList &labels, const QVector<bool> &ticked);
     void rebuildDeviceMenus();
     void makeMenuDevice();
     void makeMenuWorkMode();
