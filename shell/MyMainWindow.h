@@ -278,6 +278,8 @@ private:
     void makeMenuLength();
     void makeMenuNegLength();
     void pointCustomLengths();
+    void showLengthChoices(int position, QToolButton *button, const QString &noModeText,
+        const QVector<TDeviceLength *> *lengths, const TDeviceLength *chosen, TDeviceLength *custom);
     void makeMenuTriggerType();
     void makeMenuTriggerValue();
     void makeMenuSaveFile();

@@ -190,40 +190,39 @@ void MyMainWindow::pointCustomLengths()
     customNegLength = allowed ? &mode->customPreTrigger : nullptr;
 }
 
-void MyMainWindow::makeMenuLength()
+// A length menu: the mode's lengths (`lengths`, null without a mode), then
+// its custom length where the mode allows one.
+void MyMainWindow::showLengthChoices(int position, QToolButton *button, const QString &noModeText,
+    const QVector<TDeviceLength *> *lengths, const TDeviceLength *chosen, TDeviceLength *custom)
 {
-    QToolButton *button = toolBarWorkConfig->ui->length->ui->btnDown;
-    pointCustomLengths();
-    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
     QStringList labels;
     QVector<bool> ticked;
-    if (mode == nullptr) {
-        button->setText(tr("Length  "));
+    if (lengths == nullptr) {
+        button->setText(noModeText);
     } else {
-        QVector<TDeviceLength *> entries = mode->lengths;
-        if (customLength != nullptr)
-            entries.append(customLength);
-        listEntries(entries, mode->setting ? mode->setting->length : nullptr, labels, ticked);
+        QVector<TDeviceLength *> entries = *lengths;
+        if (custom != nullptr)
+            entries.append(custom);
+        listEntries(entries, chosen, labels, ticked);
     }
-    showTickedChoices(MenuLength, button, labels, ticked);
+    showTickedChoices(position, button, labels, ticked);
+}
+
+void MyMainWindow::makeMenuLength()
+{
+    pointCustomLengths();
+    TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
+    showLengthChoices(MenuLength, toolBarWorkConfig->ui->length->ui->btnDown, tr("Length  "),
+        mode ? &mode->lengths : nullptr, mode && mode->setting ? mode->setting->length : nullptr, customLength);
 }
 
 void MyMainWindow::makeMenuNegLength()
 {
-    QToolButton *button = toolBarWorkConfig->ui->negLength->ui->btnDown;
     pointCustomLengths();
     TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
-    QStringList labels;
-    QVector<bool> ticked;
-    if (mode == nullptr) {
-        button->setText(tr("NegLength  "));
-    } else {
-        QVector<TDeviceLength *> entries = mode->preTriggers;
-        if (customNegLength != nullptr)
-            entries.append(customNegLength);
-        listEntries(entries, mode->setting ? mode->setting->preTrigger : nullptr, labels, ticked);
-    }
-    showTickedChoices(MenuNegLength, button, labels, ticked);
+    showLengthChoices(MenuNegLength, toolBarWorkConfig->ui->negLength->ui->btnDown, tr("NegLength  "),
+        mode ? &mode->preTriggers : nullptr, mode && mode->setting ? mode->setting->preTrigger : nullptr,
+        customNegLength);
 }
 
 void MyMainWindow::makeMenuTriggerType()
