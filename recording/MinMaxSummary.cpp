@@ -140,7 +140,14 @@ MinMaxSummary::Extremes MinMaxSummary::wholeBlocks(int first, int end) const
         const int l = coarsestLevelAt(k, end - 1);
         const Level &level = levels[std::size_t(l)];
         const Block &block = level.blocks[std::size_t(k >> level.shift)];
-        join(found, { block.min, block.max, block.minIndex, block.maxIndex });
+        if (block.min < found.min) {
+            found.min = block.min;
+            found.minIndex = block.minIndex;
+        }
+        if (block.max > found.max) {
+            found.max = block.max;
+            found.maxIndex = block.maxIndex;
+        }
         k += 1 << level.shift;
     }
     return found;
