@@ -3,23 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <new>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// "v < m ? v : m": a NaN value is never taken.
-inline double lower(double v, double m)
-{
-    return v < m ? v : m;
-}
-inline double higher(double v, double m)
-{
-    return v > m ? v : m;
-}
 
 } // namespace
 
@@ -164,40 +151,6 @@ MinMaxSummary::Extremes MinMaxSummary::wholeBlocks(int first, int end) const
         k += 1 << level.shift;
     }
     return found;
-}
-
-// Smallest and largest non-NaN value of y[from .. to]; +inf and -inf when
-// there is none. Without branches, so a part costs a few cycles a sample.
-void MinMaxSummary::valueRange(const double *y, int from, int to, double &lowest, double &highest)
-{
-    int k = from;
-#ifdef __SSE2__
-    // minpd(v, m) is "v < m ? v : m" per lane, so a NaN v is never taken.
-    __m128d lo01 = _mm_set1_pd(kInfinity), lo23 = lo01;
-    __m128d hi01 = _mm_set1_pd(-kInfinity), hi23 = hi01;
-    for (; k + 3 <= to; k += 4) {
-        const __m128d v01 = _mm_loadu_pd(y + k);
-        const __m128d v23 = _mm_loadu_pd(y + k + 2);
-        lo01 = _mm_min_pd(v01, lo01);
-        lo23 = _mm_min_pd(v23, lo23);
-        hi01 = _mm_max_pd(v01, hi01);
-        hi23 = _mm_max_pd(v23, hi23);
-    }
-    double lo[4], hi[4];
-    _mm_storeu_pd(lo, lo01);
-    _mm_storeu_pd(lo + 2, lo23);
-    _mm_storeu_pd(hi, hi01);
-    _mm_storeu_pd(hi + 2, hi23);
-#else
-    double lo[4] = { kInfinity, kInfinity, kInfinity, kInfinity };
-    double hi[4] = { -kInfinity, -kInfinity, -kInfinity, -kInfinity };
-#endif
-    for (; k <= to; ++k) {
-        lo[0] = lower(y[k], lo[0]);
-        hi[0] = higher(y[k], hi[0]);
-    }
-    lowest = std::min({ lo[0], lo[1], lo[2], lo[3] });
-    highest = std::max({ hi[0], hi[1], hi[2], hi[3] });
 }
 
 // The sequential rule over y[from .. to], continuing `extremes` (which may

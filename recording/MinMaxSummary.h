@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The minima and maxima of a series of values over blocks of 2^k samples,
 // at a few block sizes, so that the extremes of any index range are found
@@ -47,6 +52,43 @@ public:
     // Asks the memory for y[first .. last] ahead of reading it.
     static void prefetchSamples(const double *y, int first, int last);
 
+    // Smallest and largest non-NaN value of y[from .. to]; +inf and -inf
+    // when there is none. Without branches, so a part costs a few cycles a
+    // sample; inline because the plot calls it for every few samples.
+    static void valueRange(const double *y, int from, int to, double &lowest, double &highest)
+    {
+        const double infinity = std::numeric_limits<double>::infinity();
+        int k = from;
+#ifdef __SSE2__
+        // minpd(v, m) is "v < m ? v : m" per lane, so a NaN v is never taken.
+        __m128d lo01 = _mm_set1_pd(infinity), lo23 = lo01;
+        __m128d hi01 = _mm_set1_pd(-infinity), hi23 = hi01;
+        for (; k + 3 <= to; k += 4) {
+            const __m128d v01 = _mm_loadu_pd(y + k);
+            const __m128d v23 = _mm_loadu_pd(y + k + 2);
+            lo01 = _mm_min_pd(v01, lo01);
+            lo23 = _mm_min_pd(v23, lo23);
+            hi01 = _mm_max_pd(v01, hi01);
+            hi23 = _mm_max_pd(v23, hi23);
+        }
+        double lo[4], hi[4];
+        _mm_storeu_pd(lo, lo01);
+        _mm_storeu_pd(lo + 2, lo23);
+        _mm_storeu_pd(hi, hi01);
+        _mm_storeu_pd(hi + 2, hi23);
+#else
+        double lo[4] = { infinity, infinity, infinity, infinity };
+        double hi[4] = { -infinity, -infinity, -infinity, -infinity };
+#endif
+        // "v < m ? v : m": a NaN value is never taken.
+        for (; k <= to; ++k) {
+            lo[0] = y[k] < lo[0] ? y[k] : lo[0];
+            hi[0] = y[k] > hi[0] ? y[k] : hi[0];
+        }
+        lowest = std::min({ lo[0], lo[1], lo[2], lo[3] });
+        highest = std::max({ hi[0], hi[1], hi[2], hi[3] });
+    }
+
 private:
     // Extremes of one block with the index of their first occurrence, so a
     // scan never has to look inside a block it takes whole.
@@ -67,7 +109,6 @@ private:
     int coarsestLevelAt(int k, int to) const;
     Extremes wholeBlocks(int first, int end) const;
     Extremes partOfBlock(const double *y, int first, int last, const Extremes &before, const Extremes &after) const;
-    static void valueRange(const double *y, int from, int to, double &lowest, double &highest);
     static void scan(const double *y, int from, int to, Extremes &extremes);
     static void join(Extremes &extremes, const Extremes &later);
 

@@ -270,6 +270,7 @@ private:
     void setCustomLength(bool preTrigger);
     QAction *newChoice(const QString &text, int index, bool checked);
     void showChoices(int position, QToolButton *button);
+    void showTickedChoices(int position, QToolButton *button, const QStringList &labels, const QVector<bool> &ticked);
     void rebuildDeviceMenus();
     void makeMenuDevice();
     void makeMenuWorkMode();
@@ -277,6 +278,8 @@ private:
     void makeMenuLength();
     void makeMenuNegLength();
     void pointCustomLengths();
+    void showLengthChoices(int position, QToolButton *button, const QString &noModeText,
+        const QVector<TDeviceLength *> *lengths, const TDeviceLength *chosen, TDeviceLength *custom);
     void makeMenuTriggerType();
     void makeMenuTriggerValue();
     void makeMenuSaveFile();

@@ -42,6 +42,16 @@ TDeviceWorkMode *currentModeOf(TDeviceAbstract *device)
     return device ? device->currentWorkMode() : nullptr;
 }
 
+// Labels of a mode's rates or lengths, each ticked where it is the chosen one.
+template <typename Entry>
+void listEntries(const QVector<Entry *> &entries, const Entry *chosen, QStringList &labels, QVector<bool> &ticked)
+{
+    for (const Entry *entry : entries) {
+        labels.append(entry->label);
+        ticked.append(entry == chosen);
+    }
+}
+
 } // namespace
 
 void MyMainWindow::createMenus()
@@ -97,6 +107,22 @@ void MyMainWindow::fillChoiceMenu(int position, const QStringList &texts, int ch
     manager->setCheckedIndex(checked);
 }
 
+// Rebuilds the instrument menu at `position` with one entry per label; the
+// button shows the ticked entry (the last one, should several be ticked).
+void MyMainWindow::showTickedChoices(
+    int position, QToolButton *button, const QStringList &labels, const QVector<bool> &ticked)
+{
+    MyMenuManage *manager = menus.at(position);
+    manager->clear();
+    for (int i = 0; i < labels.size(); ++i) {
+        QAction *entry = newChoice(labels.at(i) + kGap, i, ticked.at(i));
+        manager->actionList().append(entry);
+        if (ticked.at(i))
+            button->setText(entry->text());
+    }
+    showChoices(position, button);
+}
+
 void MyMainWindow::setChoiceMenuOn(int position, QToolButton *button)
 {
     button->setMenu(menus.at(position)->menu());
@@ -104,8 +130,6 @@ void MyMainWindow::setChoiceMenuOn(int position, QToolButton *button)
 
 void MyMainWindow::makeMenuDevice()
 {
-    MyMenuManage *manager = menus.at(MenuDevice);
-    manager->clear();
     const DeviceList &found = *d->foundDevices;
     DeviceList &selected = *d->selectedDevices;
     for (int i = selected.size() - 1; i >= 0; --i)
@@ -117,56 +141,43 @@ void MyMainWindow::makeMenuDevice()
     QToolButton *button = toolBarDeviceCtrl->ui->deviceSearch->ui->btnDown;
     if (found.isEmpty())
         button->setText(tr("Search  "));
-    for (int i = 0; i < found.size(); ++i) {
-        const bool ticked = selected.contains(found.at(i));
-        QAction *entry = newChoice(found.at(i)->deviceName() + kGap, i, ticked);
-        manager->actionList().append(entry);
-        if (ticked)
-            button->setText(entry->text());
+    QStringList labels;
+    QVector<bool> ticked;
+    for (TDeviceAbstract *device : found) {
+        labels.append(device->deviceName());
+        ticked.append(selected.contains(device));
     }
-    showChoices(MenuDevice, button);
+    showTickedChoices(MenuDevice, button, labels, ticked);
 }
 
 void MyMainWindow::makeMenuWorkMode()
 {
-    MyMenuManage *manager = menus.at(MenuWorkMode);
-    manager->clear();
     QToolButton *button = toolBarWorkConfig->ui->workMode;
     TDeviceAbstract *device = firstSelectedDevice();
+    QStringList labels;
+    QVector<bool> ticked;
     if (device == nullptr || device->workModes() == nullptr) {
         button->setText(tr("Work Mode  "));
     } else {
-        const QVector<TDeviceWorkMode *> &modes = *device->workModes();
-        for (int i = 0; i < modes.size(); ++i) {
-            const bool ticked = modes.at(i) == device->currentWorkMode();
-            QAction *entry = newChoice(modes.at(i)->name + kGap, i, ticked);
-            manager->actionList().append(entry);
-            if (ticked)
-                button->setText(entry->text());
+        for (const TDeviceWorkMode *mode : *device->workModes()) {
+            labels.append(mode->name);
+            ticked.append(mode == device->currentWorkMode());
         }
     }
-    showChoices(MenuWorkMode, button);
+    showTickedChoices(MenuWorkMode, button, labels, ticked);
 }
 
 void MyMainWindow::makeMenuRate()
 {
-    MyMenuManage *manager = menus.at(MenuRate);
-    manager->clear();
     QToolButton *button = toolBarWorkConfig->ui->rate;
     TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
-    if (mode == nullptr) {
+    QStringList labels;
+    QVector<bool> ticked;
+    if (mode == nullptr)
         button->setText(tr("Rate  "));
-    } else {
-        const TDeviceRate *chosen = mode->setting ? mode->setting->rate : nullptr;
-        for (int i = 0; i < mode->rates.size(); ++i) {
-            const bool ticked = mode->rates.at(i) == chosen;
-            QAction *entry = newChoice(mode->rates.at(i)->label + kGap, i, ticked);
-            manager->actionList().append(entry);
-            if (ticked)
-                button->setText(entry->text());
-        }
-    }
-    showChoices(MenuRate, button);
+    else
+        listEntries(mode->rates, mode->setting ? mode->setting->rate : nullptr, labels, ticked);
+    showTickedChoices(MenuRate, button, labels, ticked);
 }
 
 // The custom entries follow the first selected instrument's current mode,
@@ -179,54 +190,39 @@ void MyMainWindow::pointCustomLengths()
     customNegLength = allowed ? &mode->customPreTrigger : nullptr;
 }
 
+// A length menu: the mode's lengths (`lengths`, null without a mode), then
+// its custom length where the mode allows one.
+void MyMainWindow::showLengthChoices(int position, QToolButton *button, const QString &noModeText,
+    const QVector<TDeviceLength *> *lengths, const TDeviceLength *chosen, TDeviceLength *custom)
+{
+    QStringList labels;
+    QVector<bool> ticked;
+    if (lengths == nullptr) {
+        button->setText(noModeText);
+    } else {
+        QVector<TDeviceLength *> entries = *lengths;
+        if (custom != nullptr)
+            entries.append(custom);
+        listEntries(entries, chosen, labels, ticked);
+    }
+    showTickedChoices(position, button, labels, ticked);
+}
+
 void MyMainWindow::makeMenuLength()
 {
-    MyMenuManage *manager = menus.at(MenuLength);
-    manager->clear();
-    QToolButton *button = toolBarWorkConfig->ui->length->ui->btnDown;
     pointCustomLengths();
     TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
-    if (mode == nullptr) {
-        button->setText(tr("Length  "));
-    } else {
-        const TDeviceLength *chosen = mode->setting ? mode->setting->length : nullptr;
-        QVector<TDeviceLength *> entries = mode->lengths;
-        if (customLength != nullptr)
-            entries.append(customLength);
-        for (int i = 0; i < entries.size(); ++i) {
-            const bool ticked = entries.at(i) == chosen;
-            QAction *entry = newChoice(entries.at(i)->label + kGap, i, ticked);
-            manager->actionList().append(entry);
-            if (ticked)
-                button->setText(entry->text());
-        }
-    }
-    showChoices(MenuLength, button);
+    showLengthChoices(MenuLength, toolBarWorkConfig->ui->length->ui->btnDown, tr("Length  "),
+        mode ? &mode->lengths : nullptr, mode && mode->setting ? mode->setting->length : nullptr, customLength);
 }
 
 void MyMainWindow::makeMenuNegLength()
 {
-    MyMenuManage *manager = menus.at(MenuNegLength);
-    manager->clear();
-    QToolButton *button = toolBarWorkConfig->ui->negLength->ui->btnDown;
     pointCustomLengths();
     TDeviceWorkMode *mode = currentModeOf(firstSelectedDevice());
-    if (mode == nullptr) {
-        button->setText(tr("NegLength  "));
-    } else {
-        const TDeviceLength *chosen = mode->setting ? mode->setting->preTrigger : nullptr;
-        QVector<TDeviceLength *> entries = mode->preTriggers;
-        if (customNegLength != nullptr)
-            entries.append(customNegLength);
-        for (int i = 0; i < entries.size(); ++i) {
-            const bool ticked = entries.at(i) == chosen;
-            QAction *entry = newChoice(entries.at(i)->label + kGap, i, ticked);
-            manager->actionList().append(entry);
-            if (ticked)
-                button->setText(entry->text());
-        }
-    }
-    showChoices(MenuNegLength, button);
+    showLengthChoices(MenuNegLength, toolBarWorkConfig->ui->negLength->ui->btnDown, tr("NegLength  "),
+        mode ? &mode->preTriggers : nullptr, mode && mode->setting ? mode->setting->preTrigger : nullptr,
+        customNegLength);
 }
 
 void MyMainWindow::makeMenuTriggerType()

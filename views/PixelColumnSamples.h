@@ -14,10 +14,6 @@
 #include <qwt_series_data.h>
 
 #include <algorithm>
-#include <limits>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace PixelColumns {
 
@@ -224,7 +220,7 @@ private:
             __builtin_prefetch(ys + std::min(chunk + PrefetchDistance + 8, n - 1));
 #endif
             double chunkMin, chunkMax;
-            chunkExtremes(chunk, chunkLast, chunkMin, chunkMax);
+            MinMaxSummary::valueRange(ys, chunk, chunkLast, chunkMin, chunkMax);
             if (chunkMin < minValue) {
                 minValue = chunkMin;
                 minChunk = chunk;
@@ -238,49 +234,6 @@ private:
         column.maxIndex = maxChunk < 0 ? column.first : firstIndexOf(maxChunk, maxValue);
         column.min = ys[column.minIndex];
         column.max = ys[column.maxIndex];
-    }
-
-    // Smallest and largest non-NaN value of y[first..last]; +inf and -inf
-    // when there is none.
-    void chunkExtremes(int first, int last, double &lowest, double &highest) const
-    {
-        const double *y = ys;
-        const double inf = std::numeric_limits<double>::infinity();
-        int k = first;
-#ifdef __SSE2__
-        // minpd(v, m) is "v < m ? v : m" per lane, so a NaN v is never taken.
-        __m128d lo01 = _mm_set1_pd(inf), lo23 = lo01;
-        __m128d hi01 = _mm_set1_pd(-inf), hi23 = hi01;
-        for (; k + 3 <= last; k += 4) {
-            const __m128d v01 = _mm_loadu_pd(y + k);
-            const __m128d v23 = _mm_loadu_pd(y + k + 2);
-            lo01 = _mm_min_pd(v01, lo01);
-            lo23 = _mm_min_pd(v23, lo23);
-            hi01 = _mm_max_pd(v01, hi01);
-            hi23 = _mm_max_pd(v23, hi23);
-        }
-        double lo[4], hi[4];
-        _mm_storeu_pd(lo, lo01);
-        _mm_storeu_pd(lo + 2, lo23);
-        _mm_storeu_pd(hi, hi01);
-        _mm_storeu_pd(hi + 2, hi23);
-#else
-        double lo[4] = { inf, inf, inf, inf };
-        double hi[4] = { -inf, -inf, -inf, -inf };
-        for (; k + 3 <= last; k += 4) {
-            for (int lane = 0; lane < 4; ++lane) {
-                const double v = y[k + lane];
-                lo[lane] = v < lo[lane] ? v : lo[lane];
-                hi[lane] = v > hi[lane] ? v : hi[lane];
-            }
-        }
-#endif
-        for (; k <= last; ++k) {
-            lo[0] = y[k] < lo[0] ? y[k] : lo[0];
-            hi[0] = y[k] > hi[0] ? y[k] : hi[0];
-        }
-        lowest = std::min({ lo[0], lo[1], lo[2], lo[3] });
-        highest = std::max({ hi[0], hi[1], hi[2], hi[3] });
     }
 
     // The chunk holds the value (it is how the chunk was chosen).

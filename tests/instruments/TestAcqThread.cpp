@@ -1,11 +1,11 @@
 #include "TestAcqThread.h"
 
 #include "FileTool.h"
+#include "SavedRecordFiles.h"
 #include "ScriptedSource.h"
 #include "StatusLog.h"
 #include "acquisition/acqThread.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,15 +54,7 @@ struct Bench
         return ended;
     }
 
-    QStringList savedFiles() const
-    {
-        QStringList files;
-        QDirIterator it(folder.path(), { QStringLiteral("*.rvd") }, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-        files.sort();
-        return files;
-    }
+    QStringList savedFiles() const { return savedRecordFiles(folder.path()); }
 };
 
 // Reads a saved record back through FileTool and compares its samples with

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QDirIterator>
 #include <QToolButton>
 
 #include "DoubleToolButton.h"
@@ -11,6 +10,7 @@
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "MyStatusBar.h"
+#include "SavedRecordFiles.h"
 #include "ToolBarDeviceCtrl.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
@@ -92,10 +92,5 @@ RunSource *InstrumentBench::found(int index) const
 
 QStringList InstrumentBench::savedFiles() const
 {
-    QStringList files;
-    QDirIterator it(folder.path(), { QStringLiteral("*.rvd") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
+    return savedRecordFiles(folder.path());
 }
