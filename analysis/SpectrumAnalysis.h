@@ -1,5 +1,5 @@
 #pragma once
-// Single-sided spectra of one channel for the spectrum dialogs: the whole
+// The single-sided amplitude and level curves of one channel for the spectrum dialogs: the whole
 // channel transformed at once (no window, no zero-extension), bins 0 .. N/2-1.
 
 #include "AnalysisOutcome.h"

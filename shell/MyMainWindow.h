@@ -134,7 +134,7 @@ public:
     void setDocumentsFolder(DocumentsFolder *folder);
     QString documentsPath() const { return documentsFolder->path(); }
     // The older pages' state and dialogs, for the tests.
-    const MyMainWindowPrivate *privateRecord() const { return d; }
+    MyMainWindowPrivate *privateRecord() const { return d; }
     FileSaveAsDialog *textExportDialog() const { return fileSaveAsDialog; }
     FilterConfigDialog *filterDialog() const { return filterConfigDialog; }
     ViewConfigDialog *channelConfigDialog() const { return viewConfigDialog; }
@@ -146,7 +146,6 @@ public:
     // search asks `finder` (not owned) in place of the drivers' finders;
     // nullptr restores the program's own.
     void setDeviceFinder(DeviceFinder *finder);
-    MyMainWindowPrivate *instrumentState() const { return d; }
     ToolBarWorkConfig *workConfigPage() const { return toolBarWorkConfig; }
     ToolBarDeviceTrigger *deviceTriggerPage() const { return toolBarDeviceTrigger; }
     ToolBarSaveConfig *saveConfigPage() const { return toolBarSaveConfig; }

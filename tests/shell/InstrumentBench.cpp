@@ -29,8 +29,8 @@ InstrumentBench::~InstrumentBench()
 {
     // A run still going would write into the folder while it goes away.
     if (window) {
-        window->instrumentState()->acqWorker->stop();
-        window->instrumentState()->dspWorker->stop();
+        window->privateRecord()->acqWorker->stop();
+        window->privateRecord()->dspWorker->stop();
     }
 }
 
@@ -77,7 +77,7 @@ QString InstrumentBench::status() const
 
 MyMainWindowPrivate *InstrumentBench::state() const
 {
-    return window->instrumentState();
+    return window->privateRecord();
 }
 
 RunSource *InstrumentBench::selected() const
