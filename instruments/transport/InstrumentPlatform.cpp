@@ -16,6 +16,8 @@ SimulatedScsiBus *makeBenchBus()
 {
 #ifdef BRANTEL_SIMULATED_INSTRUMENTS
     static SimulatedScsiBus bus;
+    // The bench serves runs that last all day.
+    bus.setLogLimit(256);
     SimulatedVastrelUnit::install(bus.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
     SimulatedSetUnit::install(bus.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190")), {});
     SimulatedMcLowSpeedUnit::install(bus.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191")));

@@ -75,7 +75,11 @@ unsigned char SimulatedFourChannelUnit::streamByte(int unitIndex, qint64 positio
 
 qint64 SimulatedFourChannelUnit::recordBytes(const QByteArray &block)
 {
-    return qint64(FourChannelParamBlock::decode(block).blocks) * FourChannelParamBlock::kBlockBytes;
+    const FourChannelParamBlock::Fields fields = FourChannelParamBlock::decode(block);
+    // A continuous run streams until the next start or prepare.
+    if (fields.continuousFlag())
+        return SimulatedInstrument::kEndlessStream;
+    return qint64(fields.blocks) * FourChannelParamBlock::kBlockBytes;
 }
 
 void SimulatedFourChannelUnit::install(SimulatedInstrument &instrument, const Identity &identity)

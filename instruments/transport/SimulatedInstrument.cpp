@@ -144,7 +144,8 @@ qint64 SimulatedInstrument::pollBytesReady()
     if (!running)
         return 0;
     const qint64 step = bytesPerPoll > 0 ? bytesPerPoll : recordBytes;
-    produced = qMin(recordBytes, produced + step);
+    const qint64 end = stallAt >= 0 ? qMin(recordBytes, stallAt) : recordBytes;
+    produced = qMax(produced, qMin(end, produced + step));
     return produced - readPos;
 }
 

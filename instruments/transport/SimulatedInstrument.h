@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 enum class SimulatedFault {
     CannotOpen, // the node cannot be opened (unplugged, access refused)
@@ -49,7 +50,14 @@ public:
 
     // The sample stream of one run: recordBytes in all, bytesPerPoll more of
     // them ready at each bytes-ready poll (0: the whole record at the first).
+    // A free-running (continuous) run streams for as long as it is read:
+    // kEndlessStream.
+    static constexpr qint64 kEndlessStream = std::numeric_limits<qint64>::max() / 2;
     void setRecordBytes(qint64 bytes) { recordBytes = qMax<qint64>(0, bytes); }
+    // A fault of the instrument itself: after `bytes` bytes of each run's
+    // stream no more samples become ready, yet every command still
+    // succeeds (a hung sampler). Negative: never.
+    void stallAfter(qint64 bytes) { stallAt = bytes; }
     void setBytesPerPoll(qint64 bytes) { bytesPerPoll = qMax<qint64>(0, bytes); }
     // The value of the stream byte at a position (default: a fixed pattern).
     void setSampleSource(std::function<unsigned char(qint64)> source) { sampleSource = std::move(source); }
@@ -103,6 +111,7 @@ private:
     bool running = false;
     qint64 recordBytes = 0;
     qint64 bytesPerPoll = 0;
+    qint64 stallAt = -1;
     qint64 produced = 0;
     qint64 readPos = 0;
     std::function<unsigned char(qint64)> sampleSource;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPageBytes = 1024;
 constexpr qint64 kSamplesPerBlock = 512;
-constexpr qint64 kStreamSamples = 1 << 18;
 
 quint32 unsigned24(const QByteArray &block, int offset)
 {
@@ -76,11 +75,12 @@ void SimulatedMcLowSpeedUnit::takeParameterBlock(SimulatedInstrument &instrument
     const quint8 flags = quint8(block[199]);
     const double rate = rateOf(quint8(block[192]), flags);
     const bool continuous = (flags & 0x10) && unsigned24(block, 193) == 0x020000;
-    qint64 samples = continuous ? kStreamSamples : qint64(unsigned24(block, 193));
-    // The instrument delivers whole blocks of 512 samples per channel.
-    samples = (samples + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
+    // The instrument delivers whole blocks of 512 samples per channel; a
+    // continuous run streams until the next start or prepare.
+    const qint64 samples
+        = (qint64(unsigned24(block, 193)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
     const int frameBytes = 3 * channels;
-    instrument.setRecordBytes(samples * frameBytes);
+    instrument.setRecordBytes(continuous ? SimulatedInstrument::kEndlessStream : samples * frameBytes);
     instrument.setSampleSource([rate, channels, frameBytes](qint64 position) {
         const qint64 frame = position / frameBytes;
         const int within = int(position % frameBytes);

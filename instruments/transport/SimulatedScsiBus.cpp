@@ -66,6 +66,9 @@ ScsiResult SimulatedScsiBus::execute(const ScsiRequest &request)
     else
         result = node->instrument->answer(request);
     entry.outcome = result.outcome;
+    // Dropping half at a time keeps the cost of trimming low.
+    if (logLimit > 0 && commandLog.size() >= logLimit)
+        commandLog.remove(0, commandLog.size() - logLimit / 2);
     commandLog.append(entry);
     return result;
 }
@@ -98,4 +101,10 @@ void SimulatedScsiBus::clearLog()
 {
     QMutexLocker lock(&mutex);
     commandLog.clear();
+}
+
+void SimulatedScsiBus::setLogLimit(int commands)
+{
+    QMutexLocker lock(&mutex);
+    logLimit = qMax(0, commands);
 }

@@ -46,6 +46,9 @@ public:
 
     QVector<LoggedCommand> log() const;
     void clearLog();
+    // Keeps only the latest `commands` entries (0: all). A bus that serves a
+    // long run keeps its memory flat this way; tests keep the whole log.
+    void setLogLimit(int commands);
 
 private:
     struct Node
@@ -59,4 +62,5 @@ private:
     mutable QMutex mutex;
     std::vector<Node> nodes;
     QVector<LoggedCommand> commandLog;
+    int logLimit = 0;
 };

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kPageBytes = 1024;
 constexpr qint64 kSamplesPerBlock = 512;
-// Continuous runs stream; a generous record keeps them going.
-constexpr qint64 kStreamSamples = 1 << 20;
 
 void putText(QByteArray &page, int offset, const QByteArray &text, int fieldBytes)
 {
@@ -104,9 +102,9 @@ void SimulatedVastrelUnit::takeParameterBlock(SimulatedInstrument &instrument, c
     const bool continuous = (flags & 0x04) && unsigned24(block, 13) == 0x020000;
     const int code = qFromLittleEndian<quint16>(block.constData() + 11);
     const double rate = rateOfCode(code);
-    qint64 samples = continuous ? kStreamSamples : qint64(unsigned24(block, 13));
-    // The instrument delivers whole blocks of 512 samples per channel.
-    samples = (samples + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
-    instrument.setRecordBytes(samples * 3 * (bothOn ? 2 : 1));
+    // The instrument delivers whole blocks of 512 samples per channel; a
+    // continuous run streams until the next start or prepare.
+    const qint64 samples = (qint64(unsigned24(block, 13)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
+    instrument.setRecordBytes(continuous ? SimulatedInstrument::kEndlessStream : samples * 3 * (bothOn ? 2 : 1));
     instrument.setSampleSource([rate, bothOn](qint64 position) { return streamByte(position, rate, bothOn); });
 }

@@ -1,5 +1,7 @@
 #include "SimulatedCyusbInstrument.h"
 
+#include "InstrumentFailure.h"
+
 #include <QMutexLocker>
 #include <QtEndian>
 
@@ -29,14 +31,24 @@ public:
     QVector<UsbEndpoint> endpoints() const override { return instrument->endpoints(); }
     int control(const UsbControlSetup &setup, unsigned char *data, int) override
     {
-        return instrument->control(setup, data);
+        return noted(instrument->control(setup, data));
     }
     int bulk(uint8_t endpoint, unsigned char *data, int length, int) override
     {
-        return instrument->bulk(endpoint, data, length);
+        return noted(instrument->bulk(endpoint, data, length));
     }
 
 private:
+    // A failed transfer keeps its reason as the libusb link does (an I/O error).
+    int noted(int moved) const
+    {
+        if (moved < 0)
+            InstrumentFailure::record(
+                InstrumentFailure::fromUsb(instrument->friendlyName(), kIoError, QStringLiteral("LIBUSB_ERROR_IO")));
+        return moved;
+    }
+    static constexpr int kIoError = -1;
+
     SimulatedCyusbInstrument *instrument;
 };
 
@@ -140,6 +152,18 @@ void SimulatedCyusbInstrument::setNoisyReadyReply(bool noisy)
     noisyReady = noisy;
 }
 
+void SimulatedCyusbInstrument::setLogLimit(int entries)
+{
+    QMutexLocker locker(&lock);
+    logLimit = qMax(0, entries);
+}
+
+void SimulatedCyusbInstrument::setStalled(bool stalled)
+{
+    QMutexLocker locker(&lock);
+    stalledSampler = stalled;
+}
+
 QVector<SimulatedUsbRequest> SimulatedCyusbInstrument::requests() const
 {
     QMutexLocker locker(&lock);
@@ -157,6 +181,7 @@ void SimulatedCyusbInstrument::clearLog()
     QMutexLocker locker(&lock);
     log.clear();
     packets.clear();
+    loggedRequests = 0;
 }
 
 uint16_t SimulatedCyusbInstrument::controlWord(int index) const
@@ -192,10 +217,14 @@ int SimulatedCyusbInstrument::control(const UsbControlSetup &setup, unsigned cha
     SimulatedUsbRequest entry { setup, QByteArray() };
     if (!in && data)
         entry.data = QByteArray(reinterpret_cast<const char *>(data), setup.length);
-    const bool failing = failFrom >= 0 && log.size() >= failFrom;
+    const bool failing = failFrom >= 0 && loggedRequests >= failFrom;
+    ++loggedRequests;
     const int moved = failing ? -1 : answerControl(setup, data);
     if (in && data && moved >= 0)
         entry.data = QByteArray(reinterpret_cast<const char *>(data), setup.length);
+    // Dropping half at a time keeps the cost of trimming low.
+    if (logLimit > 0 && log.size() >= logLimit)
+        log.remove(0, log.size() - logLimit / 2);
     log.append(entry);
     return moved;
 }
@@ -219,7 +248,7 @@ int SimulatedCyusbInstrument::answerControl(const UsbControlSetup &setup, unsign
         if (!in || setup.length < 4)
             return -1;
         std::memset(data, noisyReady ? 0x5A : 0, setup.length);
-        qToLittleEndian<quint32>(armed ? 1u : 0u, data);
+        qToLittleEndian<quint32>(armed && !stalledSampler ? 1u : 0u, data);
         return setup.length + overReport;
     case kStartRequest:
         if (in || setup.length != 32)
@@ -253,6 +282,8 @@ int SimulatedCyusbInstrument::bulk(uint8_t endpoint, unsigned char *data, int le
     if (bulkFails || !data || length < 0)
         return -1;
     if (endpoint == kParameterEndpoint) {
+        if (logLimit > 0 && packets.size() >= logLimit)
+            packets.remove(0, packets.size() - logLimit / 2);
         packets.append(QByteArray(reinterpret_cast<const char *>(data), length));
         return length;
     }

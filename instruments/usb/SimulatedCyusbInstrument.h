@@ -59,7 +59,13 @@ public:
     void setBulkFails(bool fails);
     // The data-ready reply carries nonzero bytes after its first word even when not ready.
     void setNoisyReadyReply(bool noisy);
+    // A fault of the instrument itself: while stalled it answers every
+    // request but never reports data ready (a hung sampler).
+    void setStalled(bool stalled);
 
+    // Keeps only the latest `entries` requests and packets (0: all), so an
+    // instrument that serves a long run keeps its memory flat.
+    void setLogLimit(int entries);
     QVector<SimulatedUsbRequest> requests() const;
     QVector<QByteArray> parameterPackets() const;
     void clearLog();
@@ -92,6 +98,9 @@ private:
     int bulkLimit = 0;
     bool bulkFails = false;
     bool noisyReady = false;
+    bool stalledSampler = false;
+    int logLimit = 0;
+    int loggedRequests = 0; // since the last clearLog, trimmed or not
     QVector<SimulatedUsbRequest> log;
     QVector<QByteArray> packets;
 };

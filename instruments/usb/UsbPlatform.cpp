@@ -12,7 +12,10 @@ SimulatedUsbBus *makeBenchBus()
 {
 #ifdef BRANTEL_SIMULATED_INSTRUMENTS
     static SimulatedUsbBus bus;
-    bus.attach(std::make_unique<SimulatedCyusbInstrument>());
+    auto instrument = std::make_unique<SimulatedCyusbInstrument>();
+    // The bench serves runs that last all day.
+    instrument->setLogLimit(256);
+    bus.attach(std::move(instrument));
     return &bus;
 #else
     return nullptr;
