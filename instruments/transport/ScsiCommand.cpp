@@ -1,5 +1,6 @@
 #include "ScsiCommand.h"
 
+#include "InstrumentFailure.h"
 #include "InstrumentPlatform.h"
 #include "ScsiTransport.h"
 
@@ -62,8 +63,12 @@ int scsiCommand(ScsiTransport &transport, const QString &devicePath, int opcode,
     request.data = transfer.data();
     request.transferLength = int(transfer.size());
 
-    if (!transport.execute(request).ok())
+    const ScsiResult result = transport.execute(request);
+    if (!result.ok()) {
+        // The callers answer -1 only; the reason stays with this thread.
+        InstrumentFailure::record(InstrumentFailure::fromScsi(devicePath, opcode, result));
         return -1;
+    }
     if (dataIn && length > 0)
         std::memcpy(caller, transfer.data(), size_t(length));
     return length;

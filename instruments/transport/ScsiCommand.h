@@ -42,6 +42,7 @@ int roundUpToBlock(int length);
 // the parameter carried in command byte 8.
 // Returns length, or -1 when the command fails in any way (node not opened,
 // transport error, refusal by the instrument, short data); after a failure
-// the caller's buffer holds exactly what it held before.
+// the caller's buffer holds exactly what it held before, and
+// InstrumentFailure::last() of the calling thread says what failed.
 int scsiCommand(const QString &devicePath, int opcode, void *buffer, int length);
 int scsiCommand(ScsiTransport &transport, const QString &devicePath, int opcode, void *buffer, int length);

@@ -20,16 +20,24 @@ struct ScsiRequest
 // How a command ended; only Done is a success.
 enum class ScsiOutcome {
     Done,
-    OpenFailed, // the node is missing or access is refused
+    OpenFailed, // the node is missing or cannot be opened
     TransportFailed, // the kernel, the host adapter or the driver failed the request
     CheckCondition, // the instrument refused the command (status or sense data)
-    ShortTransfer // the instrument sent fewer bytes than asked for
+    ShortTransfer, // the instrument sent fewer bytes than asked for
+    AccessDenied, // the node exists but the user may not read and write it
+    TimedOut // the instrument did not answer within the request's time-out
 };
 
 struct ScsiResult
 {
     ScsiOutcome outcome = ScsiOutcome::Done;
-    QString detail;
+    QString detail; // what the layer below said, for the record
+    // A refusal's sense data, when the instrument sent any: -1 for none.
+    int senseKey = -1;
+    int additionalSense = -1; // ASC
+    int additionalQualifier = -1; // ASCQ
+    // A short transfer's bytes missing of the transfer length.
+    int missingBytes = 0;
 
     bool ok() const { return outcome == ScsiOutcome::Done; }
 };

@@ -1,5 +1,7 @@
 #include "SgioScsiTransport.h"
 
+#include "SgioReply.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -24,35 +26,19 @@ int transferDirection(const ScsiRequest &request)
     return request.direction == ScsiDirection::In ? SG_DXFER_FROM_DEV : SG_DXFER_TO_DEV;
 }
 
-// Everything but a clean GOOD status with all data moved is a failure: the
-// instrument's refusal must never pass as data.
-ScsiResult judge(const sg_io_hdr_t &header, const ScsiRequest &request)
-{
-    if (header.host_status != 0)
-        return { ScsiOutcome::TransportFailed, QStringLiteral("host status %1").arg(header.host_status) };
-    if (header.status != 0 || header.masked_status != 0 || header.sb_len_wr > 0)
-        return { ScsiOutcome::CheckCondition,
-            QStringLiteral("SCSI status 0x%1, %2 sense bytes")
-                .arg(header.status, 2, 16, QLatin1Char('0'))
-                .arg(header.sb_len_wr) };
-    if (header.driver_status != 0)
-        return { ScsiOutcome::TransportFailed, QStringLiteral("driver status %1").arg(header.driver_status) };
-    if ((header.info & SG_INFO_OK_MASK) != SG_INFO_OK)
-        return { ScsiOutcome::TransportFailed, QStringLiteral("request not completed") };
-    if (request.direction == ScsiDirection::In && header.resid > 0)
-        return { ScsiOutcome::ShortTransfer,
-            QStringLiteral("%1 of %2 bytes missing").arg(header.resid).arg(request.transferLength) };
-    return {};
-}
-
 } // namespace
 
 ScsiResult SgioScsiTransport::execute(const ScsiRequest &request)
 {
     const QByteArray node = QFile::encodeName(request.devicePath);
     const int fd = ::open(node.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return { ScsiOutcome::OpenFailed, systemError(errno) };
+    if (fd < 0) {
+        const int error = errno;
+        // Refused access is the user's to mend (the udev rule); a missing
+        // node is an unplugged instrument.
+        const bool refused = error == EACCES || error == EPERM || error == EROFS;
+        return { refused ? ScsiOutcome::AccessDenied : ScsiOutcome::OpenFailed, systemError(error) };
+    }
 
     uint8_t cdb[sizeof request.cdb];
     std::memcpy(cdb, request.cdb, sizeof cdb);
@@ -73,6 +59,17 @@ ScsiResult SgioScsiTransport::execute(const ScsiRequest &request)
     const int error = errno;
     ::close(fd);
     if (rc < 0)
-        return { ScsiOutcome::TransportFailed, systemError(error) };
-    return judge(header, request);
+        return { error == ETIMEDOUT ? ScsiOutcome::TimedOut : ScsiOutcome::TransportFailed, systemError(error) };
+    SgioReply reply;
+    reply.status = header.status;
+    reply.maskedStatus = header.masked_status;
+    reply.hostStatus = header.host_status;
+    reply.driverStatus = header.driver_status;
+    reply.info = header.info;
+    reply.residual = header.resid;
+    reply.sense
+        = QByteArray(reinterpret_cast<const char *>(sense), qBound(0, int(header.sb_len_wr), int(sizeof sense)));
+    reply.direction = request.direction;
+    reply.transferLength = request.transferLength;
+    return judgeSgioReply(reply);
 }

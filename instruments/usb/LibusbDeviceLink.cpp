@@ -1,5 +1,7 @@
 #include "LibusbDeviceLink.h"
 
+#include "InstrumentFailure.h"
+
 #include <libusb.h>
 
 #include <climits>
@@ -29,14 +31,22 @@ LibusbDeviceLink::LibusbDeviceLink(libusb_device_handle *handle)
 std::unique_ptr<LibusbDeviceLink> LibusbDeviceLink::open(libusb_device *device)
 {
     libusb_device_handle *handle = nullptr;
-    if (!device || libusb_open(device, &handle) != 0 || !handle)
+    if (!device)
         return nullptr;
+    const int opened = libusb_open(device, &handle);
+    if (opened != 0 || !handle) {
+        recordOpenFailure(device, opened != 0 ? opened : LIBUSB_ERROR_OTHER);
+        return nullptr;
+    }
     std::unique_ptr<LibusbDeviceLink> link(new LibusbDeviceLink(handle));
     // A kernel driver bound to the interface would see our transfers as
     // foreign; libusb gives it back when the interface is released.
     libusb_set_auto_detach_kernel_driver(handle, 1);
-    if (libusb_claim_interface(handle, kInterface) != 0)
+    const int claim = libusb_claim_interface(handle, kInterface);
+    if (claim != 0) {
+        recordOpenFailure(device, claim);
         return nullptr;
+    }
     link->claimed = true;
     link->describe(device);
     return link;
@@ -86,7 +96,27 @@ int LibusbDeviceLink::control(const UsbControlSetup &setup, unsigned char *data,
 {
     const int moved = libusb_control_transfer(handle, setup.requestType, setup.request, setup.value, setup.index, data,
         setup.length, unsigned(qMax(0, timeoutMs)));
-    return moved < 0 ? -1 : moved;
+    if (moved < 0) {
+        recordFailure(moved);
+        return -1;
+    }
+    return moved;
+}
+
+void LibusbDeviceLink::recordOpenFailure(libusb_device *device, int libusbError)
+{
+    const QString where = QStringLiteral("USB bus %1 address %2")
+                              .arg(libusb_get_bus_number(device))
+                              .arg(libusb_get_device_address(device));
+    InstrumentFailure::record(
+        InstrumentFailure::fromUsb(where, libusbError, QString::fromLatin1(libusb_error_name(libusbError))));
+}
+
+void LibusbDeviceLink::recordFailure(int libusbError) const
+{
+    // The callers answer -1 only; the reason stays with this thread.
+    InstrumentFailure::record(
+        InstrumentFailure::fromUsb(name, libusbError, QString::fromLatin1(libusb_error_name(libusbError))));
 }
 
 int LibusbDeviceLink::bulk(uint8_t endpoint, unsigned char *data, int length, int timeoutMs)
@@ -99,5 +129,6 @@ int LibusbDeviceLink::bulk(uint8_t endpoint, unsigned char *data, int length, in
     // it: they are reported, so the caller keeps them.
     if (result == 0 || (result == LIBUSB_ERROR_TIMEOUT && moved > 0))
         return moved;
+    recordFailure(result);
     return -1;
 }

@@ -27,6 +27,8 @@ public:
 private:
     explicit LibusbDeviceLink(libusb_device_handle *handle);
     void describe(libusb_device *device);
+    void recordFailure(int libusbError) const;
+    static void recordOpenFailure(libusb_device *device, int libusbError);
 
     libusb_device_handle *handle;
     bool claimed = false;

@@ -1,9 +1,11 @@
 #include "TestScsiCommand.h"
 
 #include "ByteSwap.h"
+#include "InstrumentFailure.h"
 #include "InstrumentPlatform.h"
 #include "ScriptedTransport.h"
 #include "ScsiCommand.h"
+#include "SgioReply.h"
 #include "SgioScsiTransport.h"
 #include "SimulatedScsiBus.h"
 
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ScsiOutcome)
+Q_DECLARE_METATYPE(InstrumentFailure::Kind)
 
 namespace {
 const QString kNode = QStringLiteral("/dev/sg7");
@@ -198,4 +201,121 @@ void TestScsiCommand::sgioSideFailsOnWhatIsNoSgNode()
     QCOMPARE(sgio.execute(request).outcome, ScsiOutcome::TransportFailed);
     request.devicePath = dir.filePath(QStringLiteral("sg9"));
     QCOMPARE(sgio.execute(request).outcome, ScsiOutcome::OpenFailed);
+}
+
+void TestScsiCommand::sgioReplyIsJudged_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("hostStatus");
+    QTest::addColumn<int>("driverStatus");
+    QTest::addColumn<int>("info");
+    QTest::addColumn<int>("residual");
+    QTest::addColumn<QByteArray>("sense");
+    QTest::addColumn<bool>("dataIn");
+    QTest::addColumn<ScsiOutcome>("outcome");
+    QTest::addColumn<int>("senseKey");
+    QTest::addColumn<int>("asc");
+    QTest::addColumn<int>("ascq");
+    QTest::addColumn<int>("missing");
+    const QByteArray none;
+    // Fixed-format sense: ILLEGAL REQUEST (5), invalid field in CDB (24h/00h).
+    const QByteArray fixed = hex("700005000000000a00000000240000000000");
+    // Descriptor format: UNIT ATTENTION (6), power on or reset (29h/00h).
+    const QByteArray descriptor = hex("7206290000000000");
+    QTest::newRow("good") << 0 << 0 << 0 << 0 << 0 << none << true << ScsiOutcome::Done << -1 << -1 << -1 << 0;
+    QTest::newRow("host timed out") << 0 << 0x03 << 0 << 1 << 512 << none << true << ScsiOutcome::TimedOut << -1 << -1
+                                    << -1 << 0;
+    QTest::newRow("driver timed out") << 0 << 0 << 0x06 << 1 << 0 << none << true << ScsiOutcome::TimedOut << -1 << -1
+                                      << -1 << 0;
+    QTest::newRow("host gone") << 0 << 0x01 << 0 << 1 << 0 << none << true << ScsiOutcome::TransportFailed << -1 << -1
+                               << -1 << 0;
+    QTest::newRow("fixed sense") << 2 << 0 << 0x08 << 1 << 0 << fixed << true << ScsiOutcome::CheckCondition << 5
+                                 << 0x24 << 0 << 0;
+    QTest::newRow("descriptor sense") << 2 << 0 << 0x08 << 1 << 0 << descriptor << false << ScsiOutcome::CheckCondition
+                                      << 6 << 0x29 << 0 << 0;
+    QTest::newRow("fixed sense cut before ASC") << 2 << 0 << 0 << 0 << 0 << hex("7000020000000000") << true
+                                                << ScsiOutcome::CheckCondition << 2 << -1 << -1 << 0;
+    QTest::newRow("status without sense")
+        << 2 << 0 << 0 << 0 << 0 << none << true << ScsiOutcome::CheckCondition << -1 << -1 << -1 << 0;
+    QTest::newRow("sense of no known format")
+        << 0 << 0 << 0 << 0 << 0 << hex("0102030405") << true << ScsiOutcome::CheckCondition << -1 << -1 << -1 << 0;
+    QTest::newRow("short read") << 0 << 0 << 0 << 0 << 100 << none << true << ScsiOutcome::ShortTransfer << -1 << -1
+                                << -1 << 100;
+    QTest::newRow("residual past the transfer")
+        << 0 << 0 << 0 << 0 << 9999 << none << true << ScsiOutcome::ShortTransfer << -1 << -1 << -1 << 512;
+    QTest::newRow("residual of a write") << 0 << 0 << 0 << 0 << 100 << none << false << ScsiOutcome::Done << -1 << -1
+                                         << -1 << 0;
+    QTest::newRow("not completed") << 0 << 0 << 0 << 1 << 0 << none << true << ScsiOutcome::TransportFailed << -1 << -1
+                                   << -1 << 0;
+}
+
+void TestScsiCommand::sgioReplyIsJudged()
+{
+    QFETCH(int, status);
+    QFETCH(int, hostStatus);
+    QFETCH(int, driverStatus);
+    QFETCH(int, info);
+    QFETCH(int, residual);
+    QFETCH(QByteArray, sense);
+    QFETCH(bool, dataIn);
+    SgioReply reply;
+    reply.status = status;
+    reply.maskedStatus = status >> 1;
+    reply.hostStatus = hostStatus;
+    reply.driverStatus = driverStatus;
+    reply.info = unsigned(info);
+    reply.residual = residual;
+    reply.sense = sense;
+    reply.direction = dataIn ? ScsiDirection::In : ScsiDirection::Out;
+    reply.transferLength = 512;
+    const ScsiResult result = judgeSgioReply(reply);
+    QTEST(result.outcome, "outcome");
+    QTEST(result.senseKey, "senseKey");
+    QTEST(result.additionalSense, "asc");
+    QTEST(result.additionalQualifier, "ascq");
+    QTEST(result.missingBytes, "missing");
+}
+
+void TestScsiCommand::failedCommandKeepsItsReason_data()
+{
+    QTest::addColumn<ScsiOutcome>("outcome");
+    QTest::addColumn<int>("senseKey");
+    QTest::addColumn<InstrumentFailure::Kind>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("access refused") << ScsiOutcome::AccessDenied << -1 << InstrumentFailure::Kind::AccessDenied
+                                    << QStringLiteral("无权读写 /dev/sg7：请按 README 安装 udev 规则 "
+                                                      "tools/udev/60-brantel-instruments.rules");
+    QTest::newRow("unplugged") << ScsiOutcome::OpenFailed << -1 << InstrumentFailure::Kind::NotFound
+                               << QStringLiteral("无法打开 /dev/sg7：No such file or directory");
+    QTest::newRow("timed out") << ScsiOutcome::TimedOut << -1 << InstrumentFailure::Kind::TimedOut
+                               << QStringLiteral("/dev/sg7 上的仪器未在 20 秒内应答命令 0xE9");
+    QTest::newRow("refused with sense") << ScsiOutcome::CheckCondition << 5 << InstrumentFailure::Kind::Refused
+                                        << QStringLiteral(
+                                               "/dev/sg7 上的仪器拒绝了命令 0xE9（检测键 5 ILLEGAL REQUEST）");
+    QTest::newRow("refused") << ScsiOutcome::CheckCondition << -1 << InstrumentFailure::Kind::Refused
+                             << QStringLiteral("/dev/sg7 上的仪器拒绝了命令 0xE9");
+    QTest::newRow("short") << ScsiOutcome::ShortTransfer << -1 << InstrumentFailure::Kind::ShortTransfer
+                           << QStringLiteral("/dev/sg7 上的仪器对命令 0xE9 少送了 256 字节");
+}
+
+void TestScsiCommand::failedCommandKeepsItsReason()
+{
+    QFETCH(ScsiOutcome, outcome);
+    QFETCH(int, senseKey);
+    ScriptedTransport transport;
+    transport.result.outcome = outcome;
+    transport.result.detail = QStringLiteral("No such file or directory");
+    transport.result.senseKey = senseKey;
+    transport.result.missingBytes = 256;
+    unsigned char block[512] = {};
+    InstrumentFailure::clear();
+    QCOMPARE(scsiCommand(transport, kNode, 0xE9, block, 512), -1);
+    QTEST(InstrumentFailure::last().kind(), "kind");
+    QTEST(InstrumentFailure::last().text(), "says");
+
+    // A command that goes through leaves no reason of its own.
+    InstrumentFailure::clear();
+    transport.result = ScsiResult();
+    QCOMPARE(scsiCommand(transport, kNode, 0xE9, block, 512), 512);
+    QCOMPARE(InstrumentFailure::last().kind(), InstrumentFailure::Kind::None);
 }

@@ -20,4 +20,8 @@ private slots:
     void byteSwaps();
     void installedTransportCarriesTheCommands();
     void sgioSideFailsOnWhatIsNoSgNode();
+    void sgioReplyIsJudged_data();
+    void sgioReplyIsJudged();
+    void failedCommandKeepsItsReason_data();
+    void failedCommandKeepsItsReason();
 };
