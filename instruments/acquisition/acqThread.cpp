@@ -1,17 +1,21 @@
 #include "acqThread.h"
 
 #include "FileTool.h"
+#include "InstrumentFailure.h"
 #include "TDeviceAbstract.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
+#include <QStringList>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 enum Mode { Nothing = 0, Multiple = 1, Once = 2, Continuous = 3, ZeroCal = 4, AcCal = 5, Load = 6, Convert = 7 };
 constexpr int kInError = 2;
+constexpr qint64 kNotDue = -1;
 
 bool isComplete(const TDeviceAbstract *device)
 {
@@ -74,11 +78,40 @@ int acqThread::checkDevices()
     if (inError == 0)
         return 0;
     if (inError == deviceList->size()) {
-        emit statusChange(7, tr("All device error."), 2);
+        emit statusChange(7, tr("All device error.") + failureReasons(), 2);
         return -2;
     }
-    emit statusChange(6, tr("Device error."), 2);
+    emit statusChange(6, tr("Device error.") + failureReasons(), 2);
     return -1;
+}
+
+QString acqThread::instrumentName(const TDeviceAbstract *device)
+{
+    const QString name = device->deviceName();
+    if (device->devicePath().isEmpty())
+        return name;
+    return name.isEmpty() ? device->devicePath() : QStringLiteral("%1 (%2)").arg(name, device->devicePath());
+}
+
+void acqThread::noteFailure(TDeviceAbstract *device, const QString &reason)
+{
+    const QString text = reason.isEmpty() ? InstrumentFailure::last().text() : reason;
+    if (text.isEmpty())
+        return;
+    QMutexLocker lock(&runMutex);
+    reasons.insert(device, text);
+}
+
+QString acqThread::failureReasons() const
+{
+    if (!deviceList)
+        return QString();
+    QStringList known;
+    QMutexLocker lock(&runMutex);
+    for (const TDeviceAbstract *device : qAsConst(*deviceList))
+        if (device->status() != 0 && reasons.contains(device))
+            known << tr("%1：%2").arg(instrumentName(device), reasons.value(device));
+    return known.isEmpty() ? QString() : QLatin1Char(' ') + known.join(QLatin1Char(' '));
 }
 
 bool acqThread::allComplete() const
@@ -101,6 +134,10 @@ bool acqThread::beginStart(int mode)
     acquisitionMode = mode;
     stop();
     setStopRequested(false);
+    {
+        QMutexLocker lock(&runMutex);
+        reasons.clear();
+    }
     if (!deviceList || deviceList->isEmpty())
         return false;
     for (TDeviceAbstract *device : qAsConst(*deviceList))
@@ -110,9 +147,12 @@ bool acqThread::beginStart(int mode)
 
 void acqThread::setUpDevice(TDeviceAbstract *device, TDeviceWorkMode *mode)
 {
+    InstrumentFailure::clear();
     device->setStatus(device->checkDevice());
     if (device->status() == 0 && device->writeWorkParam(mode) != 0)
         device->setStatus(kInError);
+    if (device->status() != 0)
+        noteFailure(device);
     device->setDataPos(0);
     // A device without a sample buffer could never deliver its record.
     if (device->allocData(mode) != 0 && device->status() == 0)
@@ -130,12 +170,15 @@ void acqThread::armDevices()
 {
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         if (device->status() == 0) {
+            InstrumentFailure::clear();
             // Each step is tried even after an earlier one failed.
             const int prepared = device->prepareAcq();
             const int started = device->startAcq();
             const int afterStart = device->afterStartAcq();
-            if (prepared != 0 || started != 0 || afterStart != 0)
+            if (prepared != 0 || started != 0 || afterStart != 0) {
                 device->setStatus(kInError);
+                noteFailure(device);
+            }
         }
         device->setTimeStamped(false);
     }
@@ -189,7 +232,10 @@ void acqThread::continueWork(int mode)
     } else if (mode != Convert && mode != Nothing) {
         emit statusChange(1, tr("Preparing..."), 0);
         for (TDeviceAbstract *device : qAsConst(*deviceList)) {
+            InstrumentFailure::clear();
             device->setStatus(device->checkDevice());
+            if (device->status() != 0)
+                noteFailure(device);
             device->setDataPos(0);
         }
     }
@@ -244,9 +290,11 @@ void acqThread::acquireRun()
         return;
     }
     bool reportedAcqing = false;
+    startDeadlines();
     for (;;) {
         if (pollDevices(&reportedAcqing) == deviceList->size())
             msleep(5);
+        giveUpStalled();
         checkDevices();
         if (stopRequested()) {
             // A stopped run saves and converts nothing.
@@ -270,9 +318,12 @@ int acqThread::pollDevices(bool *reportedAcqing)
             ++idle;
             continue;
         }
+        InstrumentFailure::clear();
         const int ready = device->dataAvailable();
-        if (ready < 0)
+        if (ready < 0) {
             device->setStatus(kInError);
+            noteFailure(device);
+        }
         if (ready <= 0) {
             ++idle;
             continue;
@@ -280,6 +331,9 @@ int acqThread::pollDevices(bool *reportedAcqing)
         readFrom(i, reportedAcqing);
         if (!device->isTimeStamped())
             stampStart(device);
+        // A triggered record is due once its first samples came.
+        if (deadlines.value(i) == kNotDue)
+            deadlines[i] = runClock.elapsed() + recordDurationMs(device) + stallMarginMs;
     }
     return idle;
 }
@@ -294,9 +348,11 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
         msleep(20);
         return;
     }
+    InstrumentFailure::clear();
     const int n = device->readSamples(buffer.data(), chunk);
     if (n < 0) {
         device->setStatus(kInError);
+        noteFailure(device);
         return;
     }
     // A driver that claims more than was asked never writes past the record.
@@ -308,6 +364,42 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
             *reportedAcqing = true;
             emit statusChange(4, tr("Acqing"), 0);
         }
+    }
+}
+
+qint64 acqThread::recordDurationMs(const TDeviceAbstract *device) const
+{
+    const TDeviceWorkMode *mode = device->currentWorkMode();
+    const double rate = mode && mode->setting && mode->setting->rate ? mode->setting->rate->rate : 0.0;
+    if (!(rate > 0.0))
+        return 0;
+    const double samples = device->samplesPerChannel(const_cast<TDeviceWorkMode *>(mode));
+    return qint64(std::ceil(1000.0 * qMax(0.0, samples) / rate));
+}
+
+void acqThread::startDeadlines()
+{
+    runClock.start();
+    // A free-running record is due from the start; a triggered one waits
+    // for its trigger without limit (a blast may come hours later) and is
+    // due from its first samples.
+    const bool freeRunning = acquisitionMode == Continuous || acquisitionMode == AcCal;
+    deadlines.clear();
+    for (const TDeviceAbstract *device : qAsConst(*deviceList))
+        deadlines.append(freeRunning ? recordDurationMs(device) + stallMarginMs : kNotDue);
+}
+
+void acqThread::giveUpStalled()
+{
+    const qint64 now = runClock.elapsed();
+    for (int i = 0; i < deviceList->size(); ++i) {
+        TDeviceAbstract *device = deviceList->at(i);
+        const qint64 due = deadlines.value(i, kNotDue);
+        if (due == kNotDue || now <= due || device->status() != 0 || isComplete(device))
+            continue;
+        device->setStatus(kInError);
+        const double allowed = double(recordDurationMs(device) + stallMarginMs) / 1000.0;
+        noteFailure(device, tr("记录在 %1 秒内未到达，已放弃该仪器").arg(allowed, 0, 'f', 1));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "RunSavePaths.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -38,8 +40,18 @@ public:
     void stop();
 
     // 0 when no device is in error; -1 (reported as 6) when some are, -2
-    // (reported as 7) when all are.
+    // (reported as 7) when all are. The report's text is the status text
+    // followed by what failed on each device, where that is known.
     int checkDevices();
+
+    // How long past its record's own duration an instrument may take to
+    // deliver it before the run gives it up (see kStallMarginMs).
+    void setStallMargin(int milliseconds) { stallMarginMs = qMax(0, milliseconds); }
+    // Longer than one vendor command's transport time-out (20 s), so a
+    // single slow command that still answers never gives an instrument up,
+    // yet short enough that a hung instrument shows within half a minute of
+    // the time its record was due.
+    static constexpr int kStallMarginMs = 30000;
     bool allComplete() const;
     void freeBuffers();
 
@@ -67,6 +79,16 @@ private:
     // One polling pass; the number of devices that had nothing to read.
     int pollDevices(bool *reportedAcqing);
     void readFrom(int index, bool *reportedAcqing);
+    // Waiting has a bound: a device whose record has not arrived by its
+    // deadline is put in error with a reason that names it.
+    void startDeadlines();
+    void giveUpStalled();
+    qint64 recordDurationMs(const TDeviceAbstract *device) const;
+    // Keeps why a device went into error (the transport's last failure on
+    // this thread, or the given text) for the next reports.
+    void noteFailure(TDeviceAbstract *device, const QString &reason = QString());
+    static QString instrumentName(const TDeviceAbstract *device);
+    QString failureReasons() const;
     void completeRun();
     // False, after reporting it, when the record could not be written.
     bool saveDevice(TDeviceAbstract *device);
@@ -81,4 +103,8 @@ private:
     QList<QByteArray> readBuffers;
     int acquisitionMode = 0;
     RunSavePaths savePaths;
+    int stallMarginMs = kStallMarginMs;
+    QElapsedTimer runClock;
+    QVector<qint64> deadlines; // per device, ms on runClock; -1: not yet due
+    QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
 };

@@ -2,6 +2,7 @@
 #include "TestDriverOperations.h"
 #include "TestFourChannelDrivers.h"
 #include "TestFourChannelRun.h"
+#include "TestLongRuns.h"
 #include "TestMcLowSpeed.h"
 #include "TestRunner.h"
 #include "TestUsbDriveFinder.h"
@@ -14,6 +15,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestDriverOperations, TestUsbDriveFinder, TestFourChannelDrivers,
-        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns, TestVastrel16ch, TestVastrel16chFinder>(
-        argc, argv);
+        TestFourChannelRun, TestVastrelDevice, TestMcLowSpeed, TestDriveRuns, TestVastrel16ch, TestVastrel16chFinder,
+        TestLongRuns>(argc, argv);
 }
