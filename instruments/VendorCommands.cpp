@@ -106,10 +106,19 @@ int VendorCommands::sendPrepare(int value) const
 
 int VendorCommands::dataAvailable() const
 {
-    Block block;
-    if (command(VendorOpcode::BytesReady, block.bytes, kScsiBlockBytes) != 0)
+    quint32 count = 0;
+    if (bytesReady(&count) != 0)
         return -1;
-    return qFromLittleEndian<qint32>(block.bytes);
+    return qint32(count);
+}
+
+int VendorCommands::bytesReady(quint32 *count) const
+{
+    Block block;
+    if (!count || command(VendorOpcode::BytesReady, block.bytes, kScsiBlockBytes) != 0)
+        return -1;
+    *count = qFromLittleEndian<quint32>(block.bytes);
+    return 0;
 }
 
 int VendorCommands::writeParameters(const unsigned char *block, int length) const

@@ -32,6 +32,9 @@ public:
     int sendPrepare(int value) const; // E7; 0 or -1
     int prepareAcq() const { return sendPrepare(1); }
     int dataAvailable() const; // E9; bytes ready or -1
+    // E9 as the unsigned 32-bit count on the wire: 0, or -1 when the command
+    // failed (count untouched). A unit may report 0xFFFFFFFF bytes.
+    int bytesReady(quint32 *count) const;
     int writeParameters(const unsigned char *block, int length) const; // EA; 0 or -1
     int setSampleCount(int count) const; // EB; 0 or -1
     int setAcqCounter(int counter) const; // EC; 0 or -1

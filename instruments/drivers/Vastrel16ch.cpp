@@ -251,11 +251,12 @@ int Vastrel16ch::dataAvailable()
         return 0;
     quint32 smallest = UINT_MAX;
     for (int unit = 0; unit < unitCount(); ++unit) {
-        // The count is unsigned on the wire; only the failure itself reads as -1.
-        const int ready = unitCommands(unit).dataAvailable();
-        if (ready == -1)
+        // The count is unsigned on the wire (0xFFFFFFFF is a count): a
+        // failure is told by the command's result, never by the value.
+        quint32 ready = 0;
+        if (unitCommands(unit).bytesReady(&ready) != 0)
             return -1;
-        smallest = qMin(smallest, quint32(ready));
+        smallest = qMin(smallest, ready);
     }
     return int(qMin<qint64>(INT_MAX, qint64(unitCount()) * smallest));
 }

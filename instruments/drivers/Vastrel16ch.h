@@ -48,6 +48,9 @@ public:
     int convertData() override;
     int zeroCalibrate() override;
     double coefficient(int channel) const override;
+    // Every unit's frame carries one sample per channel: always 1, so any
+    // reader takes the stored factor as written.
+    int interleave() const override { return 1; }
     int readChunkBytes() const override;
     int lengthAlign() const override;
     int dataAvailable() override;

@@ -1,7 +1,9 @@
 #include "TestVastrel16ch.h"
 
 #include "DataProviderAbstract.h"
+#include "FileTool.h"
 #include "InstrumentPlatform.h"
+#include "ScriptedTransport.h"
 #include "ScsiCommand.h"
 #include "SensorRecord.h"
 #include "SimulatedScsiBus.h"
@@ -9,8 +11,10 @@
 #include "Vastrel16ch.h"
 #include "dataSeries.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -272,6 +276,51 @@ void TestVastrel16ch::bytesReadyIsTheSmallestShare()
     const int polledLast = units.commandsTo(2, VendorOpcode::BytesReady);
     QCOMPARE(source.dataAvailable(), -1);
     QCOMPARE(units.commandsTo(2, VendorOpcode::BytesReady), polledLast);
+}
+
+void TestVastrel16ch::allOnesIsACountNotAFailure_data()
+{
+    QTest::addColumn<QByteArray>("count"); // the four bytes every unit answers
+    QTest::addColumn<bool>("commandFails");
+    QTest::addColumn<int>("ready");
+    QTest::newRow("0xFFFFFFFF from every unit") << hex("ffffffff") << false << INT_MAX;
+    QTest::newRow("0x80000000: above the signed range") << hex("00000080") << false << INT_MAX;
+    QTest::newRow("30720 each") << hex("00780000") << false << 2 * 30720;
+    QTest::newRow("the command fails") << hex("00780000") << true << -1;
+}
+
+void TestVastrel16ch::allOnesIsACountNotAFailure()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(bool, commandFails);
+    UnitBus units(2);
+    Vastrel16ch source(kPaths.mid(0, 2), 2, nullptr);
+    ScriptedTransport everyUnit;
+    everyUnit.reply = count + QByteArray(508, '\0');
+    if (commandFails)
+        everyUnit.result.outcome = ScsiOutcome::CheckCondition;
+    InstrumentPlatform::install(&everyUnit, nullptr);
+    QTEST(source.dataAvailable(), "ready");
+    QCOMPARE(everyUnit.sent.size(), commandFails ? 1 : 2);
+}
+
+void TestVastrel16ch::recordsStoreInterleaveOne()
+{
+    UnitBus units(2);
+    Vastrel16ch source(kPaths.mid(0, 2), 2, nullptr);
+    QCOMPARE(static_cast<const TDeviceAbstract &>(source).interleave(), 1);
+    // What a reader finds in a saved recording: the stored factor as written.
+    QCOMPARE(source.allocData(nullptr), 0);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FileTool writer;
+    writer.setDevice(&source);
+    writer.setSaveFileName(folder.filePath(QStringLiteral("set.rvd")));
+    QCOMPARE(writer.save(), int(FileTool::Ok));
+    FileTool reader;
+    reader.setFileName(folder.filePath(QStringLiteral("set.rvd")));
+    QCOMPARE(reader.readHeader(), int(FileTool::Ok));
+    QCOMPARE(int(reader.header().interleave()), 1);
 }
 
 void TestVastrel16ch::readInterleavesTheUnitsFrames()

@@ -19,6 +19,9 @@ private slots:
     void everyUnitCommandStopsAtTheFirstFailure_data();
     void everyUnitCommandStopsAtTheFirstFailure();
     void bytesReadyIsTheSmallestShare();
+    void allOnesIsACountNotAFailure_data();
+    void allOnesIsACountNotAFailure();
+    void recordsStoreInterleaveOne();
     void readInterleavesTheUnitsFrames();
     void missingFirstUnitLosesClockAndCounterOnly();
     void writeDimChangesOnlyTheChannelFields();
