@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <climits>
 #include <cmath>
@@ -341,20 +342,26 @@ int FileTool::writeRvd()
 {
     if (savePath.isEmpty() || !sourceDevice)
         return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no recording source or no file name to write"));
-    const QByteArray header = RvdFormat::buildHeader(*sourceDevice);
-    const QString cannotWrite = QStringLiteral("cannot write %1").arg(savePath);
-    QFile file(savePath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
-    if (file.write(header) != header.size())
-        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
     const int size = sourceDevice->dataSize();
     if (size <= 0 || !sourceDevice->data())
         return fail(FileStatus::Kind::CannotWrite, QStringLiteral("the source holds no samples to write"));
-    if (file.write(sourceDevice->data(), size) != size)
-        return fail(FileStatus::Kind::CannotWrite, cannotWrite);
-    file.close();
-    return file.error() == QFileDevice::NoError ? succeed() : fail(FileStatus::Kind::CannotWrite, cannotWrite);
+    const QByteArray header = RvdFormat::buildHeader(*sourceDevice);
+    // Written aside and moved into place whole: a crash, a full disk or a
+    // failed write never leaves a torn recording under its name, and an
+    // earlier file of that name stays as it was.
+    QSaveFile file(savePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(
+            FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, file.errorString()));
+    if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, reason));
+    }
+    if (!file.commit())
+        return fail(
+            FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, file.errorString()));
+    return succeed();
 }
 
 int FileTool::writeTxt()

@@ -10,6 +10,7 @@
 #include "SyntheticSource.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -151,7 +152,7 @@ void TestRvdFormat::writerDerivesLengthsFromChoices()
     QCOMPARE(int32At(header, 562 + 200 + 20), samples);
 }
 
-void TestRvdFormat::writerWithoutSamplesLeavesHeaderOnly()
+void TestRvdFormat::writerWithoutSamplesLeavesNoFile()
 {
     SyntheticSource source(QStringLiteral("Empty"), 1000.0, 0, channels(2));
     const QString path = dir.filePath(QStringLiteral("empty.rvd"));
@@ -159,7 +160,8 @@ void TestRvdFormat::writerWithoutSamplesLeavesHeaderOnly()
     tool.setDevice(&source);
     tool.setSaveFileName(path);
     QCOMPARE(tool.save(), -1);
-    QCOMPARE(readAll(path).size(), 762 + 212 * 2);
+    // A header without its samples would be a torn recording.
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestRvdFormat::writerRefusesMissingPathOrSource()

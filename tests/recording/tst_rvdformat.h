@@ -11,7 +11,7 @@ private slots:
     void writerSkipsSwitchedOffChannels();
     void writerDerivesLengthsFromChoices_data();
     void writerDerivesLengthsFromChoices();
-    void writerWithoutSamplesLeavesHeaderOnly();
+    void writerWithoutSamplesLeavesNoFile();
     void writerRefusesMissingPathOrSource();
     void headerReaderReadsWhatTheWriterWrote();
     void identification_data();

@@ -8,11 +8,16 @@
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -304,4 +309,74 @@ void TestRvdWriter::wholeImageMatchesTheByteBuilder()
     const QByteArray written = readAll(tool.saveFileName());
     const QByteArray expected = file.build();
     QVERIFY2(written == expected, qPrintable(firstDifference(written, expected)));
+}
+
+namespace {
+
+// Lowers the largest file this process may write, as a full disk would
+// stop a write mid-way; the old limit comes back at the end of the scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        applied = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    bool isApplied() const { return applied; }
+
+private:
+    rlimit saved {};
+    bool applied = false;
+};
+
+} // namespace
+
+void TestRvdWriter::failedWriteLeavesNoTornRecording()
+{
+    RvdBytes file;
+    file.deviceName = QStringLiteral("Torn");
+    file.channels.append(channel(QStringLiteral("X1"), 1, 0, QStringLiteral("S1"), QStringLiteral("cm/s"), 1.0, {}));
+    file.rate = 1000.0;
+    file.workMode = 2;
+    file.rawSamples = QByteArray(256 * 1024, '\x33');
+    file.samplesPerChannel = file.rawSamples.size() / 4;
+    DescribedSource source(file, SourceExtras(), QDate(2024, 3, 15), QTime(14, 5, 9), 32);
+    QDir folder(dir.filePath(QStringLiteral("torn")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("blast.rvd"));
+
+    // An earlier recording under the name, then a write that fails mid-way.
+    FileTool first;
+    first.setDevice(&source);
+    first.setSaveFileName(path);
+    QCOMPARE(first.save(), int(FileTool::Ok));
+    const QByteArray earlier = readAll(path);
+    QVERIFY(earlier.size() > file.rawSamples.size());
+    {
+        FileSizeLimit full(64 * 1024);
+        QVERIFY(full.isApplied());
+        FileTool tool;
+        tool.setDevice(&source);
+        tool.setSaveFileName(path);
+        QCOMPARE(tool.save(), int(FileTool::Failed));
+        QCOMPARE(tool.status().kind(), FileStatus::Kind::CannotWrite);
+        QVERIFY2(tool.status().message().contains(path), qPrintable(tool.status().message()));
+    }
+    QCOMPARE(readAll(path), earlier);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("blast.rvd") });
+
+    // A name that cannot be taken (a folder stands there): nothing is left beside it.
+    const QString blocked = folder.filePath(QStringLiteral("blocked.rvd"));
+    QVERIFY(folder.mkdir(QStringLiteral("blocked.rvd")));
+    FileTool tool;
+    tool.setDevice(&source);
+    tool.setSaveFileName(blocked);
+    QCOMPARE(tool.save(), int(FileTool::Failed));
+    QVERIFY(QFileInfo(blocked).isDir());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("blast.rvd") });
 }

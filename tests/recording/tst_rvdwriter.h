@@ -11,6 +11,7 @@ private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
     void wholeImageMatchesTheByteBuilder_data();
     void wholeImageMatchesTheByteBuilder();
+    void failedWriteLeavesNoTornRecording();
 
 private:
     QTemporaryDir dir;
