@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <memory>
@@ -141,4 +142,42 @@ int SensorTableFile::appendDefaults(QVector<SensorRecord *> *sensors)
     sensor->currentIndex = 0;
     sensors->append(sensor);
     return 0;
+}
+
+QString SensorTableFile::setAside(const QString &fileName)
+{
+    const QString base = fileName + QStringLiteral(".unknown-kind");
+    QString target = base;
+    // An earlier file set aside is kept too.
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
+        if (n > 1000)
+            return QString();
+        target = base + QStringLiteral(".%1").arg(n);
+    }
+    return QFile::rename(fileName, target) ? target : QString();
+}
+
+QString SensorTableFile::loadAtStartUp(const QString &fileName, QVector<SensorRecord *> *sensors)
+{
+    if (!sensors || load(fileName, sensors) == 0)
+        return QString();
+    qDeleteAll(*sensors);
+    sensors->clear();
+    appendDefaults(sensors);
+    const QFileInfo file(fileName);
+    if (!file.exists() || file.size() == 0) {
+        save(fileName, sensors);
+        return QString();
+    }
+    if (!holdsOtherKind(fileName))
+        return QString(); // our own table, damaged: left for the user to see
+    const QString aside = setAside(fileName);
+    if (aside.isEmpty())
+        return tr("“%1”不是传感器表，且无法移开：本次使用默认传感器，传感器的修改不会保存")
+            .arg(file.absoluteFilePath());
+    if (save(fileName, sensors) != 0)
+        return tr("“%1”不是传感器表，已移至 %2；新的传感器表无法写入")
+            .arg(file.absoluteFilePath(), QFileInfo(aside).absoluteFilePath());
+    return tr("“%1”不是传感器表，已移至 %2，并新建了只含默认传感器的传感器表")
+        .arg(file.absoluteFilePath(), QFileInfo(aside).absoluteFilePath());
 }

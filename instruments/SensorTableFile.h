@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -12,6 +13,7 @@ struct SensorRecord;
 // file of another kind is neither read nor overwritten.
 class SensorTableFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SensorTableFile)
 public:
     static constexpr qint64 kKindNumber = 0x0000000454D0B5E6LL;
     // The table is a few hundred bytes; anything this large is not ours.
@@ -36,4 +38,16 @@ public:
 
     // True when the file exists, is not empty and does not start with the kind number.
     static bool holdsOtherKind(const QString &fileName);
+
+    // The program's start-up with its table: loads the file into the empty
+    // list. A missing or empty file gets a fresh table with the default
+    // sensor, written at once. A file of another kind is the user's data and
+    // is never overwritten: it is moved aside (setAside), a fresh table is
+    // written, and the result is a notice for the user, once, that says where
+    // the old file went. A damaged table of our own kind is left as it is and
+    // the default sensor serves this session. Empty when there is nothing to say.
+    static QString loadAtStartUp(const QString &fileName, QVector<SensorRecord *> *sensors);
+    // Moves a file of another kind to "<name>.unknown-kind" (".2", ".3", ...
+    // appended when taken); the new path, or empty when it could not be moved.
+    static QString setAside(const QString &fileName);
 };

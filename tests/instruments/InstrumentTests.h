@@ -16,6 +16,8 @@ private slots:
     void saveReplacesShorterTableWhole();
     void saveLeavesFileOfAnotherKind();
     void saveReportsFailedWrite();
+    void startUpSetsAsideAFileOfAnotherKind();
+    void startUpOnMissingOrOwnDamagedTable();
     void directionOneFiguresAreUnitsPerVolt();
     void recordStatesSensorsInVoltsPerUnit();
 };

@@ -4,11 +4,13 @@
 #include "FileTool.h"
 #include "SensorFigures.h"
 #include "SensorRecord.h"
+#include "SensorTableFile.h"
 #include "gSensorEditWidget.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -198,6 +200,52 @@ void SensorFileTest::saveReportsFailedWrite()
     if (QFile(path("ro/probe")).open(QIODevice::WriteOnly))
         QSKIP("the folder stays writable (running as root)");
     QCOMPARE(gSensorEditWidget::saveSensors(path("ro/sensor.dim"), &list.items), -1);
+}
+
+void SensorFileTest::startUpSetsAsideAFileOfAnotherKind()
+{
+    const QByteArray foreign = QByteArray::fromHex("00000000000012340000000100");
+    const QByteArray older = QByteArray("an earlier file set aside");
+    writeAll(path("sensor.dim"), foreign);
+    writeAll(path("sensor.dim.unknown-kind"), older);
+    SensorList list;
+    const QString notice = SensorTableFile::loadAtStartUp(path("sensor.dim"), &list.items);
+
+    // A fresh table with the one default sensor, written as any table is.
+    QCOMPARE(list.items.size(), 1);
+    QCOMPARE(list.items.first()->name, QStringLiteral("sensor0"));
+    SensorList reread;
+    QCOMPARE(gSensorEditWidget::loadSensors(path("sensor.dim"), &reread.items), 0);
+    QCOMPARE(reread.items.size(), 1);
+    // The unknown file is kept whole, beside the earlier one it did not replace.
+    const QString aside = path("sensor.dim.unknown-kind.2");
+    QCOMPARE(readAll(aside), foreign);
+    QCOMPARE(readAll(path("sensor.dim.unknown-kind")), older);
+    QVERIFY2(notice.contains(QFileInfo(aside).absoluteFilePath()), qPrintable(notice));
+    QVERIFY2(notice.contains(QFileInfo(path("sensor.dim")).absoluteFilePath()), qPrintable(notice));
+    // Later saves go through; the user is told once only.
+    QCOMPARE(gSensorEditWidget::saveSensors(path("sensor.dim"), &list.items), 0);
+    SensorList next;
+    QCOMPARE(SensorTableFile::loadAtStartUp(path("sensor.dim"), &next.items), QString());
+    QCOMPARE(next.items.size(), 1);
+}
+
+void SensorFileTest::startUpOnMissingOrOwnDamagedTable()
+{
+    // Missing: the default table is written at once, nothing to tell.
+    SensorList fresh;
+    QCOMPARE(SensorTableFile::loadAtStartUp(path("sensor.dim"), &fresh.items), QString());
+    QCOMPARE(fresh.items.size(), 1);
+    QCOMPARE(readAll(path("sensor.dim")).size(), 72);
+
+    // Our kind, but no whole record: left as it is for this session.
+    const QByteArray damaged = table(3, [](QDataStream &out) { out << qint32(7); });
+    writeAll(path("sensor.dim"), damaged);
+    SensorList list;
+    QCOMPARE(SensorTableFile::loadAtStartUp(path("sensor.dim"), &list.items), QString());
+    QCOMPARE(list.items.size(), 1);
+    QCOMPARE(readAll(path("sensor.dim")), damaged);
+    QVERIFY(!QFileInfo::exists(path("sensor.dim.unknown-kind")));
 }
 
 void SensorFileTest::directionOneFiguresAreUnitsPerVolt()
