@@ -1,0 +1,69 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>InstrumentFailure</name>
+    <message>
+        <source>无权读写 %1：请按 README 安装 udev 规则 tools/udev/60-brantel-instruments.rules</source>
+        <translation>No read-write access to %1: install the udev rule tools/udev/60-brantel-instruments.rules as the README says</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 上的仪器未在 %2 秒内应答命令 %3</source>
+        <translation>The instrument on %1 did not answer command %3 within %2 s</translation>
+    </message>
+    <message>
+        <source>%1 上的仪器拒绝了命令 %2</source>
+        <translation>The instrument on %1 refused command %2</translation>
+    </message>
+    <message>
+        <source>%1 上的仪器拒绝了命令 %2（检测键 %3 %4）</source>
+        <translation>The instrument on %1 refused command %2 (sense key %3 %4)</translation>
+    </message>
+    <message>
+        <source>%1 上的仪器对命令 %2 少送了 %3 字节</source>
+        <translation>The instrument on %1 sent %3 bytes too few for command %2</translation>
+    </message>
+    <message>
+        <source>与 %1 的传输失败：%2</source>
+        <translation>The transfer to %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 未及时应答（%2）</source>
+        <translation>%1 did not answer in time (%2)</translation>
+    </message>
+    <message>
+        <source>%1 拒绝了请求（%2）</source>
+        <translation>%1 refused the request (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>acqThread</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>记录在 %1 秒内未到达，已放弃该仪器</source>
+        <translation>its record did not arrive within %1 s; the instrument is given up</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTableFile</name>
+    <message>
+        <source>“%1”不是传感器表，且无法移开：本次使用默认传感器，传感器的修改不会保存</source>
+        <translation>&quot;%1&quot; is not a sensor table and could not be moved aside: the default sensor serves this session and sensor changes are not saved</translation>
+    </message>
+    <message>
+        <source>“%1”不是传感器表，已移至 %2；新的传感器表无法写入</source>
+        <translation>&quot;%1&quot; was not a sensor table: it was moved to %2, but the new sensor table could not be written</translation>
+    </message>
+    <message>
+        <source>“%1”不是传感器表，已移至 %2，并新建了只含默认传感器的传感器表</source>
+        <translation>&quot;%1&quot; was not a sensor table: it was moved to %2 and a new sensor table with the default sensor was written</translation>
+    </message>
+</context>
+</TS>
