@@ -1,5 +1,6 @@
 #include "acqThread.h"
 
+#include "AcquisitionCodes.h"
 #include "FileTool.h"
 #include "TDeviceAbstract.h"
 
@@ -10,7 +11,16 @@
 
 namespace {
 
-enum Mode { Nothing = 0, Multiple = 1, Once = 2, Continuous = 3, ZeroCal = 4, AcCal = 5, Load = 6, Convert = 7 };
+using Acquisition::code;
+using Acquisition::Status;
+constexpr int Nothing = code(Acquisition::RunMode::Nothing);
+constexpr int Multiple = code(Acquisition::RunMode::Multiple);
+constexpr int Once = code(Acquisition::RunMode::Once);
+constexpr int Continuous = code(Acquisition::RunMode::Continuous);
+constexpr int ZeroCal = code(Acquisition::RunMode::ZeroCal);
+constexpr int AcCal = code(Acquisition::RunMode::AcCal);
+constexpr int Load = code(Acquisition::RunMode::Load);
+constexpr int Convert = code(Acquisition::RunMode::Convert);
 constexpr int kInError = 2;
 
 bool isComplete(const TDeviceAbstract *device)
@@ -74,10 +84,10 @@ int acqThread::checkDevices()
     if (inError == 0)
         return 0;
     if (inError == deviceList->size()) {
-        emit statusChange(7, tr("All device error."), 2);
+        emit statusChange(code(Status::AllFailed), tr("All device error."), 2);
         return -2;
     }
-    emit statusChange(6, tr("Device error."), 2);
+    emit statusChange(code(Status::SomeFailed), tr("Device error."), 2);
     return -1;
 }
 
@@ -98,8 +108,9 @@ void acqThread::freeBuffers()
 
 bool acqThread::beginStart(int mode)
 {
-    acquisitionMode = mode;
+    // The previous pass reads the mode while it runs: it ends first.
     stop();
+    acquisitionMode = mode;
     setStopRequested(false);
     if (!deviceList || deviceList->isEmpty())
         return false;
@@ -159,21 +170,21 @@ void acqThread::startWork(int mode)
     case Nothing:
         break;
     case Load:
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
         start(QThread::InheritPriority);
         break;
     case Continuous:
     case AcCal:
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
         setUpDevices(false);
         armDevices();
         break;
     case ZeroCal:
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(true);
         break;
     default:
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(false);
         break;
     }
@@ -185,9 +196,9 @@ void acqThread::continueWork(int mode)
     if (!beginStart(mode))
         return;
     if (mode == Load) {
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
     } else if (mode != Convert && mode != Nothing) {
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         for (TDeviceAbstract *device : qAsConst(*deviceList)) {
             device->setStatus(device->checkDevice());
             device->setDataPos(0);
@@ -236,7 +247,7 @@ void acqThread::acquireRun()
     if (acquisitionMode == Multiple || acquisitionMode == Once || acquisitionMode == ZeroCal) {
         armDevices();
         if (checkDevices() == 0)
-            emit statusChange(3, tr("Wait for trigger..."), 0);
+            emit statusChange(code(Status::WaitingForTrigger), tr("Wait for trigger..."), 0);
     }
     msleep(5);
     if (stopRequested()) {
@@ -306,7 +317,7 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
         device->setDataPos(device->dataPos() + taken);
         if (!*reportedAcqing) {
             *reportedAcqing = true;
-            emit statusChange(4, tr("Acqing"), 0);
+            emit statusChange(code(Status::Acquiring), tr("Acqing"), 0);
         }
     }
 }
@@ -333,7 +344,7 @@ void acqThread::completeRun()
         }
     }
     if (allSaved)
-        emit statusChange(8, tr("Done"), 100);
+        emit statusChange(code(Status::Done), tr("Done"), 100);
 }
 
 bool acqThread::saveDevice(TDeviceAbstract *device)
@@ -350,29 +361,29 @@ bool acqThread::saveDevice(TDeviceAbstract *device)
     tool.setSaveFileName(path);
     if (tool.save() == FileTool::Ok)
         return true;
-    emit statusChange(6, tr("Save failed: %1").arg(path), 100);
+    emit statusChange(code(Status::SomeFailed), tr("Save failed: %1").arg(path), 100);
     return false;
 }
 
 void acqThread::readRun()
 {
-    emit statusChange(2, tr("Reading......"), 0);
+    emit statusChange(code(Status::Reading), tr("Reading......"), 0);
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->allocData(nullptr);
         if (device->loadData() != 0)
-            emit statusChange(6, tr("error"), 100);
+            emit statusChange(code(Status::SomeFailed), tr("error"), 100);
         device->updateAxes();
         device->convertData();
     }
-    emit statusChange(8, tr("Done."), 100);
+    emit statusChange(code(Status::Done), tr("Done."), 100);
 }
 
 void acqThread::changeRun()
 {
-    emit statusChange(2, tr("Start Change..."), 0);
+    emit statusChange(code(Status::Reading), tr("Start Change..."), 0);
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
     }
-    emit statusChange(8, tr("Change done."), 100);
+    emit statusChange(code(Status::Done), tr("Change done."), 100);
 }
