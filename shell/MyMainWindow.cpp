@@ -25,8 +25,6 @@
 #include "TriggerValueSetDialog.h"
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
-#include "acquisition/acqThread.h"
-#include "dataDspThread.h"
 #include "gSensorEditWidget.h"
 
 namespace {
@@ -89,7 +87,6 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     customNegLength = nullptr;
     triggerValueDialog = new TriggerValueSetDialog;
     triggerValue = 1.0;
-    d->dataPath = QCoreApplication::applicationDirPath();
 
     ui->leftWidget->setObjectName(QStringLiteral("darkframe"));
     ui->centerWidget->setObjectName(QStringLiteral("darkframe"));
@@ -111,8 +108,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
 
     InstrumentDialogFactory::install();
     createSensorConfig();
-    if (sensors != nullptr)
-        d->sensors = sensors;
+    run->setSensors(sensors);
 
     filterConfigDialog = new FilterConfigDialog;
     createViewConfigs();
@@ -127,8 +123,13 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
 
 MyMainWindow::~MyMainWindow()
 {
-    // A read still running would write the record while it goes away.
+    // A read still running would write the record while it goes away; the
+    // views let go of the run's providers before the run goes.
     dataProThread.wait();
+    clearViews();
+    waveView.viewSetProviders(&deviceProviders);
+    spectrumView.viewSetProviders(&deviceProviders);
+    delete run;
     waveView.viewClearCurves();
     releaseWaveProviders();
     delete ui;
@@ -159,13 +160,9 @@ void MyMainWindow::createLeftPanel()
 void MyMainWindow::createPrivateRecord()
 {
     d = new MyMainWindowPrivate;
-    d->acqWorker = new acqThread;
-    d->acqWorker->setDevices(d->selectedDevices);
-    d->dspWorker = new dataDspThread;
-    d->dspWorker->setProviders(&d->providers);
     d->channelFitMode = new ChannelFitMode;
-    d->dataPath = QCoreApplication::applicationDirPath();
-    d->fileSuffix = tr("rvd");
+    run = new AcquisitionRun;
+    run->setFileSuffix(tr("rvd"));
 }
 
 void MyMainWindow::createViewConfigs()

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QVector>
 
+#include "AcquisitionRun.h"
 #include "DataProThread.h"
 #include "DocumentsFolder.h"
 #include "FftConfig.h"
@@ -138,9 +139,11 @@ public:
     FileSaveAsDialog *textExportDialog() const { return fileSaveAsDialog; }
     FilterConfigDialog *filterDialog() const { return filterConfigDialog; }
     ViewConfigDialog *channelConfigDialog() const { return viewConfigDialog; }
-    const QVector<DataProviderAbstract *> &sourceProviders() const { return deviceProviders; }
-    const QVector<DataProviderAbstract *> &filteredProviders() const { return filterProviders; }
-    const QVector<DataProviderAbstract *> &spectra() const { return spectrumProviders; }
+    // The run object of the instruments and the older file road.
+    AcquisitionRun *acquisitionRun() const { return run; }
+    const QVector<DataProviderAbstract *> &sourceProviders() const { return *run->sourceProviders(); }
+    const QVector<DataProviderAbstract *> &filteredProviders() const { return *run->filteredProviders(); }
+    const QVector<DataProviderAbstract *> &spectra() const { return *run->spectra(); }
 
     // Instrument commands, choice menus and acquisition runs: the device
     // search asks `finder` (not owned) in place of the drivers' finders;
@@ -259,13 +262,7 @@ private:
     // Instrument commands, choice menus and acquisition runs.
     using DeviceList = QVector<TDeviceAbstract *>;
     TDeviceAbstract *firstSelectedDevice() const;
-    bool findDeviceByName(const DeviceList *list, const TDeviceAbstract *device, int *index) const;
-    void mergeFoundDevices(DeviceList &found);
-    void releaseDeviceDisplay();
-    void pushUnitsToList(DeviceList *list);
     void pushUnitsToDevices();
-    void writeWorkParamToSelected();
-    void pushSavePathToDevices();
     void setCustomLength(bool preTrigger);
     QAction *newChoice(const QString &text, int index, bool checked);
     void showChoices(int position, QToolButton *button);
@@ -289,11 +286,9 @@ private:
     void makeMenuChannelCount();
     void makeMenuXVisible();
     void makeMenuYRangeType();
-    void stopRun(int kind);
-    void resetRunButtons();
-    void failRun();
-    void readBackSavedRecordings();
-    void continueRun();
+    void connectRun();
+    void showRunResult(int sequence, const QStringList &paths, AcquisitionRun::Road road);
+    void showRunFailure(Acquisition::Status kind, const QString &text, AcquisitionRun::Road road);
     void clearViews();
     void showCurvesAllViews();
     void refreshViews();
@@ -324,25 +319,14 @@ private:
     int xUnitChoice() const;
     int yUnitChoice() const;
     int channelsPerPage() const;
-    bool hasCurrentDevices() const;
-    void releaseFileSources();
-    void startFileRead(bool fromOpenDialog);
+    void openOlderFile();
     void stepOlderFile(bool forward);
     void startReconversion();
+    void pushProcessingChoices();
     void takeUnitChoices();
-    void borrowSourceProviders();
-    void setupFilterProviders();
-    void applyTimeAxisToProviders();
-    void releaseSpectrumProviders();
-    void setupFftProviders();
-    void setupFftView();
     void applyChannelConfig();
-    void startProcessing();
     void applyXAxisVisibility();
     void rangeSetOnView(VirtualView *view);
-    void continueFileRoadAfterAcquisition(int status, const QString &str);
-    void continueFileRoadAfterProcessing(int sta, const QString &str);
-    bool fileRoadStatus() const;
 
     TRecordData record;
     DataProThread dataProThread;
@@ -371,6 +355,7 @@ private:
     QList<MyMenuManage *> menus;
     QVector<SensorRecord *> *sensors = nullptr;
     MyMainWindowPrivate *d = nullptr;
+    AcquisitionRun *run = nullptr;
     LineChartMatrixView waveView;
     LineChartMatrixView spectrumView;
     DeviceSensorConfigDialog *sensorConfigDialog = nullptr;
@@ -395,9 +380,8 @@ private:
     FilterConfigDialog *filterConfigDialog = nullptr;
     QVector<ViewConfig *> waveViewConfigs;
     QVector<ViewConfig *> spectrumViewConfigs;
+    // The wave providers of the visible road's recording (owned).
     QVector<DataProviderAbstract *> deviceProviders;
-    QVector<DataProviderAbstract *> filterProviders;
-    QVector<DataProviderAbstract *> spectrumProviders;
     ViewConfigDialog *viewConfigDialog = nullptr;
     qint32 xUnitIndex = 1;
     qint32 yUnitIndex = 2;
@@ -432,7 +416,4 @@ private:
     // shown recording; the next step starts from these names instead.
     QString stepAnchorForward;
     QString stepAnchorBackward;
-    // deviceProviders points at providers that the older road's sources
-    // own (true) or holds the visible road's own wave providers (false).
-    bool deviceProvidersBorrowed = false;
 };

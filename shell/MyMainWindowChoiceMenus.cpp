@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "AcquisitionRun.h"
 #include "DoubleToolButton.h"
-#include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "TDeviceAbstract.h"
 #include "ToolBarData.h"
@@ -130,8 +130,8 @@ void MyMainWindow::setChoiceMenuOn(int position, QToolButton *button)
 
 void MyMainWindow::makeMenuDevice()
 {
-    const DeviceList &found = *d->foundDevices;
-    DeviceList &selected = *d->selectedDevices;
+    const DeviceList &found = run->foundDevices();
+    DeviceList &selected = run->selectedDevices();
     for (int i = selected.size() - 1; i >= 0; --i)
         if (!found.contains(selected.at(i)))
             selected.remove(i);
@@ -271,7 +271,7 @@ void MyMainWindow::makeMenuSaveFile()
     else
         button->setText(manager->checkedIndex() == 0 ? tr("Save  ") : tr("Discard  "));
     setChoiceMenuOn(MenuSaveFile, button);
-    toolBarSaveConfig->ui->textEdit->setText(d->dataPath);
+    toolBarSaveConfig->ui->textEdit->setText(run->savePath());
 }
 
 void MyMainWindow::makeMenuFilter()

@@ -9,16 +9,13 @@
 #include <QMessageBox>
 #include <QToolButton>
 
-#include <algorithm>
-
+#include "AcquisitionRun.h"
 #include "DoubleToolButton.h"
-#include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "SampleLengthDialog.h"
 #include "TDeviceAbstract.h"
 #include "ToolBarDeviceCtrl.h"
 #include "TriggerValueSetDialog.h"
-#include "dataDspThread.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarDeviceCtrl.h"
 
@@ -49,94 +46,23 @@ void MyMainWindow::setDeviceFinder(DeviceFinder *finder)
 
 TDeviceAbstract *MyMainWindow::firstSelectedDevice() const
 {
-    return d->selectedDevices->isEmpty() ? nullptr : d->selectedDevices->first();
-}
-
-bool MyMainWindow::findDeviceByName(const DeviceList *list, const TDeviceAbstract *device, int *index) const
-{
-    if (list == nullptr || device == nullptr || list->isEmpty())
-        return false;
-    const QString name = device->deviceName();
-    for (int i = 0; i < list->size(); ++i) {
-        if (list->at(i) != nullptr && list->at(i)->deviceName() == name) {
-            if (index != nullptr)
-                *index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The views and the processing chain may still show the providers of an
-// instrument that a search is about to destroy; they let go of them first.
-void MyMainWindow::releaseDeviceDisplay()
-{
-    d->dspWorker->stop();
-    clearViews();
-    d->views.clear();
-    deviceProviders.clear();
-    d->providers.clear();
-    qDeleteAll(filterProviders);
-    filterProviders.clear();
-    qDeleteAll(spectrumProviders);
-    spectrumProviders.clear();
-    waveView.viewSetProviders(&deviceProviders);
-    spectrumView.viewSetProviders(&spectrumProviders);
-}
-
-void MyMainWindow::mergeFoundDevices(DeviceList &found)
-{
-    DeviceList gone;
-    DeviceList kept;
-    for (TDeviceAbstract *device : qAsConst(*d->foundDevices)) {
-        // An instrument that no longer answers, or that the search did not
-        // find again, leaves both lists.
-        if (device->testLink() != 0 || !findDeviceByName(&found, device, nullptr))
-            gone.append(device);
-        else
-            kept.append(device);
-    }
-    const bool goneOnShow = std::any_of(gone.cbegin(), gone.cend(),
-        [this](TDeviceAbstract *device) { return d->currentDevices && d->currentDevices->contains(device); });
-    for (TDeviceAbstract *device : qAsConst(gone)) {
-        int index = -1;
-        while (findDeviceByName(d->selectedDevices, device, &index))
-            d->selectedDevices->remove(index);
-    }
-    *d->foundDevices = kept;
-    for (TDeviceAbstract *device : qAsConst(found)) {
-        // An instrument found again keeps its source and its settings; the
-        // search's new source for it is not needed.
-        if (findDeviceByName(d->foundDevices, device, nullptr))
-            gone.append(device);
-        else
-            d->foundDevices->append(device);
-    }
-    if (d->selectedDevices->isEmpty() && !d->foundDevices->isEmpty())
-        d->selectedDevices->append(d->foundDevices->first());
-    if (goneOnShow)
-        releaseDeviceDisplay();
-    qDeleteAll(gone);
+    return run->firstSelected();
 }
 
 void MyMainWindow::tabDeviceSearch()
 {
     DeviceList found;
     deviceFinder->find(found, sensors);
-    mergeFoundDevices(found);
-    showStatus(tr("%1 devices find.").arg(d->foundDevices->size()));
+    run->takeSearchResult(found);
+    showStatus(tr("%1 devices find.").arg(run->foundDevices().size()));
     rebuildDeviceMenus();
 }
 
 void MyMainWindow::tabDeviceSelect(QAction *act)
 {
-    const int n = choiceIndex(act);
-    if (n >= 0 && n < d->foundDevices->size()) {
-        TDeviceAbstract *device = d->foundDevices->at(n);
-        d->selectedDevices->clear();
-        d->selectedDevices->append(device);
-        toolBarDeviceCtrl->ui->deviceSearch->ui->btnDown->setText(device->deviceName() + QStringLiteral("  "));
-    }
+    if (run->selectFound(choiceIndex(act)))
+        toolBarDeviceCtrl->ui->deviceSearch->ui->btnDown->setText(
+            run->firstSelected()->deviceName() + QStringLiteral("  "));
     rebuildDeviceMenus();
 }
 
@@ -266,7 +192,7 @@ void MyMainWindow::tabDeviceTriggerValueSet()
     triggerValueDialog->setValue(setting->trigger ? setting->trigger->level : triggerValue);
     if (triggerValueDialog->exec() == QDialog::Accepted) {
         triggerValue = triggerValueDialog->value();
-        for (TDeviceAbstract *device : qAsConst(*d->selectedDevices)) {
+        for (TDeviceAbstract *device : qAsConst(run->selectedDevices())) {
             TDeviceWorkSetting *each = settingOf(device);
             if (each && each->trigger)
                 each->trigger->level = triggerValue;
@@ -278,44 +204,23 @@ void MyMainWindow::tabDeviceTriggerValueSet()
 
 void MyMainWindow::tabDevicePathSet()
 {
-    const QString folder = fileChooser->chooseFolder(this, tr("Data Save Path Set"), d->dataPath);
+    const QString folder = fileChooser->chooseFolder(this, tr("Data Save Path Set"), run->savePath());
     if (!folder.isEmpty())
-        d->dataPath = folder;
+        run->setSavePath(folder);
     rebuildDeviceMenus();
 }
 
 void MyMainWindow::tabDeviceSaveFileSelect(QAction *act)
 {
     const int saveFlag = choiceIndex(act) == 0 ? 1 : 0;
-    for (TDeviceAbstract *device : qAsConst(*d->selectedDevices)) {
+    for (TDeviceAbstract *device : qAsConst(run->selectedDevices())) {
         if (TDeviceWorkSetting *setting = settingOf(device))
             setting->saveFlag = saveFlag;
     }
     rebuildDeviceMenus();
 }
 
-void MyMainWindow::pushUnitsToList(DeviceList *list)
-{
-    if (list == nullptr)
-        return;
-    for (TDeviceAbstract *device : qAsConst(*list)) {
-        if (device == nullptr)
-            continue;
-        device->setYUnit(yUnitIndex);
-        device->setXUnit(xUnitIndex);
-    }
-}
-
 void MyMainWindow::pushUnitsToDevices()
 {
-    pushUnitsToList(d->foundDevices);
-    pushUnitsToList(d->fileSources);
-    pushUnitsToList(d->conversionDevices);
-}
-
-void MyMainWindow::writeWorkParamToSelected()
-{
-    for (TDeviceAbstract *device : qAsConst(*d->selectedDevices))
-        if (device != nullptr)
-            device->writeWorkParam(nullptr);
+    run->setUnits(xUnitIndex, yUnitIndex);
 }

@@ -1,21 +1,14 @@
-// The older file road: recordings opened as file sources, read by the
-// acquisition thread in its file mode and shown through the processing
-// chain, with stepping through the folder and the text export.
+// The older file road: recordings opened as file sources by the run object,
+// read in the acquisition thread's file mode and shown through the
+// processing chain, with stepping through the folder and the text export.
 #include "MyMainWindow.h"
 
 #include <QDir>
 
+#include "AcquisitionRun.h"
 #include "DirFileListWidget.h"
-#include "FileBase.h"
 #include "FileSaveAsDialog.h"
 #include "MyMainWindowPrivate.h"
-#include "acquisition/acqThread.h"
-#include "dataDspThread.h"
-
-namespace {
-// The acquisition thread's mode that reads stored recordings into sources.
-const int kReadStoredMode = 6;
-} // namespace
 
 void MyMainWindow::tabFileOpen()
 {
@@ -23,15 +16,10 @@ void MyMainWindow::tabFileOpen()
     if (choice.file.isEmpty())
         return;
     updateDeviceToolBar(0, false);
-    releaseFileSources();
-
     d->folder = QDir(choice.folder);
     d->folder.setNameFilters({ QStringLiteral("*.rvd"), QStringLiteral("*.b2s") });
     d->fileNames = d->folder.entryList();
     d->filePath = choice.file;
-    auto *source = new FileBase(d->filePath, d->sensors);
-    d->fileSources->append(source);
-    d->fileRunSources->append(source);
     for (int i = 0; i < d->fileNames.size(); ++i) {
         if (d->folder.absoluteFilePath(d->fileNames.at(i)) == d->filePath) {
             d->fileIndex = i;
@@ -39,7 +27,9 @@ void MyMainWindow::tabFileOpen()
         }
     }
     dirFileListWidget->setDirPath(d->folder.absolutePath());
-    startFileRead(true);
+    dirFileListWidget->setControlsEnabled(false);
+    dirFileListWidget->selectFile(d->fileNames.value(d->fileIndex));
+    openOlderFile();
 }
 
 void MyMainWindow::tabFileNext()
@@ -57,65 +47,29 @@ void MyMainWindow::stepOlderFile(bool forward)
     // Without a file opened on this road there is no folder to step through.
     if (d->filePath.isEmpty() || !d->folder.exists())
         return;
-    d->acqWorker->stop();
-    d->dspWorker->stop();
+    run->stop();
     const QString name = forward ? dirFileListWidget->nextFileName() : dirFileListWidget->previousFileName();
     if (name.isEmpty())
         return;
     d->filePath = d->folder.filePath(name);
     updateDeviceToolBar(0, false);
-    releaseFileSources();
-    auto *source = new FileBase(d->filePath, d->sensors);
-    d->fileSources->append(source);
-    d->fileRunSources->append(source);
-    startFileRead(false);
+    openOlderFile();
 }
 
-// Destroys the file sources after everything that points into them (the
-// views' curves, the chain's providers) has let go of them.
-void MyMainWindow::releaseFileSources()
+void MyMainWindow::openOlderFile()
 {
-    if (d->acqWorker->devices() == d->fileRunSources)
-        d->acqWorker->stop();
-    if (d->dspWorker->isRunning())
-        d->dspWorker->stop();
-    clearViews();
-    waveView.viewClearCurves();
-    if (deviceProvidersBorrowed) {
-        deviceProviders.clear();
-        qDeleteAll(filterProviders);
-        filterProviders.clear();
-        releaseSpectrumProviders();
-        d->providers.clear();
-    }
-    qDeleteAll(*d->fileSources);
-    d->fileSources->clear();
-    d->fileRunSources->clear();
-}
-
-void MyMainWindow::startFileRead(bool fromOpenDialog)
-{
-    if (d->fileRunSources->isEmpty())
-        return;
-    d->currentDevices = d->fileRunSources;
-    d->acqMode = kReadStoredMode;
-    if (fromOpenDialog)
-        dirFileListWidget->setControlsEnabled(false);
-    clearViews();
-    pushUnitsToDevices();
-    if (fromOpenDialog)
-        dirFileListWidget->selectFile(d->fileNames.value(d->fileIndex));
-    d->acqWorker->setDevices(d->currentDevices);
-    d->acqWorker->startWork(kReadStoredMode);
+    pushProcessingChoices();
+    run->setUnits(xUnitIndex, yUnitIndex);
+    run->openFile(d->filePath);
 }
 
 void MyMainWindow::tabFileSaveAs()
 {
-    if (!hasCurrentDevices())
+    if (!run->hasSources())
         return;
     fileSaveAsDialog->setWaveView(&waveView);
-    fileSaveAsDialog->setProviders(filterChoice() == 0 ? &deviceProviders : &filterProviders);
-    fileSaveAsDialog->setDevices(d->currentDevices);
+    fileSaveAsDialog->setProviders(run->waveProviders());
+    fileSaveAsDialog->setDevices(run->currentSources());
     fileSaveAsDialog->setViewConfig(&waveViewConfigs);
     fileSaveAsDialog->updateChannelList();
     fileSaveAsDialog->exec();

@@ -1,25 +1,18 @@
-// The processing chain of the older pages: the filter and spectrum providers
-// made over the current sources' channels, the processing settings that
-// convert the sources again, and the layout of the wave and spectrum grids.
+// The processing choices of the older pages: the filter and spectrum menus,
+// the units and the filter settings, which the run object's chain takes, and
+// the layout of the wave and spectrum grids.
 #include "MyMainWindow.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QSplitter>
 
-#include "FftProvider.h"
+#include "AcquisitionRun.h"
 #include "FilterConfigDialog.h"
-#include "FilterProvider.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
-#include "TDeviceAbstract.h"
-#include "TDeviceRecords.h"
-#include "acquisition/acqThread.h"
-#include "dataDspThread.h"
 
 namespace {
-// The acquisition thread's mode that converts the sources' samples again.
-const int kConvertAgainMode = 7;
 // Plots per page of the channel-count menu's entries "2  " to "6  ".
 const int kPlotsPerPage[] = { 2, 3, 4, 6 };
 const int kDefaultPlotsPerPage = 4;
@@ -61,20 +54,15 @@ int MyMainWindow::channelsPerPage() const
     return entry >= 0 && entry < int(std::size(kPlotsPerPage)) ? kPlotsPerPage[entry] : kDefaultPlotsPerPage;
 }
 
-bool MyMainWindow::hasCurrentDevices() const
-{
-    return d->currentDevices && !d->currentDevices->isEmpty();
-}
-
 void MyMainWindow::tabDataFilterSelect(QAction *)
 {
-    if (hasCurrentDevices())
+    if (run->hasSources())
         startReconversion();
 }
 
 void MyMainWindow::tabDataFFTSelect()
 {
-    if (!hasCurrentDevices())
+    if (!run->hasSources())
         return;
     if (splitterStateSaved)
         splitter->restoreState(splitterState);
@@ -87,7 +75,7 @@ void MyMainWindow::tabDataFilterConfig()
     if (filterConfigDialog->exec() == QDialog::Rejected)
         return;
     filterConfigDialog->config(filterConfigs);
-    if (hasCurrentDevices())
+    if (run->hasSources())
         startReconversion();
 }
 
@@ -103,7 +91,7 @@ void MyMainWindow::tabDataYUnitSelect(QAction *)
 
 void MyMainWindow::takeUnitChoices()
 {
-    if (!hasCurrentDevices())
+    if (!run->hasSources())
         return;
     xUnitIndex = xUnitChoice();
     yUnitIndex = yUnitChoice();
@@ -113,140 +101,30 @@ void MyMainWindow::takeUnitChoices()
 
 void MyMainWindow::startReconversion()
 {
-    // The processing thread reads the providers that the conversion rewrites.
-    if (d->dspWorker->isRunning())
-        d->dspWorker->stop();
-    clearViews();
-    pushUnitsToDevices();
-    d->acqMode = kConvertAgainMode;
-    d->acqState = 0;
-    d->acqWorker->setDevices(d->currentDevices);
-    d->acqWorker->startWork(kConvertAgainMode);
+    pushProcessingChoices();
+    run->setUnits(xUnitIndex, yUnitIndex);
+    run->convertAgain();
 }
 
-void MyMainWindow::startProcessing()
-{
-    if (d->dspWorker->isRunning())
-        d->dspWorker->stop();
-    setupFilterProviders();
-    setupFftProviders();
-    d->dspWorker->setProviders(&d->providers);
-    d->dspWorker->start();
-}
-
-// From here on deviceProviders points into the current sources; wave
-// providers that the visible road made for itself are released first.
-void MyMainWindow::borrowSourceProviders()
-{
-    if (!deviceProvidersBorrowed) {
-        waveView.viewClearCurves();
-        releaseWaveProviders();
-    }
-    deviceProviders.clear();
-    deviceProvidersBorrowed = true;
-}
-
-void MyMainWindow::setupFilterProviders()
+// The chain's choices are the ticked entries of the filter and spectrum menus.
+void MyMainWindow::pushProcessingChoices()
 {
     const int filter = filterChoice();
-    clearViews();
-    borrowSourceProviders();
-    for (TDeviceAbstract *source : qAsConst(*d->currentDevices)) {
-        if (!source || !source->channelSettings() || !source->providers())
-            continue;
-        const int channels = qMin(source->channelSettings()->size(), source->providers()->size());
-        for (int i = 0; i < channels; ++i)
-            deviceProviders.append(source->providers()->at(i));
-    }
-    applyTimeAxisToProviders();
-
-    qDeleteAll(filterProviders);
-    filterProviders.clear();
-    for (DataProviderAbstract *provider : qAsConst(deviceProviders)) {
-        auto *filtered = new FilterProvider;
-        filtered->setSource(provider);
-        filterProviders.append(filtered);
-    }
-    d->providers.clear();
-    if (filter == 0)
-        return;
-    for (int i = 0; i < filterProviders.size(); ++i) {
-        auto *filtered = static_cast<FilterProvider *>(filterProviders.at(i));
-        filtered->setConfig(&filterConfigs[filter - 1]);
-        filtered->setProcessed(false);
-        filtered->setSource(deviceProviders.at(i));
-        d->providers.append(filtered);
-    }
-}
-
-void MyMainWindow::applyTimeAxisToProviders()
-{
-    for (TDeviceAbstract *source : qAsConst(*d->currentDevices)) {
-        if (!source || !source->providers() || source->axes().isEmpty() || !source->axes().first())
-            continue;
-        const TDeviceAxis *time = source->axes().first();
-        for (DataProviderAbstract *provider : qAsConst(*source->providers())) {
-            if (!provider)
-                continue;
-            provider->setXValues(time->values, 0);
-            provider->setXUnit(time->unit);
-        }
-    }
-}
-
-void MyMainWindow::releaseSpectrumProviders()
-{
-    spectrumView.viewClearCurves();
-    qDeleteAll(spectrumProviders);
-    spectrumProviders.clear();
-}
-
-void MyMainWindow::setupFftProviders()
-{
-    // Spectra left from an earlier choice would keep pointing at filter
-    // providers that the chain has just replaced, so they go with "Off".
-    releaseSpectrumProviders();
-    if (spectrumChoice() == 0)
-        return;
-    const bool filtered = filterChoice() != 0;
-    for (int i = 0; i < deviceProviders.size(); ++i) {
-        auto *spectrum = new FftProvider;
-        spectrum->setOwnerDialog(new QDialog);
-        spectrum->setSource(filtered ? filterProviders.at(i) : deviceProviders.at(i));
-        spectrum->setConfig(&fftConfig);
-        d->providers.append(spectrum);
-        spectrumProviders.append(spectrum);
-    }
-    setupFftView();
-}
-
-void MyMainWindow::setupFftView()
-{
-    spectrumChoice();
-    if (!hasCurrentDevices())
-        return;
-    const TDeviceAbstract *first = d->currentDevices->first();
-    if (!first || first->axes().size() < 2 || !first->axes().at(1))
-        return;
-    double *frequencies = first->axes().at(1)->values;
-    for (DataProviderAbstract *spectrum : qAsConst(spectrumProviders)) {
-        spectrum->setXValues(frequencies, 0);
-        spectrum->setXUnit(tr("Hz"));
-    }
+    const int spectrum = spectrumChoice();
+    run->setProcessing(filter, filter > 0 && filter <= 3 ? &filterConfigs[filter - 1] : nullptr, spectrum, &fftConfig);
 }
 
 void MyMainWindow::applyChannelConfig()
 {
     clearViews();
     d->views = { &waveView };
-    QVector<DataProviderAbstract *> *shown = filterChoice() == 0 ? &deviceProviders : &filterProviders;
+    QVector<DataProviderAbstract *> *shown = run->waveProviders();
     waveView.viewSetProviders(shown);
     const int count = shown->size();
-    const bool withSpectrum = spectrumChoice() != 0;
+    const bool withSpectrum = run->showsSpectrum();
     setPlotLayout(withSpectrum);
     if (withSpectrum) {
-        setupFftView();
-        spectrumView.viewSetProviders(&spectrumProviders);
+        spectrumView.viewSetProviders(run->spectra());
         d->views.append(&spectrumView);
     }
     for (VirtualView *view : qAsConst(d->views)) {

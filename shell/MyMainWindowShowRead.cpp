@@ -63,12 +63,6 @@ void MyMainWindow::startPendingRead()
 // series give those back before the providers (and their owner dialogs) go.
 void MyMainWindow::releaseWaveProviders()
 {
-    // Providers that a file source of the older road owns go with their source.
-    if (deviceProvidersBorrowed) {
-        deviceProviders.clear();
-        deviceProvidersBorrowed = false;
-        return;
-    }
     for (DataProviderAbstract *provider : qAsConst(deviceProviders)) {
         for (dataSeries *series : *provider->seriesList())
             series->releaseYValues();

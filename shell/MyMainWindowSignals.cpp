@@ -25,8 +25,6 @@
 #include "ToolbarAssessNew.h"
 #include "ToolbarFilenew.h"
 #include "ToolbarHelpNew.h"
-#include "acquisition/acqThread.h"
-#include "dataDspThread.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarData.h"
 #include "ui_ToolBarDeviceCtrl.h"
@@ -143,6 +141,5 @@ void MyMainWindow::connectOlderPages()
     connect(range->rangeSet, &QAbstractButton::clicked, this, &MyMainWindow::tabViewRangeSet);
     connect(range->channelConfig, &QAbstractButton::clicked, this, &MyMainWindow::tabDataChannelConfig);
 
-    connect(d->acqWorker, &acqThread::statusChange, this, &MyMainWindow::acqStatusShow);
-    connect(d->dspWorker, &dataDspThread::statusChange, this, &MyMainWindow::dspStatusShow);
+    connectRun();
 }

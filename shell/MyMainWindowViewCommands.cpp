@@ -106,7 +106,7 @@ void MyMainWindow::tabDataChannelConfig()
 
 void MyMainWindow::rangeSet()
 {
-    if (!hasCurrentDevices())
+    if (!run->hasSources())
         return;
     // Every source would give the same ranges again, so one pass serves all.
     for (VirtualView *view : qAsConst(d->views))

@@ -9,10 +9,10 @@
 
 void MyMainWindow::tabDeviceChannelConfig()
 {
-    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(*d->selectedDevices, WorkConfigRun::DevicePageFirst);
+    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(run->selectedDevices(), WorkConfigRun::DevicePageFirst);
 }
 
 void MyMainWindow::tabDeviceDim()
 {
-    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(*d->selectedDevices, WorkConfigRun::SensorPageFirst);
+    WorkConfigRun(sensorConfigDialog, sensorEditWidget).run(run->selectedDevices(), WorkConfigRun::SensorPageFirst);
 }

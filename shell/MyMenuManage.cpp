@@ -26,11 +26,16 @@ QMenu *MyMenuManage::makeMenu()
 
 void MyMenuManage::clear()
 {
-    for (QAction *action : qAsConst(actions))
+    // A rebuild replaces every entry: the old ones go, or each rebuild would
+    // leave its entries on their parent (the main window) for the program's
+    // life. They go later, because the entry that was picked is often still
+    // being triggered while its menu is rebuilt.
+    for (QAction *action : qAsConst(actions)) {
         group->removeAction(action);
+        popupMenu->removeAction(action);
+        action->deleteLater();
+    }
     actions.clear();
-    // Deletes only actions whose parent is the menu; the shell's own actions
-    // have the main window as parent and survive.
     popupMenu->clear();
 }
 

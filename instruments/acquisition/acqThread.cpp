@@ -1,5 +1,6 @@
 #include "acqThread.h"
 
+#include "AcquisitionCodes.h"
 #include "FileTool.h"
 #include "InstrumentFailure.h"
 #include "TDeviceAbstract.h"
@@ -13,7 +14,16 @@
 
 namespace {
 
-enum Mode { Nothing = 0, Multiple = 1, Once = 2, Continuous = 3, ZeroCal = 4, AcCal = 5, Load = 6, Convert = 7 };
+using Acquisition::code;
+using Acquisition::Status;
+constexpr int Nothing = code(Acquisition::RunMode::Nothing);
+constexpr int Multiple = code(Acquisition::RunMode::Multiple);
+constexpr int Once = code(Acquisition::RunMode::Once);
+constexpr int Continuous = code(Acquisition::RunMode::Continuous);
+constexpr int ZeroCal = code(Acquisition::RunMode::ZeroCal);
+constexpr int AcCal = code(Acquisition::RunMode::AcCal);
+constexpr int Load = code(Acquisition::RunMode::Load);
+constexpr int Convert = code(Acquisition::RunMode::Convert);
 constexpr int kInError = 2;
 constexpr qint64 kNotDue = -1;
 
@@ -78,10 +88,10 @@ int acqThread::checkDevices()
     if (inError == 0)
         return 0;
     if (inError == deviceList->size()) {
-        emit statusChange(7, tr("All device error.") + failureReasons(), 2);
+        emit statusChange(code(Status::AllFailed), tr("All device error.") + failureReasons(), 2);
         return -2;
     }
-    emit statusChange(6, tr("Device error.") + failureReasons(), 2);
+    emit statusChange(code(Status::SomeFailed), tr("Device error.") + failureReasons(), 2);
     return -1;
 }
 
@@ -131,8 +141,9 @@ void acqThread::freeBuffers()
 
 bool acqThread::beginStart(int mode)
 {
-    acquisitionMode = mode;
+    // The previous pass reads the mode while it runs: it ends first.
     stop();
+    acquisitionMode = mode;
     setStopRequested(false);
     {
         QMutexLocker lock(&runMutex);
@@ -202,21 +213,21 @@ void acqThread::startWork(int mode)
     case Nothing:
         break;
     case Load:
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
         start(QThread::InheritPriority);
         break;
     case Continuous:
     case AcCal:
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
         setUpDevices(false);
         armDevices();
         break;
     case ZeroCal:
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(true);
         break;
     default:
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(false);
         break;
     }
@@ -228,9 +239,9 @@ void acqThread::continueWork(int mode)
     if (!beginStart(mode))
         return;
     if (mode == Load) {
-        emit statusChange(1, tr("Reading..."), 0);
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
     } else if (mode != Convert && mode != Nothing) {
-        emit statusChange(1, tr("Preparing..."), 0);
+        emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         for (TDeviceAbstract *device : qAsConst(*deviceList)) {
             InstrumentFailure::clear();
             device->setStatus(device->checkDevice());
@@ -282,7 +293,7 @@ void acqThread::acquireRun()
     if (acquisitionMode == Multiple || acquisitionMode == Once || acquisitionMode == ZeroCal) {
         armDevices();
         if (checkDevices() == 0)
-            emit statusChange(3, tr("Wait for trigger..."), 0);
+            emit statusChange(code(Status::WaitingForTrigger), tr("Wait for trigger..."), 0);
     }
     msleep(5);
     if (stopRequested()) {
@@ -362,7 +373,7 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
         device->setDataPos(device->dataPos() + taken);
         if (!*reportedAcqing) {
             *reportedAcqing = true;
-            emit statusChange(4, tr("Acqing"), 0);
+            emit statusChange(code(Status::Acquiring), tr("Acqing"), 0);
         }
     }
 }
@@ -425,7 +436,7 @@ void acqThread::completeRun()
         }
     }
     if (allSaved)
-        emit statusChange(8, tr("Done"), 100);
+        emit statusChange(code(Status::Done), tr("Done"), 100);
 }
 
 bool acqThread::saveDevice(TDeviceAbstract *device)
@@ -442,29 +453,29 @@ bool acqThread::saveDevice(TDeviceAbstract *device)
     tool.setSaveFileName(path);
     if (tool.save() == FileTool::Ok)
         return true;
-    emit statusChange(6, tr("Save failed: %1").arg(path), 100);
+    emit statusChange(code(Status::SomeFailed), tr("Save failed: %1").arg(path), 100);
     return false;
 }
 
 void acqThread::readRun()
 {
-    emit statusChange(2, tr("Reading......"), 0);
+    emit statusChange(code(Status::Reading), tr("Reading......"), 0);
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->allocData(nullptr);
         if (device->loadData() != 0)
-            emit statusChange(6, tr("error"), 100);
+            emit statusChange(code(Status::SomeFailed), tr("error"), 100);
         device->updateAxes();
         device->convertData();
     }
-    emit statusChange(8, tr("Done."), 100);
+    emit statusChange(code(Status::Done), tr("Done."), 100);
 }
 
 void acqThread::changeRun()
 {
-    emit statusChange(2, tr("Start Change..."), 0);
+    emit statusChange(code(Status::Reading), tr("Start Change..."), 0);
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
     }
-    emit statusChange(8, tr("Change done."), 100);
+    emit statusChange(code(Status::Done), tr("Change done."), 100);
 }

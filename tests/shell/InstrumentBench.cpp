@@ -5,15 +5,13 @@
 #include <QDir>
 #include <QToolButton>
 
+#include "AcquisitionRun.h"
 #include "DoubleToolButton.h"
 #include "MyMainWindow.h"
-#include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "MyStatusBar.h"
 #include "SavedRecordFiles.h"
 #include "ToolBarDeviceCtrl.h"
-#include "acquisition/acqThread.h"
-#include "dataDspThread.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_MyMainWindow.h"
 #include "ui_ToolBarDeviceCtrl.h"
@@ -28,10 +26,8 @@ InstrumentBench::InstrumentBench()
 InstrumentBench::~InstrumentBench()
 {
     // A run still going would write into the folder while it goes away.
-    if (window) {
-        window->privateRecord()->acqWorker->stop();
-        window->privateRecord()->dspWorker->stop();
-    }
+    if (window)
+        window->acquisitionRun()->stop();
 }
 
 void InstrumentBench::search(const QStringList &names)
@@ -75,19 +71,19 @@ QString InstrumentBench::status() const
     return window->form()->statusBar->text();
 }
 
-MyMainWindowPrivate *InstrumentBench::state() const
+AcquisitionRun *InstrumentBench::run() const
 {
-    return window->privateRecord();
+    return window->acquisitionRun();
 }
 
 RunSource *InstrumentBench::selected() const
 {
-    return state()->selectedDevices->isEmpty() ? nullptr : static_cast<RunSource *>(state()->selectedDevices->first());
+    return run()->selectedDevices().isEmpty() ? nullptr : static_cast<RunSource *>(run()->selectedDevices().first());
 }
 
 RunSource *InstrumentBench::found(int index) const
 {
-    return static_cast<RunSource *>(state()->foundDevices->at(index));
+    return static_cast<RunSource *>(run()->foundDevices().at(index));
 }
 
 QStringList InstrumentBench::savedFiles() const

@@ -11,7 +11,7 @@
 
 class MyMainWindow;
 class MyMenuManage;
-struct MyMainWindowPrivate;
+class AcquisitionRun;
 
 // Answers the save-folder question with a prepared folder (empty: cancelled).
 class FolderChooser : public FileChooser
@@ -47,7 +47,7 @@ public:
     QStringList entryTexts(int position) const;
     QString checkedText(int position) const;
     QString status() const;
-    MyMainWindowPrivate *state() const;
+    AcquisitionRun *run() const;
     RunSource *selected() const;
     RunSource *found(int index) const;
     QStringList savedFiles() const;

@@ -10,13 +10,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "AcquisitionRun.h"
 #include "DataProviderAbstract.h"
 #include "DoubleToolButton.h"
-#include "FileBase.h"
 #include "InstrumentBench.h"
 #include "ModalWatchdog.h"
 #include "MyMainWindow.h"
-#include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "ToolBarDeviceCtrl.h"
 #include "ToolBarSaveConfig.h"
@@ -47,14 +46,12 @@ struct RunBench : InstrumentBench
         chooser.folderAnswer = folder.path();
         window->saveConfigPage()->ui->save->ui->btnUp->click();
         choose(MyMainWindow::MenuSaveFile, 0);
-        MyMainWindowPrivate *d = state();
-        auto note = [this] { trail << status(); };
-        QObject::connect(d->acqWorker, &acqThread::statusChange, window.get(), note);
-        QObject::connect(d->dspWorker, &dataDspThread::statusChange, window.get(), [this, d](int sta) {
-            trail << status();
-            if (sta != 1 || d->conversionDevices->isEmpty())
-                return;
-            shownFiles << static_cast<FileBase *>(d->conversionDevices->first())->fileName();
+        // The window hears of each result first (it connected first), so the
+        // views show it when it is noted here.
+        QObject::connect(
+            run(), &AcquisitionRun::progress, window.get(), [this](const QString &text) { trail << text; });
+        QObject::connect(run(), &AcquisitionRun::shown, window.get(), [this](int, const QStringList &paths) {
+            shownFiles << paths.value(0);
             shownChannels << window->wave()->viewProviders()->size();
         });
     }
@@ -67,7 +64,7 @@ struct RunBench : InstrumentBench
         return work->workMode->isEnabled() && work->rate->isEnabled() && work->length->isEnabled()
             && window->deviceCtrlPage()->ui->deviceSearch->isEnabled();
     }
-    bool running() const { return state()->running; }
+    bool running() const { return run()->isRunning(); }
 };
 
 // The shown providers hold the samples of the recording read back.
@@ -92,8 +89,8 @@ void TestAcquisitionRuns::startWithoutInstrumentStartsNothing()
     start->click();
     bench.window->deviceCtrlPage()->ui->btnZeroCal->click();
     QCOMPARE(start->text(), QStringLiteral("Start"));
-    QVERIFY(!bench.state()->running);
-    QVERIFY(!bench.state()->acqWorker->isRunning());
+    QVERIFY(!bench.run()->isRunning());
+    QVERIFY(!bench.run()->acquisitionThread()->isRunning());
 }
 
 void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
@@ -103,7 +100,7 @@ void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
     bench.startButton()->click();
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Stop"));
     QVERIFY(!bench.controlsEnabled());
-    QCOMPARE(bench.state()->acqMode, 1);
+    QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Multiple);
 
     QTRY_VERIFY_WITH_TIMEOUT(bench.shownFiles.size() >= 3, kRunTimeoutMs);
     QVERIFY(bench.running());
@@ -129,7 +126,7 @@ void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
     const int count = saved.size();
     QTest::qWait(300);
     QCOMPARE(bench.savedFiles().size(), count);
-    QVERIFY(!bench.state()->acqWorker->isRunning() || !bench.running());
+    QVERIFY(!bench.run()->acquisitionThread()->isRunning() || !bench.running());
 }
 
 void TestAcquisitionRuns::reportOnItsWayAfterStopIsDropped()
@@ -139,14 +136,14 @@ void TestAcquisitionRuns::reportOnItsWayAfterStopIsDropped()
     bench.startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(bench.shownFiles.size() >= 1, kRunTimeoutMs);
     bench.startButton()->click();
-    const QVector<TDeviceAbstract *> readBack = *bench.state()->conversionDevices;
+    const QVector<TDeviceAbstract *> readBack = *bench.run()->currentSources();
 
     // The thread's "done" of the acquisition that the stop cut short.
-    emit bench.state()->acqWorker->statusChange(8, QStringLiteral("Done"), 100);
-    emit bench.state()->acqWorker->statusChange(4, QStringLiteral("Acqing"), 0);
+    emit bench.run()->acquisitionThread()->statusChange(8, QStringLiteral("Done"), 100);
+    emit bench.run()->acquisitionThread()->statusChange(4, QStringLiteral("Acqing"), 0);
     QCOMPARE(bench.status(), QStringLiteral("Stopped."));
-    QCOMPARE(*bench.state()->conversionDevices, readBack);
-    QVERIFY(!bench.state()->acqWorker->isRunning());
+    QCOMPARE(*bench.run()->currentSources(), readBack);
+    QVERIFY(!bench.run()->acquisitionThread()->isRunning());
     QVERIFY(!bench.running());
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
 }
@@ -157,7 +154,7 @@ void TestAcquisitionRuns::onceRunSavesAndShowsOneRecording()
     bench.choose(MyMainWindow::MenuWorkMode, 1);
     bench.startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!bench.running(), kRunTimeoutMs);
-    QCOMPARE(bench.state()->acqMode, 2);
+    QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Once);
     QCOMPARE(bench.savedFiles().size(), 1);
     QCOMPARE(bench.shownFiles, bench.savedFiles());
     QVERIFY(showsRecording(bench.window.get()));
@@ -174,7 +171,7 @@ void TestAcquisitionRuns::continuousRunRepeatsWithoutSaving()
     RunSource *source = bench.selected();
     bench.choose(MyMainWindow::MenuWorkMode, 2);
     bench.startButton()->click();
-    QCOMPARE(bench.state()->acqMode, 3);
+    QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Continuous);
     QTRY_VERIFY_WITH_TIMEOUT(source->convertCalls >= 3, kRunTimeoutMs);
     bench.startButton()->click();
     QCOMPARE(bench.status(), QStringLiteral("Stopped."));
@@ -208,7 +205,7 @@ void TestAcquisitionRuns::instrumentFailingMidRunEndsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!bench.running(), kRunTimeoutMs);
     QCOMPARE(bench.shownFiles.size(), 1);
     QCOMPARE(bench.status(), QStringLiteral("All device error."));
-    QCOMPARE(bench.state()->acqMode, 0);
+    QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Nothing);
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
     QVERIFY(bench.controlsEnabled());
     QTest::qWait(200);
@@ -235,7 +232,7 @@ void TestAcquisitionRuns::tickedModeBeyondAnInstrumentsModes()
     bench.selected()->keepModes(2);
     bench.startButton()->click();
     QCOMPARE(bench.selected()->currentWorkMode()->name, QStringLiteral("Onece"));
-    QCOMPARE(bench.state()->acqMode, 2);
+    QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Once);
     QTRY_VERIFY_WITH_TIMEOUT(!bench.running(), kRunTimeoutMs);
     QCOMPARE(bench.savedFiles().size(), 1);
 }

@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "AcquisitionRun.h"
 #include "DoubleToolButton.h"
 #include "InstrumentBench.h"
 #include "ModalWatchdog.h"
 #include "MyMainWindow.h"
-#include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "SampleLengthDialog.h"
 #include "ToolBarDeviceCtrl.h"
@@ -107,8 +107,8 @@ void TestDeviceCommands::searchWithoutInstruments()
     QCOMPARE(bench.bus.searches, 1);
     QVERIFY(bench.bus.sensorsHandedOver);
     QCOMPARE(bench.status(), QStringLiteral("0 devices find."));
-    QVERIFY(bench.state()->foundDevices->isEmpty());
-    QVERIFY(bench.state()->selectedDevices->isEmpty());
+    QVERIFY(bench.run()->foundDevices().isEmpty());
+    QVERIFY(bench.run()->selectedDevices().isEmpty());
     QVERIFY(bench.menu(Menu::MenuDevice)->actionList().isEmpty());
     QCOMPARE(searchButton(bench.window.get())->text(), QStringLiteral("Search  "));
     Ui::ToolBarWorkConfig *work = bench.window->workConfigPage()->ui;
@@ -154,12 +154,12 @@ void TestDeviceCommands::searchAgainKeepsSourcesAndSelection()
 {
     InstrumentBench bench;
     bench.search({ "VA-1", "VA-2" });
-    const QVector<TDeviceAbstract *> first = *bench.state()->foundDevices;
+    const QVector<TDeviceAbstract *> first = bench.run()->foundDevices();
     bench.choose(Menu::MenuDevice, 1);
     settingOf(bench.found(1))->rate = bench.found(1)->currentWorkMode()->rates.at(1);
 
     bench.search({ "VA-1", "VA-2" });
-    QCOMPARE(*bench.state()->foundDevices, first);
+    QCOMPARE(bench.run()->foundDevices(), first);
     QCOMPARE(bench.selected(), static_cast<RunSource *>(first.at(1)));
     QCOMPARE(bench.checkedText(Menu::MenuDevice), QStringLiteral("VA-2  "));
     QCOMPARE(bench.checkedText(Menu::MenuRate), QStringLiteral("2k  "));
@@ -167,7 +167,7 @@ void TestDeviceCommands::searchAgainKeepsSourcesAndSelection()
     // A new instrument is appended at the end.
     bench.search({ "VA-3", "VA-1", "VA-2" });
     QCOMPARE(bench.entryTexts(Menu::MenuDevice), QStringList({ "VA-1  ", "VA-2  ", "VA-3  " }));
-    QCOMPARE(bench.state()->foundDevices->mid(0, 2), first);
+    QCOMPARE(bench.run()->foundDevices().mid(0, 2), first);
 }
 
 void TestDeviceCommands::vanishedOrSilentInstrumentsLeaveBothLists()
@@ -185,14 +185,14 @@ void TestDeviceCommands::vanishedOrSilentInstrumentsLeaveBothLists()
     // An instrument that no longer answers is replaced by the new find.
     kept->linkLost = true;
     bench.search({ "VA-1", "VA-3" });
-    QCOMPARE(bench.state()->foundDevices->size(), 2);
+    QCOMPARE(bench.run()->foundDevices().size(), 2);
     QCOMPARE(bench.found(0)->deviceName(), QStringLiteral("VA-3"));
     QCOMPARE(bench.found(1), bench.bus.lastFound.at(0));
     QCOMPARE(bench.selected(), bench.found(0));
 
     bench.search({});
-    QVERIFY(bench.state()->foundDevices->isEmpty());
-    QVERIFY(bench.state()->selectedDevices->isEmpty());
+    QVERIFY(bench.run()->foundDevices().isEmpty());
+    QVERIFY(bench.run()->selectedDevices().isEmpty());
     QCOMPARE(searchButton(bench.window.get())->text(), QStringLiteral("Search  "));
 }
 
@@ -202,7 +202,7 @@ void TestDeviceCommands::selectingAnInstrument()
     bench.search({ "VA-1", "VA-2" });
     settingOf(bench.found(1))->rate = bench.found(1)->currentWorkMode()->rates.at(1);
     bench.choose(Menu::MenuDevice, 1);
-    QCOMPARE(bench.state()->selectedDevices->size(), 1);
+    QCOMPARE(bench.run()->selectedDevices().size(), 1);
     QCOMPARE(bench.selected(), bench.found(1));
     QCOMPARE(searchButton(bench.window.get())->text(), QStringLiteral("VA-2  "));
     QCOMPARE(bench.checkedText(Menu::MenuRate), QStringLiteral("2k  "));
@@ -356,17 +356,17 @@ void TestDeviceCommands::saveChoiceAndFolder()
     QCOMPARE(setting->saveFlag, 1);
     QCOMPARE(save->text(), QStringLiteral("Save  "));
 
-    const QString start = bench.state()->dataPath;
+    const QString start = bench.run()->savePath();
     bench.chooser.folderAnswer = bench.folder.path();
     bench.window->saveConfigPage()->ui->save->ui->btnUp->click();
     QCOMPARE(bench.chooser.askedCaption, QStringLiteral("Data Save Path Set"));
     QCOMPARE(bench.chooser.askedStart, start);
-    QCOMPARE(bench.state()->dataPath, bench.folder.path());
+    QCOMPARE(bench.run()->savePath(), bench.folder.path());
     QCOMPARE(bench.window->saveConfigPage()->ui->textEdit->toPlainText(), bench.folder.path());
 
     bench.chooser.folderAnswer.clear();
     bench.window->saveConfigPage()->ui->save->ui->btnUp->click();
-    QCOMPARE(bench.state()->dataPath, bench.folder.path());
+    QCOMPARE(bench.run()->savePath(), bench.folder.path());
 }
 
 void TestDeviceCommands::commandsWithoutInstrumentChangeNothing()
@@ -381,4 +381,24 @@ void TestDeviceCommands::commandsWithoutInstrumentChangeNothing()
     QVERIFY(watchdog.opened().isEmpty());
     QVERIFY(bench.menu(Menu::MenuWorkMode)->actionList().isEmpty());
     QCOMPARE(bench.window->customTriggerValue(), 1.0);
+}
+
+void TestDeviceCommands::rebuiltMenusKeepTheWindowsActionCount()
+{
+    InstrumentBench bench;
+    auto settledCount = [&bench] {
+        // Replaced entries go once the pick that replaced them has been handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return bench.window->findChildren<QAction *>().size();
+    };
+    bench.search({ "VA-1", "VA-2" });
+    const int start = settledCount();
+    QCOMPARE(bench.entryTexts(MyMainWindow::MenuDevice).size(), 2);
+    for (int i = 0; i < 100; ++i) {
+        bench.search({ "VA-1", "VA-2" });
+        // Picking the mode that is already ticked rebuilds every instrument menu too.
+        bench.choose(MyMainWindow::MenuWorkMode, 0);
+    }
+    QCOMPARE(settledCount(), start);
+    QCOMPARE(bench.checkedText(MyMainWindow::MenuWorkMode), QStringLiteral("Multiple  "));
 }

@@ -20,4 +20,5 @@ private slots:
     void customTriggerValue();
     void saveChoiceAndFolder();
     void commandsWithoutInstrumentChangeNothing();
+    void rebuiltMenusKeepTheWindowsActionCount();
 };

@@ -76,7 +76,7 @@ void TestMenuManage::checkedActionOutsideListGivesMinusOne()
     QCOMPARE(menu.checkedIndex(), -1);
 }
 
-void TestMenuManage::clearReleasesActionsWithoutDeletingThem()
+void TestMenuManage::clearDeletesTheReplacedActionsAfterwards()
 {
     QObject owner;
     MyMenuManage menu;
@@ -89,11 +89,12 @@ void TestMenuManage::clearReleasesActionsWithoutDeletingThem()
     QVERIFY(menu.actionList().isEmpty());
     QVERIFY(menu.menu()->actions().isEmpty());
     QVERIFY(menu.actionGroup()->actions().isEmpty());
+    // Still there while the pick that caused the rebuild is being handled.
     QVERIFY(!first.isNull() && !second.isNull());
-    // No longer exclusive: ticking one leaves the other ticked.
-    second->setChecked(true);
-    QVERIFY(first->isChecked());
     QCOMPARE(menu.checkedIndex(), -1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull() && second.isNull());
+    QVERIFY(owner.children().isEmpty());
 }
 
 void TestMenuManage::makeMenuTwiceKeepsOneEntryEach()

@@ -22,7 +22,7 @@ private slots:
 
     void checkedActionOutsideListGivesMinusOne();
 
-    void clearReleasesActionsWithoutDeletingThem();
+    void clearDeletesTheReplacedActionsAfterwards();
 
     void makeMenuTwiceKeepsOneEntryEach();
 };

@@ -9,6 +9,7 @@
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
 
+#include "AcquisitionRun.h"
 #include "ChannelFitMode.h"
 #include "DataProviderAbstract.h"
 #include "DirFileListWidget.h"
@@ -37,6 +38,8 @@
 using namespace RoadRecordings;
 
 namespace {
+// A watchdog: the events waited for come in well under a second.
+const int kWatchdogMs = 20000;
 const int kChannels = 4;
 const int kSamples = 1000;
 const double kRate = 1000.0;
@@ -81,17 +84,35 @@ void TestOlderFileRoad::choose(int menu, int entry)
     QFAIL("no button shows this menu");
 }
 
-// True once the processing that the last command started has been shown.
-bool TestOlderFileRoad::waitForChain()
+// The run numbers its shown results and shows each once, so the result of
+// a command is the first one numbered after the command was given.
+void TestOlderFileRoad::command(const char *slot)
 {
-    const int before = chainsSeen;
-    return QTest::qWaitFor([&] { return chainsSeen > before; }, 20000);
+    shownBefore = lastShown;
+    failuresBefore = failures;
+    invoke(slot);
 }
 
-bool TestOlderFileRoad::waitForReadEnd()
+void TestOlderFileRoad::pick(int menu, int entry)
 {
-    const int before = readsEnded;
-    return QTest::qWaitFor([&] { return readsEnded > before; }, 20000);
+    shownBefore = lastShown;
+    failuresBefore = failures;
+    choose(menu, entry);
+}
+
+bool TestOlderFileRoad::waitForChain()
+{
+    return QTest::qWaitFor([&] { return lastShown > shownBefore; }, kWatchdogMs);
+}
+
+bool TestOlderFileRoad::waitForShown(const QString &path)
+{
+    return waitForChain() && lastShownPaths == QStringList { path };
+}
+
+bool TestOlderFileRoad::waitForFailure()
+{
+    return QTest::qWaitFor([&] { return failures > failuresBefore; }, kWatchdogMs);
 }
 
 QString TestOlderFileRoad::statusText()
@@ -130,34 +151,38 @@ void TestOlderFileRoad::initTestCase()
     window.reset(new MyMainWindow(&translator));
     window->setFileChooser(&chooser);
     window->show();
-    // Queued after the window's own handlers, so they have run when these count.
-    QObject::connect(
-        window->privateRecord()->dspWorker, &dataDspThread::statusChange, window.get(),
-        [this](int status, QString, int) { chainsSeen += status == 1; }, Qt::QueuedConnection);
-    QObject::connect(
-        window->privateRecord()->acqWorker, &acqThread::statusChange, window.get(),
-        [this](int status, QString, int) { readsEnded += status == 8; }, Qt::QueuedConnection);
+    // Connected after the window, which has shown a result when it is noted here.
+    AcquisitionRun *run = window->acquisitionRun();
+    QObject::connect(run, &AcquisitionRun::shown, window.get(), [this](int sequence, const QStringList &paths) {
+        lastShown = sequence;
+        lastShownPaths = paths;
+    });
+    QObject::connect(run, &AcquisitionRun::failed, window.get(), [this] { ++failures; });
 }
 
 void TestOlderFileRoad::cleanupTestCase()
 {
-    window->privateRecord()->acqWorker->stop();
-    window->privateRecord()->dspWorker->stop();
+    window->acquisitionRun()->stop();
     window.reset();
+}
+
+const QVector<TDeviceAbstract *> &TestOlderFileRoad::sources()
+{
+    return *window->acquisitionRun()->currentSources();
 }
 
 void TestOlderFileRoad::opensFileSourceAndShowsWaveGrid()
 {
     chooser.openAnswers.append({ folder, folder + QStringLiteral("/c.rvd") });
-    invoke("tabFileOpen");
+    command("tabFileOpen");
     QVERIFY(!window->fileListPanel()->table()->isEnabled());
-    QVERIFY(waitForChain());
+    QVERIFY(waitForShown(folder + QStringLiteral("/c.rvd")));
 
     const MyMainWindowPrivate *d = window->privateRecord();
     QCOMPARE(d->fileNames, (QStringList { "a.rvd", "B.b2s", "c.rvd", "d.rvd" }));
     QCOMPARE(d->fileIndex, 2);
-    QCOMPARE(d->fileSources->size(), 1);
-    QCOMPARE(d->currentDevices, d->fileRunSources);
+    QCOMPARE(sources().size(), 1);
+    QCOMPARE(window->acquisitionRun()->openedFile(), folder + QStringLiteral("/c.rvd"));
     QVERIFY(window->fileListPanel()->table()->isEnabled());
     QCOMPARE(window->wave()->channelCount, kChannels);
     QCOMPARE(window->wave()->viewPageSize(), 4); // "4  " is ticked at start
@@ -180,24 +205,24 @@ void TestOlderFileRoad::opensFileSourceAndShowsWaveGrid()
 
 void TestOlderFileRoad::physicalUnitShowsRecordedValues()
 {
-    choose(MyMainWindow::MenuDataYUnit, 3); // "Physical value  "
+    pick(MyMainWindow::MenuDataYUnit, 3); // "Physical value  "
     QVERIFY(waitForChain());
-    QCOMPARE(window->privateRecord()->fileSources->first()->yUnit(), 3);
+    QCOMPARE(sources().first()->yUnit(), 3);
     for (int c = 0; c < kChannels; ++c)
         for (int i : { 0, 7, 250, 999 })
             QVERIFY2(qAbs(yValue(window->sourceProviders().at(c), i) - value(c, i, kRate)) < 1e-3,
                 qPrintable(QStringLiteral("channel %1 sample %2").arg(c).arg(i)));
 
-    choose(MyMainWindow::MenuDataXUnit, 2); // "s  "
+    pick(MyMainWindow::MenuDataXUnit, 2); // "s  "
     QVERIFY(waitForChain());
     QCOMPARE(xValuesOf(window->sourceProviders().first()).last(), 0.999);
-    choose(MyMainWindow::MenuDataXUnit, 1);
+    pick(MyMainWindow::MenuDataXUnit, 1);
     QVERIFY(waitForChain());
 }
 
 void TestOlderFileRoad::spectrumShowsBothGrids()
 {
-    choose(MyMainWindow::MenuFFT, 1); // "Amplitude spectrum  "
+    pick(MyMainWindow::MenuFFT, 1); // "Amplitude spectrum  "
     QVERIFY(waitForChain());
     const MyMainWindowPrivate *d = window->privateRecord();
     QCOMPARE(window->spectra().size(), kChannels);
@@ -208,7 +233,7 @@ void TestOlderFileRoad::spectrumShowsBothGrids()
 
     DataProviderAbstract *spectrum = window->spectra().at(0);
     QCOMPARE(spectrum->xUnit(), QStringLiteral("Hz"));
-    const TDeviceAxis *frequency = d->fileSources->first()->axes().at(1);
+    const TDeviceAxis *frequency = sources().first()->axes().at(1);
     QCOMPARE(spectrum->seriesList()->first()->xValues(), frequency->values);
     // Channel 0 is a 20 Hz sine of 0.5 cm/s: half its amplitude at 20 Hz in
     // the one-sided |X|/N spectrum, with 1 Hz bins for 1000 samples at 1 kHz.
@@ -216,7 +241,7 @@ void TestOlderFileRoad::spectrumShowsBothGrids()
     QVERIFY2(qAbs(y[20] - 0.25) < 1e-3, qPrintable(QString::number(y[20])));
     QVERIFY(qAbs(y[50]) < 1e-3);
 
-    choose(MyMainWindow::MenuFFT, 0); // "Off  "
+    pick(MyMainWindow::MenuFFT, 0); // "Off  "
     QVERIFY(waitForChain());
     QCOMPARE(d->views.size(), 1);
     QVERIFY(!window->spectrum()->plotMatrix()->isVisible());
@@ -225,7 +250,7 @@ void TestOlderFileRoad::spectrumShowsBothGrids()
 void TestOlderFileRoad::lowPassShowsFilterCopies()
 {
     tick(MyMainWindow::MenuFilter, 1); // "Low Pass  "
-    choose(MyMainWindow::MenuFFT, 1);
+    pick(MyMainWindow::MenuFFT, 1);
     QVERIFY(waitForChain());
     QCOMPARE(*window->wave()->viewProviders(), window->filteredProviders());
     QCOMPARE(window->filteredProviders().size(), kChannels);
@@ -239,7 +264,7 @@ void TestOlderFileRoad::lowPassShowsFilterCopies()
         QCOMPARE(window->spectra().at(c)->sources()->first(), filtered);
     }
     tick(MyMainWindow::MenuFilter, 0);
-    choose(MyMainWindow::MenuFFT, 0);
+    pick(MyMainWindow::MenuFFT, 0);
     QVERIFY(waitForChain());
     QCOMPARE(*window->wave()->viewProviders(), window->sourceProviders());
 }
@@ -337,38 +362,39 @@ void TestOlderFileRoad::stepsThroughFolderIncludingB2s()
 {
     const MyMainWindowPrivate *d = window->privateRecord();
     // From c.rvd the next recording is the damaged d.rvd.
-    invoke("tabFileNext");
-    QVERIFY(waitForReadEnd());
+    command("tabFileNext");
+    QVERIFY(waitForFailure());
     QCOMPARE(QFileInfo(d->filePath).fileName(), QStringLiteral("d.rvd"));
     QCOMPARE(statusText(), QStringLiteral("Cannot read d.rvd: it is not a readable recording."));
 
-    invoke("tabFileNext"); // wraps round to a.rvd
-    QVERIFY(waitForChain());
+    command("tabFileNext"); // wraps round to a.rvd
+    QVERIFY(waitForShown(folder + QStringLiteral("/a.rvd")));
     QCOMPARE(QFileInfo(d->filePath).fileName(), QStringLiteral("a.rvd"));
     QCOMPARE(window->wave()->channelCount, kChannels);
 
-    invoke("tabFileNext");
-    QVERIFY(waitForChain());
+    command("tabFileNext");
+    QVERIFY(waitForShown(folder + QStringLiteral("/B.b2s")));
     QCOMPARE(QFileInfo(d->filePath).fileName(), QStringLiteral("B.b2s"));
-    QCOMPARE(d->fileSources->size(), 1);
+    QCOMPARE(sources().size(), 1);
     QCOMPARE(window->wave()->channelCount, 2);
     QCOMPARE(window->sourceProviders().size(), 2);
     QVERIFY(window->sourceProviders().first()->seriesList()->first()->count() > 0);
 
-    invoke("tabFileLast");
-    QVERIFY(waitForChain());
+    command("tabFileLast");
+    QVERIFY(waitForShown(folder + QStringLiteral("/a.rvd")));
     QCOMPARE(QFileInfo(d->filePath).fileName(), QStringLiteral("a.rvd"));
 }
 
 void TestOlderFileRoad::rejectedFilterDialogConvertsNothing()
 {
-    const int readsBefore = readsEnded;
+    const int shown = lastShown;
     ModalWatchdog watchdog;
     invoke("tabDataFilterConfig");
     QCOMPARE(watchdog.opened(), QStringList { QStringLiteral("FilterConfigDialog 'Fitler Config'") });
-    QTest::qWait(200);
-    QCOMPARE(readsEnded, readsBefore);
-    QCOMPARE(window->privateRecord()->acqMode, 6);
+    QVERIFY(!window->acquisitionRun()->acquisitionThread()->isRunning());
+    QVERIFY(!window->acquisitionRun()->processingThread()->isRunning());
+    QCOMPARE(lastShown, shown);
+    QCOMPARE(window->acquisitionRun()->mode(), AcquisitionRun::RunMode::Load);
 }
 
 void TestOlderFileRoad::saveAsOffersShownChannels()
@@ -387,11 +413,11 @@ void TestOlderFileRoad::saveAsOffersShownChannels()
 void TestOlderFileRoad::unreadableFileIsReported()
 {
     chooser.openAnswers.append({ folder, folder + QStringLiteral("/d.rvd") });
-    invoke("tabFileOpen");
-    QVERIFY(waitForReadEnd());
+    command("tabFileOpen");
+    QVERIFY(waitForFailure());
     QCOMPARE(statusText(), QStringLiteral("Cannot read d.rvd: it is not a readable recording."));
-    QCOMPARE(window->privateRecord()->acqMode, 0);
-    QVERIFY(!window->privateRecord()->running);
+    QCOMPARE(window->acquisitionRun()->mode(), AcquisitionRun::RunMode::Nothing);
+    QVERIFY(!window->acquisitionRun()->isRunning());
     // The controls come back: the file list and the older page's buttons.
     QVERIFY(window->fileListPanel()->table()->isEnabled());
     auto *page = window->findChild<ToolBarFileOpera *>();
@@ -429,8 +455,8 @@ void TestOlderFileRoad::sampleFormatsReadThroughFileSource()
     QCOMPARE(writer.save(), 0);
 
     chooser.openAnswers.append({ formats, file });
-    invoke("tabFileOpen");
-    QVERIFY(waitForChain());
+    command("tabFileOpen");
+    QVERIFY(waitForShown(file));
     QCOMPARE(window->sourceProviders().size(), channels.size());
     for (int c = 0; c < channels.size(); ++c)
         for (int s : { 0, 1, 31, 63 })

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVector>
 
 #include <memory>
 
 #include "MyMainWindow.h"
 #include "RoadsSupport.h"
+
+class TDeviceAbstract;
 
 // The older pages' file road through the window's slots: a folder of .rvd
 // and B2S recordings opened as file sources, read by the acquisition
@@ -37,8 +41,13 @@ private:
     void invoke(const char *slot);
     void tick(int menu, int entry);
     void choose(int menu, int entry);
+    // A command whose result (or failure) the next wait is for.
+    void command(const char *slot);
+    void pick(int menu, int entry);
     bool waitForChain();
-    bool waitForReadEnd();
+    bool waitForShown(const QString &path);
+    bool waitForFailure();
+    const QVector<TDeviceAbstract *> &sources();
     QString statusText();
     double yLow(int plot);
     double yHigh(int plot);
@@ -48,6 +57,9 @@ private:
     QTranslator translator;
     std::unique_ptr<MyMainWindow> window;
     ScriptedFileChooser chooser;
-    int chainsSeen = 0;
-    int readsEnded = 0;
+    int lastShown = 0;
+    QStringList lastShownPaths;
+    int shownBefore = 0;
+    int failures = 0;
+    int failuresBefore = 0;
 };

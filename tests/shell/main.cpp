@@ -2,6 +2,7 @@
 // roads and the cloud hand-off, on recordings made by our own writer.
 #include "../common/TestRunner.h"
 #include "ShellTestApp.h"
+#include "TestAcquisitionRun.h"
 #include "TestAcquisitionRuns.h"
 #include "TestCloudHandOff.h"
 #include "TestCloudReturn.h"
@@ -27,5 +28,5 @@ int main(int argc, char **argv)
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
-        TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRuns>(argc, argv);
+        TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns>(argc, argv);
 }

@@ -1,0 +1,576 @@
+#include "AcquisitionRun.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+
+#include "FftConfig.h"
+#include "FftProvider.h"
+#include "FileBase.h"
+#include "FilterProvider.h"
+#include "TDeviceAbstract.h"
+#include "TDeviceRecords.h"
+#include "acquisition/acqThread.h"
+#include "dataDspThread.h"
+
+using Acquisition::code;
+using Acquisition::Status;
+
+namespace {
+// The processing thread's two ends of a pass.
+const int kProcessingDone = 1;
+const int kProcessingAborted = 2;
+} // namespace
+
+AcquisitionRun::AcquisitionRun(QObject *parent)
+    : QObject(parent)
+    , acquisition(new acqThread)
+    , processing(new dataDspThread)
+    , dataPath(QCoreApplication::applicationDirPath())
+    , fileSuffix(QStringLiteral("rvd"))
+{
+    acquisition->setDevices(&selected);
+    processing->setProviders(&chainProviders);
+    connectThreads();
+}
+
+AcquisitionRun::~AcquisitionRun()
+{
+    acquisition->stop();
+    processing->stop();
+    delete acquisition;
+    delete processing;
+    releaseChain();
+    qDeleteAll(fileSources);
+    qDeleteAll(readBack);
+    qDeleteAll(found);
+}
+
+// A report made on the run's own thread (the start operations report at
+// once) is taken at once; one made by a worker is queued with the number of
+// the pass that made it.
+void AcquisitionRun::connectThreads()
+{
+    connect(
+        acquisition, &acqThread::statusChange, this,
+        [this](int status, const QString &text, int) {
+            const int pass = acquisitionPass.load();
+            if (QThread::currentThread() == thread())
+                takeAcquisitionReport(pass, status, text);
+            else
+                QMetaObject::invokeMethod(
+                    this, [this, pass, status, text] { takeAcquisitionReport(pass, status, text); },
+                    Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        processing, &dataDspThread::statusChange, this,
+        [this](int status, const QString &text, int) {
+            const int pass = processingPass.load();
+            QMetaObject::invokeMethod(
+                this, [this, pass, status, text] { takeProcessingReport(pass, status, text); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+bool AcquisitionRun::containsName(const DeviceList &list, const TDeviceAbstract *device, int *index)
+{
+    if (device == nullptr)
+        return false;
+    const QString name = device->deviceName();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i) != nullptr && list.at(i)->deviceName() == name) {
+            if (index != nullptr)
+                *index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AcquisitionRun::takeSearchResult(DeviceList &searchResult)
+{
+    DeviceList gone;
+    DeviceList kept;
+    for (TDeviceAbstract *device : qAsConst(found)) {
+        // An instrument that no longer answers, or that the search did not
+        // find again, leaves both lists.
+        if (device->testLink() != 0 || !containsName(searchResult, device, nullptr))
+            gone.append(device);
+        else
+            kept.append(device);
+    }
+    const bool goneOnShow = std::any_of(
+        gone.cbegin(), gone.cend(), [this](TDeviceAbstract *device) { return current && current->contains(device); });
+    for (TDeviceAbstract *device : qAsConst(gone)) {
+        int index = -1;
+        while (containsName(selected, device, &index))
+            selected.remove(index);
+    }
+    found = kept;
+    for (TDeviceAbstract *device : qAsConst(searchResult)) {
+        // An instrument found again keeps its source and its settings; the
+        // search's new source for it is not needed.
+        if (containsName(found, device, nullptr))
+            gone.append(device);
+        else
+            found.append(device);
+    }
+    searchResult.clear();
+    if (selected.isEmpty() && !found.isEmpty())
+        selected.append(found.first());
+    if (goneOnShow) {
+        // The views and the chain let go of the instruments' providers first.
+        stopProcessing();
+        emit releasing();
+        releaseChain();
+        current = &selected;
+    }
+    qDeleteAll(gone);
+}
+
+bool AcquisitionRun::selectFound(int index)
+{
+    if (index < 0 || index >= found.size())
+        return false;
+    selected = { found.at(index) };
+    return true;
+}
+
+void AcquisitionRun::pushUnits(const DeviceList &list) const
+{
+    for (TDeviceAbstract *device : list) {
+        if (device == nullptr)
+            continue;
+        device->setYUnit(yUnit);
+        device->setXUnit(xUnit);
+    }
+}
+
+void AcquisitionRun::pushUnitsToAll() const
+{
+    pushUnits(found);
+    pushUnits(fileSources);
+    pushUnits(readBack);
+}
+
+void AcquisitionRun::setUnits(int x, int y)
+{
+    xUnit = x;
+    yUnit = y;
+    pushUnitsToAll();
+}
+
+void AcquisitionRun::setProcessing(int filter, FilterConfig *filterSetting, int spectrum, FftConfig *fftSetting)
+{
+    filterChoice = filter;
+    filterConfig = filterSetting;
+    spectrumChoice = spectrum;
+    fftConfig = fftSetting;
+    if (fftConfig != nullptr)
+        fftConfig->mode = spectrum;
+}
+
+void AcquisitionRun::pushSavePath() const
+{
+    for (TDeviceAbstract *device : found) {
+        if (device == nullptr)
+            continue;
+        device->setSavePath(dataPath);
+        device->setFileSuffix(fileSuffix);
+    }
+}
+
+bool AcquisitionRun::start(int tickedWorkMode)
+{
+    if (running || selected.isEmpty())
+        return false;
+    if (tickedWorkMode >= 0) {
+        for (TDeviceAbstract *device : qAsConst(selected)) {
+            const QVector<TDeviceWorkMode *> *modes = device->workModes();
+            if (modes && !modes->isEmpty())
+                device->setCurrentWorkMode(modes->at(qMin(tickedWorkMode, modes->size() - 1)));
+        }
+    }
+    const TDeviceWorkMode *mode = firstSelected()->currentWorkMode();
+    beginRun(mode ? RunMode(mode->id) : RunMode::Nothing);
+    return true;
+}
+
+bool AcquisitionRun::startZeroCal()
+{
+    if (running || selected.isEmpty())
+        return false;
+    for (TDeviceAbstract *device : qAsConst(selected)) {
+        if (device->workModes() == nullptr)
+            continue;
+        for (TDeviceWorkMode *mode : qAsConst(*device->workModes())) {
+            if (mode->id == code(RunMode::ZeroCal)) {
+                device->setCurrentWorkMode(mode);
+                break;
+            }
+        }
+    }
+    beginRun(RunMode::ZeroCal);
+    return true;
+}
+
+void AcquisitionRun::beginRun(RunMode mode)
+{
+    runMode = mode;
+    road = Road::Instruments;
+    current = &selected;
+    pushSavePath();
+    running = true;
+    step = Step::Acquiring;
+    // The thread's start may report a failure at once, which ends the run here.
+    startAcquisitionPass(&selected, code(mode), false);
+}
+
+void AcquisitionRun::startAcquisitionPass(DeviceList *devices, int mode, bool continuing)
+{
+    // The previous pass ends before the new number is handed out, so that
+    // none of its reports can carry the new one.
+    acquisition->stop();
+    ++acquisitionPass;
+    acquisition->setDevices(devices);
+    if (continuing)
+        acquisition->continueWork(mode);
+    else
+        acquisition->startWork(mode);
+}
+
+void AcquisitionRun::stop()
+{
+    acquisition->stop();
+    stopProcessing();
+    running = false;
+    step = Step::Idle;
+}
+
+void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &text)
+{
+    if (pass != acquisitionPass.load())
+        return;
+    const Status kind = Status(status);
+    switch (step) {
+    case Step::Acquiring:
+        acquisitionEnded(kind, text);
+        break;
+    case Step::ReadingBack:
+        readBackEnded(kind, text);
+        break;
+    case Step::ReadingFiles:
+        fileReadEnded(kind, text);
+        break;
+    case Step::Idle:
+    case Step::Processing:
+        // A run that has ended or moved on: the report must not cover what
+        // the user was told last.
+        break;
+    }
+}
+
+void AcquisitionRun::acquisitionEnded(Status status, const QString &text)
+{
+    if (Acquisition::isFailure(status)) {
+        failRun(status, text);
+        return;
+    }
+    if (status == Status::Stopped) {
+        acquisition->stop();
+        running = false;
+        step = Step::Idle;
+        emit ended(runButton());
+        emit progress(text);
+        return;
+    }
+    if (status != Status::Done) {
+        emit progress(text);
+        return;
+    }
+    if (Acquisition::savesRecordings(runMode)) {
+        savedCount += selected.size();
+        emit saved(readBackPaths());
+        readBackSavedRecordings();
+        emit progress(tr("Reading"));
+    } else if (Acquisition::showsWithoutSaving(runMode)) {
+        pushUnitsToAll();
+        startProcessing();
+        emit progress(tr("Done"));
+    }
+}
+
+QStringList AcquisitionRun::readBackPaths() const
+{
+    QStringList paths;
+    for (TDeviceAbstract *device : selected)
+        if (device != nullptr)
+            paths << device->saveFileName();
+    return paths;
+}
+
+// The instruments have saved their recordings: they are opened as file
+// sources and read in by the acquisition thread, so what is shown is what
+// was stored.
+void AcquisitionRun::readBackSavedRecordings()
+{
+    stopProcessing();
+    emit releasing();
+    releaseChain();
+    releaseReadBack();
+    for (TDeviceAbstract *device : qAsConst(selected)) {
+        if (device != nullptr)
+            readBack.append(new FileBase(device->saveFileName(), sensors));
+    }
+    pushUnitsToAll();
+    current = &readBack;
+    step = Step::ReadingBack;
+    startAcquisitionPass(&readBack, code(RunMode::Load), false);
+}
+
+void AcquisitionRun::readBackEnded(Status status, const QString &text)
+{
+    if (Acquisition::isFailure(status)) {
+        failRun(status, text);
+        return;
+    }
+    if (status == Status::Stopped) {
+        acquisitionEnded(status, text);
+        return;
+    }
+    if (status != Status::Done) {
+        emit progress(text);
+        return;
+    }
+    startProcessing();
+    emit progress(tr("Done"));
+}
+
+void AcquisitionRun::failRun(Status kind, const QString &text)
+{
+    acquisition->stop();
+    running = false;
+    step = Step::Idle;
+    const RunMode endedMode = runMode;
+    runMode = RunMode::Nothing;
+    emit ended(endedMode == RunMode::ZeroCal ? 2 : 1);
+    emit failed(kind, text, road);
+}
+
+void AcquisitionRun::openFile(const QString &path)
+{
+    stop();
+    releaseFileSources();
+    filePath = path;
+    fileSources.append(new FileBase(path, sensors));
+    road = Road::Files;
+    current = &fileSources;
+    runMode = RunMode::Load;
+    pushUnitsToAll();
+    step = Step::ReadingFiles;
+    startAcquisitionPass(&fileSources, code(RunMode::Load), false);
+}
+
+void AcquisitionRun::convertAgain()
+{
+    // A run's next pass takes the new choices; its sources are not touched now.
+    if (running && road == Road::Instruments)
+        return;
+    if (!hasSources())
+        return;
+    stopProcessing();
+    emit releasing();
+    pushUnitsToAll();
+    runMode = RunMode::Convert;
+    road = current == &fileSources ? Road::Files : Road::Instruments;
+    step = Step::ReadingFiles;
+    startAcquisitionPass(current, code(RunMode::Convert), false);
+}
+
+void AcquisitionRun::fileReadEnded(Status status, const QString &text)
+{
+    if (status == Status::Done) {
+        startProcessing();
+        emit progress(tr("Done"));
+        return;
+    }
+    if (Acquisition::isFailure(status) && runMode == RunMode::Load) {
+        running = false;
+        step = Step::Idle;
+        runMode = RunMode::Nothing;
+        emit failed(
+            status, tr("Cannot read %1: it is not a readable recording.").arg(QFileInfo(filePath).fileName()), road);
+        return;
+    }
+    if (status == Status::Stopped) {
+        running = false;
+        step = Step::Idle;
+        emit ended(0);
+    }
+    emit progress(text);
+}
+
+// Destroys the file sources after everything that points into them (the
+// views' curves, the chain's providers) has let go of them.
+void AcquisitionRun::releaseFileSources()
+{
+    emit releasing();
+    if (current == &fileSources) {
+        releaseChain();
+        current = nullptr;
+    }
+    qDeleteAll(fileSources);
+    fileSources.clear();
+}
+
+void AcquisitionRun::releaseReadBack()
+{
+    qDeleteAll(readBack);
+    readBack.clear();
+}
+
+void AcquisitionRun::stopProcessing()
+{
+    processing->stop();
+}
+
+void AcquisitionRun::startProcessing()
+{
+    stopProcessing();
+    emit releasing();
+    setupFilterProviders();
+    setupSpectra();
+    step = Step::Processing;
+    ++processingPass;
+    processing->setProviders(&chainProviders);
+    processing->start();
+}
+
+void AcquisitionRun::releaseChain()
+{
+    rawProviders.clear();
+    chainProviders.clear();
+    qDeleteAll(filterProviders);
+    filterProviders.clear();
+    qDeleteAll(spectrumProviders);
+    spectrumProviders.clear();
+}
+
+void AcquisitionRun::setupFilterProviders()
+{
+    releaseChain();
+    for (TDeviceAbstract *source : qAsConst(*current)) {
+        if (!source || !source->channelSettings() || !source->providers())
+            continue;
+        const int channels = qMin(source->channelSettings()->size(), source->providers()->size());
+        for (int i = 0; i < channels; ++i)
+            rawProviders.append(source->providers()->at(i));
+    }
+    applyTimeAxis();
+    for (DataProviderAbstract *provider : qAsConst(rawProviders)) {
+        auto *filtered = new FilterProvider;
+        filtered->setSource(provider);
+        filterProviders.append(filtered);
+    }
+    if (filterChoice == 0 || filterConfig == nullptr)
+        return;
+    for (DataProviderAbstract *provider : qAsConst(filterProviders)) {
+        auto *filtered = static_cast<FilterProvider *>(provider);
+        filtered->setConfig(filterConfig);
+        filtered->setProcessed(false);
+        chainProviders.append(filtered);
+    }
+}
+
+void AcquisitionRun::applyTimeAxis()
+{
+    for (TDeviceAbstract *source : qAsConst(*current)) {
+        if (!source || !source->providers() || source->axes().isEmpty() || !source->axes().first())
+            continue;
+        const TDeviceAxis *time = source->axes().first();
+        for (DataProviderAbstract *provider : qAsConst(*source->providers())) {
+            if (!provider)
+                continue;
+            provider->setXValues(time->values, 0);
+            provider->setXUnit(time->unit);
+        }
+    }
+}
+
+void AcquisitionRun::setupSpectra()
+{
+    if (spectrumChoice == 0 || fftConfig == nullptr)
+        return;
+    const bool filtered = filterChoice != 0;
+    for (int i = 0; i < rawProviders.size(); ++i) {
+        auto *spectrum = new FftProvider;
+        spectrum->setOwnerDialog(new QDialog);
+        spectrum->setSource(filtered ? filterProviders.at(i) : rawProviders.at(i));
+        spectrum->setConfig(fftConfig);
+        chainProviders.append(spectrum);
+        spectrumProviders.append(spectrum);
+    }
+    const TDeviceAbstract *first = current->isEmpty() ? nullptr : current->first();
+    if (!first || first->axes().size() < 2 || !first->axes().at(1))
+        return;
+    double *frequencies = first->axes().at(1)->values;
+    for (DataProviderAbstract *spectrum : qAsConst(spectrumProviders)) {
+        spectrum->setXValues(frequencies, 0);
+        spectrum->setXUnit(tr("Hz"));
+    }
+}
+
+void AcquisitionRun::takeProcessingReport(int pass, int status, const QString &text)
+{
+    if (pass != processingPass.load() || step != Step::Processing)
+        return;
+    if (status == kProcessingDone)
+        processingDone(text);
+    else if (status == kProcessingAborted)
+        processingAborted(text);
+}
+
+void AcquisitionRun::processingDone(const QString &text)
+{
+    // The result is shown once: the step moves on before anyone hears of it.
+    step = Step::Idle;
+    ++shownCount;
+    const QStringList paths = current == &readBack ? readBackPaths()
+        : current == &fileSources                  ? QStringList { filePath }
+                                                   : QStringList();
+    emit shown(shownCount, paths, road);
+    finishPass();
+    emit progress(text);
+}
+
+// After a result was shown: a repeated mode goes on acquiring, a single pass ends.
+void AcquisitionRun::finishPass()
+{
+    if (road == Road::Files) {
+        running = false;
+        return;
+    }
+    if (runMode == RunMode::Once || runMode == RunMode::ZeroCal) {
+        running = false;
+        emit ended(runButton());
+        return;
+    }
+    if (!running)
+        return;
+    pushUnitsToAll();
+    step = Step::Acquiring;
+    startAcquisitionPass(&selected, code(runMode), true);
+}
+
+void AcquisitionRun::processingAborted(const QString &text)
+{
+    running = false;
+    step = Step::Idle;
+    processing->stop();
+    emit ended(road == Road::Files ? 1 : runButton());
+    emit progress(text);
+}

@@ -1,0 +1,189 @@
+#include "TestAcquisitionRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "AcquisitionRun.h"
+#include "RoadsSupport.h"
+#include "RunSource.h"
+#include "SensorRecord.h"
+#include "acquisition/acqThread.h"
+#include "dataDspThread.h"
+#include "gSensorEditWidget.h"
+
+using Acquisition::Status;
+
+namespace {
+
+// A watchdog: every event waited for comes well within it.
+const int kWatchdogMs = 20000;
+
+// A run object over scripted instruments saving into a temporary folder,
+// with everything it told, in order.
+struct RunFixture
+{
+    QTemporaryDir folder;
+    QVector<SensorRecord *> sensors;
+    AcquisitionRun run;
+    QList<QStringList> savedPaths;
+    QStringList shownPaths;
+    QVector<int> shownSequences;
+    QVector<Status> failureKinds;
+    QStringList failureTexts;
+    QVector<int> endedButtons;
+
+    explicit RunFixture(const QStringList &names = { "VA-1" })
+    {
+        gSensorEditWidget::defaultSensors(&sensors);
+        run.setSensors(&sensors);
+        run.setSavePath(folder.path());
+        QVector<TDeviceAbstract *> found;
+        for (const QString &name : names) {
+            auto *source = new RunSource(name, folder.path());
+            // Dated names: each pass keeps its own recording.
+            for (TDeviceWorkMode *mode : *source->workModes())
+                mode->setting->saveFlag = 1;
+            found.append(source);
+        }
+        run.takeSearchResult(found);
+        run.selectedDevices() = run.foundDevices();
+        QObject::connect(&run, &AcquisitionRun::saved, [this](const QStringList &paths) { savedPaths << paths; });
+        QObject::connect(&run, &AcquisitionRun::shown, [this](int sequence, const QStringList &paths) {
+            shownSequences << sequence;
+            shownPaths << paths;
+        });
+        QObject::connect(&run, &AcquisitionRun::failed, [this](Status kind, const QString &text) {
+            failureKinds << kind;
+            failureTexts << text;
+        });
+        QObject::connect(&run, &AcquisitionRun::ended, [this](int button) { endedButtons << button; });
+    }
+    ~RunFixture()
+    {
+        run.stop();
+        qDeleteAll(sensors);
+    }
+
+    RunSource *source(int index = 0) { return static_cast<RunSource *>(run.foundDevices().at(index)); }
+    QStringList allSaved() const
+    {
+        QStringList all;
+        for (const QStringList &paths : savedPaths)
+            all << paths;
+        return all;
+    }
+};
+
+} // namespace
+
+void TestAcquisitionRun::multipleShowsEachSavedRecordingOnce()
+{
+    RunFixture fixture({ "VA-1", "VA-2" });
+    QVERIFY(fixture.run.start(0));
+    QCOMPARE(fixture.run.mode(), AcquisitionRun::RunMode::Multiple);
+    // Three results of two recordings each.
+    QVERIFY(QTest::qWaitFor([&] { return fixture.shownSequences.size() >= 3; }, kWatchdogMs));
+    fixture.run.stop();
+    QVERIFY(!fixture.run.isRunning());
+
+    QCOMPARE(fixture.shownSequences.mid(0, 3), (QVector<int> { 1, 2, 3 }));
+    const QStringList shown = fixture.shownPaths;
+    QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+    // What was shown is what was saved, in order; a pass the stop cut short
+    // may have saved without being shown.
+    QCOMPARE(fixture.allSaved().mid(0, shown.size()), shown);
+    QVERIFY(fixture.allSaved().size() - shown.size() <= 2);
+    for (const QString &path : shown)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    QVERIFY(fixture.failureTexts.isEmpty());
+    QVERIFY(fixture.endedButtons.isEmpty());
+}
+
+void TestAcquisitionRun::onceEndsAfterOneRecording()
+{
+    RunFixture fixture;
+    QVERIFY(fixture.run.start(1));
+    QVERIFY(!fixture.run.start(1)); // one run at a time
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.endedButtons.isEmpty(); }, kWatchdogMs));
+    QCOMPARE(fixture.endedButtons, QVector<int> { 1 });
+    QCOMPARE(fixture.shownPaths.size(), 1);
+    QCOMPARE(fixture.allSaved(), fixture.shownPaths);
+    QVERIFY(!fixture.run.isRunning());
+    // The recording's samples were read back from the file.
+    QCOMPARE(fixture.run.sourceProviders()->size(), int(ScriptedSource::kChannels));
+}
+
+void TestAcquisitionRun::failingInstrumentEndsWithItsKindAndText()
+{
+    RunFixture fixture;
+    fixture.source()->failFromAcquisition = 2;
+    QVERIFY(fixture.run.start(0));
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.failureTexts.isEmpty(); }, kWatchdogMs));
+    QCOMPARE(fixture.failureKinds, QVector<Status> { Status::AllFailed });
+    QCOMPARE(fixture.failureTexts, QStringList { QStringLiteral("All device error.") });
+    QCOMPARE(fixture.endedButtons, QVector<int> { 1 });
+    QCOMPARE(fixture.shownPaths.size(), 1);
+    QCOMPARE(fixture.run.mode(), AcquisitionRun::RunMode::Nothing);
+    QVERIFY(!fixture.run.acquisitionThread()->isRunning());
+}
+
+void TestAcquisitionRun::unwritableSaveFolderFailsWithThePath()
+{
+    RunFixture fixture;
+    // A folder that is a file: nothing can be saved under it.
+    const QString blocked = fixture.folder.filePath(QStringLiteral("blocked"));
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fixture.run.setSavePath(blocked);
+    QVERIFY(fixture.run.start(1));
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.failureTexts.isEmpty(); }, kWatchdogMs));
+    QCOMPARE(fixture.failureKinds.first(), Status::SomeFailed);
+    const QString text = fixture.failureTexts.first();
+    QVERIFY2(text.startsWith(QStringLiteral("Save failed: ") + blocked), qPrintable(text));
+    QVERIFY(fixture.shownPaths.isEmpty());
+    QVERIFY(fixture.savedPaths.isEmpty());
+    QVERIFY(!fixture.run.isRunning());
+}
+
+void TestAcquisitionRun::reportsOfAnEndedRunAreDropped()
+{
+    RunFixture fixture;
+    QVERIFY(fixture.run.start(1));
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.endedButtons.isEmpty(); }, kWatchdogMs));
+    const int saved = fixture.savedPaths.size();
+    // A second "done" from either thread starts nothing and shows nothing.
+    emit fixture.run.acquisitionThread()->statusChange(8, QStringLiteral("Done"), 100);
+    emit fixture.run.processingThread()->statusChange(1, QStringLiteral("Done"), 100);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(fixture.shownPaths.size(), 1);
+    QCOMPARE(fixture.savedPaths.size(), saved);
+    QVERIFY(!fixture.run.acquisitionThread()->isRunning());
+    QVERIFY(!fixture.run.processingThread()->isRunning());
+}
+
+void TestAcquisitionRun::fileRoadShowsGoodAndRefusesDamagedRecordings()
+{
+    RunFixture fixture { QStringList() };
+    RoadRecordings::RecordingPlan plan;
+    plan.channels = 3;
+    plan.samples = 500;
+    const QString good = fixture.folder.filePath(QStringLiteral("good.rvd"));
+    const QString damaged = fixture.folder.filePath(QStringLiteral("damaged.rvd"));
+    QVERIFY(RoadRecordings::writeRvd(good, plan));
+    QVERIFY(RoadRecordings::writeDamagedRvd(damaged));
+
+    fixture.run.openFile(damaged);
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.failureTexts.isEmpty(); }, kWatchdogMs));
+    QCOMPARE(fixture.failureTexts,
+        QStringList { QStringLiteral("Cannot read damaged.rvd: it is not a readable recording.") });
+
+    fixture.run.openFile(good);
+    QVERIFY(QTest::qWaitFor([&] { return !fixture.shownPaths.isEmpty(); }, kWatchdogMs));
+    QCOMPARE(fixture.shownPaths, QStringList { good });
+    QCOMPARE(fixture.run.sourceProviders()->size(), 3);
+    QCOMPARE(fixture.failureTexts.size(), 1);
+    QVERIFY(fixture.endedButtons.isEmpty());
+}
