@@ -12,15 +12,19 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int kMaxOfferedChannels = 8;
-}
+constexpr int kWidestTextArea = 320;
+} // namespace
 
 AnalysisDialogFrame::AnalysisDialogFrame(TRecordData *record, QWidget *parent)
     : QDialog(parent)
@@ -117,7 +121,25 @@ void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, co
 
 void AnalysisDialogFrame::appendLine(const QString &text)
 {
+    fitTextAreaTo(text);
     frameWidgets.textEdit->append(text + QStringLiteral("\r\n"));
+}
+
+// The text area is narrow; a value line such as a dB maximum with its unit
+// would otherwise wrap between its characters. The area grows to the line
+// (never shrinks, and no wider than kWidestTextArea: sentences and paths
+// wrap as before) and the dialog's layout makes room.
+void AnalysisDialogFrame::fitTextAreaTo(const QString &line)
+{
+    QTextEdit *area = frameWidgets.textEdit;
+    area->ensurePolished();
+    const int margins = 2 * (area->frameWidth() + qCeil(area->document()->documentMargin()));
+    const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const int needed = area->fontMetrics().horizontalAdvance(line) + margins + scrollBar + 2;
+    if (needed <= area->minimumWidth() || needed > kWidestTextArea)
+        return;
+    area->setMinimumWidth(needed);
+    area->setMaximumWidth(qMax(area->maximumWidth(), needed));
 }
 
 int AnalysisDialogFrame::startAnalysis()

@@ -120,6 +120,7 @@ protected:
 
 private:
     static void setTruncated(QSpinBox *spin, double value);
+    void fitTextAreaTo(const QString &line);
 
     FrameWidgets frameWidgets;
     std::unique_ptr<SingleCurveView> curveView;

@@ -106,6 +106,9 @@ void makeRoom(QWidget *parent, const QList<QWidget *> &children)
 
 void TextFit::widenToTexts(QWidget *root)
 {
+    // The application's style sheet sets the fonts when a widget is polished,
+    // which is at its first show: measured before, every text looks narrower.
+    root->ensurePolished();
     QHash<QWidget *, QList<QWidget *>> byParent;
     const QList<QWidget *> children = root->findChildren<QWidget *>();
     for (QWidget *child : children) {

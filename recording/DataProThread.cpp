@@ -6,6 +6,7 @@
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 DataProThread::DataProThread(QObject *parent)
@@ -54,7 +55,7 @@ bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double ve
         return true;
     } catch (const std::bad_alloc &) {
         if (error)
-            *error = QStringLiteral("not enough memory to read and evaluate the recording");
+            *error = QCoreApplication::translate("DataProThread", "内存不足，无法读取并计算该记录");
         return false;
     }
 }
@@ -69,7 +70,7 @@ bool DataProThread::loadRecording()
             evaluationWorkspace = std::make_unique<EvaluationWorkspace>();
     } catch (const std::bad_alloc &) {
         pending.reset();
-        lastErrorText = QStringLiteral("not enough memory to read the recording");
+        lastErrorText = QCoreApplication::translate("DataProThread", "内存不足，无法读取该记录");
         return false;
     }
     const bool ok = loadInto(

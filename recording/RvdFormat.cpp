@@ -4,6 +4,7 @@
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <climits>
@@ -115,11 +116,11 @@ QString describe(HeaderResult result)
     case HeaderResult::Ok:
         return QStringLiteral("ok");
     case HeaderResult::ReadFailed:
-        return QStringLiteral("the file could not be read");
+        return QCoreApplication::translate("RvdFormat", "无法读取文件");
     case HeaderResult::NotRvd:
-        return QStringLiteral("not an .rvd recording");
+        return QCoreApplication::translate("RvdFormat", "不是 .rvd 记录文件");
     case HeaderResult::Damaged:
-        return QStringLiteral("the recording's header is damaged");
+        return QCoreApplication::translate("RvdFormat", "记录的文件头已损坏");
     }
     return QString();
 }

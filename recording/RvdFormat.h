@@ -27,7 +27,8 @@ bool hasRvdIdentification(const unsigned char *bytes, int size);
 // count must be 1..maxChannels.
 HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header, qint32 *headerLength);
 
-// A readable description of a result, for errors shown to the user.
+// A readable description of a result, for errors shown to the user, in the
+// interface language (context "RvdFormat" of the catalogue).
 QString describe(HeaderResult result);
 
 // The header bytes the writer stores for a source (samples not included).

@@ -4,6 +4,7 @@
 #include "LoadedRecordPart.h"
 #include "RvdFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -19,6 +20,13 @@ namespace {
 // allocation of their own.
 constexpr qint64 kChunkBytes = 256 * 1024;
 
+// Why a read failed, in the interface language: the reason ends up in a
+// sentence of the status bar, which must not mix two languages.
+QString reason(const char *chinese)
+{
+    return QCoreApplication::translate("RvdRecordReader", chinese);
+}
+
 bool fail(QString *error, const QString &why)
 {
     if (error)
@@ -28,7 +36,7 @@ bool fail(QString *error, const QString &why)
 
 QString noMemory()
 {
-    return QStringLiteral("not enough memory for the samples");
+    return reason("内存不足，无法容纳采样数据");
 }
 
 struct Calibration
@@ -44,7 +52,7 @@ bool calibrate(const LoadedRecordPart &part, double velocityFactor, Calibration 
         if (!TRecordData::isSoundChannel(c))
             factor *= velocityFactor;
         if (!std::isfinite(factor))
-            return fail(error, QStringLiteral("channel %1 has no usable calibration").arg(c + 1));
+            return fail(error, reason("通道 %1 没有可用的标定").arg(c + 1));
         calibration.factor[c] = factor;
         calibration.zero[c] = part.header.zeroOffset(c);
     }
@@ -84,20 +92,20 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const Calibration &calibra
         return fail(error, noMemory());
     }
     if (!file.seek(part.headerLength))
-        return fail(error, QStringLiteral("the samples could not be read"));
+        return fail(error, reason("无法读取采样数据"));
     double magnitude[TRecordData::kMaxChannels] = {};
     for (int first = 0; first < part.samplesPerChannel; first += framesPerChunk) {
         const int frames = qMin(framesPerChunk, part.samplesPerChannel - first);
         const qint64 bytes = frames * frameBytes;
         if (file.read(reinterpret_cast<char *>(buffer.data()), bytes) != bytes)
-            return fail(error, QStringLiteral("the samples could not be read"));
+            return fail(error, reason("无法读取采样数据"));
         convertFrames(part, calibration, buffer.data(), first, frames, magnitude);
     }
     // A calibration so large that samples overflow, or their sum would, is
     // no recording anybody made; its values would only poison the scales.
     for (int c = 0; c < n; ++c)
         if (!std::isfinite(magnitude[c]))
-            return fail(error, QStringLiteral("channel %1 has values beyond any physical range").arg(c + 1));
+            return fail(error, reason("通道 %1 的数值超出任何物理范围").arg(c + 1));
     return true;
 }
 
@@ -108,7 +116,7 @@ bool RvdRecordReader::read(
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("cannot open %1").arg(path));
+        return fail(error, reason("无法打开 %1").arg(path));
     const qint64 fileSize = QFileInfo(path).size();
 
     qint32 headerLength = 0;
@@ -118,7 +126,7 @@ bool RvdRecordReader::read(
 
     const qint64 dataBytes = fileSize - headerLength;
     if (dataBytes > INT_MAX)
-        return fail(error, QStringLiteral("the recording is too large"));
+        return fail(error, reason("记录文件过大"));
     part.headerLength = headerLength;
     part.dataBytes = qint32(dataBytes);
     part.channelCount = part.header.channelCount;
@@ -127,9 +135,9 @@ bool RvdRecordReader::read(
     part.preTriggerUs = part.header.preTriggerUs();
     part.velocityUnit = velocityUnit;
     if (part.samplesPerChannel < 1)
-        return fail(error, QStringLiteral("the recording holds no samples"));
+        return fail(error, reason("记录中没有采样数据"));
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
-        return fail(error, QStringLiteral("the recording's sample rate is not usable"));
+        return fail(error, reason("记录的采样率不可用"));
 
     Calibration calibration;
     if (!calibrate(part, velocityFactor, calibration, error))

@@ -71,21 +71,35 @@ void DirFileListWidget::setDirPath(const QString &path)
 {
     fileModel->setDirPath(path);
     dirName->setText(path);
+    showCurrentRow();
 }
 
 void DirFileListWidget::selectFile(const QString &name)
 {
     fileModel->selectFile(name);
+    showCurrentRow();
 }
 
 QString DirFileListWidget::nextFileName()
 {
-    return fileModel->nextFileName();
+    const QString name = fileModel->nextFileName();
+    showCurrentRow();
+    return name;
 }
 
 QString DirFileListWidget::previousFileName()
 {
-    return fileModel->previousFileName();
+    const QString name = fileModel->previousFileName();
+    showCurrentRow();
+    return name;
+}
+
+// Stepping wraps from the first file to the last: the marked row must stay
+// where the user can see it.
+void DirFileListWidget::showCurrentRow()
+{
+    if (fileModel->rowCount() > 0)
+        fileTableView->scrollTo(fileModel->index(fileModel->currentRow(), 0));
 }
 
 void DirFileListWidget::setControlsEnabled(bool enabled)

@@ -36,6 +36,8 @@ public slots:
     void doubleClickItem(QModelIndex index);
 
 private:
+    void showCurrentRow();
+
     QTableView *fileTableView = nullptr;
     QToolButton *directory = nullptr;
     QTextEdit *dirName = nullptr;

@@ -75,7 +75,8 @@ QString DirFileTableModel::sizeText(qint64 bytes)
         return QStringLiteral("%1 M").arg(s / 1024 / 1024, 0, 'f', 3, QLatin1Char(' '));
     if (s > 1024.0)
         return QStringLiteral("%1 k").arg(s / 1024, 0, 'f', 3, QLatin1Char(' '));
-    return QStringLiteral("%1 bytes").arg(s, 0, 'g', 0, QLatin1Char(' '));
+    // Whole bytes: the general format with no digits wrote 1000 as "1e+03".
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
 int DirFileTableModel::rowCount(const QModelIndex &) const
@@ -99,6 +100,11 @@ QVariant DirFileTableModel::data(const QModelIndex &index, int role) const
             return names.at(index.row());
         if (index.column() == 1)
             return sizeText(sizes.at(index.row()));
+        return QVariant();
+    case Qt::ToolTipRole:
+        // The panel is narrow and cuts long names; the tooltip gives them whole.
+        if (index.column() == 0)
+            return names.at(index.row());
         return QVariant();
     case Qt::TextAlignmentRole:
         return centred;

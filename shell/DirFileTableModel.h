@@ -22,7 +22,7 @@ public:
     QString nextFileName();
     QString previousFileName();
 
-    // "2.000 k", "1.500 M", "512 bytes".
+    // "2.000 k", "1.500 M", "512 bytes" (whole bytes up to 1024).
     static QString sizeText(qint64 bytes);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QListView>
 
+#include "QtOwnTexts.h"
+
 LanguageDlg::LanguageDlg(QTranslator *translator, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::LanguageDlg)
@@ -14,8 +16,8 @@ LanguageDlg::LanguageDlg(QTranslator *translator, QWidget *parent)
     ui->comboBox->setView(new QListView);
     ui->comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
 
-    // The dialog opens in the language now in force; the list always starts
-    // on Chinese.
+    // The dialog opens in the language now in force (tr); the list starts on
+    // Chinese until openOn names the language in force.
     setWindowTitle(tr("语言选择"));
     ui->label->setText(tr("语言选择"));
     fillChoices(0);
@@ -25,6 +27,11 @@ LanguageDlg::LanguageDlg(QTranslator *translator, QWidget *parent)
 LanguageDlg::~LanguageDlg()
 {
     delete ui;
+}
+
+void LanguageDlg::openOn(bool chinese)
+{
+    fillChoices(chinese ? 0 : 1);
 }
 
 void LanguageDlg::fillChoices(int current)
@@ -48,12 +55,15 @@ void LanguageDlg::on_comboBox_activated(int index)
 
 void LanguageDlg::on_pushButton_clicked()
 {
+    // Qt keeps a translator installed twice twice, and one removal would then
+    // leave English on: it is always removed first.
+    QCoreApplication::removeTranslator(translator);
     if (ui->comboBox->currentIndex() == 0) {
-        QCoreApplication::removeTranslator(translator);
         chineseSelected = true;
     } else {
         QCoreApplication::installTranslator(translator);
         chineseSelected = false;
     }
+    QtOwnTexts::follow(chineseSelected);
     accept();
 }

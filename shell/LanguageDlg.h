@@ -9,7 +9,8 @@ class LanguageDlg;
 }
 
 // Picks the interface language: installs the English translator for English
-// or removes it for Chinese, then reports the choice. Nothing is saved.
+// or removes it for Chinese (Qt's own texts follow), then reports the choice.
+// Nothing is saved.
 class LanguageDlg : public QDialog
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     ~LanguageDlg() override;
 
     Ui::LanguageDlg *form() const { return ui; }
+    // Puts the list on the language in force, so that OK alone changes nothing.
+    void openOn(bool chinese);
 
     // Written by the button only: true for Chinese, false for English.
     bool chineseSelected = true;

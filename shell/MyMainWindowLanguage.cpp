@@ -7,6 +7,7 @@
 void MyMainWindow::tabLanguage()
 {
     LanguageDlg dialog(translator, nullptr);
+    dialog.openOn(record.language != 0);
     if (dialog.exec() == QDialog::Accepted)
         record.language = dialog.chineseSelected ? 1 : 0;
 }

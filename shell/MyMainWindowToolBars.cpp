@@ -110,9 +110,12 @@ void MyMainWindow::makeMenuYUnit()
         action->setObjectName(QString::number(i));
         manager->actionList().append(action);
     }
-    manager->actionList().first()->setChecked(true);
+    // A rebuild (every language switch) ticks the unit in force: the next read
+    // and the labels of what is shown use it, so the tick must say the same.
+    const int inForce = qBound(0, int(record.velocityUnit), int(units.size()) - 1);
+    record.velocityUnit = inForce;
+    manager->actionList().at(inForce)->setChecked(true);
     manager->makeMenu();
-    record.velocityUnit = 0;
     toolbarAnalyseNew->ui->BtnYUnit->setMenu(manager->menu());
 }
 

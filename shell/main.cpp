@@ -1,10 +1,11 @@
 // Brantel's start-up: resources, application, English catalogue (loaded, not
-// installed), style sheet, then the main window shown maximised.
+// installed), Qt's Chinese texts, style sheet, then the main window shown maximised.
 #include <QApplication>
 #include <QTranslator>
 
 #include "FontSetup.h"
 #include "MyMainWindow.h"
+#include "QtOwnTexts.h"
 #include "StyleSheetText.h"
 
 int main(int argc, char *argv[])
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     // does not load leaves the translator empty, so English shows Chinese.
     QTranslator translator;
     translator.load(QStringLiteral(":/qm/Dravonel_en.qm"), QString(), QString(), QString());
+    // Qt's own dialogs and buttons speak the start language too.
+    QtOwnTexts::follow(true);
 
     app.setStyleSheet(readStyleSheetText(QStringLiteral(":/style/style.qss")));
 

@@ -10,6 +10,7 @@
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,8 @@ DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     failureLabel = new QLabel(this);
     failureLabel->setObjectName(QStringLiteral("failureLabel"));
     failureLabel->setWordWrap(true);
+    // File names are text, never markup.
+    failureLabel->setTextFormat(Qt::PlainText);
     failureLabel->hide();
     ui->verticalLayout_2->insertWidget(1, failureLabel);
     ui->verticalLayout_2->setStretch(0, 10);
@@ -80,9 +83,22 @@ void DownloadManagerDlg::slotComplete()
     offerDownloadedFiles(failedNames);
 }
 
+// A file name has no blank to wrap at: one longer than the line is cut in
+// its middle, so that the question stays inside the window, and the tooltip
+// names every file whole.
 void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
 {
-    failureLabel->setText(TarvexTexts::someDownloadsFailed(kTarvexIsChinese, failedNames));
+    const QMargins margins = ui->verticalLayout_2->contentsMargins();
+    const int line = contentsRect().width() - margins.left() - margins.right();
+    const QFontMetrics metrics = failureLabel->fontMetrics();
+    // The name may have to share its line with the sentence's opening words.
+    const QString opening = TarvexTexts::downloadFailed(kTarvexIsChinese) + QStringLiteral(": .");
+    const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
+    QStringList shownNames;
+    for (const QString &name : failedNames)
+        shownNames.append(metrics.elidedText(name, Qt::ElideMiddle, room));
+    failureLabel->setText(TarvexTexts::someDownloadsFailed(kTarvexIsChinese, shownNames));
+    failureLabel->setToolTip(shownNames == failedNames ? QString() : failedNames.join(QLatin1Char('\n')));
     failureLabel->show();
     goOn->show();
 }

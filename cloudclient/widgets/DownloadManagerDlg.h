@@ -28,14 +28,14 @@ public slots:
     // Shown once every row has ended and some failed.
     QLabel *failureText() const { return failureLabel; }
     QPushButton *goOnButton() const { return goOn; }
+    // Names the failed files and offers to go on with the others.
+    void offerDownloadedFiles(const QStringList &failedNames);
 
 private slots:
     void on_BtnCancel_clicked();
     void goOnWithDownloaded();
 
 private:
-    void offerDownloadedFiles(const QStringList &failedNames);
-
     Ui::DownloadManagerDlg *ui;
     QLabel *failureLabel;
     QPushButton *goOn;

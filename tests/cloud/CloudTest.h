@@ -66,6 +66,7 @@ private slots:
     void handOffWrittenWithoutDocumentsFolder();
     void unwritableHandOffIsSaidNotReported();
     void failingRowAmongGoodOnesLetsTheUserGoOn();
+    void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
     void truncatedRecordingWithoutLengthFails();
 

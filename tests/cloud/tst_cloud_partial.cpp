@@ -127,6 +127,32 @@ void CloudTest::failingRowAmongGoodOnesLetsTheUserGoOn()
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
 }
 
+// A file name has no blank to wrap at: a long one must be cut to the window,
+// with the whole name in the tooltip, and a short one stays whole.
+void CloudTest::longFailedNameStaysInsideTheWindow()
+{
+    const QString longName = QString(236, QLatin1Char('n')) + QStringLiteral(".rvd");
+    const QString shortName = QStringLiteral("short.rvd");
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int windowWidth = window.width();
+    window.offerDownloadedFiles({ longName, shortName });
+    QCoreApplication::processEvents();
+
+    QLabel *failure = window.failureText();
+    const QFontMetrics metrics = failure->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(longName) > failure->width()); // the name alone would not fit
+    const QStringList words = failure->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        QVERIFY2(metrics.horizontalAdvance(word) <= failure->contentsRect().width(), qPrintable(word));
+    QVERIFY(failure->geometry().right() < window.width());
+    QCOMPARE(window.width(), windowWidth);
+    QVERIFY(failure->text().contains(shortName));
+    QVERIFY(!failure->text().contains(longName));
+    QCOMPARE(failure->toolTip(), longName + QLatin1Char('\n') + shortName);
+}
+
 // The first answer is an HTTP 500 page; the bar must not show it as done,
 // and the retried transfer's bar climbs from there to 100.
 void CloudTest::retriedRowProgressStartsAgain()

@@ -213,7 +213,7 @@ void TestDataProThread::hugeClaimedHeaderIsRefusedWithoutReadingIt()
     LoadedRecordPart part;
     QString error;
     QVERIFY(!DataProThread::loadInto(path("huge.rvd"), 0, 1.0, part, &error));
-    QCOMPARE(error, QStringLiteral("the recording holds no samples"));
+    QCOMPARE(error, QString::fromUtf8("记录中没有采样数据"));
     if (before > 0)
         QVERIFY2(peakResidentKb() - before < 64 * 1024, "the claimed header was read into memory");
 }
@@ -241,7 +241,7 @@ void TestDataProThread::exhaustedMemoryRefusesTheRead()
             break;
         }
         ++refused;
-        QVERIFY2(thread.lastError().contains(QStringLiteral("memory")), qPrintable(thread.lastError()));
+        QVERIFY2(thread.lastError().contains(QString::fromUtf8("内存不足")), qPrintable(thread.lastError()));
         QCOMPARE(record.header.channelCount, qint16(4));
         QCOMPARE(record.samples[0], shown);
         QCOMPARE(record.samplesPerChannel(), 300);

@@ -266,9 +266,9 @@ void TestRvdFormat::damagedFilesAreRefused_data()
         change(b);
         return b;
     };
-    const QString damaged = QStringLiteral("header is damaged");
-    const QString rate = QStringLiteral("sample rate is not usable");
-    const QString noSamples = QStringLiteral("holds no samples");
+    const QString damaged = QString::fromUtf8("文件头已损坏");
+    const QString rate = QString::fromUtf8("采样率不可用");
+    const QString noSamples = QString::fromUtf8("没有采样数据");
     using K = FileStatus::Kind;
 
     QTest::newRow("control: the unmodified file") << good << QString() << K::Ok;
@@ -308,14 +308,14 @@ void TestRvdFormat::damagedFilesAreRefused_data()
     }) << rate << K::Ok;
     QTest::newRow("sensitivity 0") << with(
         [&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::sensorTableOffset(n) + 44, 0.0); })
-                                   << QStringLiteral("channel 1 has no usable calibration") << K::Ok;
+                                   << QString::fromUtf8("通道 1 没有可用的标定") << K::Ok;
     QTest::newRow("samples overflow the double range")
         << with([&](QByteArray &b) { RvdBytes::putDouble(b, RvdBytes::calibrationOffset(n) + 7, 1e307); })
-        << QStringLiteral("channel 1 has values beyond any physical range") << K::Ok;
+        << QString::fromUtf8("通道 1 的数值超出任何物理范围") << K::Ok;
     QTest::newRow("no samples") << good.left(RvdBytes::headerLength(n)) << noSamples << K::Ok;
     QTest::newRow("less than one frame") << good.left(RvdBytes::headerLength(n) + 7) << noSamples << K::Ok;
     QTest::newRow("not an .rvd file") << with([](QByteArray &b) { b[0] = 'x'; })
-                                      << QStringLiteral("not an .rvd recording") << K::NotRecognised;
+                                      << QString::fromUtf8("不是 .rvd 记录文件") << K::NotRecognised;
 }
 
 void TestRvdFormat::damagedFilesAreRefused()

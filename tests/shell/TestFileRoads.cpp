@@ -279,9 +279,9 @@ void TestFileRoads::languageSwitch()
     QCOMPARE(filePage()->BtnUp->text(), QStringLiteral("LastFile"));
     QCOMPARE(filePage()->BtnExport->text(), QStringLiteral("Export"));
     QVERIFY(!QFile::exists(shared));
-    // The menu is back on cm/s; what is loaded is still labelled mm/s.
-    QCOMPARE(record().velocityUnit, 0);
-    QVERIFY(window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(0)->isChecked());
+    // The menu keeps the unit in force, as the loaded curves do.
+    QCOMPARE(record().velocityUnit, 1);
+    QVERIFY(window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(1)->isChecked());
     QCOMPARE(eigen()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MaxValue(mm/s)"));
     QCOMPARE(deviceCell(0, 0), QStringLiteral("Device"));
 

@@ -22,11 +22,12 @@
 #include "TestTitleBar.h"
 #include "TestToolBarPages.h"
 #include "TestToolBarStrip.h"
+#include "TestWindowTexts.h"
 
 int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
-        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestTextExportDialog, TestFilterConfigDialog,
-        TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns>(argc, argv);
+        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestTextExportDialog,
+        TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns>(argc, argv);
 }

@@ -103,6 +103,49 @@ void PlotTest::readoutLines()
     QCOMPARE(info.lineRect(0).left(), 0.0);
 }
 
+// The readout is the plot's topmost item: where the curve passes through
+// its text, the text's strokes stay on top.
+void PlotTest::readoutDrawnAboveCurve()
+{
+    PlotFixture f;
+    MyPlotInfo *info = f.plot.info();
+    QCOMPARE(info->z(), 150.0);
+    const QwtPlotItemList items = f.plot.itemList();
+    QCOMPARE(items.last(), static_cast<QwtPlotItem *>(info));
+    for (const QwtPlotItem *item : items)
+        QVERIFY(item == info || item->z() < info->z());
+
+    // A flat curve through the middle of the title line "HHHH…(ms/cm/s)";
+    // the red marker stays out of the picture.
+    f.plot.readoutMarker()->detach();
+    f.plot.setTitleText(QString(12, QChar('H')));
+    f.plot.setXUnit("ms");
+    f.plot.setYUnit("cm/s");
+    f.plot.replot();
+    const QRectF title = info->lineRect(0);
+    QVERIFY(!title.isEmpty());
+    const int middle = int(title.center().y());
+    const double level = f.plot.canvasMap(QwtPlot::yLeft).invTransform(middle + 0.5);
+    ArraySeries flat({ 0.0, 99.0 }, { level, level });
+    f.plot.showSeries(0, &flat);
+    f.plot.replot();
+    const QImage image = f.canvas()->grab().toImage();
+
+    // The curve's row, found left of the text block, where it runs alone.
+    const auto isCurve = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; };
+    int row = -1;
+    for (int y = middle - 2; y <= middle + 2 && row < 0; ++y)
+        if (isCurve(image.pixel(20, y)))
+            row = y;
+    QVERIFY2(row >= 0, "the flat curve is not where it was put");
+    int textOnCurve = 0;
+    for (int x = int(title.left()); x < int(title.right()); ++x)
+        if (!isCurve(image.pixel(x, row)))
+            ++textOnCurve;
+    QVERIFY2(textOnCurve > 0, "the curve is drawn over the readout");
+    f.plot.showSeries(0, nullptr);
+}
+
 void PlotTest::clickPlacesMarkerOnNearestSample()
 {
     PlotFixture f;

@@ -39,6 +39,7 @@ class PlotTest : public QObject
     Q_OBJECT
 private slots:
     void readoutLines();
+    void readoutDrawnAboveCurve();
     void clickPlacesMarkerOnNearestSample();
     void arrowKeysStepTheMarker();
     void wheelZoomsTheRightAxes_data();

@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>RvdFormat</name>
+    <message>
+        <source>无法读取文件</source>
+        <translation>the file could not be read</translation>
+    </message>
+    <message>
+        <source>不是 .rvd 记录文件</source>
+        <translation>not an .rvd recording</translation>
+    </message>
+    <message>
+        <source>记录的文件头已损坏</source>
+        <translation>the recording&apos;s header is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>RvdRecordReader</name>
+    <message>
+        <source>内存不足，无法容纳采样数据</source>
+        <translation>not enough memory for the samples</translation>
+    </message>
+    <message>
+        <source>通道 %1 没有可用的标定</source>
+        <translation>channel %1 has no usable calibration</translation>
+    </message>
+    <message>
+        <source>无法读取采样数据</source>
+        <translation>the samples could not be read</translation>
+    </message>
+    <message>
+        <source>通道 %1 的数值超出任何物理范围</source>
+        <translation>channel %1 has values beyond any physical range</translation>
+    </message>
+    <message>
+        <source>无法打开 %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>记录文件过大</source>
+        <translation>the recording is too large</translation>
+    </message>
+    <message>
+        <source>记录中没有采样数据</source>
+        <translation>the recording holds no samples</translation>
+    </message>
+    <message>
+        <source>记录的采样率不可用</source>
+        <translation>the recording&apos;s sample rate is not usable</translation>
+    </message>
+</context>
+<context>
+    <name>DataProThread</name>
+    <message>
+        <source>内存不足，无法读取并计算该记录</source>
+        <translation>not enough memory to read and evaluate the recording</translation>
+    </message>
+    <message>
+        <source>内存不足，无法读取该记录</source>
+        <translation>not enough memory to read the recording</translation>
+    </message>
+</context>
+</TS>

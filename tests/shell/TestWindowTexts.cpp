@@ -1,0 +1,292 @@
+// What the window shows in texts, in both languages: a long file name never
+// widens the window, the unit tick and the language dialog follow what is in
+// force, Qt's own texts and the read failures speak the program's language,
+// and the file list gives sizes in whole bytes, names in full as tooltips
+// and keeps its marked row in view.
+#include "TestWindowTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include "DirFileListWidget.h"
+#include "DirFileTableModel.h"
+#include "LanguageDlg.h"
+#include "MyMainWindow.h"
+#include "MyMenuManage.h"
+#include "MyStatusBar.h"
+#include "QtOwnTexts.h"
+#include "TRecordData.h"
+#include "ToolbarFilenew.h"
+#include "ui_LanguageDlg.h"
+#include "ui_MyMainWindow.h"
+#include "ui_ToolbarFilenew.h"
+
+using namespace RoadRecordings;
+
+namespace {
+const int kListedRecordings = 60;
+
+QString listedName(int i)
+{
+    return QStringLiteral("r%1.rvd").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// 240 characters, as a user's recording was named.
+QString longName()
+{
+    return QString(236, QLatin1Char('L')) + QStringLiteral(".rvd");
+}
+} // namespace
+
+QString TestWindowTexts::statusText()
+{
+    return window->form()->statusBar->text();
+}
+
+QString TestWindowTexts::statusShown()
+{
+    return window->form()->statusBar->shownText();
+}
+
+DirFileTableModel *TestWindowTexts::list()
+{
+    return window->fileListPanel()->model();
+}
+
+QTableView *TestWindowTexts::listTable()
+{
+    return window->fileListPanel()->table();
+}
+
+void TestWindowTexts::open(const QString &file)
+{
+    chooser.openAnswers << FileChooser::Choice { QFileInfo(file).absolutePath(), file };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+}
+
+int TestWindowTexts::chooseLanguage(int index)
+{
+    int openedOn = -1;
+    QTimer::singleShot(0, [index, &openedOn] {
+        auto *dialog = qobject_cast<LanguageDlg *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        openedOn = dialog->form()->comboBox->currentIndex();
+        if (index < 0) {
+            dialog->reject();
+            return;
+        }
+        dialog->form()->comboBox->setCurrentIndex(index);
+        dialog->form()->pushButton->click();
+    });
+    QMetaObject::invokeMethod(window.get(), "tabLanguage");
+    // The language-change events are posted to the windows.
+    QCoreApplication::processEvents();
+    return openedOn;
+}
+
+bool TestWindowTexts::rowInView(int row)
+{
+    QTableView *table = listTable();
+    const QRect cell = table->visualRect(list()->index(row, 0));
+    return !cell.isEmpty() && table->viewport()->rect().contains(cell);
+}
+
+void TestWindowTexts::initTestCase()
+{
+    QVERIFY(work.isValid());
+    QDir::setCurrent(work.path());
+    QVERIFY(translator.load(QStringLiteral(":/qm/Dravonel_en.qm")));
+    folder = work.filePath(QStringLiteral("recordings"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeRvd(path(listedName(0)), { QStringLiteral("dev-a"), 4, 500, 1000.0, 0.0 }));
+    for (int i = 1; i < kListedRecordings; ++i)
+        QVERIFY(QFile::copy(path(listedName(0)), path(listedName(i))));
+    documents.reset(new FixedDocumentsFolder(work.filePath(QStringLiteral("Documents"))));
+
+    QFile junk(work.filePath(QStringLiteral("other/junk.rvd")));
+    QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("other"))));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+}
+
+void TestWindowTexts::init()
+{
+    newWindow();
+}
+
+void TestWindowTexts::cleanup()
+{
+    // Every test ends as the test program starts: the window in Chinese, Qt's
+    // own texts in its built-in English.
+    if (record().language == 0)
+        chooseLanguage(0);
+    QtOwnTexts::follow(false);
+    window.reset();
+}
+
+void TestWindowTexts::longNameNeverWidensTheWindow()
+{
+    const QString longFolder = work.filePath(QStringLiteral("long"));
+    QVERIFY(QDir().mkpath(longFolder));
+    const QString longFile = longFolder + QLatin1Char('/') + longName();
+    QVERIFY(QFile::copy(path(listedName(0)), longFile));
+    const QString otherFile = longFolder + QStringLiteral("/short.rvd");
+    QVERIFY(QFile::copy(path(listedName(0)), otherFile));
+
+    QCoreApplication::processEvents();
+    const int width = window->width();
+    const int minimumWidth = window->minimumSizeHint().width();
+    QLabel *line = window->form()->statusBar->findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(line);
+
+    // While the long name is read, and after its read failed.
+    chooser.openAnswers << FileChooser::Choice { longFolder, longFile };
+    filePage()->BtnNative->click();
+    QVERIFY(statusText().contains(longName()));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->width(), width);
+    QVERIFY(window->minimumSizeHint().width() <= minimumWidth);
+    QVERIFY2(line->fontMetrics().horizontalAdvance(statusShown()) <= line->width(), qPrintable(statusShown()));
+    QVERIFY(line->width() <= window->width());
+    QVERIFY(statusShown() != statusText()); // shown cut, so the check above can fail
+    QCOMPARE(line->toolTip(), statusText());
+    QVERIFY(waitForRead(*window));
+
+    QFile::resize(longFile, 100); // cut inside its header: the read fails
+    open(otherFile);
+    chooser.openAnswers << FileChooser::Choice { longFolder, longFile };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    QVERIFY2(statusText().contains(longName()), qPrintable(statusText()));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->width(), width);
+    QVERIFY(line->fontMetrics().horizontalAdvance(statusShown()) <= line->width());
+
+    // A short text is shown whole, without tooltip.
+    window->showStatus(QStringLiteral("ok"));
+    QCOMPARE(statusShown(), QStringLiteral("ok"));
+    QVERIFY(line->toolTip().isEmpty());
+}
+
+void TestWindowTexts::unitTickSurvivesLanguageSwitch()
+{
+    open(path(listedName(0)));
+    const QList<QAction *> units = window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList();
+    QVERIFY(units.at(0)->isChecked());
+    units.at(1)->trigger(); // mm/s: the recording is read again
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(record().loadedVelocityUnit, 1);
+
+    QCOMPARE(chooseLanguage(1), 0);
+    const QList<QAction *> rebuilt = window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList();
+    QCOMPARE(rebuilt.size(), 3);
+    QVERIFY(!rebuilt.at(0)->isChecked());
+    QVERIFY(rebuilt.at(1)->isChecked());
+    QCOMPARE(record().velocityUnit, 1);
+    QCOMPARE(eigen()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MaxValue(mm/s)"));
+
+    // The next file is read in the unit the menu ticks.
+    press(filePage()->BtnDown);
+    QCOMPARE(record().loadedVelocityUnit, 1);
+    QCOMPARE(eigen()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MaxValue(mm/s)"));
+    chooseLanguage(0);
+    QVERIFY(window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(1)->isChecked());
+}
+
+void TestWindowTexts::languageDialogOpensOnLanguageInForce()
+{
+    QCOMPARE(chooseLanguage(-1), 0);
+    QCOMPARE(chooseLanguage(1), 0);
+    QCOMPARE(int(record().language), 0);
+    QCOMPARE(chooseLanguage(-1), 1); // closed: nothing changes
+    QCOMPARE(int(record().language), 0);
+    // OK on the entry it opened on keeps English, also when chosen again.
+    QCOMPARE(chooseLanguage(1), 1);
+    QCOMPARE(window->leftTabWidget()->tabText(0), QStringLiteral("File List"));
+    QCOMPARE(chooseLanguage(0), 1);
+    QCOMPARE(window->leftTabWidget()->tabText(0), QString::fromUtf8("文件列表"));
+    QCOMPARE(chooseLanguage(-1), 0);
+}
+
+void TestWindowTexts::qtOwnTextsFollowTheLanguage()
+{
+    if (!QtOwnTexts::chineseAvailable())
+        QSKIP("Qt's Chinese catalogue (qttranslations5-l10n) is not installed");
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    chooseLanguage(0);
+    QCOMPARE(cancel(), QString::fromUtf8("取消"));
+    chooseLanguage(1);
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    chooseLanguage(0);
+    QCOMPARE(cancel(), QString::fromUtf8("取消"));
+    QtOwnTexts::follow(false);
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+}
+
+void TestWindowTexts::readFailureReasonsInBothLanguages()
+{
+    const QString junk = work.filePath(QStringLiteral("other/junk.rvd"));
+    open(junk);
+    QCOMPARE(statusText(), QString::fromUtf8("无法读取 junk.rvd：不是 .rvd 记录文件"));
+    QFile::setPermissions(junk, QFileDevice::WriteOwner);
+    const bool unreadable = !QFile(junk).open(QIODevice::ReadOnly); // not so for root
+    open(junk);
+    if (unreadable) {
+        // No Latin letter but the file's own name and path.
+        const QString reason = statusText().section(QString::fromUtf8("："), 1);
+        QVERIFY2(reason.startsWith(QString::fromUtf8("无法打开 ")), qPrintable(statusText()));
+    }
+    QFile::setPermissions(junk, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    chooseLanguage(1);
+    open(junk);
+    QCOMPARE(statusText(), QStringLiteral("Cannot read junk.rvd: not an .rvd recording"));
+    QVERIFY(!statusText().contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+}
+
+void TestWindowTexts::fileSizesAreWholeBytes_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << qint64(0) << QStringLiteral("0 bytes");
+    QTest::newRow("one") << qint64(1) << QStringLiteral("1 bytes");
+    QTest::newRow("a thousand") << qint64(1000) << QStringLiteral("1000 bytes");
+    QTest::newRow("1023") << qint64(1023) << QStringLiteral("1023 bytes");
+    QTest::newRow("1024 still in bytes") << qint64(1024) << QStringLiteral("1024 bytes");
+    QTest::newRow("control: 2048 in k") << qint64(2048) << QStringLiteral("2.000 k");
+}
+
+void TestWindowTexts::fileSizesAreWholeBytes()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DirFileTableModel::sizeText(bytes), text);
+}
+
+void TestWindowTexts::fileListNamesAndMarkedRow()
+{
+    open(path(listedName(0)));
+    QCOMPARE(list()->rowCount(), kListedRecordings);
+    QCOMPARE(list()->index(3, 0).data(Qt::ToolTipRole).toString(), listedName(3));
+    QVERIFY(!list()->index(3, 1).data(Qt::ToolTipRole).isValid());
+    QVERIFY(rowInView(0));
+    QVERIFY(!rowInView(kListedRecordings - 1)); // sixty rows do not fit: the check can fail
+
+    press(filePage()->BtnUp); // wraps to the last file
+    QCOMPARE(list()->currentRow(), kListedRecordings - 1);
+    QVERIFY(rowInView(kListedRecordings - 1));
+    press(filePage()->BtnDown); // and back to the first
+    QCOMPARE(list()->currentRow(), 0);
+    QVERIFY(rowInView(0));
+}

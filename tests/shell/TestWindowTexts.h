@@ -1,0 +1,35 @@
+#pragma once
+
+#include "RoadWindowFixture.h"
+
+class DirFileTableModel;
+class QTableView;
+
+class TestWindowTexts : public RoadWindowFixture
+{
+    Q_OBJECT
+
+private:
+    QString statusText();
+    QString statusShown();
+    DirFileTableModel *list();
+    QTableView *listTable();
+    void open(const QString &file);
+    // Picks a language in the language dialog (0 Chinese, 1 English) and
+    // returns the entry the dialog opened on.
+    int chooseLanguage(int index);
+    bool rowInView(int row);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void longNameNeverWidensTheWindow();
+    void unitTickSurvivesLanguageSwitch();
+    void languageDialogOpensOnLanguageInForce();
+    void qtOwnTextsFollowTheLanguage();
+    void readFailureReasonsInBothLanguages();
+    void fileSizesAreWholeBytes_data();
+    void fileSizesAreWholeBytes();
+    void fileListNamesAndMarkedRow();
+};
