@@ -4,8 +4,8 @@
 #include "LibreOfficeConverter.h"
 #include "ReportContent.h"
 #include "ReportDocumentBuilder.h"
-#include "ReportPageBreaks.h"
 #include "ReportPictureFiles.h"
+#include "ReportPrinter.h"
 #include "ReportSetInfo.h"
 #include "WordEngine.h"
 #include "WordExportJob.h"
@@ -112,8 +112,7 @@ void ReportPrintDlg::printPriview(QPrinter *printer)
 
 void ReportPrintDlg::printReport(QPagedPaintDevice *printer)
 {
-    KeptTogether keep(ui->textEdit->document(), keptFirstBlock, keptLastBlock, printer);
-    ui->textEdit->document()->print(printer);
+    ReportPrinter::print(*ui->textEdit->document(), keptFirstBlock, keptLastBlock, printer);
 }
 
 void ReportPrintDlg::on_BtnPrint_clicked()

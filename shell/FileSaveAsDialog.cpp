@@ -134,8 +134,6 @@ void FileSaveAsDialog::timerOut()
     setIdle(true);
     if (!written)
         ui->label->setText(tr("Export failed: %1").arg(fileTool.status().message()));
-    else
-        ui->label->setText(tr("已导出到 %1").arg(ui->dirPath->toPlainText()));
 }
 
 void FileSaveAsDialog::on_btnQuit_clicked()

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>FileSaveAsDialog</name>
-    <message>
-        <source>已导出到 %1</source>
-        <translation>Exported to %1</translation>
-    </message>
-</context>
-<context>
     <name>ShockForecastDlg</name>
     <message>
         <source>表格是空的，没有写入文件</source>

@@ -4,8 +4,8 @@
 #include "LibreOfficeConverter.h"
 #include "ModalAnswerer.h"
 #include "ReportFixture.h"
-#include "ReportPageBreaks.h"
 #include "ReportPrintDlg.h"
+#include "ReportPrinter.h"
 #include "ReportTextLines.h"
 #include "WordEngine.h"
 
@@ -429,44 +429,35 @@ void ReportOutputTest::assessmentStartIsKeptOnOnePage()
     QTemporaryDir folder;
     int splitWithoutKeeping = 0;
     for (int fillers = 30; fillers <= 75; ++fillers) {
-        bool splitHere = false;
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        for (int i = 0; i < fillers; ++i)
+            cursor.insertText(QStringLiteral("filler %1\r\n").arg(i));
+        cursor.insertBlock();
+        const int first = cursor.block().blockNumber();
+        cursor.insertText(QStringLiteral("HEADING\r\nSENTENCE\r\nVERDICT"));
+        const int last = cursor.block().blockNumber();
+        cursor.insertText(QStringLiteral("\r\nLATER"));
+        QStringList printed[2];
         for (const bool keep : { false, true }) {
-            QTextDocument document;
-            QTextCursor cursor(&document);
-            for (int i = 0; i < fillers; ++i)
-                cursor.insertText(QStringLiteral("filler %1\r\n").arg(i));
-            cursor.insertBlock();
-            const int first = cursor.block().blockNumber();
-            cursor.insertText(QStringLiteral("HEADING\r\nSENTENCE\r\nVERDICT"));
-            const int last = cursor.block().blockNumber();
-            cursor.insertText(QStringLiteral("\r\nLATER"));
             const QString path = folder.filePath(QStringLiteral("%1-%2.pdf").arg(fillers).arg(keep));
-            bool moved = false;
             {
                 QPdfWriter writer(path);
                 writer.setResolution(96);
-                std::unique_ptr<KeptTogether> kept;
-                if (keep) {
-                    kept = std::make_unique<KeptTogether>(&document, first, last, &writer);
-                    moved = kept->movedToNextPage();
-                }
-                document.print(&writer);
+                QVERIFY(ReportPrinter::print(document, keep ? first : -1, keep ? last : -1, &writer));
             }
-            QCOMPARE(document.findBlockByNumber(first).blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
-            const QStringList pages = runTool(pdftotext, { path, QStringLiteral("-") }).split('\f');
-            const int heading = pageHolding(pages, QStringLiteral("HEADING"));
-            const int verdict = pageHolding(pages, QStringLiteral("VERDICT"));
-            QVERIFY(heading >= 0 && verdict >= 0);
-            const QByteArray where = QByteArray::number(fillers) + (keep ? " kept" : " not kept");
-            if (keep) {
-                QVERIFY2(heading == verdict, where.constData());
-                // A page is started only where the run would be split.
-                QVERIFY2(moved == splitHere, where.constData());
-            } else {
-                splitHere = heading != verdict;
-                splitWithoutKeeping += splitHere ? 1 : 0;
-            }
+            printed[keep] = runTool(pdftotext, { path, QStringLiteral("-") }).split('\f');
         }
+        const QByteArray where = QByteArray::number(fillers);
+        const bool split = pageHolding(printed[0], "HEADING") != pageHolding(printed[0], "VERDICT");
+        splitWithoutKeeping += split ? 1 : 0;
+        QVERIFY2(pageHolding(printed[1], "HEADING") >= 0, where.constData());
+        QVERIFY2(pageHolding(printed[1], "HEADING") == pageHolding(printed[1], "VERDICT"), where.constData());
+        // A page is started only where the run would be split.
+        if (!split)
+            QVERIFY2(printed[1] == printed[0], where.constData());
+        // The page numbers stand on the pages.
+        QVERIFY2(printed[1].at(0).contains(QRegularExpression("(^|\\n)\\s*1\\s*(\\n|$)")), where.constData());
     }
     // Control: the fixture does reach the fault.
     QVERIFY(splitWithoutKeeping > 0);

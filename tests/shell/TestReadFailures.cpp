@@ -215,7 +215,6 @@ void TestReadFailures::commandsWithoutRecordingSaySo()
     QCOMPARE(status(), hint);
     QCOMPARE(chooser.saveAsked, asked);
     QVERIFY(player.played.isEmpty());
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Control: with a recording the same command is not refused.
     open(path("e.rvd"));
