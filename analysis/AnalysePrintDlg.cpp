@@ -70,6 +70,8 @@ void AnalysePrintDlg::slotToWord()
     if (!writePdf(path))
         QMessageBox::information(
             nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes, QMessageBox::Yes);
+    else
+        QMessageBox::information(nullptr, tr("提示"), tr("已导出到 %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AnalysePrintDlg::slotClose()

@@ -13,6 +13,10 @@ public:
     bool isPlaying() const override { return player.isPlaying(); }
     void release() override { player.release(); }
     bool play(const QString &path, QString *error = nullptr) override { return player.play(path, error); }
+    void setErrorHandler(std::function<void(const QString &)> handler) override
+    {
+        player.setErrorHandler(std::move(handler));
+    }
     QString folder() const override { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 private:

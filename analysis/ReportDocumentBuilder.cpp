@@ -1,5 +1,6 @@
 #include "ReportDocumentBuilder.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -96,10 +97,17 @@ void ReportDocumentBuilder::insertPictures(const QStringList &paths)
 void ReportDocumentBuilder::insertAssessment(const ReportContent &content)
 {
     newParagraph(Qt::AlignLeft, kTextPoints);
+    keepFirst = cursor.block().blockNumber();
     cursor.insertText(content.assessHeading + kBreak, charFormat);
     cursor.insertText(content.structureLine, charFormat);
-    for (const QString &verdict : content.verdicts)
-        cursor.insertText(kBreak + verdict, charFormat);
-    for (const QString &line : content.noiseLines)
+    // The heading and its sentence lead into the first verdict (or noise
+    // line): they must not end a page without it.
+    const QStringList lines = content.verdicts + content.noiseLines;
+    for (const QString &line : lines) {
         cursor.insertText(kBreak + line, charFormat);
+        if (keepLast < 0)
+            keepLast = cursor.block().blockNumber();
+    }
+    if (keepLast < 0)
+        keepLast = cursor.block().blockNumber();
 }

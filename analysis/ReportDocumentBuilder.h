@@ -24,6 +24,11 @@ public:
     // The pictures are referred to by their file paths.
     void build(const ReportContent &content, const QStringList &picturePaths);
 
+    // The blocks of the assessment's heading and of its first verdict, which
+    // belong on one page; -1 and -1 when the report has no assessment.
+    int keptFirstBlock() const { return keepFirst; }
+    int keptLastBlock() const { return keepLast; }
+
 private:
     void newParagraph(Qt::Alignment alignment, int pointSize);
     QTextTable *insertTable(const QStringList &headings, const QVector<QStringList> &rows);
@@ -35,4 +40,6 @@ private:
     QTextBlockFormat blockFormat;
     QTextTableFormat tableFormat;
     QTextImageFormat imageFormat;
+    int keepFirst = -1;
+    int keepLast = -1;
 };

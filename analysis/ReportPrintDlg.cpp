@@ -1,15 +1,17 @@
 #include "ReportPrintDlg.h"
 #include "ui_ReportPrintDlg.h"
 
+#include "LibreOfficeConverter.h"
 #include "ReportContent.h"
 #include "ReportDocumentBuilder.h"
 #include "ReportPictureFiles.h"
+#include "ReportPrinter.h"
 #include "ReportSetInfo.h"
 #include "WordEngine.h"
+#include "WordExportJob.h"
 
 #include <TRecordData.h>
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -35,6 +38,12 @@ ReportPrintDlg::ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVe
     savePictures();
     buildReport();
     ui->label->setText(pictureProblems.join(QLatin1Char('\n')));
+    // A conversion takes seconds: the bar shows that it runs.
+    busyBar = new QProgressBar(this);
+    busyBar->setRange(0, 0);
+    busyBar->setTextVisible(false);
+    busyBar->hide();
+    ui->verticalLayout->addWidget(busyBar);
 }
 
 ReportPrintDlg::~ReportPrintDlg()
@@ -67,6 +76,8 @@ void ReportPrintDlg::buildReport()
     const QString family = ui->textEdit->currentCharFormat().font().family();
     ReportDocumentBuilder builder(ui->textEdit->document(), family);
     builder.build(makeReportContent(*shownRecord, *reportSettings), savedPicturePaths);
+    keptFirstBlock = builder.keptFirstBlock();
+    keptLastBlock = builder.keptLastBlock();
     // The reader starts at the title.
     ui->textEdit->moveCursor(QTextCursor::Start);
 }
@@ -74,6 +85,16 @@ void ReportPrintDlg::buildReport()
 void ReportPrintDlg::showError(const QString &text)
 {
     QMessageBox::information(nullptr, tr("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ReportPrintDlg::showDone(const QString &path)
+{
+    // Below the report, where the user looks after an export; the picture
+    // problems stay in view above it.
+    QStringList lines = pictureProblems;
+    lines << tr("已导出到 %1").arg(path);
+    ui->label->setText(lines.join(QLatin1Char('\n')));
+    ui->label->setToolTip(path);
 }
 
 void ReportPrintDlg::on_BtnPrintPriew_clicked()
@@ -86,7 +107,12 @@ void ReportPrintDlg::on_BtnPrintPriew_clicked()
 
 void ReportPrintDlg::printPriview(QPrinter *printer)
 {
-    ui->textEdit->print(printer);
+    printReport(printer);
+}
+
+void ReportPrintDlg::printReport(QPagedPaintDevice *printer)
+{
+    ReportPrinter::print(*ui->textEdit->document(), keptFirstBlock, keptLastBlock, printer);
 }
 
 void ReportPrintDlg::on_BtnPrint_clicked()
@@ -95,7 +121,7 @@ void ReportPrintDlg::on_BtnPrint_clicked()
     QPrintDialog dialog(&printer, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ui->textEdit->print(&printer);
+    printReport(&printer);
     if (printer.printerState() == QPrinter::Error)
         showError(tr("无法打印：") + printer.printerName());
 }
@@ -110,7 +136,7 @@ bool ReportPrintDlg::writePdf(const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(logicalDpiX());
-        ui->textEdit->document()->print(&writer);
+        printReport(&writer);
     }
     if (file.pos() == 0) {
         file.cancelWriting();
@@ -126,11 +152,24 @@ void ReportPrintDlg::on_BtnWord_clicked()
         return;
     if (!writePdf(path))
         showError(tr("无法写入PDF文件：") + path);
+    else
+        showDone(path);
 }
 
 void ReportPrintDlg::on_BtnCancel_clicked()
 {
     accept();
+}
+
+void ReportPrintDlg::reject()
+{
+    if (!wordExportRunning())
+        QDialog::reject();
+}
+
+bool ReportPrintDlg::wordExportRunning() const
+{
+    return wordExport && wordExport->isRunning();
 }
 
 bool ReportPrintDlg::writeHtml(QTemporaryFile &file)
@@ -142,31 +181,82 @@ bool ReportPrintDlg::writeHtml(QTemporaryFile &file)
     return written;
 }
 
+QString ReportPrintDlg::wordFilter() const
+{
+    // Without a converter only .odt can be written: it comes first, so that
+    // the dialog's default choice works.
+    LibreOfficeConverter installed;
+    const DocumentConverter *converter = documentConverter ? documentConverter : &installed;
+    if (converter->isAvailable())
+        return QStringLiteral("*.doc;;*.docx;;*.odt");
+    return QStringLiteral("*.odt;;*.doc;;*.docx");
+}
+
+QByteArray ReportPrintDlg::odfOfReport(QString *error)
+{
+    QTemporaryFile html;
+    if (!writeHtml(html)) {
+        *error = tr("无法写入临时文件：") + html.errorString();
+        return QByteArray();
+    }
+    WordEngine engine(static_cast<DocumentConverter *>(nullptr));
+    const QByteArray odf = engine.open(html.fileName(), false) ? engine.odfDocument() : QByteArray();
+    if (odf.isEmpty())
+        *error = engine.errorString().isEmpty() ? tr("无法生成文档") : engine.errorString();
+    return odf;
+}
+
 void ReportPrintDlg::on_BtnWordWord_clicked()
 {
+    if (wordExportRunning())
+        return;
     QString filter;
-    QString path = QFileDialog::getSaveFileName(
-        nullptr, tr("导出Word"), QString(), QStringLiteral("*.doc;;*.docx;;*.odt"), &filter);
+    QString path = QFileDialog::getSaveFileName(nullptr, tr("导出Word"), QString(), wordFilter(), &filter);
     if (path.isEmpty())
         return;
     // A name typed without suffix gets the one of the chosen type.
     if (QFileInfo(path).suffix().isEmpty() && filter.startsWith(QLatin1String("*.")))
         path += filter.mid(1);
-    QTemporaryFile html;
-    if (!writeHtml(html)) {
-        showError(tr("无法写入临时文件：") + html.errorString());
+    // The document is made here, where the report lives; only the writing
+    // and the slow conversion run on the job's thread.
+    QString error;
+    const QByteArray odf = odfOfReport(&error);
+    if (odf.isEmpty()) {
+        showError(tr("无法写入文档：") + path + QLatin1Char('\n') + error);
+        emit wordExportFinished(false);
         return;
     }
-    // A conversion by LibreOffice takes a while.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<WordEngine> engine
-        = documentConverter ? std::make_unique<WordEngine>(documentConverter) : std::make_unique<WordEngine>();
-    const bool opened = engine->open(html.fileName(), false);
-    const bool saved = opened && engine->saveAs(path);
-    engine->close();
-    QApplication::restoreOverrideCursor();
-    if (!opened || engine->failure() == WordEngine::Failure::NoWordProcessor)
-        showError(tr("error!"));
-    else if (!saved)
-        showError(tr("无法写入文档：") + path + QLatin1Char('\n') + engine->errorString());
+    wordExport = std::make_unique<WordExportJob>(documentConverter);
+    connect(wordExport.get(), &WordExportJob::finished, this, &ReportPrintDlg::finishWordExport);
+    wordExport->start(odf, path);
+    setWordExportBusy(true);
+}
+
+void ReportPrintDlg::setWordExportBusy(bool busy)
+{
+    // The report stays readable, printable and exportable as PDF meanwhile;
+    // another Word export and closing wait for this one.
+    ui->BtnWordWord->setEnabled(!busy);
+    ui->BtnCancel->setEnabled(!busy);
+    busyBar->setVisible(busy);
+    if (busy) {
+        ui->label->setText(tr("正在导出Word文档，请稍候：%1").arg(wordExport->fileName()));
+        setCursor(Qt::BusyCursor);
+    } else {
+        ui->label->setText(pictureProblems.join(QLatin1Char('\n')));
+        unsetCursor();
+    }
+}
+
+void ReportPrintDlg::finishWordExport()
+{
+    const WordEngine::Outcome outcome = wordExport->outcome();
+    const QString path = wordExport->fileName();
+    setWordExportBusy(false);
+    const bool written = outcome.failure == WordEngine::Failure::None;
+    if (written)
+        showDone(path);
+    else
+        showError(tr("无法写入文档：") + path + QLatin1Char('\n') + outcome.text);
+    emit wordExportFinished(written);
 }

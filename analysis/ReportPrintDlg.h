@@ -11,11 +11,16 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+#include <memory>
+
 namespace Ui {
 class ReportPrintDlg;
 }
 class DocumentConverter;
+class QPagedPaintDevice;
 class QPrinter;
+class QProgressBar;
+class WordExportJob;
 class QTemporaryFile;
 class QTextDocument;
 struct ReportSetInfo;
@@ -39,20 +44,36 @@ public:
     // The converter behind the word-processor export (not owned; nullptr:
     // LibreOffice when installed).
     void setDocumentConverter(DocumentConverter *converter) { documentConverter = converter; }
+    // Whether a word-processor document is being written (converted) now.
+    bool wordExportRunning() const;
+
+signals:
+    // A word-processor export has ended and its outcome has been shown.
+    void wordExportFinished(bool written);
 
 public slots:
     void on_BtnPrintPriew_clicked();
     void printPriview(QPrinter *printer);
+    // Prints the report on printer with the assessment's start kept whole.
+    void printReport(QPagedPaintDevice *printer);
     void on_BtnPrint_clicked();
     void on_BtnWord_clicked();
     void on_BtnCancel_clicked();
     void on_BtnWordWord_clicked();
+    // Held while a word-processor document is converted: the conversion
+    // works on this dialog's output and reports into it.
+    void reject() override;
 
 private:
     void savePictures();
     void buildReport();
     void showError(const QString &text);
+    void showDone(const QString &path);
     bool writeHtml(QTemporaryFile &file);
+    QString wordFilter() const;
+    QByteArray odfOfReport(QString *error);
+    void setWordExportBusy(bool busy);
+    void finishWordExport();
 
     Ui::ReportPrintDlg *ui;
     TRecordData *shownRecord;
@@ -62,4 +83,9 @@ private:
     QStringList savedPicturePaths;
     QStringList pictureProblems;
     DocumentConverter *documentConverter = nullptr;
+    QProgressBar *busyBar = nullptr;
+    // The assessment's heading and first verdict, kept on one page in print.
+    int keptFirstBlock = -1;
+    int keptLastBlock = -1;
+    std::unique_ptr<WordExportJob> wordExport;
 };

@@ -4,6 +4,7 @@
 #include "ReportChannelCurve.h"
 #include "SingleCurveView.h"
 
+#include <MyQwtPlot.h>
 #include <PlotMatrix.h>
 #include <TRecordData.h>
 
@@ -55,4 +56,9 @@ void ReportPrintImageDlg::slotTimeout()
 void ReportPrintImageDlg::drawChannel(int position)
 {
     curveView->show(ReportChannelCurve::make(*shownRecord, position));
+    // Every picture carries the red frame of the marked plot. Left to the
+    // focus, the frame came and went with the order in which the window
+    // system moved the focus while the curves changed.
+    if (MyQwtPlot *plot = curveView->plotGrid()->plot(0, 0))
+        plot->setFocusFrame(true);
 }

@@ -51,8 +51,13 @@ void ShockForecastDlg::exportData()
 
 void ShockForecastDlg::exportTable(const QTableWidget *table)
 {
+    // An empty table would give a file of nothing: said before a name is asked.
+    if (table->rowCount() == 0) {
+        showTip(tr("表格是空的，没有写入文件"));
+        return;
+    }
     const QString path = QFileDialog::getSaveFileName(nullptr, tr("保存文件"), QString(), QStringLiteral("*.txt"));
-    if (path.isEmpty() || table->rowCount() == 0)
+    if (path.isEmpty())
         return;
     // The cells hold the numbers the dialog wrote itself, so each converts.
     QVector<SadovskySample> rows;
@@ -65,4 +70,6 @@ void ShockForecastDlg::exportTable(const QTableWidget *table)
     }
     if (!SadovskyTableFile::save(path, rows))
         showTip(tr("文件保存失败！"));
+    else
+        showTip(tr("已导出到 %1").arg(path));
 }

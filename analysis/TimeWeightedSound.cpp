@@ -24,6 +24,8 @@ TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent, std::
 {
     ui->setupUi(this);
     setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
+    // The output lives no longer than the dialog, so the handler may use it.
+    soundOutput->setErrorHandler([this](const QString &reason) { appendLine(tr("无法播放：") + reason); });
     // The first item becomes current and runs the first analysis.
     ui->comboBox->addItem(QStringLiteral("N1"));
     if (record && record->header.channelCount == 8)
@@ -137,4 +139,6 @@ void TimeWeightedSound::on_BtnPlay_clicked()
     }
     if (!soundOutput->play(path, &error))
         appendLine(tr("无法播放：") + error);
+    else
+        appendLine(tr("正在播放 %1").arg(path));
 }

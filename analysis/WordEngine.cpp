@@ -96,10 +96,13 @@ bool WordEngine::saveAs(const QString &fileName)
 {
     if (!document)
         return fail(Failure::NoDocument, tr("没有打开的文档"));
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (isConvertedFormat(suffix))
-        return saveConverted(fileName, suffix);
-    return saveOdf(fileName);
+    const QByteArray odf = odfDocument();
+    if (odf.isEmpty())
+        return fail(Failure::WriteFailed, tr("无法生成文档"));
+    const Outcome outcome = writeDocument(odf, fileName, documentConverter);
+    if (outcome.failure != Failure::None)
+        return fail(outcome.failure, outcome.text);
+    return true;
 }
 
 void WordEngine::close()
@@ -108,53 +111,69 @@ void WordEngine::close()
     pictures = 0;
 }
 
-QByteArray WordEngine::odfBytes()
+QByteArray WordEngine::odfDocument()
 {
+    if (!document)
+        return QByteArray();
     // The ODF writer closes its device when done, so it writes into memory.
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "odf");
     return writer.write(document.get()) ? buffer.data() : QByteArray();
 }
 
-bool WordEngine::saveOdf(const QString &fileName)
+namespace {
+
+WordEngine::Outcome failed(WordEngine::Failure failure, const QString &text)
 {
-    const QByteArray bytes = odfBytes();
-    if (bytes.isEmpty())
-        return fail(Failure::WriteFailed, tr("无法生成文档"));
-    return writeWhole(fileName, bytes);
+    return { failure, text };
 }
 
-bool WordEngine::writeWhole(const QString &fileName, const QByteArray &bytes)
+WordEngine::Outcome writeWhole(const QString &fileName, const QByteArray &bytes)
 {
     // Written aside and put in place only when complete: a failed save
     // leaves neither a broken file nor a temporary one.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         file.cancelWriting();
-        return fail(Failure::WriteFailed, file.errorString());
+        return failed(WordEngine::Failure::WriteFailed, file.errorString());
     }
     if (!file.commit())
-        return fail(Failure::WriteFailed, file.errorString());
-    return true;
+        return failed(WordEngine::Failure::WriteFailed, file.errorString());
+    return {};
 }
 
-bool WordEngine::saveConverted(const QString &fileName, const QString &format)
+WordEngine::Outcome writeConverted(
+    const QByteArray &odf, const QString &fileName, const QString &format, DocumentConverter *converter)
 {
-    if (!documentConverter || !documentConverter->isAvailable())
-        return fail(Failure::NoWordProcessor, tr("没有可用的文字处理程序（LibreOffice）"));
+    if (!converter || !converter->isAvailable())
+        return failed(WordEngine::Failure::NoWordProcessor,
+            WordEngine::tr(
+                ".doc和.docx文件要由LibreOffice转换，但没有找到LibreOffice。请安装LibreOffice，或导出为.odt文件。"));
     QTemporaryDir work;
     if (!work.isValid())
-        return fail(Failure::WriteFailed, work.errorString());
+        return failed(WordEngine::Failure::WriteFailed, work.errorString());
     const QString odt = work.filePath(QLatin1String(kWorkName));
-    if (!saveOdf(odt))
-        return false;
+    const WordEngine::Outcome written = writeWhole(odt, odf);
+    if (written.failure != WordEngine::Failure::None)
+        return written;
     QString error;
-    if (!documentConverter->convert(odt, format, work.path(), &error))
-        return fail(Failure::ConversionFailed, error);
+    if (!converter->convert(odt, format, work.path(), &error))
+        return failed(WordEngine::Failure::ConversionFailed, error);
 
     QFile converted(work.filePath(QFileInfo(odt).completeBaseName() + QLatin1Char('.') + format));
     if (!converted.open(QIODevice::ReadOnly))
-        return fail(Failure::ConversionFailed, converted.errorString());
+        return failed(WordEngine::Failure::ConversionFailed, converted.errorString());
     // Copied rather than renamed: the temporary folder may lie on another disk.
     return writeWhole(fileName, converted.readAll());
+}
+
+} // namespace
+
+WordEngine::Outcome WordEngine::writeDocument(
+    const QByteArray &odf, const QString &fileName, DocumentConverter *converter)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (isConvertedFormat(suffix))
+        return writeConverted(odf, fileName, suffix, converter);
+    return writeWhole(fileName, odf);
 }

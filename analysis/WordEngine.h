@@ -41,6 +41,22 @@ public:
     bool saveAs(const QString &fileName);
     void close();
 
+    // The outcome of writing a document: Failure::None, or the kind and a
+    // text for the user.
+    struct Outcome
+    {
+        Failure failure = Failure::None;
+        QString text;
+    };
+
+    // The opened document as OpenDocument text; empty when none is open or
+    // it cannot be made.
+    QByteArray odfDocument();
+    // Writes an OpenDocument text under fileName in the format its suffix
+    // names, through converter for .doc and .docx. It touches only files and
+    // the converter, so the slow conversion may run off the GUI thread.
+    static Outcome writeDocument(const QByteArray &odf, const QString &fileName, DocumentConverter *converter);
+
     Failure failure() const { return failureKind; }
     QString errorString() const { return errorText; }
     // The pictures the opened document holds.
@@ -48,10 +64,6 @@ public:
 
 private:
     int takeInPictures();
-    QByteArray odfBytes();
-    bool saveOdf(const QString &fileName);
-    bool writeWhole(const QString &fileName, const QByteArray &bytes);
-    bool saveConverted(const QString &fileName, const QString &format);
     bool fail(Failure failure, const QString &text);
 
     std::unique_ptr<DocumentConverter> ownConverter;

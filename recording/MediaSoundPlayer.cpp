@@ -1,5 +1,7 @@
 #include "MediaSoundPlayer.h"
 
+#include <QAudioDeviceInfo>
+#include <QCoreApplication>
 #include <QMediaContent>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -42,7 +44,13 @@ bool MediaSoundPlayer::play(const QString &path, QString *error)
     // accepts every call and plays nothing.
     if (!player->isAvailable()) {
         if (error)
-            *error = QStringLiteral("no media back end is installed");
+            *error = QCoreApplication::translate("MediaSoundPlayer", "没有安装媒体播放组件（GStreamer）");
+        return false;
+    }
+    const QString problem = outputProblem();
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
         return false;
     }
     player->setMedia(QMediaContent(QUrl::fromLocalFile(path)));
@@ -59,4 +67,11 @@ bool MediaSoundPlayer::play(const QString &path, QString *error)
 void MediaSoundPlayer::setErrorHandler(std::function<void(const QString &)> handler)
 {
     *errorHandler = std::move(handler);
+}
+
+QString MediaSoundPlayer::outputProblem()
+{
+    if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
+        return QString();
+    return QCoreApplication::translate("MediaSoundPlayer", "没有可用的声音输出（声音服务没有运行，或没有声卡）");
 }

@@ -2,7 +2,6 @@
 
 #include "SoundPlayer.h"
 
-#include <functional>
 #include <memory>
 
 class QMediaPlayer;
@@ -21,7 +20,12 @@ public:
     void release() override;
     bool play(const QString &path, QString *error = nullptr) override;
 
-    void setErrorHandler(std::function<void(const QString &)> handler);
+    void setErrorHandler(std::function<void(const QString &)> handler) override;
+
+    // Why nothing can be heard, or empty when a sound output exists. Without
+    // one (no sound server running, no sound card) the media back end
+    // accepts the file and plays it into nothing, saying no word.
+    static QString outputProblem();
 
 private:
     std::unique_ptr<QMediaPlayer> ownPlayer;

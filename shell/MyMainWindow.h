@@ -297,6 +297,7 @@ private:
     // A recording is loaded and no read is replacing it; while a read runs
     // the user is told to wait.
     bool recordingReady();
+    QString shortRecordNotice() const;
     // True (after telling the user to wait) while a read runs.
     bool refuseWhileReading();
     void reportFailedRead();

@@ -26,9 +26,14 @@ void runOnRecord(TRecordData *record)
 
 void MyMainWindow::tabTimeWeightedSound()
 {
-    const int channels = record.header.channelCount;
-    if (!recordingReady() || (channels != 4 && channels != 8))
+    if (!recordingReady())
         return;
+    // The reading thread makes sound levels for 4 and 8 channels only.
+    const int channels = record.header.channelCount;
+    if (channels != 4 && channels != 8) {
+        showStatus(tr("该记录没有声音通道"));
+        return;
+    }
     runOnRecord<TimeWeightedSound>(&record);
 }
 

@@ -25,6 +25,8 @@ void MyMainWindow::setFileChooser(FileChooser *chooser)
 void MyMainWindow::setSoundPlayer(SoundPlayer *player)
 {
     soundPlayer = player ? player : &mediaSoundPlayer;
+    // A failure after the start is said where the start was.
+    soundPlayer->setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
 }
 
 void MyMainWindow::setDocumentsFolder(DocumentsFolder *folder)

@@ -18,7 +18,13 @@ bool MyMainWindow::refuseWhileReading()
 
 bool MyMainWindow::recordingReady()
 {
-    return !refuseWhileReading() && hasRecording();
+    if (refuseWhileReading())
+        return false;
+    if (hasRecording())
+        return true;
+    // Without this the command's button seems to do nothing at all.
+    showStatus(tr("请先打开一个记录文件"));
+    return false;
 }
 
 void MyMainWindow::reportFailedRead()

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-wqy-microhei fonts-dejavu-core python3 poppler-utils
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-alsa gstreamer1.0-pulseaudio qttranslations5-l10n
+  libreoffice-writer-nogui
 )
 missing=()
 for p in "${packages[@]}"; do

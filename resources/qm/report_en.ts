@@ -290,10 +290,6 @@
         <translation>No document is open</translation>
     </message>
     <message>
-        <source>没有可用的文字处理程序（LibreOffice）</source>
-        <translation>No word processor (LibreOffice) is installed</translation>
-    </message>
-    <message>
         <source>无法生成文档</source>
         <translation>Cannot make the document</translation>
     </message>

@@ -53,10 +53,11 @@ void AnalysePrintDlgTest::exportsAOnePagePdfWithText()
     AnalysePrintDlg dialog(sampleInfo());
     dialog.show();
     ModalAnswerer answerer;
-    answerer.chooseFile(path);
+    answerer.chooseFile(path).readMessage();
     answerer.run([&] { dialog.findChild<QPushButton *>("BtnWord")->click(); });
     QVERIFY(answerer.unexpected().isEmpty());
     QVERIFY(QFile::exists(path));
+    QCOMPARE(answerer.messages(), QStringList(QString::fromUtf8("已导出到 ") + path));
     const QString info = runTool("pdfinfo", { path });
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QString text = runTool("pdftotext", { path, "-" });

@@ -5,23 +5,34 @@
 #include "ModalAnswerer.h"
 #include "ReportFixture.h"
 #include "ReportPrintDlg.h"
+#include "ReportPrinter.h"
 #include "ReportTextLines.h"
 #include "WordEngine.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+// Longer than LibreOffice's own limit for one conversion.
+constexpr int kExportWatchdogMs = 240000;
 
 // Lists an OpenDocument file's members, then its text, one paragraph a line.
 const char kOdtReader[] = R"py(
@@ -88,17 +99,50 @@ struct ReportUnderTest
     QPushButton *button(const char *name) { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
 
     // Clicks the button and answers its file dialog with path (then reads
-    // the message that may follow).
+    // the message that may follow). A word-processor export is waited for:
+    // it ends on its own thread, within the converter's own time limit.
     QStringList exportTo(const char *buttonName, const QString &path)
     {
         ModalAnswerer answerer;
         answerer.chooseFile(path).readMessage();
-        answerer.run([&] { button(buttonName)->click(); });
+        QSignalSpy ended(dialog.get(), &ReportPrintDlg::wordExportFinished);
+        answerer.run([&] {
+            button(buttonName)->click();
+            if (dialog->wordExportRunning() && !ended.wait(kExportWatchdogMs))
+                qWarning() << "the word-processor export did not end";
+        });
         if (!answerer.unexpected().isEmpty())
             qWarning() << "unexpected dialogs" << answerer.unexpected();
         return answerer.messages();
     }
+
+    QString note() const { return dialog->findChild<QLabel *>(QStringLiteral("label"))->text(); }
 };
+
+// A converter held inside its conversion until the test lets it go, as a
+// slow LibreOffice is. It is let go at the latest when it goes, so that a
+// failing test cannot leave a thread waiting for ever.
+class HeldConverter : public FakeConverter
+{
+public:
+    ~HeldConverter() override { letGo.release(1000); }
+    bool convert(const QString &odtPath, const QString &format, const QString &outputFolder, QString *error) override
+    {
+        entered.release();
+        letGo.acquire();
+        return FakeConverter::convert(odtPath, format, outputFolder, error);
+    }
+    QSemaphore entered;
+    QSemaphore letGo;
+};
+
+int pageHolding(const QStringList &pages, const QString &text)
+{
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages.at(i).contains(text))
+            return i;
+    return -1;
+}
 
 // Points the temporary folder of everything that follows at a folder of its
 // own, so that a test can see what was left behind.
@@ -137,6 +181,7 @@ void ReportOutputTest::pdfKeepsChineseAsText()
     ReportUnderTest report;
     QCOMPARE(report.exportTo("BtnWord", path), QStringList());
     QCOMPARE(fileHead(path, 5), QByteArray("%PDF-"));
+    QVERIFY2(report.note().endsWith(QString::fromUtf8("已导出到 ") + path), qPrintable(report.note()));
     const QString text = runTool(pdftotext, { path, QStringLiteral("-") });
     for (const char *expected :
         { "爆破振动测试报告", "数据评估", "Ya振动速度超出", "12.346", "白天,Na 通道噪声小于90dB(A)" })
@@ -243,6 +288,7 @@ void ReportOutputTest::docThroughConverter()
         const QString path = folder.filePath(QStringLiteral("report.") + suffix);
         QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
         QCOMPARE(fileHead(path, 64), QByteArray("converted:") + suffix.toLatin1());
+        QCOMPARE(report.note(), QString::fromUtf8("已导出到 ") + path);
     }
     // A name typed without suffix takes the chosen type's (the first, .doc).
     QCOMPARE(report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("plain"))), QStringList());
@@ -257,7 +303,7 @@ void ReportOutputTest::docThroughConverter()
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("failed.doc"))));
 }
 
-void ReportOutputTest::docWithoutWordProcessorSaysError()
+void ReportOutputTest::docWithoutWordProcessorSaysWhyAndOffersOdt()
 {
     QTemporaryDir folder;
     ReportUnderTest report;
@@ -266,9 +312,18 @@ void ReportOutputTest::docWithoutWordProcessorSaysError()
     report.dialog->setDocumentConverter(&absent);
     TemporaryFolderWatch temporary;
     const QString path = folder.filePath(QStringLiteral("report.doc"));
-    QCOMPARE(report.exportTo("BtnWordWord", path), QStringList { "error!" });
+    const QStringList messages = report.exportTo("BtnWordWord", path);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).contains(QString::fromUtf8("需要")) || messages.at(0).contains("LibreOffice"),
+        qPrintable(messages.at(0)));
+    QVERIFY2(messages.at(0).contains(".odt"), qPrintable(messages.at(0)));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(temporary.leftOver(), QStringList());
+
+    // The type offered first is the one that can be written: a name typed
+    // without suffix becomes an OpenDocument text.
+    QCOMPARE(report.exportTo("BtnWordWord", folder.filePath(QStringLiteral("plain"))), QStringList());
+    QCOMPARE(fileHead(folder.filePath(QStringLiteral("plain.odt")), 2), QByteArray("PK"));
 }
 
 void ReportOutputTest::unwritableTargetIsReportedAndLeavesNoTemporaryFile_data()
@@ -313,7 +368,97 @@ void ReportOutputTest::libreOfficeConverts()
     TemporaryFolderWatch temporary;
     const QString path = folder.filePath(QStringLiteral("报告.") + suffix);
     QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
+    // LibreOffice's profile went to this program's cache, inside the
+    // temporary home the test runner made, not into the user's.
+    const QString profile
+        = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/libreoffice-profile");
+    QVERIFY2(QFileInfo(profile).isDir(), qPrintable(profile));
+    const QString isolatedCache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    QVERIFY(!isolatedCache.isEmpty());
+    QVERIFY2(profile.startsWith(isolatedCache + '/'), qPrintable(profile));
     QCOMPARE(fileHead(path, magic.size()), magic);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("报告.") + suffix });
     QCOMPARE(temporary.leftOver(), QStringList());
+}
+
+void ReportOutputTest::conversionRunsOffTheGuiThread()
+{
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    HeldConverter converter;
+    report.dialog->setDocumentConverter(&converter);
+    report.dialog->show();
+    const QString path = folder.filePath(QStringLiteral("held.doc"));
+    ModalAnswerer answerer;
+    answerer.chooseFile(path);
+    answerer.run([&] { report.button("BtnWordWord")->click(); });
+    QVERIFY(answerer.unexpected().isEmpty());
+
+    // The click has returned while the conversion is held: it runs on
+    // another thread, and the dialog says that it waits for it.
+    QVERIFY(converter.entered.tryAcquire(1, kExportWatchdogMs));
+    QVERIFY(report.dialog->wordExportRunning());
+    QVERIFY(!report.button("BtnWordWord")->isEnabled());
+    QVERIFY(!report.button("BtnCancel")->isEnabled());
+    QVERIFY(report.button("BtnWord")->isEnabled());
+    QVERIFY(report.dialog->findChild<QProgressBar *>()->isVisible());
+    QVERIFY2(report.note().contains(path), qPrintable(report.note()));
+    report.dialog->reject();
+    QVERIFY(report.dialog->isVisible());
+
+    QSignalSpy ended(report.dialog.get(), &ReportPrintDlg::wordExportFinished);
+    converter.letGo.release();
+    QVERIFY(ended.wait(kExportWatchdogMs));
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(fileHead(path, 64), QByteArray("converted:doc"));
+    QCOMPARE(report.note(), QString::fromUtf8("已导出到 ") + path);
+    QVERIFY(report.button("BtnWordWord")->isEnabled());
+    QVERIFY(report.button("BtnCancel")->isEnabled());
+    QVERIFY(!report.dialog->findChild<QProgressBar *>()->isVisible());
+    report.dialog->reject();
+    QVERIFY(!report.dialog->isVisible());
+}
+
+void ReportOutputTest::assessmentStartIsKeptOnOnePage()
+{
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) not installed");
+    // A heading, its sentence and the first verdict after more and more
+    // lines: somewhere the page ends between them. Read back from the PDF,
+    // so the page breaks are the ones printed.
+    QTemporaryDir folder;
+    int splitWithoutKeeping = 0;
+    for (int fillers = 30; fillers <= 75; ++fillers) {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        for (int i = 0; i < fillers; ++i)
+            cursor.insertText(QStringLiteral("filler %1\r\n").arg(i));
+        cursor.insertBlock();
+        const int first = cursor.block().blockNumber();
+        cursor.insertText(QStringLiteral("HEADING\r\nSENTENCE\r\nVERDICT"));
+        const int last = cursor.block().blockNumber();
+        cursor.insertText(QStringLiteral("\r\nLATER"));
+        QStringList printed[2];
+        for (const bool keep : { false, true }) {
+            const QString path = folder.filePath(QStringLiteral("%1-%2.pdf").arg(fillers).arg(keep));
+            {
+                QPdfWriter writer(path);
+                writer.setResolution(96);
+                QVERIFY(ReportPrinter::print(document, keep ? first : -1, keep ? last : -1, &writer));
+            }
+            printed[keep] = runTool(pdftotext, { path, QStringLiteral("-") }).split('\f');
+        }
+        const QByteArray where = QByteArray::number(fillers);
+        const bool split = pageHolding(printed[0], "HEADING") != pageHolding(printed[0], "VERDICT");
+        splitWithoutKeeping += split ? 1 : 0;
+        QVERIFY2(pageHolding(printed[1], "HEADING") >= 0, where.constData());
+        QVERIFY2(pageHolding(printed[1], "HEADING") == pageHolding(printed[1], "VERDICT"), where.constData());
+        // A page is started only where the run would be split.
+        if (!split)
+            QVERIFY2(printed[1] == printed[0], where.constData());
+        // The page numbers stand on the pages.
+        QVERIFY2(printed[1].at(0).contains(QRegularExpression("(^|\\n)\\s*1\\s*(\\n|$)")), where.constData());
+    }
+    // Control: the fixture does reach the fault.
+    QVERIFY(splitWithoutKeeping > 0);
 }

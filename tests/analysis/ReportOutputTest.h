@@ -17,7 +17,9 @@ private slots:
     void odtHoldsPicturesAndText();
     void htmlHandedOverIsUtf8();
     void docThroughConverter();
-    void docWithoutWordProcessorSaysError();
+    void docWithoutWordProcessorSaysWhyAndOffersOdt();
+    void conversionRunsOffTheGuiThread();
+    void assessmentStartIsKeptOnOnePage();
     void unwritableTargetIsReportedAndLeavesNoTemporaryFile_data();
     void unwritableTargetIsReportedAndLeavesNoTemporaryFile();
     void libreOfficeConverts_data();

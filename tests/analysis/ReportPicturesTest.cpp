@@ -107,6 +107,26 @@ void ReportPicturesTest::onePicturePerChosenChannel()
     QCOMPARE(runPictures(small.get(), { 1, 2, 3 }).size(), 2);
 }
 
+void ReportPicturesTest::everyPictureHasTheRedFrame()
+{
+    // Six channels: the fourth is drawn from its samples in Pa.
+    auto record = ReportFixture::make(6);
+    const QVector<QImage> images = runPictures(record.get(), { 1, 2, 3, 4, 5, 6 });
+    QCOMPARE(images.size(), 6);
+    for (int i = 0; i < images.size(); ++i) {
+        // The frame runs round the canvas, over a thousand pixels; the red
+        // marker dot alone is a few dozen.
+        const QImage image = images.at(i).convertToFormat(QImage::Format_RGB32);
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += (c.red() > 200 && c.green() < 60 && c.blue() < 60) ? 1 : 0;
+            }
+        QVERIFY2(red > 500, qPrintable(QStringLiteral("picture %1: %2 red pixels").arg(i + 1).arg(red)));
+    }
+}
+
 void ReportPicturesTest::emptyListGivesNoPicture()
 {
     auto record = ReportFixture::make(4);

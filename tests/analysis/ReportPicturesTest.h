@@ -12,6 +12,7 @@ private slots:
     void curveUnitsAndNames();
     void silentLevelNeverBoundsTheAxis();
     void onePicturePerChosenChannel();
+    void everyPictureHasTheRedFrame();
     void emptyListGivesNoPicture();
     void escapeStopsDrawing();
     void picturesAreJpegFiles();

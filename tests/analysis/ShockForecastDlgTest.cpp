@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -285,17 +286,19 @@ void ShockForecastDlgTest::importRefusesBadFilesAndKeepsTheTable()
 void ShockForecastDlgTest::exportsBothTables()
 {
     QTemporaryDir dir;
-    const QString empty = dir.filePath("empty.txt");
+    // An empty table is refused before a name is asked.
     ModalAnswerer none;
-    none.chooseFile(empty);
+    none.readMessage();
     runMenu(QString::fromUtf8("存储样本数据表"), none);
-    QVERIFY(!QFile::exists(empty));
+    QCOMPARE(none.messages(), QStringList(QString::fromUtf8("表格是空的，没有写入文件")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
     addRows(SiteRows);
     const QString sampleFile = dir.filePath("samples.txt");
     ModalAnswerer save;
-    save.chooseFile(sampleFile);
+    save.chooseFile(sampleFile).readMessage();
     runMenu(QString::fromUtf8("存储样本数据表"), save);
+    QCOMPARE(save.messages(), QStringList(QString::fromUtf8("已导出到 ") + sampleFile));
     QFile written(sampleFile);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(),
@@ -313,8 +316,9 @@ void ShockForecastDlgTest::exportsBothTables()
     click("BtnShockForecast");
     const QString forecastFile = dir.filePath("forecast.txt");
     ModalAnswerer saveForecast;
-    saveForecast.chooseFile(forecastFile);
+    saveForecast.chooseFile(forecastFile).readMessage();
     runMenu(QString::fromUtf8("保存拟合数据"), saveForecast);
+    QCOMPARE(saveForecast.messages(), QStringList(QString::fromUtf8("已导出到 ") + forecastFile));
     QFile forecastWritten(forecastFile);
     QVERIFY(forecastWritten.open(QIODevice::ReadOnly));
     const QByteArray content = forecastWritten.readAll();

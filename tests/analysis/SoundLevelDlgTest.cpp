@@ -85,3 +85,29 @@ void SoundLevelDlgTest::silentChannelIsNotPlayed()
     QVERIFY(!QFile::exists(folder.filePath("Timesound.wav")));
     QCOMPARE(textLines(dialog).last(), QString("该通道没有声音，无法播放"));
 }
+
+void SoundLevelDlgTest::playbackOutcomeIsSaid()
+{
+    QTemporaryDir folder;
+    FakeSoundState state;
+    auto record = RecordFixture::make(4, 100, 1000.0);
+    RecordFixture::fill(record->samples[3], 100, [](int k) { return k % 2 ? 1.0 : -1.0; });
+    TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
+    auto *play = dialog.findChild<QPushButton *>("BtnPlay");
+    const QString path = folder.filePath("Timesound.wav");
+
+    // The start is said, and a failure the player meets later replaces it.
+    play->click();
+    QCOMPARE(textLines(dialog).last(), QString("正在播放 ") + path);
+    QVERIFY(state.errorHandler);
+    state.errorHandler("no sound server");
+    QCOMPARE(textLines(dialog).last(), QString("无法播放：no sound server"));
+
+    // A player that cannot start says why, and nothing plays.
+    state.playing = false;
+    state.played.clear();
+    state.failure = "no sound output";
+    play->click();
+    QVERIFY(state.played.isEmpty());
+    QCOMPARE(textLines(dialog).last(), QString("无法播放：no sound output"));
+}

@@ -13,4 +13,5 @@ private slots:
     void playbackWritesTheFileOnceWhilePlaying();
 
     void silentChannelIsNotPlayed();
+    void playbackOutcomeIsSaid();
 };

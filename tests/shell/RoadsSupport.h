@@ -46,6 +46,9 @@ public:
         played << path;
         return true;
     }
+    // What the window listens with; a test calls it as the player would.
+    std::function<void(const QString &)> errorHandler;
+    void setErrorHandler(std::function<void(const QString &)> handler) override { errorHandler = std::move(handler); }
 };
 
 class FixedDocumentsFolder : public DocumentsFolder

@@ -190,7 +190,70 @@ void TestReadFailures::playbackFailuresAreSaid()
     player.failure.clear();
     filePage()->BtnVoice->click();
     QCOMPARE(player.played.size(), 1);
+    QVERIFY2(status().contains(QStringLiteral("sound.wav")), qPrintable(status()));
+    // A failure the player meets after the start replaces "playing".
+    QVERIFY(player.errorHandler);
+    player.errorHandler(QStringLiteral("audio sink refused"));
+    QCOMPARE(status(), QString::fromUtf8("无法播放：audio sink refused"));
     player.played.clear();
+}
+
+void TestReadFailures::commandsWithoutRecordingSaySo_data()
+{
+    QTest::addColumn<QString>("slot");
+    for (const char *slot : { "tabTimeWeightedSound", "tabFspectrum", "tabPspectrum", "tabIntegral", "tabDerivative",
+             "tabVector", "tabShockJudement", "tabReport", "tabExport", "tabCH4Voice" })
+        QTest::newRow(slot) << QString::fromLatin1(slot);
+}
+
+void TestReadFailures::commandsWithoutRecordingSaySo()
+{
+    QFETCH(QString, slot);
+    const QString hint = QString::fromUtf8("请先打开一个记录文件");
+    const int asked = chooser.saveAsked;
+    QVERIFY(QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData()));
+    QCOMPARE(status(), hint);
+    QCOMPARE(chooser.saveAsked, asked);
+    QVERIFY(player.played.isEmpty());
+
+    // Control: with a recording the same command is not refused.
+    open(path("e.rvd"));
+    QVERIFY(status().isEmpty());
+    if (slot == QLatin1String("tabCH4Voice")) {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), slot.toLatin1().constData()));
+        QCOMPARE(player.played.size(), 1);
+        QVERIFY(status() != hint);
+    }
+}
+
+void TestReadFailures::cutShortFileIsShownAndSaid()
+{
+    // 4 channels of 400 samples: 6,400 sample bytes after the header.
+    const QString whole = work.filePath(QStringLiteral("whole.rvd"));
+    QVERIFY(writeRvd(whole, { QStringLiteral("dev-w"), 4, 400, 1000.0, 0.0 }));
+    QFile source(whole);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const int headerBytes = bytes.size() - 4 * 400 * 4;
+    QVERIFY(headerBytes > 0);
+    // 123 whole frames and 5 bytes of the next one.
+    const QString cut = path("cut.rvd");
+    QFile target(cut);
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    QCOMPARE(target.write(bytes.left(headerBytes + 123 * 16 + 5)), qint64(headerBytes + 123 * 16 + 5));
+    target.close();
+
+    open(cut);
+    QCOMPARE(record().filePath, cut);
+    QCOMPARE(record().samplesPerChannel(), 123);
+    QVERIFY(window->wave()->plotMatrix()->plot(0, 0)->shownSeries(0) != nullptr);
+    QCOMPARE(status(), QString::fromUtf8("文件不完整：每通道只有 123 个采样，少于文件头声明的 400 个"));
+    QVERIFY(QFile::remove(cut));
+
+    // Control: the whole file opens without a word.
+    open(whole);
+    QCOMPARE(record().samplesPerChannel(), 400);
+    QVERIFY(status().isEmpty());
 }
 
 void TestReadFailures::exportThatCannotWriteIsSaid()

@@ -30,6 +30,9 @@ private slots:
     void readingIsShownAndCommandsAnswered();
     void playbackFailuresAreSaid();
     void exportThatCannotWriteIsSaid();
+    void commandsWithoutRecordingSaySo_data();
+    void commandsWithoutRecordingSaySo();
+    void cutShortFileIsShownAndSaid();
     void soundRowsOfTwelveAndTwentyChannels_data();
     void soundRowsOfTwelveAndTwentyChannels();
 };
