@@ -247,6 +247,11 @@ void AcquisitionRun::stop()
 {
     acquisition->stop();
     stopProcessing();
+    // Whatever the stopped passes still have on its way (a processing "Done"
+    // queued just before the stop) belongs to no pass any more, so it cannot
+    // cover the "Stopped." the user is shown.
+    ++acquisitionPass;
+    ++processingPass;
     running = false;
     step = Step::Idle;
 }
