@@ -247,6 +247,11 @@ void AcquisitionRun::stop()
 {
     acquisition->stop();
     stopProcessing();
+    // Whatever the stopped passes still have on its way (a processing "Done"
+    // queued just before the stop) belongs to no pass any more, so it cannot
+    // cover the "Stopped." the user is shown.
+    ++acquisitionPass;
+    ++processingPass;
     running = false;
     step = Step::Idle;
 }
@@ -276,6 +281,10 @@ void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &
 
 void AcquisitionRun::acquisitionEnded(Status status, const QString &text)
 {
+    // An instrument in error ends the run, in every mode, with the thread's
+    // text: it names the instrument and why (a hung one is given up after its
+    // record's duration plus a margin), so the user sees which one to look at
+    // instead of a run that waits without a word.
     if (Acquisition::isFailure(status)) {
         failRun(status, text);
         return;

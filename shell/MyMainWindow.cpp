@@ -2,7 +2,6 @@
 #include "ui_MyMainWindow.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabBar>
@@ -22,6 +21,7 @@
 #include "PlotMatrix.h"
 #include "SampleLengthDialog.h"
 #include "SensorRecord.h"
+#include "SensorTableFile.h"
 #include "TriggerValueSetDialog.h"
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
@@ -119,6 +119,17 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     spectrumView.viewSetConfig(&spectrumViewConfigs);
 
     TextSet();
+    showStartUpNotice();
+}
+
+// The status bar is the first thing read after start and nothing writes to
+// it before the user acts, so the notice stays in view there; a message box
+// would stop the start before the window is even shown.
+void MyMainWindow::showStartUpNotice()
+{
+    if (!startUpNotice.isEmpty())
+        showStatus(startUpNotice);
+    startUpNotice.clear();
 }
 
 MyMainWindow::~MyMainWindow()
@@ -178,17 +189,9 @@ void MyMainWindow::createSensorConfig()
 {
     sensors = new QVector<SensorRecord *>;
     const QString fileName = QString::fromLatin1(sensorFileName);
-    if (gSensorEditWidget::loadSensors(fileName, sensors) != 0) {
-        qDeleteAll(*sensors);
-        sensors->clear();
-        gSensorEditWidget::defaultSensors(sensors);
-        // A file that holds something else (another kind number, a damaged
-        // table) is the user's data: use the defaults for this run only and
-        // leave the file alone. Only a missing or empty file gets the defaults.
-        const QFileInfo file(fileName);
-        if (!file.exists() || file.size() == 0)
-            gSensorEditWidget::saveSensors(fileName, sensors);
-    }
+    // A file of another kind is moved aside and a fresh table written; where
+    // it went is said once, when the window is up (see showStartUpNotice).
+    startUpNotice = SensorTableFile::loadAtStartUp(fileName, sensors);
     sensorConfigDialog = new DeviceSensorConfigDialog(this);
     sensorEditWidget = new gSensorEditWidget(sensors, nullptr);
     sensorConfigDialog->setWindowTitle(tr("Work Config"));

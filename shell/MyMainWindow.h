@@ -250,6 +250,7 @@ protected:
 
 private:
     void createSensorConfig();
+    void showStartUpNotice();
     void createLeftPanel();
     void createPrivateRecord();
     void createViewConfigs();
@@ -357,6 +358,8 @@ private:
     QVector<SensorRecord *> *sensors = nullptr;
     MyMainWindowPrivate *d = nullptr;
     AcquisitionRun *run = nullptr;
+    // What the start-up has to tell the user once (the sensor file set aside).
+    QString startUpNotice;
     LineChartMatrixView waveView;
     LineChartMatrixView spectrumView;
     DeviceSensorConfigDialog *sensorConfigDialog = nullptr;

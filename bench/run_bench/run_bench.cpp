@@ -4,9 +4,12 @@
 // stalls, the results shown twice and the resident memory after warm-up and
 // at the end.
 //
-//   run_bench [--kind vastrel|set|lowspeed|fourchannel|cyusb] [--mode multiple|continuous] [--seconds N]
+//   run_bench [--kind vastrel|set|lowspeed|cyusb] [--mode multiple|continuous] [--seconds N]
 //
-// Without --kind every kind of the simulated bus runs at once.
+// Without --kind every kind of the simulated bus runs at once. The kinds are
+// the ones the device search finds: the four-channel units only as a set (the
+// search has no finder for a single four-channel unit, so one alone is never
+// found).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -25,7 +28,6 @@
 #include "InstrumentPlatform.h"
 #include "SensorRecord.h"
 #include "SimulatedCyusbInstrument.h"
-#include "SimulatedFourChannelUnit.h"
 #include "SimulatedMcLowSpeedUnit.h"
 #include "SimulatedScsiBus.h"
 #include "SimulatedSetUnit.h"
@@ -40,7 +42,9 @@
 
 namespace {
 
-const QStringList kKinds = { "vastrel", "set", "lowspeed", "fourchannel", "cyusb" };
+const QStringList kKinds = { "vastrel", "set", "lowspeed", "cyusb" };
+// The instruments log what they were asked; a long run keeps only the latest.
+const int kLogLimit = 256;
 // A repeated name within this many results would be a result shown twice;
 // the files stay on disk that long, so no new recording can take their names.
 const int kRecentResults = 64;
@@ -66,10 +70,8 @@ void attach(const QString &kind, SimulatedScsiBus &scsi, SimulatedUsbBus &usb)
         SimulatedSetUnit::install(scsi.attach(QStringLiteral("sim/sg1"), QStringLiteral("9190")), {});
     else if (kind == "lowspeed")
         SimulatedMcLowSpeedUnit::install(scsi.attach(QStringLiteral("sim/sg2"), QStringLiteral("9191")));
-    else if (kind == "fourchannel")
-        SimulatedFourChannelUnit::install(scsi.attach(QStringLiteral("sim/sg3"), QStringLiteral("9192")));
     else if (kind == "cyusb")
-        usb.attach(std::make_unique<SimulatedCyusbInstrument>());
+        usb.attach(std::make_unique<SimulatedCyusbInstrument>())->setLogLimit(kLogLimit);
 }
 
 // Every selected instrument takes its work mode of the given id.
@@ -136,6 +138,7 @@ int main(int argc, char **argv)
     const qint64 warmUpMs = qMin<qint64>(30000, runMs / 5);
 
     SimulatedScsiBus scsi;
+    scsi.setLogLimit(kLogLimit);
     SimulatedUsbBus usb;
     for (const QString &kind : kinds)
         attach(kind, scsi, usb);

@@ -269,7 +269,7 @@ void TestMainWindow::missingSensorFileIsWrittenWithDefaults()
     QVERIFY(!window.sensorTable()->isEmpty());
 }
 
-void TestMainWindow::foreignSensorFileIsKept()
+void TestMainWindow::foreignSensorFileIsMovedAsideWithOneNotice()
 {
     QByteArray foreign;
     {
@@ -280,11 +280,39 @@ void TestMainWindow::foreignSensorFileIsKept()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(foreign);
     file.close();
+    const QString aside = workDir.filePath(QStringLiteral("sensor.dim.unknown-kind"));
+    QFile::remove(aside);
 
-    MyMainWindow window(&translator);
-    QVERIFY(!window.sensorTable()->isEmpty()); // defaults for this run
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), foreign);
+    {
+        MyMainWindow window(&translator);
+        window.show();
+        QCoreApplication::processEvents();
+        // The user's file is kept, byte for byte, under a name that says what it is.
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), foreign);
+        // A fresh table of ours in its place: the one default sensor.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), qint64(72));
+        QDataStream in(&file);
+        qint64 kind = 0;
+        in >> kind;
+        file.close();
+        QCOMPARE(kind, gSensorEditWidget::kKindNumber);
+        QCOMPARE(window.sensorTable()->size(), 1);
+        // Said where the user looks, naming where the old file went, and still
+        // there once the window is up.
+        const QString notice = window.form()->statusBar->text();
+        QVERIFY2(notice.contains(aside), qPrintable(notice));
+    }
+
+    // Told once: the next start finds its own table and has nothing to say.
+    MyMainWindow again(&translator);
+    again.show();
+    QCoreApplication::processEvents();
+    QVERIFY2(!again.form()->statusBar->text().contains(QStringLiteral("unknown-kind")),
+        qPrintable(again.form()->statusBar->text()));
+    QCOMPARE(again.sensorTable()->size(), 1);
 }
 
 void TestMainWindow::handOffFileIsDeletedAtStart()

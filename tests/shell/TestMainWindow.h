@@ -44,7 +44,7 @@ private slots:
 
     void missingSensorFileIsWrittenWithDefaults();
 
-    void foreignSensorFileIsKept();
+    void foreignSensorFileIsMovedAsideWithOneNotice();
 
     void handOffFileIsDeletedAtStart();
 

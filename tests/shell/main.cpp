@@ -18,6 +18,7 @@
 #include "TestResources.h"
 #include "TestRoadFormats.h"
 #include "TestShadowFrame.h"
+#include "TestSimulatedBusRun.h"
 #include "TestTextExportDialog.h"
 #include "TestTitleBar.h"
 #include "TestToolBarPages.h"
@@ -29,5 +30,6 @@ int main(int argc, char **argv)
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestTextExportDialog,
-        TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns>(argc, argv);
+        TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns,
+        TestSimulatedBusRun>(argc, argv);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// The run object without a window over the simulated instruments and their
+// real drivers: a stop leaves nothing that could cover what the user was
+// told, and an instrument that hangs mid-run is given up by name.
+class TestSimulatedBusRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void nothingIsReportedAfterStop_data();
+    void nothingIsReportedAfterStop();
+    void stalledInstrumentIsNamedWhileAnotherGoesOn();
+};
