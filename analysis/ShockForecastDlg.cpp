@@ -6,7 +6,9 @@
 
 #include <PlotMatrix.h>
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -31,6 +33,8 @@ void ShockForecastDlg::initUi()
 {
     const QStringList labels = { QStringLiteral("Q(kg)"), QStringLiteral("R(m)"), QStringLiteral("V(cm/s)") };
     for (QTableWidget *table : { ui->tableWidget_Data, ui->tableWidget }) {
+        // Q and R take their numbers' width, V the rest: no column cuts its numbers.
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->horizontalHeader()->setStretchLastSection(true);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,7 +48,31 @@ void ShockForecastDlg::initUi()
     ui->label_view->setLayout(plotLayout);
 
     buildMenuBar();
+    fitTexts();
+}
+
+void ShockForecastDlg::fitTexts()
+{
     TextFit::widenToTexts(this);
+    letGroupsYield();
+}
+
+// The form fixes the group boxes at widths chosen for the Chinese texts, and
+// a page holds two of them side by side in a dialog of fixed width. Where
+// English texts widen one box, the other, whose controls need less, yields
+// the room, so that the page's layout keeps the tabs inside the dialog.
+void ShockForecastDlg::letGroupsYield()
+{
+    const int edgeMargin = 6;
+    for (QGroupBox *group : { ui->groupBox, ui->groupBox_2, ui->groupBox_3, ui->groupBox_7 }) {
+        int right = 0;
+        const QList<QWidget *> controls = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *control : controls)
+            right = qMax(right, control->x() + control->width() + edgeMargin);
+        group->setMinimumWidth(qMin(group->minimumWidth(), right));
+    }
+    if (layout())
+        layout()->activate();
 }
 
 void ShockForecastDlg::setInputMode(int mode)
@@ -139,7 +167,7 @@ void ShockForecastDlg::showFit(double alpha, double k)
     holdFittedValue(ui->SpinBox_A, &fittedAlpha, alpha);
     holdFittedValue(ui->SpinBox_K, &fittedK, k);
     // The fitted constants are shown whole, however many digits they take.
-    TextFit::widenToTexts(this);
+    fitTexts();
 }
 
 void ShockForecastDlg::holdFittedValue(QDoubleSpinBox *box, FittedConstant *kept, double value)
@@ -180,7 +208,7 @@ void ShockForecastDlg::on_BtnShockForecast_clicked()
     if (ui->checkBox_Dot->isChecked()) {
         const double velocity = sadovskyVelocity(k, alpha, ui->SpinBox_Q->value(), ui->SpinBox_R->value());
         ui->lineEdit_V->setText(QString::number(velocity, 'f', 4));
-        TextFit::widenToTexts(this);
+        fitTexts();
         return;
     }
     forecastSweep(alpha, k);

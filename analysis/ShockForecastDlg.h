@@ -52,6 +52,8 @@ private:
     };
 
     void initUi();
+    void fitTexts();
+    void letGroupsYield();
     void buildMenuBar();
     void appendRow(QTableWidget *table, const QStringList &cells);
     QVector<SadovskySample> tableRows(const QTableWidget *table) const;

@@ -3,7 +3,9 @@
 #include <QFrame>
 
 class EigenValueModel;
+class QAbstractItemView;
 class QTableView;
+class UnitBreakDelegate;
 struct TRecordData;
 
 // The characteristic-value tab of the left panel: a read-only table of the
@@ -22,8 +24,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const QAbstractItemView *asView() const;
+    int naturalTableWidth() const;
+    void fitColumnsToPanel();
+
     QTableView *tableView = nullptr;
+    UnitBreakDelegate *unitBreaks = nullptr;
     EigenValueModel *eigenModel = nullptr;
 };

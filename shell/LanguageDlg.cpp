@@ -19,7 +19,7 @@ LanguageDlg::LanguageDlg(QTranslator *translator, QWidget *parent)
     // The dialog opens in the language now in force (tr); the list starts on
     // Chinese until openOn names the language in force.
     setWindowTitle(tr("语言选择"));
-    ui->label->setText(tr("语言选择"));
+    showLabel(tr("语言选择"));
     fillChoices(0);
     ui->pushButton->setText(tr("确定"));
 }
@@ -32,6 +32,18 @@ LanguageDlg::~LanguageDlg()
 void LanguageDlg::openOn(bool chinese)
 {
     fillChoices(chinese ? 0 : 1);
+}
+
+// The form gives the label the width of the Chinese text; the English one
+// is wider in the style sheet's font, which applies once the label is
+// polished. The list stands far enough to the right for either.
+void LanguageDlg::showLabel(const QString &text)
+{
+    ui->label->setText(text);
+    ui->label->ensurePolished();
+    const int needed = ui->label->sizeHint().width();
+    if (needed > ui->label->width())
+        ui->label->resize(needed, ui->label->height());
 }
 
 void LanguageDlg::fillChoices(int current)
@@ -48,7 +60,7 @@ void LanguageDlg::on_comboBox_activated(int index)
     const bool chinese = index == 0;
     const QString title = chinese ? QString::fromUtf8("语言选择") : QStringLiteral("Language");
     setWindowTitle(title);
-    ui->label->setText(title);
+    showLabel(title);
     fillChoices(chinese ? 0 : 1);
     ui->pushButton->setText(chinese ? QString::fromUtf8("确定") : QStringLiteral("OK"));
 }

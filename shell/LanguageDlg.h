@@ -32,6 +32,7 @@ private slots:
 
 private:
     void fillChoices(int current);
+    void showLabel(const QString &text);
 
     Ui::LanguageDlg *ui;
     QTranslator *translator;
