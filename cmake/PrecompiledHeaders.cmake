@@ -1,7 +1,8 @@
-# Precompiled headers for the widget-heavy libraries and test programs: a
-# typical file of theirs spends about half its compile time in the Qt and Qwt
-# headers. Only headers that most of a target's files include are listed; a
-# larger set costs every file more to load than it saves.
+# Precompiled headers for the widget-heavy libraries and test programs. With
+# GCC 12 a file of theirs compiles about 1 to 1.5 CPU-seconds faster with it,
+# while the header itself costs about 15 to 19 CPU-seconds to build: it pays in
+# targets of twenty files or more (shell, shell widgets, analysis,
+# instruments and the larger test programs), not in the views (19 files).
 option(BRANTEL_PCH "Precompile the Qt and Qwt headers of the widget-heavy targets" ON)
 
 set(BRANTEL_PCH_WIDGETS
