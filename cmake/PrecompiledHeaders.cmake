@@ -32,4 +32,9 @@ function(brantel_precompile_headers target)
     list(APPEND headers ${BRANTEL_PCH_TEST})
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+  # Clang checks the header files' times recorded in its precompiled header;
+  # one the compiler cache made in another clone would then be refused.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()
