@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRANTEL_BENCH=ON
 cmake --build build -j "$(nproc)"
 if [ -x build/shell/Brantel ]; then
   exec build/shell/Brantel "$@"

@@ -1,5 +1,11 @@
 # Qt 5, Qwt 6.1 and FFTW 3 from Debian's packages.
 find_package(Qt5 5.11 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Multimedia Network Svg Test LinguistTools)
+# QtTest defines the build folder's absolute path in every test file for
+# QFINDTESTDATA, which no test uses; it would make each clone's test compiles
+# differ, so the compiler cache of one clone could not serve another.
+get_target_property(qt_test_definitions Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFTW3 REQUIRED IMPORTED_TARGET fftw3)
 

@@ -9,11 +9,31 @@ if(BRANTEL_FUZZ)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Leaks fail the sanitizer build's tests; the suppressions name only what
+# third-party libraries keep for the program's life.
+if(BRANTEL_SANITIZE)
+  set(BRANTEL_TEST_SANITIZER_ENV
+      "ASAN_OPTIONS=detect_leaks=1"
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+else()
+  set(BRANTEL_TEST_SANITIZER_ENV)
+endif()
+# Every test program, so a build can make just what ctest runs.
+add_custom_target(brantel_test_programs)
 # Folder-wide helper: every test is a QtTest program run offscreen through ctest.
 function(brantel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  add_dependencies(brantel_test_programs ${name})
+  # Building the precompiled header costs about as much as compiling fifteen
+  # to twenty of these files saves, so only the larger programs use one.
+  list(FILTER T_SOURCES INCLUDE REGEX "\\.cpp$")
+  list(LENGTH T_SOURCES source_count)
+  if(source_count GREATER_EQUAL 20)
+    brantel_precompile_headers(${name} TEST)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 600)
+  set(environment QT_QPA_PLATFORM=offscreen ${BRANTEL_TEST_SANITIZER_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()

@@ -3,7 +3,7 @@
 # only when one of them is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang libclang-rt-14-dev
+  build-essential cmake pkg-config ccache clang libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5svg5-dev
   libqwt-qt5-dev libfftw3-dev qtkeychain-qt5-dev libusb-1.0-0-dev
   xvfb xauth fonts-wqy-microhei fonts-dejavu-core python3 poppler-utils

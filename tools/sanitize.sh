@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs the tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs the tests with AddressSanitizer and UndefinedBehaviorSanitizer;
+# leaks fail a test (tests/lsan.supp names what third-party libraries keep).
+# Only the test programs and what they link are built: no program, no sample.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRANTEL_SANITIZE=ON -DBRANTEL_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-O1"
-cmake --build build-asan -j "$jobs"
+cmake --build build-asan --target brantel_test_programs -j "$jobs"
 cd build-asan
 QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j "$jobs"

@@ -4,15 +4,26 @@
 
 #include "Dsp.h"
 #include "EvaluationWorkspace.h"
+#include "LargeArray.h"
 #include "LoadedRecordPart.h"
 #include "RecordEvaluator.h"
 #include "TRecordData.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// A channel's samples as the reader makes them, zeroed: the record frees its
+// arrays through LargeArray, which does not take plain new[] arrays.
+LargeArray::Ptr<double> zeroedSamples(int count)
+{
+    LargeArray::Ptr<double> samples = LargeArray::make<double>(size_t(count));
+    std::fill_n(samples.get(), count, 0.0);
+    return samples;
+}
 constexpr double kPi = 3.14159265358979323846;
 
 QVector<double> sine(int n, double fs, double f, double amplitude = 1.0, double phase = 0.0)
@@ -183,7 +194,7 @@ void TestEvaluation::onePascalToneGivesNinetyOneDecibels()
     part.samplesPerChannel = 16384;
     part.sampleRate = 16384.0;
     for (int c = 0; c < 4; ++c)
-        part.samples[c].reset(new double[16384]());
+        part.samples[c] = zeroedSamples(16384);
     const QVector<double> tone = sine(16384, 16384.0, 1024.0);
     std::copy(tone.begin(), tone.end(), part.samples[3].get());
     RecordEvaluator(part).evaluate();
@@ -202,7 +213,7 @@ void TestEvaluation::silentSoundChannel()
     part.samplesPerChannel = 256;
     part.sampleRate = 1024.0;
     for (int c = 0; c < 4; ++c)
-        part.samples[c].reset(new double[256]());
+        part.samples[c] = zeroedSamples(256);
     RecordEvaluator(part).evaluate();
     QCOMPARE(part.soundValues[3].maxDbA, 0.0);
     QCOMPARE(part.soundValues[3].peakPa, 0.0);
@@ -229,7 +240,7 @@ void TestEvaluation::soundLevelsOnlyForFourAndEightChannels()
     part.sampleRate = 1000.0;
     const QVector<double> tone = sine(128, 1000.0, 100.0);
     for (int c = 0; c < channels; ++c) {
-        part.samples[c].reset(new double[128]);
+        part.samples[c] = zeroedSamples(128);
         std::copy(tone.begin(), tone.end(), part.samples[c].get());
     }
     RecordEvaluator(part).evaluate();
@@ -244,7 +255,7 @@ void TestEvaluation::tooShortForALevel()
     part.samplesPerChannel = 19;
     part.sampleRate = 1000.0;
     for (int c = 0; c < 4; ++c) {
-        part.samples[c].reset(new double[19]);
+        part.samples[c] = zeroedSamples(19);
         std::fill(part.samples[c].get(), part.samples[c].get() + 19, 1.5);
     }
     part.soundValues[3].maxDbA = 55.0; // left by nobody: must be reset
@@ -288,7 +299,7 @@ void TestEvaluation::keptWorkspaceServesAnotherRate()
         part.samplesPerChannel = 16384;
         part.sampleRate = fs;
         for (int c = 0; c < 4; ++c)
-            part.samples[c].reset(new double[16384]());
+            part.samples[c] = zeroedSamples(16384);
         const QVector<double> tone = sine(16384, fs, 40.0);
         std::copy(tone.begin(), tone.end(), part.samples[3].get());
     };
