@@ -24,10 +24,13 @@ std::unique_ptr<QTemporaryDir> workDir;
 struct Editor
 {
     QVector<SensorRecord *> sensors;
+    // "Delete" only takes a record out of the list (channels may still point at it): the test frees it.
+    QVector<SensorRecord *> given;
     std::unique_ptr<gSensorEditWidget> page;
     ModalCloser closer;
 
     explicit Editor(const QVector<SensorRecord *> &start = {})
+        : given(start)
     {
         sensors = start;
         if (sensors.isEmpty())
@@ -37,6 +40,9 @@ struct Editor
     ~Editor()
     {
         page.reset();
+        for (SensorRecord *record : qAsConst(given))
+            if (!sensors.contains(record))
+                delete record;
         qDeleteAll(sensors);
     }
     QLineEdit *edit(int i) const { return page->findChild<QLineEdit *>(QStringLiteral("edit%1").arg(i)); }

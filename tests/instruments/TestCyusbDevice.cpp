@@ -394,16 +394,17 @@ void TestCyusbDevice::peakTakesTheLargerMagnitude()
     device->updateAxes();
     const int samples = device->samplesPerChannel();
     const double *time = device->axes().at(0)->values;
+    // One buffer for both rounds: the device frees the buffer it holds, not one it was handed before.
+    char *buffer = new char[size_t(2 * samples)];
+    device->setData(buffer);
+    device->setDataSize(2 * samples);
     for (int minimum : { -2, -3 }) {
         QVector<int> frames(samples, 32768);
         frames[10] = 32768 + 2;
         frames[20] = 32768 + minimum;
         frames[30] = 32768 + 2; // an equal maximum later does not move its time
-        char *buffer = new char[size_t(2 * samples)];
         for (int j = 0; j < samples; ++j)
             qToLittleEndian<quint16>(quint16(frames[j]), buffer + 2 * j);
-        device->setData(buffer);
-        device->setDataSize(2 * samples);
         QCOMPARE(device->convertData(), 0);
         const TDeviceStatisticsData *statistics = statisticsOf(device, 0);
         QCOMPARE(statistics->maximum, 2.0);
