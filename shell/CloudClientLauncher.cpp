@@ -6,7 +6,7 @@
 #include <QProcess>
 
 namespace {
-const int startWaitMs = 500;
+const int installedStartWaitMs = 500;
 
 const CloudClientLauncher installedClient {};
 const CloudClientLauncher *currentLauncher = &installedClient;
@@ -33,7 +33,12 @@ bool CloudClientLauncher::start(QProcess &process, quint8 language) const
         return false;
     // The path is the whole program name, so blanks in it split nothing.
     process.start(client, QStringList(), QIODevice::ReadWrite);
-    return process.waitForStarted(startWaitMs);
+    return process.waitForStarted(startWaitMs());
+}
+
+int CloudClientLauncher::startWaitMs() const
+{
+    return installedStartWaitMs;
 }
 
 QStringList CloudClientLauncher::candidatePaths(const QString &applicationDir, quint8 language)

@@ -17,6 +17,11 @@ public:
     // an empty text when there is none to start.
     virtual QString program(quint8 language) const;
 
+    // How long a start may take before it counts as failed: 500 ms for the
+    // installed client. A client that starts later still runs, but the
+    // window stays visible meanwhile.
+    virtual int startWaitMs() const;
+
     // Starts the client with no arguments and waits briefly for the start;
     // true only when the start was confirmed in that time.
     bool start(QProcess &process, quint8 language) const;

@@ -18,6 +18,10 @@ public:
         languages << language;
         return script;
     }
+    // These tests are about what follows the client's end, not about a slow
+    // start: a loaded machine may take longer than the program's 500 ms to
+    // start a shell script.
+    int startWaitMs() const override { return 60000; }
 };
 
 class TestCloudHandOff : public QObject
