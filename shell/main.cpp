@@ -4,14 +4,14 @@
 #include <QTranslator>
 
 #include "FontSetup.h"
-#include "MallocArenaLimit.h"
+#include "MallocSettings.h"
 #include "MyMainWindow.h"
 #include "QtOwnTexts.h"
 #include "StyleSheetText.h"
 
 int main(int argc, char *argv[])
 {
-    MallocArenaLimit::apply();
+    MallocSettings::apply();
     Q_INIT_RESOURCE(brantel);
     QApplication app(argc, argv);
     installFontSubstitutions();

@@ -26,7 +26,7 @@
 #include "AcquisitionRun.h"
 #include "InstrumentDeviceFinder.h"
 #include "InstrumentPlatform.h"
-#include "MallocArenaLimit.h"
+#include "MallocSettings.h"
 #include "SensorRecord.h"
 #include "SimulatedCyusbInstrument.h"
 #include "SimulatedMcLowSpeedUnit.h"
@@ -110,8 +110,8 @@ struct Figures
 
 int main(int argc, char **argv)
 {
-    // The same arena limit as Brantel, or the figures would not be its own.
-    MallocArenaLimit::apply();
+    // The same malloc settings as Brantel, or the figures would not be its own.
+    MallocSettings::apply();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
