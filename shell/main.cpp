@@ -4,12 +4,14 @@
 #include <QTranslator>
 
 #include "FontSetup.h"
+#include "MallocSettings.h"
 #include "MyMainWindow.h"
 #include "QtOwnTexts.h"
 #include "StyleSheetText.h"
 
 int main(int argc, char *argv[])
 {
+    MallocSettings::apply();
     Q_INIT_RESOURCE(brantel);
     QApplication app(argc, argv);
     installFontSubstitutions();

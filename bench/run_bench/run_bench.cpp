@@ -1,8 +1,8 @@
 // Runs simulated instruments in "Multiple" or "Continuous" through the run
 // object for a number of seconds and prints what a day-long run would show
 // early: recordings saved and shown, the threads' reports per kind, the
-// stalls, the results shown twice and the resident memory after warm-up and
-// at the end.
+// stalls, the results shown twice and the resident memory at the first and
+// the last result shown after warm-up.
 //
 //   run_bench [--kind vastrel|set|lowspeed|cyusb] [--mode multiple|continuous] [--seconds N]
 //
@@ -26,6 +26,7 @@
 #include "AcquisitionRun.h"
 #include "InstrumentDeviceFinder.h"
 #include "InstrumentPlatform.h"
+#include "MallocSettings.h"
 #include "SensorRecord.h"
 #include "SimulatedCyusbInstrument.h"
 #include "SimulatedMcLowSpeedUnit.h"
@@ -109,6 +110,8 @@ struct Figures
 
 int main(int argc, char **argv)
 {
+    // The same malloc settings as Brantel, or the figures would not be its own.
+    MallocSettings::apply();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -174,9 +177,24 @@ int main(int argc, char **argv)
     QObject::connect(run.processingThread(), &dataDspThread::statusChange, &run,
         [&](int status) { ++figures.processingReports[status]; });
     QObject::connect(&run, &AcquisitionRun::saved, [&](const QStringList &paths) { figures.saved += paths.size(); });
+    // Resident memory is read when a result is shown: its read-back buffers
+    // (megabytes for the fast units) are then alive and the previous ones
+    // freed, so the two readings compare like with like.
+    long warmKiB = -1;
+    long lastShownKiB = -1;
+    int warmSaved = 0;
+    int warmShown = 0;
     QObject::connect(&run, &AcquisitionRun::shown, [&](int, const QStringList &paths) {
         ++figures.shown;
         lastResultMs = clock.elapsed();
+        if (lastResultMs >= warmUpMs) {
+            lastShownKiB = residentKiB();
+            if (warmKiB < 0) {
+                warmKiB = lastShownKiB;
+                warmSaved = figures.saved;
+                warmShown = figures.shown;
+            }
+        }
         for (const QString &path : paths) {
             if (std::find(figures.recent.cbegin(), figures.recent.cend(), path) != figures.recent.cend())
                 ++figures.shownTwice;
@@ -199,18 +217,10 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &run, restart);
     });
 
-    long warmKiB = -1;
-    int warmSaved = 0;
-    int warmShown = 0;
     QTimer tick;
     tick.setInterval(100);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (warmKiB < 0 && now >= warmUpMs) {
-            warmKiB = residentKiB();
-            warmSaved = figures.saved;
-            warmShown = figures.shown;
-        }
         if (now - lastResultMs > kStallMs) {
             std::printf("no result for %lld s: started again\n", (now - lastResultMs) / 1000);
             ++figures.stalls;
@@ -225,7 +235,7 @@ int main(int argc, char **argv)
     tick.start();
     app.exec();
     run.stop();
-    const long endKiB = residentKiB();
+    const long endKiB = lastShownKiB >= 0 ? lastShownKiB : residentKiB();
 
     std::printf("kind %s, mode %s, %lld s\n", qPrintable(parser.isSet(kindOption) ? kinds.first() : "all"),
         qPrintable(modeName), runMs / 1000);
