@@ -4,6 +4,7 @@
 // and a forecast of one point or of a curve of 51 points.
 
 #include "SadovskyFormula.h"
+#include "SadovskyTableFile.h"
 
 #include <QDialog>
 #include <QVector>
@@ -63,6 +64,7 @@ private:
     void forecastSweep(double alpha, double k);
     void plotSweep(bool chargeVaries);
     void exportTable(const QTableWidget *table);
+    static QString importFailure(const SadovskyTableFile::ReadResult &result, const QString &fileName);
     static void showTip(const QString &text);
 
     Ui::ShockForecastDlg *ui;

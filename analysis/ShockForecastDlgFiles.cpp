@@ -6,6 +6,7 @@
 #include "SadovskyTableFile.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 
 void ShockForecastDlg::buildMenuBar()
@@ -25,18 +26,34 @@ void ShockForecastDlg::importSampleData()
     if (path.isEmpty())
         return;
     const SadovskyTableFile::ReadResult result = SadovskyTableFile::load(path);
-    if (result.status == SadovskyTableFile::ReadResult::InvalidRow) {
-        showTip(tr("文件第%1行数据无效：药量、距离和速度必须是正数！").arg(result.invalidLine));
+    // A file that cannot be read or is no table leaves the table as it was,
+    // and the user learns why rather than wondering whether it was read.
+    if (result.status != SadovskyTableFile::ReadResult::Ok) {
+        showTip(importFailure(result, QFileInfo(path).fileName()));
         return;
     }
-    // A file that cannot be read or is no table leaves the table as it was.
-    if (result.status != SadovskyTableFile::ReadResult::Ok)
-        return;
     ui->tableWidget_Data->setRowCount(0);
     for (const SadovskySample &row : result.rows)
         appendRow(ui->tableWidget_Data,
             { QString::number(row.charge, 'g', 6), QString::number(row.distance, 'g', 6),
                 QString::number(row.velocity, 'g', 6) });
+}
+
+QString ShockForecastDlg::importFailure(const SadovskyTableFile::ReadResult &result, const QString &fileName)
+{
+    switch (result.status) {
+    case SadovskyTableFile::ReadResult::Unreadable:
+        return tr("无法打开文件 %1").arg(fileName);
+    case SadovskyTableFile::ReadResult::TooShort:
+        return tr("%1 中没有样本数据行").arg(fileName);
+    case SadovskyTableFile::ReadResult::WrongHeader:
+        return tr("%1 不是样本数据表：第一行应为表头 Q(kg) R(m) V(cm/s)").arg(fileName);
+    case SadovskyTableFile::ReadResult::InvalidRow:
+        return tr("文件第%1行数据无效：药量、距离和速度必须是正数！").arg(result.invalidLine);
+    case SadovskyTableFile::ReadResult::Ok:
+        break;
+    }
+    return QString();
 }
 
 void ShockForecastDlg::exportSampleData()

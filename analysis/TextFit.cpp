@@ -1,8 +1,10 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QVector>
 
 #include <algorithm>
 
@@ -19,6 +23,8 @@ namespace {
 // Room for a field's frame and text margins, and a spin box's arrows.
 const int fieldPadding = 12;
 const int labelPadding = 4;
+// The least room kept between a widened control and its right neighbour.
+const int neighbourGap = 6;
 
 bool layoutHolds(QLayout *layout, QWidget *widget)
 {
@@ -38,6 +44,19 @@ bool placedByLayout(const QWidget *widget)
     return parent && parent->layout() && layoutHolds(parent->layout(), const_cast<QWidget *>(widget));
 }
 
+// The editor of a spin box, the scroll buttons of a tab bar and the like are
+// laid out by their control. Widened on their own, they would make room by
+// growing the control itself, past its neighbours.
+bool partOfControl(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *owner = widget->parentWidget(); owner && owner != root; owner = owner->parentWidget()) {
+        if (qobject_cast<const QAbstractSpinBox *>(owner) || qobject_cast<const QComboBox *>(owner)
+            || qobject_cast<const QTabBar *>(owner) || qobject_cast<const QAbstractItemView *>(owner))
+            return true;
+    }
+    return false;
+}
+
 int textAdvance(const QWidget *widget, const QString &text)
 {
     return widget->fontMetrics().horizontalAdvance(text);
@@ -54,8 +73,11 @@ int TextFit::neededWidth(const QWidget *widget)
     if (auto *field = qobject_cast<const QLineEdit *>(widget))
         return textAdvance(field, field->text()) + fieldPadding;
     if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget)) {
+        // The value shown, not the size hint: the hint makes room for the
+        // widest value of the range ("1000.0000"), which the form's boxes
+        // were never drawn for, and would push a whole row past its frame.
         const int arrows = spin->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + fieldPadding;
-        return qMax(spin->sizeHint().width(), textAdvance(spin, spin->text()) + arrows);
+        return textAdvance(spin, spin->text()) + arrows;
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->sizeHint().width();
@@ -68,23 +90,33 @@ bool sameRow(const QWidget *a, const QWidget *b)
     return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
 }
 
-// Widens the controls of one parent from left to right; what stands to the
-// right of a widened control on its row moves along, so nothing overlaps.
+// Widens the controls of one parent to their texts; what stood to the right
+// of a control on its row then moves along as far as it must to keep its
+// gap (at most a small one), so free room on the row is used first and
+// nothing overlaps, also where a moved control pushes the next one.
 void widenSiblings(QList<QWidget *> siblings)
 {
     std::sort(siblings.begin(), siblings.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
-    for (int i = 0; i < siblings.size(); ++i) {
-        QWidget *widget = siblings.at(i);
-        const int growth = TextFit::neededWidth(widget) - widget->width();
-        if (growth <= 0)
-            continue;
-        const int oldRight = widget->x() + widget->width();
-        widget->resize(widget->width() + growth, widget->height());
-        for (int j = i + 1; j < siblings.size(); ++j) {
-            QWidget *next = siblings.at(j);
-            if (sameRow(widget, next) && next->x() >= oldRight - 2)
-                next->move(next->x() + growth, next->y());
+    QVector<QRect> before;
+    for (QWidget *widget : siblings) {
+        before << widget->geometry();
+        const int needed = TextFit::neededWidth(widget);
+        if (needed > widget->width())
+            widget->resize(needed, widget->height());
+    }
+    for (int j = 1; j < siblings.size(); ++j) {
+        QWidget *next = siblings.at(j);
+        int x = next->x();
+        for (int i = 0; i < j; ++i) {
+            const QWidget *left = siblings.at(i);
+            const int oldRight = before.at(i).x() + before.at(i).width();
+            if (!sameRow(left, next) || before.at(j).x() < oldRight - 2)
+                continue;
+            const int gap = qBound(0, before.at(j).x() - oldRight, neighbourGap);
+            x = qMax(x, left->x() + left->width() + gap);
         }
+        if (x != next->x())
+            next->move(x, next->y());
     }
 }
 // A container whose controls now reach past its edge grows to hold them
@@ -112,7 +144,7 @@ void TextFit::widenToTexts(QWidget *root)
     QHash<QWidget *, QList<QWidget *>> byParent;
     const QList<QWidget *> children = root->findChildren<QWidget *>();
     for (QWidget *child : children) {
-        if (!placedByLayout(child) && child->parentWidget() && !child->isWindow())
+        if (!placedByLayout(child) && child->parentWidget() && !child->isWindow() && !partOfControl(child, root))
             byParent[child->parentWidget()].append(child);
     }
     for (auto it = byParent.cbegin(); it != byParent.cend(); ++it) {

@@ -128,6 +128,18 @@
         <translation>Line %1 of the file is invalid: charge, distance and velocity must be positive numbers!</translation>
     </message>
     <message>
+        <source>无法打开文件 %1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>%1 中没有样本数据行</source>
+        <translation>%1 holds no sample rows</translation>
+    </message>
+    <message>
+        <source>%1 不是样本数据表：第一行应为表头 Q(kg) R(m) V(cm/s)</source>
+        <translation>%1 is not a sample table: its first line must be the header Q(kg) R(m) V(cm/s)</translation>
+    </message>
+    <message>
         <source>样本数据无法拟合出有效的参数！</source>
         <translation>The sample data give no valid parameters!</translation>
     </message>

@@ -1,8 +1,11 @@
 // The forecast dialog shows its texts whole in Chinese and in English, at
 // its default size and with the program's style sheet and font: the fitted
-// constants as much as the fixed labels, fields and spin boxes.
+// constants as much as the fixed labels, fields and spin boxes. After an
+// imported table is fitted and forecast, both pages stay inside the dialog
+// and neither table scrolls sideways or cuts its numbers.
 #include "ForecastTextFitTest.h"
 
+#include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
 
 #include <QAbstractSpinBox>
@@ -13,19 +16,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-struct Sample
-{
-    double q, r, v;
-};
-// K = 50, alpha = 1.5 (with the spin boxes' two decimals the fit is near 50).
-const Sample siteRows[] = { { 100, 20, 5.59017 }, { 200, 30, 4.30331 }, { 500, 50, 3.16228 }, { 1000, 80, 2.20971 } };
+// Six rows of a site with K = 50, alpha = 1.5: enough that the sample table
+// needs its vertical scroll bar.
+const char *const siteTable = "Q(kg)\tR(m)\t V(cm/s)\r\n100\t20\t5.59017\r\n200\t30\t4.30331\r\n500\t50\t3.16228\r\n"
+                              "1000\t80\t2.20971\r\n2000\t100\t2.23607\r\n50\t15\t6.08581\r\n";
 
 int advance(const QWidget *widget, const QString &text)
 {
@@ -63,6 +67,20 @@ QString cutText(QWidget *widget)
         return button->width() >= button->sizeHint().width() ? QString() : button->text();
     return QString();
 }
+// The cells of a table whose column is narrower than their numbers.
+QStringList cutCells(const QTableWidget *table)
+{
+    QStringList cut;
+    const int cellPadding = 6;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (item && table->columnWidth(column) < advance(table, item->text()) + cellPadding)
+                cut << table->objectName() + QLatin1Char('=') + item->text();
+        }
+    }
+    return cut;
+}
 } // namespace
 
 ForecastTextFitTest::ForecastTextFitTest() = default;
@@ -73,13 +91,17 @@ void ForecastTextFitTest::fitAndCheck()
     ShockForecastDlg dlg;
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    for (const Sample &row : siteRows) {
-        dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_Q")->setValue(row.q);
-        dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_R")->setValue(row.r);
-        dlg.findChild<QDoubleSpinBox *>("doubleSpinBox_V")->setValue(row.v);
-        dlg.findChild<QPushButton *>("BtnDataWrite")->click();
-    }
+    QTemporaryDir dir;
+    QFile table(dir.filePath(QStringLiteral("site.txt")));
+    QVERIFY(table.open(QIODevice::WriteOnly) && table.write(siteTable) > 0);
+    table.close();
+    ModalAnswerer answerer;
+    answerer.chooseFile(table.fileName());
+    answerer.run([&dlg] { QMetaObject::invokeMethod(&dlg, "importSampleData"); });
+    QVERIFY(answerer.allAnswered() && answerer.unexpected().isEmpty());
+    QCOMPARE(dlg.findChild<QTableWidget *>("tableWidget_Data")->rowCount(), 6);
     dlg.findChild<QPushButton *>("BtnAKCaculate")->click();
+    dlg.findChild<QPushButton *>("BtnShockForecast")->click();
     // K is about 50: five digits and the point, which must all show.
     const QString k = dlg.findChild<QLineEdit *>("lineEdit_K")->text();
     QVERIFY2(qAbs(k.toDouble() - 50.0) < 0.01 && k.size() == 7, qPrintable(k));
@@ -92,6 +114,16 @@ void ForecastTextFitTest::fitAndCheck()
         QCoreApplication::processEvents();
         const QList<QWidget *> widgets = pages->widget(page)->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
+            // Whatever a page shows lies inside the dialog.
+            const QRect inDialog(widget->mapTo(&dlg, QPoint(0, 0)), widget->size());
+            if (widget->isVisible() && !dlg.rect().contains(inDialog))
+                cut << widget->objectName() + QStringLiteral(" leaves the dialog");
+            if (auto *view = qobject_cast<QTableWidget *>(widget)) {
+                if (view->isVisible() && view->horizontalScrollBar()->isVisible())
+                    cut << view->objectName() + QStringLiteral(" scrolls sideways");
+                if (view->isVisible())
+                    cut << cutCells(view);
+            }
             const QString text = widget->isVisible() ? cutText(widget) : QString();
             if (!text.isEmpty())
                 cut << widget->objectName() + QLatin1Char('=') + text;

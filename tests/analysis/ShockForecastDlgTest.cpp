@@ -268,11 +268,22 @@ void ShockForecastDlgTest::importRefusesBadFilesAndKeepsTheTable()
     };
     const QString swapped = writeFile("swapped.txt", "R(m)\tQ(kg)\t V(cm/s)\r\n1\t2\t3\r\n");
     const QString wordy = writeFile("wordy.txt", QByteArray(SampleHeader) + "1\t2\t3\r\n4\tfive\t6\r\n");
+    const QString headerOnly = writeFile("header-only.txt", SampleHeader);
 
-    ModalAnswerer first;
-    first.chooseFile(swapped);
-    runMenu(QString::fromUtf8("导入样本数据表"), first);
-    QCOMPARE(samples()->rowCount(), 4);
+    // Each refusal says why, naming the file, and keeps the table.
+    const struct
+    {
+        QString path;
+        const char *reason;
+    } refused[] = { { swapped, "swapped.txt 不是样本数据表：第一行应为表头 Q(kg) R(m) V(cm/s)" },
+        { headerOnly, "header-only.txt 中没有样本数据行" } };
+    for (const auto &file : refused) {
+        ModalAnswerer answerer;
+        answerer.chooseFile(file.path).readMessage();
+        runMenu(QString::fromUtf8("导入样本数据表"), answerer);
+        QCOMPARE(answerer.messages(), QStringList(QString::fromUtf8(file.reason)));
+        QCOMPARE(samples()->rowCount(), 4);
+    }
 
     ModalAnswerer second;
     second.chooseFile(wordy).readMessage();

@@ -1,23 +1,27 @@
 // What the window shows in texts, in both languages: a long file name never
 // widens the window, the unit tick and the language dialog follow what is in
 // force, Qt's own texts and the read failures speak the program's language,
-// and the file list gives sizes in whole bytes, names in full as tooltips
-// and keeps its marked row in view.
+// the file list gives sizes in whole bytes, names in full as tooltips and
+// keeps its marked row in view, and the characteristic-value panel and the
+// language dialog show their English texts whole.
 #include "TestWindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
 #include "DirFileListWidget.h"
 #include "DirFileTableModel.h"
+#include "EigenValueWidget.h"
 #include "LanguageDlg.h"
 #include "MyMainWindow.h"
 #include "MyMenuManage.h"
@@ -25,6 +29,7 @@
 #include "QtOwnTexts.h"
 #include "TRecordData.h"
 #include "ToolbarFilenew.h"
+#include "UnitBreakDelegate.h"
 #include "ui_LanguageDlg.h"
 #include "ui_MyMainWindow.h"
 #include "ui_ToolbarFilenew.h"
@@ -43,6 +48,48 @@ QString listedName(int i)
 QString longName()
 {
     return QString(236, QLatin1Char('L')) + QStringLiteral(".rvd");
+}
+// The program's look as it starts: its style sheet and fonts.
+struct ProgramStyle
+{
+    ProgramStyle()
+    {
+        QFile file(QStringLiteral(":/style/style.qss"));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    ~ProgramStyle() { qApp->setStyleSheet(QString()); }
+};
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]"))))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The texts of a table wider than their columns, each with the lines it is
+// drawn in (brokenAtUnit: the cells' units on a second line).
+QStringList textsWiderThanColumns(const QTableView *table, bool brokenAtUnit)
+{
+    // Room for the cell's margins as the style draws them.
+    const int padding = 6;
+    const QAbstractItemModel *model = table->model();
+    QStringList cut;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int width = table->columnWidth(column);
+        const QString header = model->headerData(column, Qt::Horizontal).toString();
+        if (widestLine(table->horizontalHeader()->fontMetrics(), header) + padding > width)
+            cut << header;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            const QString drawn = brokenAtUnit ? UnitBreakDelegate::brokenAtUnit(text) : text;
+            if (widestLine(table->fontMetrics(), drawn) + padding > width)
+                cut << text;
+        }
+    }
+    return cut;
 }
 } // namespace
 
@@ -289,4 +336,43 @@ void TestWindowTexts::fileListNamesAndMarkedRow()
     press(filePage()->BtnDown); // and back to the first
     QCOMPARE(list()->currentRow(), 0);
     QVERIFY(rowInView(0));
+}
+
+void TestWindowTexts::eigenColumnsHoldTheirTexts()
+{
+    ProgramStyle style;
+    const QString eightChannels = work.filePath(QStringLiteral("eight.rvd"));
+    QVERIFY(QFile::exists(eightChannels) || writeRvd(eightChannels, { QStringLiteral("dev-8"), 8, 500, 1000.0, 0.0 }));
+    open(eightChannels);
+    chooseLanguage(1);
+    EigenValueWidget *panel = window->eigenValuePanel();
+    window->leftTabWidget()->setCurrentWidget(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QTableView *table = panel->table();
+    QVERIFY2(panel->width() <= 300, qPrintable(QString::number(panel->width())));
+
+    auto *unitBreaks = qobject_cast<UnitBreakDelegate *>(table->itemDelegate());
+    QVERIFY(unitBreaks && unitBreaks->breaksAtUnit());
+    const QStringList cut = textsWiderThanColumns(table, true);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    // Control: on one line the same texts would not fit these columns.
+    QVERIFY(!textsWiderThanColumns(table, false).isEmpty());
+}
+
+void TestWindowTexts::languageLabelShowsItsText()
+{
+    ProgramStyle style;
+    chooseLanguage(1);
+    LanguageDlg dialog(&translator, window.get());
+    dialog.openOn(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel *label : labels) {
+        if (label->isVisible() && !label->text().isEmpty())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    }
 }

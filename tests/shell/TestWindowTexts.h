@@ -32,4 +32,6 @@ private slots:
     void fileSizesAreWholeBytes_data();
     void fileSizesAreWholeBytes();
     void fileListNamesAndMarkedRow();
+    void eigenColumnsHoldTheirTexts();
+    void languageLabelShowsItsText();
 };
