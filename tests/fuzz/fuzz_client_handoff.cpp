@@ -2,7 +2,9 @@
 // file ("tarvexdirConfig.txt" in the Documents folder): the user name at
 // start, the rewrite on a login, which keeps the save folder, the rewrite on
 // a download start and the pruning after failed downloads. Whatever the
-// file held, each rewrite leaves exactly the lines it promises.
+// file held, each rewrite leaves exactly the lines it promises. An empty
+// input stands for a missing file. The process works in a folder holding
+// "present.rvd", so a save folder "." keeps that name when pruning.
 
 #include "HandOffFile.h"
 
@@ -42,6 +44,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("XDG_DOCUMENTS_DIR", (home.path() + QStringLiteral("/Documents")).toLocal8Bit());
+    QFile present(home.path() + QStringLiteral("/present.rvd"));
+    if (!present.open(QIODevice::WriteOnly) || !QDir::setCurrent(home.path()))
+        std::abort();
     return 0;
 }
 
@@ -50,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > 64 * 1024)
         return 0;
     const QString path = HandOffFile::path();
-    {
+    QFile::remove(path);
+    if (size > 0) {
         QFile file(path);
-        QFile::remove(path);
         if (!file.open(QIODevice::WriteOnly))
             std::abort();
         file.write(reinterpret_cast<const char *>(data), qint64(size));
@@ -62,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(!line.contains(QLatin1Char('\n')) && line == line.trimmed());
     const QString user = HandOffFile::readUserName();
     require(user == lineAt(lines, 0));
+    // A missing file is made, empty.
+    require(QFileInfo(path).isFile());
 
     // A login keeps the save folder and forgets the file names.
     const QString folder = HandOffFile::rewriteOnLogin(user);

@@ -6,7 +6,9 @@
 // Whatever the link does, the run must end (a watchdog aborts a hang), the
 // record never grows past its buffer and a run that ends well holds it whole.
 //
-// Input: byte 0: channels (1 + byte % 16); the rest: the script.
+// Input: byte 0: channels (1 + low four bits) and the run (bits 4-5: a
+// display run, an AC calibration, one recording saved, a zero calibration
+// saved); the rest: the script.
 
 #include "CyusbDevice.h"
 #include "SensorRecord.h"
@@ -15,6 +17,8 @@
 #include "acquisition/acqThread.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -122,6 +126,13 @@ QVector<SensorRecord *> *sensorTable()
     return &table;
 }
 
+// Where the saving runs write their recordings; emptied after each input.
+QString saveFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -142,15 +153,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QVector<TDeviceAbstract *> devices;
     auto *device = new CyusbDevice(std::make_unique<HostileLink>(instrument.connect(), script), sensorTable());
     devices.append(device);
-    // The shortest record: 10 ms at 10 kHz.
+    // Display, AC calibration, one recording, zero calibration.
+    const int runModes[] = { 3, 5, 2, 4 };
+    const int runMode = runModes[(data[0] >> 4) & 3];
+    // The shortest record: 10 ms at 10 kHz (the zero calibration has its own mode).
     TDeviceWorkMode *mode = device->currentWorkMode();
     mode->setting->rate = mode->rates.last();
     mode->setting->length = mode->lengths.first();
+    device->setSavePath(saveFolder());
+    device->setFileSuffix(QStringLiteral("rvd"));
     script.armed = true;
     {
         acqThread run;
         run.setDevices(&devices);
-        run.startWork(3); // a display run: converted, not saved
+        run.startWork(runMode);
         if (!run.wait(20000))
             std::abort(); // the loop does not end
         require(device->dataPos() >= 0 && device->dataPos() <= device->dataSize());
@@ -158,5 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(device->dataPos() == device->dataSize());
     }
     qDeleteAll(devices);
+    QDir(saveFolder()).removeRecursively();
+    QDir().mkpath(saveFolder());
     return 0;
 }

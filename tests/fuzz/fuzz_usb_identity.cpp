@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the USB identity strings that the instrument
 // listing reads from sysfs (idVendor, idProduct and serial of each USB
-// device above a SCSI generic node), on a fake sysfs tree of three USB
-// devices. Each listed entry must carry the id made of exactly what the
-// files say, a device is listed once at most, and only a device with two
-// 4-digit hex ids is listed at all.
+// device above a SCSI generic node), on a fake sysfs tree of four USB
+// devices (the last one's node cannot be opened) and a SCSI disk that is
+// not on USB. Each listed entry must carry the id made of exactly what the
+// files say, a device is listed once at most, only a device with two
+// 4-digit hex ids is listed at all, and an instrument whose node cannot be
+// opened is named among the skipped nodes instead.
 //
-// Input: nine attribute files, devices in order, each as a length byte and
-// that many bytes (length 255: the file is missing).
+// Input: twelve attribute files, devices in order, each as a length byte
+// and that many bytes (length 255: the file is missing).
 
 #include "SysfsUsbDriveListing.h"
 #include "UsbInstrumentIds.h"
@@ -23,7 +25,9 @@
 
 namespace {
 
-constexpr int kDevices = 3;
+constexpr int kDevices = 4;
+// The last device has no node in /dev, so it cannot be opened.
+constexpr int kClosedDevice = kDevices - 1;
 const char *const kAttributes[] = { "idVendor", "idProduct", "serial" };
 
 void require(bool condition)
@@ -63,8 +67,21 @@ void buildTree()
         QDir().mkpath(sgFolder);
         QFile::link(scsi, sgFolder + QStringLiteral("/device"));
         QFile::link(sgFolder, root() + QStringLiteral("/sys/class/scsi_generic/") + sg);
-        write(root() + QStringLiteral("/dev/") + sg, QByteArray());
+        if (d != kClosedDevice)
+            write(root() + QStringLiteral("/dev/") + sg, QByteArray());
     }
+    // A disk on the board: no USB device above it.
+    const QString disk = root() + QStringLiteral("/sys/devices/pci0000:00/0000:00:17.0/ata1/host9/target9:0:0/9:0:0:0");
+    const QString sgFolder = disk + QStringLiteral("/scsi_generic/sg9");
+    QDir().mkpath(sgFolder);
+    QFile::link(disk, sgFolder + QStringLiteral("/device"));
+    QFile::link(sgFolder, root() + QStringLiteral("/sys/class/scsi_generic/sg9"));
+    write(root() + QStringLiteral("/dev/sg9"), QByteArray());
+}
+
+bool isInstrumentVendor(const QString &vendor)
+{
+    return vendor.compare(QLatin1String("5188"), Qt::CaseInsensitive) == 0;
 }
 
 bool isHexId(const QString &text)
@@ -94,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString expectedIds[kDevices];
+    bool closedInstrument = false;
     size_t at = 0;
     for (int d = 0; d < kDevices; ++d) {
         QString texts[3];
@@ -113,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (isHexId(texts[0]) && isHexId(texts[1]))
             expectedIds[d] = SysfsUsbDriveListing::usbDeviceId(texts[0], texts[1], texts[2]);
+        closedInstrument = d == kClosedDevice && !expectedIds[d].isEmpty() && isInstrumentVendor(texts[0]);
+        if (closedInstrument)
+            expectedIds[d].clear();
     }
 
     SysfsUsbDriveListing listing(root() + QStringLiteral("/sys"), root() + QStringLiteral("/dev"));
@@ -132,5 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++listed;
     }
     require(entries.size() == listed && nodes.size() == listed);
+    require(listing.skippedNodes().size() == (closedInstrument ? 1 : 0));
     return 0;
 }

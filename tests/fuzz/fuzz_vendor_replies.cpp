@@ -12,12 +12,14 @@
 // rest: the reply script.
 
 #include "HostileScsiTransport.h"
+#include "ShortestRecord.h"
 #include "SimulatedFourChannelUnit.h"
 #include "SimulatedScsiBus.h"
 #include "Vastrel16ch.h"
 #include "VendorCommands.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 #include <cstddef>
@@ -64,9 +66,24 @@ void checkUnitCommands(const VendorCommands &unit, int sampleBytes)
         require(samples[i] == char(kUntouched));
 }
 
+// The commands that only send: each succeeds or reports its failure.
+void checkSends(const VendorCommands &unit)
+{
+    require(unit.setClock(VendorCommands::clockFromDateTime(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)))) >= -1);
+    const QByteArray page(1024, '\x5a');
+    for (int result : { unit.writePage(reinterpret_cast<const unsigned char *>(page.constData())),
+             unit.setSampleCount(4096), unit.setAcqCounter(7), unit.prepareAcq(), unit.startAcq() })
+        require(result == 0 || result == -1);
+}
+
 void checkSetRead(Vastrel16ch &set, int length)
 {
+    const int link = set.testLink();
+    const int check = set.checkDevice();
+    require((link == 0 || link == -1) && (check == 0 || check == 1));
     (void)set.writeWorkParam(nullptr);
+    (void)set.setSampleCount(1);
+    (void)set.setAcqCounter(3);
     (void)set.prepareAcq();
     (void)set.startAcq();
     (void)set.dataAvailable();
@@ -74,8 +91,19 @@ void checkSetRead(Vastrel16ch &set, int length)
     std::vector<char> destination(size_t(qMax(1, length)));
     const int read = set.readSamples(destination.data(), length);
     require(read == length || read == -1);
+    // The frames as the display converts them, whatever the units sent.
+    chooseShortestRecord(set);
+    if (read > 0 && set.allocData(nullptr) == 0) {
+        std::memcpy(set.data(), destination.data(), size_t(qMin(read, set.dataSize())));
+        set.updateAxes();
+        require(set.convertData() >= -1);
+        set.zeroCalibrate();
+        for (int c = 0; c < set.deviceChannelCount(); ++c)
+            (void)set.coefficient(c);
+    }
     TDeviceClock clock;
     (void)set.readClock(&clock);
+    (void)set.setClock(&clock);
     (void)set.readAcqCounter();
     require(!set.statusText().isEmpty());
 }
@@ -110,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     HostileScsiTransport hostile(bus, data + 4, size - 4);
 
     checkUnitCommands(VendorCommands(paths.first(), &hostile), 1 + data[3] * 8);
+    checkSends(VendorCommands(paths.first(), &hostile));
 
     Vastrel16ch set(paths, units, nullptr, &hostile);
     const int length = (data[0] & 0x80 ? set.readChunkBytes() : 0) + (data[1] | data[2] << 8);

@@ -133,10 +133,13 @@ bool writeScriptSeeds(const QString &vendorFolder, const QString &cyusbFolder)
     // Sixteen channels; short, failed and over-reported bulk reads.
     ok &= write(cyusbFolder + "/short_reads", QByteArray("\x0f\x00\x00\x00\x0a\x02\x06\x00\x0f\x00", 10));
     ok &= write(cyusbFolder + "/failed_read", QByteArray("\x01\x00\x00\x00\x00\x01", 6));
+    // A recording saved, a zero calibration saved after short reads.
+    ok &= write(cyusbFolder + "/saved_run", QByteArray("\x23", 1));
+    ok &= write(cyusbFolder + "/zero_calibration", QByteArray("\x33\x00\x00\x00\x06\x02", 6));
     return ok;
 }
 
-// Three USB devices' idVendor, idProduct and serial, each a length byte and
+// Four USB devices' idVendor, idProduct and serial, each a length byte and
 // its text (255: the file is missing).
 bool writeIdentitySeeds(const QString &folder)
 {
@@ -147,9 +150,11 @@ bool writeIdentitySeeds(const QString &folder)
         return seed;
     };
     bool ok = write(folder + "/three_instruments",
-        attributes({ "5188\n", "9188\n", "A1\n", "5188\n", "9190\n", "0001\n", "5188\n", "9191\n", "-" }));
+        attributes({ "5188\n", "9188\n", "A1\n", "5188\n", "9190\n", "0001\n", "5188\n", "9191\n", "-", "5188\n",
+            "9190\n", "closed\n" }));
     ok &= write(folder + "/other_devices",
-        attributes({ "0781\n", "5567\n", "4C53\n", "abcd", "12\n", "x", "5188\n", "9192\n", " S N \n" }));
+        attributes({ "0781\n", "5567\n", "4C53\n", "abcd", "12\n", "x", "5188\n", "9192\n", " S N \n", "0781\n",
+            "5581\n", "stick\n" }));
     return ok;
 }
 
@@ -181,8 +186,11 @@ int main(int argc, char **argv)
     ok &= writeSensorSeeds(subFolder(folder, "fuzz_sensor_file"));
     ok &= writeForecastSeeds(subFolder(folder, "fuzz_forecast_table"));
     ok &= writeHandOffSeeds(subFolder(folder, "fuzz_handoff_file"));
-    // The client reads the same file as Brantel.
-    ok &= writeHandOffSeeds(subFolder(folder, "fuzz_client_handoff"));
+    // The client reads the same file as Brantel; its target works in a
+    // folder that holds "present.rvd".
+    const QString client = subFolder(folder, "fuzz_client_handoff");
+    ok &= writeHandOffSeeds(client);
+    ok &= write(client + "/present_and_missing.txt", "surveyor\r\n\r\n.\r\npresent.rvd\r\nmissing.rvd\r\n");
     ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"), subFolder(folder, "fuzz_cyusb_acquisition"));
     ok &= writeIdentitySeeds(subFolder(folder, "fuzz_usb_identity"));
     ok &= writeCellSeeds(subFolder(folder, "fuzz_remote_list_cells"));
