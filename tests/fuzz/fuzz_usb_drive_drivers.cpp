@@ -110,14 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     lowSpeedUnit.setPage(page);
     InstrumentPlatform::install(&bus);
 
-    for (int offset : { 0, VastrelPageRecord::kBytes, kPageBytes - 1 })
-        (void)VastrelPageRecord::fromPage(page, offset).sensorName(1);
+    // Records at and past the page's ends read as empty, never outside it.
+    for (int offset : { -1, 0, VastrelPageRecord::kBytes, kPageBytes - 1, kPageBytes }) {
+        const VastrelPageRecord record = VastrelPageRecord::fromPage(page, offset);
+        for (int index : { -1, 0, 1, 2 })
+            (void)record.sensorName(index);
+        for (int at : { -1, 0, VastrelPageRecord::kBytes - 8, VastrelPageRecord::kBytes - 4 })
+            (void)record.doubleAt(at);
+    }
 
     {
         VastrelDevice vastrel(QStringLiteral("/dev/sg1"), nullptr);
         if (vastrel.channels()->size() != VastrelDevice::kChannels || vastrel.deviceName().isEmpty())
             std::abort();
         exerciseBlocks(vastrel);
+        // The block's last byte may switch channel 2 off: both samples of a
+        // frame then belong to channel 1.
+        if (block.at(kBlockBytes - 1) & 1)
+            vastrel.channelSettings()->at(1)->on = 0;
         exerciseSamples(vastrel, samples);
     }
     {
