@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace RemoteListFilter {
 
 namespace {
@@ -42,7 +44,12 @@ QString convertMaximumCell(const QString &cell, double factor)
         parts.append(QStringLiteral(" "));
     QStringList converted;
     for (int i = 0; i < 3; ++i) {
-        const double value = parts.at(i).trimmed().toDouble(); // 0 when it does not read
+        // 0 when it does not read as a decimal number. Qt also reads "nan",
+        // "inf" and numbers past the double range, which are no maximum.
+        bool read = false;
+        double value = parts.at(i).trimmed().toDouble(&read);
+        if (!read || !std::isfinite(value))
+            value = 0.0;
         converted.append(QString::number(value * factor, 'f', 3));
     }
     converted.append(parts.at(3));

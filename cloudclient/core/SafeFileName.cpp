@@ -4,6 +4,10 @@ bool isPlainFileName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
+    // The hand-off file is read back line by line with the white space at
+    // either end cut off: such a name would name another file there.
+    if (name != name.trimmed())
+        return false;
     for (const QChar c : name) {
         const ushort u = c.unicode();
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))

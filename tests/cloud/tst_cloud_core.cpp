@@ -151,6 +151,10 @@ void CloudTest::plainFileNames_data()
     QTest::newRow("CR LF") << "a\r\nb.rvd" << false;
     QTest::newRow("dot dot") << ".." << false;
     QTest::newRow("empty") << "" << false;
+    // The hand-off file's readers trim each line: the name would change there.
+    QTest::newRow("leading blank") << " a.rvd" << false;
+    QTest::newRow("leading ideographic space") << QString::fromUtf8("\u3000a.rvd") << false;
+    QTest::newRow("inner blank") << "a b.rvd" << true;
 }
 
 void CloudTest::plainFileNames()
@@ -237,6 +241,10 @@ void CloudTest::convertMaximumCell_data()
     QTest::newRow("empty") << ""
                            << "0.000,0.000,0.000, "
                            << "0.000,0.000,0.000, ";
+    // Texts Qt reads as numbers that are none: each is a part that does not read.
+    QTest::newRow("not a number, infinite, past the range") << "nan, -inf,1e400,x"
+                                                            << "0.000,0.000,0.000,x"
+                                                            << "0.000,0.000,0.000,x";
 }
 
 void CloudTest::convertMaximumCell()

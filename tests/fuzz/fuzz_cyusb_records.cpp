@@ -7,6 +7,7 @@
 #include "CyusbDevice.h"
 #include "CyusbInfoRecord.h"
 #include "CyusbSensorBlock.h"
+#include "ShortestRecord.h"
 #include "SimulatedCyusbInstrument.h"
 
 #include <QByteArray>
@@ -34,20 +35,28 @@ void checkDecoders(const QByteArray &record, const QByteArray &blockBytes)
     }
 }
 
+// One instrument for the whole run: its 64 KiB memory made afresh for every
+// input cost more than the driver's work. The driver reads and writes only
+// the information record and the sensor block, and both are given anew
+// for each input (padded, so nothing of an earlier input stays behind).
+SimulatedCyusbInstrument &instrument()
+{
+    static SimulatedCyusbInstrument shared;
+    return shared;
+}
+
 void runDriver(const QByteArray &record, const QByteArray &blockBytes, const QByteArray &samples)
 {
-    SimulatedCyusbInstrument instrument;
-    instrument.setMemory(CyusbInfoRecord::kAddress, record);
-    instrument.setMemory(CyusbSensorBlock::kAddress, blockBytes);
+    SimulatedCyusbInstrument &instrument = ::instrument();
+    instrument.clearLog();
+    instrument.setMemory(CyusbInfoRecord::kAddress, record.leftJustified(CyusbInfoRecord::kBytes, '\0'));
+    instrument.setMemory(CyusbSensorBlock::kAddress, blockBytes.leftJustified(CyusbSensorBlock::kBytes, '\0'));
     QVector<SensorRecord *> sensors;
     CyusbDevice device(instrument.connect(), &sensors);
     const int n = device.instrumentChannels();
     if (n < 1 || n > 16 || device.channels()->size() != n || device.channelSettings()->size() != n)
         std::abort();
-    // The shortest record keeps each run small: 10 ms at 10 kHz.
-    TDeviceWorkMode *mode = device.currentWorkMode();
-    mode->setting->rate = mode->rates.last();
-    mode->setting->length = mode->lengths.first();
+    chooseShortestRecord(device);
     if (device.writeWorkParam(nullptr) != 0)
         std::abort();
     char *buffer = new char[size_t(samples.size()) + 1];

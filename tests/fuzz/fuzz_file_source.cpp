@@ -2,7 +2,8 @@
 // first byte of 0, 1 or 2 chooses the kind and is dropped; any other input is
 // taken whole as an .rvd file, so recordings seed the search unchanged. Runs
 // the readers, the source's set-up from the header and the acquisition's
-// reading steps (allocate, load, axes, conversion).
+// reading steps (allocate, load, axes, conversion) and the header's name,
+// date and time texts.
 
 #include "FileBase.h"
 #include "SensorRecord.h"
@@ -73,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data + skip), qint64(size - skip));
     }
     FileBase source(path, sensorTable());
+    // The header's texts as the file list and the record's title show them.
+    (void)source.deviceName();
+    (void)source.startDate().isValid();
+    (void)source.startTime().isValid();
     if (source.allocData() == 0 && source.loadData() == 0) {
         source.updateAxes();
         source.convertData();

@@ -47,6 +47,17 @@ void exercise(FourChannelDevice &driver, const QByteArray &samples)
     require(driver.convertData() == 0);
     driver.zeroCalibrate();
     driver.convertData();
+    for (int c = 0; c < driver.channelSettings()->size(); ++c)
+        (void)driver.coefficient(c);
+    require(driver.interleave() >= 1);
+
+    // What a run sends and reads back, on the unit that answers with the
+    // input's page.
+    for (int result : { driver.writeWorkParam(nullptr), driver.startAcq(), driver.setAcqCounter(2) })
+        require(result == 0 || result == -1);
+    (void)driver.writeChannelTable();
+    (void)driver.writeConfig();
+    require(driver.readAcqCounter() == 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "InstrumentPlatform.h"
 #include "McLowSpeed.h"
+#include "ShortestRecord.h"
 #include "SimulatedMcLowSpeedUnit.h"
 #include "SimulatedScsiBus.h"
 #include "SimulatedVastrelUnit.h"
@@ -17,15 +18,12 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include <sanitizer/lsan_interface.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-extern "C" const char *__asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
 
 namespace {
 
@@ -33,16 +31,22 @@ constexpr int kPageBytes = 1024;
 constexpr int kBlockBytes = 512;
 constexpr int kMaxSampleBytes = 6 * 4096;
 
-QApplication &application()
+// The run's one widget application: a driver's providers own dialogs. What
+// Qt's platform plugin allocates for the application's life is left out of
+// the leak check here, at its source, so allocations keep the sanitizer's
+// fast stack unwinding (full unwinding through Qt's libraries cost most of
+// each input's time).
+void createApplication()
 {
-    // A driver's providers own dialogs, so a widget application must exist.
+    // An argument list of its own: Qt takes the options it knows out of it.
     static int argc = 1;
     static char name[] = "fuzz_usb_drive_drivers";
     static char *argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    __lsan_disable();
     static QApplication app(argc, argv);
-    return app;
+    __lsan_enable();
 }
 
 QByteArray part(const uint8_t *data, size_t size, size_t offset, int length)
@@ -63,6 +67,7 @@ void giveSamples(TDeviceAbstract &device, const QByteArray &raw)
 
 void exerciseSamples(TDeviceAbstract &device, const QByteArray &raw)
 {
+    chooseShortestRecord(device);
     giveSamples(device, raw);
     device.updateAxes();
     device.convertData();
@@ -80,9 +85,14 @@ void exerciseBlocks(TDeviceAbstract &device)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    createApplication();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    application();
     const quint8 status = size > 0 ? data[0] : 0;
     const QByteArray page = part(data, size, 1, kPageBytes);
     const QByteArray block = part(data, size, 1 + kPageBytes, kBlockBytes);
@@ -100,14 +110,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     lowSpeedUnit.setPage(page);
     InstrumentPlatform::install(&bus);
 
-    for (int offset : { 0, VastrelPageRecord::kBytes, kPageBytes - 1 })
-        (void)VastrelPageRecord::fromPage(page, offset).sensorName(1);
+    // Records at and past the page's ends read as empty, never outside it.
+    for (int offset : { -1, 0, VastrelPageRecord::kBytes, kPageBytes - 1, kPageBytes }) {
+        const VastrelPageRecord record = VastrelPageRecord::fromPage(page, offset);
+        for (int index : { -1, 0, 1, 2 })
+            (void)record.sensorName(index);
+        for (int at : { -1, 0, VastrelPageRecord::kBytes - 8, VastrelPageRecord::kBytes - 4 })
+            (void)record.doubleAt(at);
+    }
 
     {
         VastrelDevice vastrel(QStringLiteral("/dev/sg1"), nullptr);
         if (vastrel.channels()->size() != VastrelDevice::kChannels || vastrel.deviceName().isEmpty())
             std::abort();
         exerciseBlocks(vastrel);
+        // The block's last byte may switch channel 2 off: both samples of a
+        // frame then belong to channel 1.
+        if (block.at(kBlockBytes - 1) & 1)
+            vastrel.channelSettings()->at(1)->on = 0;
         exerciseSamples(vastrel, samples);
     }
     {

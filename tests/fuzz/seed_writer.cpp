@@ -5,7 +5,9 @@
 // usage: seed_writer FOLDER
 
 #include "B2sBytes.h"
+#include "FileTool.h"
 #include "HandOffFile.h"
+#include "PackedSource.h"
 #include "SadovskyTableFile.h"
 #include "SensorRecord.h"
 #include "WavBytes.h"
@@ -27,6 +29,26 @@ bool writeKind(const QString &path, char kind, const QByteArray &bytes)
     return write(path, QByteArray(1, kind) + bytes);
 }
 
+// The sample generator's recordings are all 32-bit; these carry the
+// instruments' 16-bit unsigned and 24-bit signed frames (the latter in
+// groups of two frames), so each decode of the file source is reached.
+bool writePackedRecording(const QString &path, int bits, int interleave)
+{
+    const int samples = 48;
+    PackedSource source(bits, interleave, 1000.0, samples,
+        { { 1e-4, 0.5, bits == 16 ? 32768 : 0, 1.0 }, { 2e-4, 0.028, 0, 1.0 },
+            { 5e-5, 2.0, bits == 16 ? 30000 : -100, 1.0 } });
+    QVector<QVector<qint32>> counts(3);
+    for (int c = 0; c < 3; ++c)
+        for (int s = 0; s < samples; ++s)
+            counts[c].append(bits == 16 ? 32768 + (s * 977 + c * 131) % 30000 - 15000 : (s * 977 - c * 131) % 30000);
+    source.setCounts(counts);
+    FileTool writer;
+    writer.setDevice(&source);
+    writer.setSaveFileName(path);
+    return writer.save() == 0;
+}
+
 bool writeRecordingSeeds(const QString &folder)
 {
     B2sBytes twoChannels;
@@ -43,6 +65,8 @@ bool writeRecordingSeeds(const QString &folder)
     bool ok = writeKind(folder + "/seed_b2s_2ch.bin", 0, twoChannels.build());
     ok &= writeKind(folder + "/seed_b2s_1ch.bin", 0, oneChannel.build());
     ok &= writeKind(folder + "/seed_wav_4ch.bin", 1, wav.build());
+    ok &= writePackedRecording(folder + "/seed_16bit_3ch.rvd", 16, 1);
+    ok &= writePackedRecording(folder + "/seed_24bit_3ch_interleave2.rvd", 24, 2);
     return ok;
 }
 
@@ -97,6 +121,51 @@ bool writeHandOffSeeds(const QString &folder)
     return ok;
 }
 
+// Scripts for the targets that misbehave in place of an instrument: the
+// first bytes choose the set-up, the rest are the script (see each target).
+bool writeScriptSeeds(const QString &vendorFolder, const QString &cyusbFolder)
+{
+    bool ok = write(vendorFolder + "/all_answered", QByteArray("\x00\x80\x00\x10", 4));
+    // Four units; a failed clock read, a counter overwritten, a short sample read.
+    ok &= write(vendorFolder + "/hostile_replies",
+        QByteArray("\x02\xff\xff\x40\x01\x00\x0e\xff\xff\xff\xff\x0d\x00\x00\x0b\x03\x02\xff\xff", 19));
+    ok &= write(cyusbFolder + "/all_answered", QByteArray("\x03", 1));
+    // Sixteen channels; short, failed and over-reported bulk reads.
+    ok &= write(cyusbFolder + "/short_reads", QByteArray("\x0f\x00\x00\x00\x0a\x02\x06\x00\x0f\x00", 10));
+    ok &= write(cyusbFolder + "/failed_read", QByteArray("\x01\x00\x00\x00\x00\x01", 6));
+    // A recording saved, a zero calibration saved after short reads.
+    ok &= write(cyusbFolder + "/saved_run", QByteArray("\x23", 1));
+    ok &= write(cyusbFolder + "/zero_calibration", QByteArray("\x33\x00\x00\x00\x06\x02", 6));
+    return ok;
+}
+
+// Four USB devices' idVendor, idProduct and serial, each a length byte and
+// its text (255: the file is missing).
+bool writeIdentitySeeds(const QString &folder)
+{
+    auto attributes = [](const QList<QByteArray> &texts) {
+        QByteArray seed;
+        for (const QByteArray &text : texts)
+            seed += (text == "-" ? QByteArray(1, char(255)) : char(text.size()) + text);
+        return seed;
+    };
+    bool ok = write(folder + "/three_instruments",
+        attributes({ "5188\n", "9188\n", "A1\n", "5188\n", "9190\n", "0001\n", "5188\n", "9191\n", "-", "5188\n",
+            "9190\n", "closed\n" }));
+    ok &= write(folder + "/other_devices",
+        attributes({ "0781\n", "5567\n", "4C53\n", "abcd", "12\n", "x", "5188\n", "9192\n", " S N \n", "0781\n",
+            "5581\n", "stick\n" }));
+    return ok;
+}
+
+bool writeCellSeeds(const QString &folder)
+{
+    return write(folder + "/two_records",
+               "Quarry North\n2023-05-01\n10.5,20 ,3,x\n1,2,3,y\n"
+               "Tunnel 7\n2023-05-20\n7.5\n 4,\t5,6,z")
+        && write(folder + "/unreadable_cells", "P\n2023-05-01 12:00\nabc,,\n-1e3,+2.5e-1\nP\n20000101\n\n,,,,");
+}
+
 QString subFolder(const QString &folder, const char *name)
 {
     // Made afresh on every run: the writers do not replace what is there.
@@ -117,5 +186,13 @@ int main(int argc, char **argv)
     ok &= writeSensorSeeds(subFolder(folder, "fuzz_sensor_file"));
     ok &= writeForecastSeeds(subFolder(folder, "fuzz_forecast_table"));
     ok &= writeHandOffSeeds(subFolder(folder, "fuzz_handoff_file"));
+    // The client reads the same file as Brantel; its target works in a
+    // folder that holds "present.rvd".
+    const QString client = subFolder(folder, "fuzz_client_handoff");
+    ok &= writeHandOffSeeds(client);
+    ok &= write(client + "/present_and_missing.txt", "surveyor\r\n\r\n.\r\npresent.rvd\r\nmissing.rvd\r\n");
+    ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"), subFolder(folder, "fuzz_cyusb_acquisition"));
+    ok &= writeIdentitySeeds(subFolder(folder, "fuzz_usb_identity"));
+    ok &= writeCellSeeds(subFolder(folder, "fuzz_remote_list_cells"));
     return ok ? 0 : 1;
 }
