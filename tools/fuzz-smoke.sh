@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-$(nproc)}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANTEL_FUZZ=ON \
-  -DBRANTEL_TESTS=OFF -DBRANTEL_BENCH=ON -DBRANTEL_WITH_VIEWS=OFF -DBRANTEL_WITH_ANALYSIS=OFF \
+  -DBRANTEL_TESTS=OFF -DBRANTEL_BENCH=OFF -DBRANTEL_WITH_VIEWS=OFF -DBRANTEL_WITH_ANALYSIS=OFF \
   -DBRANTEL_WITH_SHELL=OFF -DBRANTEL_WITH_CLOUD=OFF
 cmake --build build-fuzz -j "$jobs"
 # Seeds: B2S and WAV files for the file source (behind a kind byte), the small
