@@ -50,7 +50,8 @@ export QT_QPA_PLATFORM=offscreen
 run_target() {
   local target=$1 name corpus
   name=$(basename "$target")
-  corpus=build-fuzz/corpus/$name
+  # Absolute paths: a target may work in a folder of its own.
+  corpus=$PWD/build-fuzz/corpus/$name
   mkdir -p "$corpus" build-fuzz/findings
   if [ -d "$seeds/$name" ]; then
     cp "$seeds/$name"/* "$corpus"/
@@ -58,7 +59,7 @@ run_target() {
     cp "$seeds"/*.* "$corpus"/ 2>/dev/null || true
   fi
   "$target" -max_total_time="$seconds" -max_len="$(max_len_of "$name")" -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/findings/"$name"- "$corpus" > build-fuzz/"$name".log 2>&1
+    -artifact_prefix="$PWD"/build-fuzz/findings/"$name"- "$corpus" > build-fuzz/"$name".log 2>&1
 }
 
 declare -A pids

@@ -4,7 +4,8 @@
 // a download start and the pruning after failed downloads. Whatever the
 // file held, each rewrite leaves exactly the lines it promises. An empty
 // input stands for a missing file. The process works in a folder holding
-// "present.rvd", so a save folder "." keeps that name when pruning.
+// "present.rvd", so a save folder "." keeps that name when pruning: give
+// libFuzzer absolute paths for the corpus and the artifacts.
 
 #include "HandOffFile.h"
 
