@@ -21,8 +21,10 @@ endif()
 # Every test program, so a build can make just what ctest runs.
 add_custom_target(brantel_test_programs)
 # Folder-wide helper: every test is a QtTest program run offscreen through ctest.
-# LEAKS_UNCHECKED: a program whose sanitizer run has not yet been cleared of
-# leaks runs with the leak check off until it is.
+# LEAKS_UNCHECKED: a program whose sanitizer run still reports leaks runs with
+# the leak check off until they are mended (the main window keeps its view
+# settings, menus and private record for the program's life, and the shell's
+# tests make a window per case).
 function(brantel_add_test name)
   cmake_parse_arguments(T "LEAKS_UNCHECKED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
