@@ -21,12 +21,8 @@ endif()
 # Every test program, so a build can make just what ctest runs.
 add_custom_target(brantel_test_programs)
 # Folder-wide helper: every test is a QtTest program run offscreen through ctest.
-# LEAKS_UNCHECKED: a program whose sanitizer run still reports leaks runs with
-# the leak check off until they are mended (the main window keeps its view
-# settings, menus and private record for the program's life, and the shell's
-# tests make a window per case).
 function(brantel_add_test name)
-  cmake_parse_arguments(T "LEAKS_UNCHECKED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_dependencies(brantel_test_programs ${name})
@@ -39,8 +35,5 @@ function(brantel_add_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set(environment QT_QPA_PLATFORM=offscreen ${BRANTEL_TEST_SANITIZER_ENV})
-  if(T_LEAKS_UNCHECKED AND BRANTEL_SANITIZE)
-    set(environment QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0)
-  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()

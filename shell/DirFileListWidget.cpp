@@ -50,7 +50,7 @@ DirFileListWidget::DirFileListWidget(QWidget *parent)
     fileTableView->setObjectName(QStringLiteral("infotable"));
     directory->setObjectName(QStringLiteral("normaltoolbutton"));
 
-    fileModel = new DirFileTableModel; // lives as long as the program
+    fileModel = new DirFileTableModel(this);
     fileTableView->setModel(fileModel);
     fileTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -17,6 +17,7 @@
 #include "FilterConfigDialog.h"
 #include "InstrumentDialogFactory.h"
 #include "MyMainWindowPrivate.h"
+#include "MyMenuManage.h"
 #include "NcFramelessHelper.h"
 #include "PlotMatrix.h"
 #include "SampleLengthDialog.h"
@@ -143,7 +144,24 @@ MyMainWindow::~MyMainWindow()
     delete run;
     waveView.viewClearCurves();
     releaseWaveProviders();
+    releaseOwnedParts();
     delete ui;
+}
+
+// What the window made for itself and no widget parents: the choice menus,
+// the views' channel configurations and the private record. The configurations
+// go after the curves that draw with them.
+void MyMainWindow::releaseOwnedParts()
+{
+    qDeleteAll(menus);
+    menus.clear();
+    qDeleteAll(waveViewConfigs);
+    waveViewConfigs.clear();
+    qDeleteAll(spectrumViewConfigs);
+    spectrumViewConfigs.clear();
+    delete d->channelFitMode;
+    delete d;
+    d = nullptr;
 }
 
 void MyMainWindow::createLeftPanel()

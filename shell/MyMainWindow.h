@@ -254,6 +254,7 @@ private:
     void createLeftPanel();
     void createPrivateRecord();
     void createViewConfigs();
+    void releaseOwnedParts();
     void createToolBarPages();
     void createMenus();
     void connectSignals();

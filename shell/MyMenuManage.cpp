@@ -12,7 +12,13 @@ MyMenuManage::MyMenuManage()
     group = new QActionGroup(nullptr);
 }
 
-MyMenuManage::~MyMenuManage() = default;
+// The entries are the owner's children and go with it; the group and the menu
+// are the manager's own.
+MyMenuManage::~MyMenuManage()
+{
+    delete group;
+    delete popupMenu;
+}
 
 QMenu *MyMenuManage::makeMenu()
 {

@@ -9,8 +9,8 @@ class QMenu;
 // A drop-down choice: a pop-up menu whose actions form one exclusive group,
 // together with the list of those actions in menu order. The owner fills the
 // list, then calls makeMenu; the entries of the list belong to the manager
-// from then on and clear deletes them. The menu and the group live as long as
-// the program (the shell never destroys a choice menu).
+// from then on and clear deletes them. The menu and the group go with the
+// manager.
 class MyMenuManage
 {
 public:
