@@ -8,18 +8,39 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace {
-// A first start of LibreOffice builds its profile, which takes a while.
-constexpr int kConversionTimeoutMs = 180000;
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
+namespace {
 QString tr(const char *source)
 {
     return QCoreApplication::translate("WordEngine", source);
 }
+
+// soffice is a launcher that starts the real office as its child, so killing
+// the launcher on a time-out left the office converting (and holding its
+// profile) with nobody waiting. Started as the head of a process group of its
+// own, the whole group goes together.
+class OfficeProcess : public QProcess
+{
+public:
+    void killGroup()
+    {
+        const qint64 head = processId();
+        if (head > 0)
+            ::kill(-static_cast<pid_t>(head), SIGKILL);
+        kill();
+    }
+
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
 } // namespace
 
-LibreOfficeConverter::LibreOfficeConverter(const QString &program)
+LibreOfficeConverter::LibreOfficeConverter(const QString &program, int timeoutMs)
     : converterProgram(program.isEmpty() ? findProgram() : program)
+    , timeoutMs(timeoutMs)
 {
 }
 
@@ -62,15 +83,15 @@ bool LibreOfficeConverter::convert(
     const QStringList arguments = { QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
         QStringLiteral("--outdir"), outputFolder, odtPath };
-    QProcess process;
+    OfficeProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(converterProgram, arguments);
     if (!process.waitForStarted()) {
         *error = tr("无法启动LibreOffice：") + process.errorString();
         return false;
     }
-    if (!process.waitForFinished(kConversionTimeoutMs)) {
-        process.kill();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.killGroup();
         process.waitForFinished();
         *error = tr("LibreOffice转换超时");
         return false;

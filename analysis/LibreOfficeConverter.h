@@ -13,8 +13,12 @@ class QTemporaryDir;
 class LibreOfficeConverter : public DocumentConverter
 {
 public:
+    // A first start of LibreOffice builds its profile, which takes a while.
+    static constexpr int kDefaultTimeoutMs = 180000;
+
     // program: the LibreOffice executable; empty means search the path.
-    explicit LibreOfficeConverter(const QString &program = QString());
+    // timeoutMs: how long one conversion may take before it is ended.
+    explicit LibreOfficeConverter(const QString &program = QString(), int timeoutMs = kDefaultTimeoutMs);
 
     static QString findProgram();
 
@@ -25,4 +29,5 @@ private:
     static QString profileFolder(std::unique_ptr<QTemporaryDir> *spare);
 
     QString converterProgram;
+    int timeoutMs;
 };

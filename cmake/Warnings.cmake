@@ -26,13 +26,6 @@ function(brantel_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_dependencies(brantel_test_programs ${name})
-  # Building the precompiled header costs about as much as compiling fifteen
-  # to twenty of these files saves, so only the larger programs use one.
-  list(FILTER T_SOURCES INCLUDE REGEX "\\.cpp$")
-  list(LENGTH T_SOURCES source_count)
-  if(source_count GREATER_EQUAL 20)
-    brantel_precompile_headers(${name} TEST)
-  endif()
   add_test(NAME ${name} COMMAND ${name})
   # Every test waits with watchdogs of its own (a real LibreOffice conversion
   # up to the converter's three minutes); QtTest's own limit per function

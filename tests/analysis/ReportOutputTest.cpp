@@ -348,6 +348,44 @@ void ReportOutputTest::unwritableTargetIsReportedAndLeavesNoTemporaryFile()
     QCOMPARE(temporary.leftOver(), QStringList());
 }
 
+namespace {
+// Whether a process still runs: gone, or a zombie nobody has reaped yet,
+// counts as ended.
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line.at(state) != 'Z';
+}
+} // namespace
+
+void ReportOutputTest::timedOutConversionEndsTheWholeOffice()
+{
+    // A stand-in for soffice: a launcher whose child, the office, never ends.
+    QTemporaryDir folder;
+    const QString launcher = folder.filePath(QStringLiteral("soffice"));
+    const QString pidFile = folder.filePath(QStringLiteral("office.pid"));
+    QFile script(launcher);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nsleep 600 &\necho $! > '%1'\nwait\n").arg(pidFile).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    LibreOfficeConverter converter(launcher, 5000);
+    QString error;
+    QVERIFY(!converter.convert(
+        folder.filePath(QStringLiteral("report.odt")), QStringLiteral("doc"), folder.path(), &error));
+    QCOMPARE(error, QString::fromUtf8("LibreOffice转换超时"));
+    QFile written(pidFile);
+    QVERIFY2(written.open(QIODevice::ReadOnly), "the launcher had not started its office within the time-out");
+    const qint64 office = written.readAll().trimmed().toLongLong();
+    QVERIFY(office > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(office), 10000);
+}
+
 void ReportOutputTest::libreOfficeConverts_data()
 {
     QTest::addColumn<QString>("suffix");

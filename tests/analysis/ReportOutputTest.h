@@ -22,6 +22,7 @@ private slots:
     void assessmentStartIsKeptOnOnePage();
     void unwritableTargetIsReportedAndLeavesNoTemporaryFile_data();
     void unwritableTargetIsReportedAndLeavesNoTemporaryFile();
+    void timedOutConversionEndsTheWholeOffice();
     void libreOfficeConverts_data();
     void libreOfficeConverts();
 
