@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# Line tables only (-g1): the reports keep their files and lines, and each
+# file compiles in about three quarters of the time full debug info takes.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRANTEL_SANITIZE=ON -DBRANTEL_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS="-O1"
+      -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_C_FLAGS_DEBUG="-g1"
 cmake --build build-asan --target brantel_test_programs -j "$jobs"
 cd build-asan
 QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
