@@ -228,10 +228,7 @@ int FileTool::decodeWithStatistics(
         const int count = qMin(chunk, samples - first);
         if (recordHeader.formatFlag() == 0
             && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
-            return fail(FileStatus::Kind::CannotConvert,
-                QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
-                    .arg(recordHeader.sampleFormat())
-                    .arg(recordHeader.sampleBits));
+            return fail(FileStatus::Kind::CannotConvert, decoder.fileSourceReason());
         for (int t = 0; t < targets.size(); ++t)
             statistics[t].add(destinations[t], x, first, first + count);
     }
