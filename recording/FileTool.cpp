@@ -48,18 +48,34 @@ QString FileTool::suffix(const QString &path)
     return name.split(QLatin1Char('.')).last().toUpper();
 }
 
-FileTool::Kind FileTool::kindOf(const QString &path)
+// The file kinds the tool knows, each with what reading its header,
+// converting its samples and saving do. A missing operation is not handled
+// (Unsupported); `succeed` does nothing and reports success.
+struct FileTool::Kind
 {
+    const char *suffix; // compared with the upper-cased suffix of a path
+    bool translatedSuffix; // the suffix is the translated text, upper-cased
+    Operation readHeader;
+    Operation convert;
+    Operation save;
+};
+
+const FileTool::Kind *FileTool::kindOf(const QString &path)
+{
+    static const Kind kinds[] = {
+        // B2S files are never written; saving one reports success.
+        { "B2S", false, &FileTool::readB2sHeader, &FileTool::convertSamples, &FileTool::succeed },
+        { QT_TR_NOOP("rvd"), true, &FileTool::readRvdHeader, &FileTool::convertSamples, &FileTool::writeRvd },
+        { "TXT", false, &FileTool::succeed, &FileTool::succeed, &FileTool::writeTxt },
+        { "WAV", false, &FileTool::readWavHeader, &FileTool::convertWav, nullptr },
+    };
     const QString s = suffix(path);
-    if (s == QLatin1String("B2S"))
-        return Kind::B2s;
-    if (s == tr("rvd").toUpper())
-        return Kind::Rvd;
-    if (s == QLatin1String("TXT"))
-        return Kind::Txt;
-    if (s == QLatin1String("WAV"))
-        return Kind::Wav;
-    return Kind::None;
+    for (const Kind &kind : kinds) {
+        const QString known = kind.translatedSuffix ? tr(kind.suffix).toUpper() : QLatin1String(kind.suffix);
+        if (s == known)
+            return &kind;
+    }
+    return nullptr;
 }
 
 int FileTool::fileSize() const
@@ -87,20 +103,17 @@ QString unknownKindText(const QString &path)
 }
 } // namespace
 
+int FileTool::runForKind(const QString &path, Operation Kind::*operation)
+{
+    const Kind *kind = kindOf(path);
+    if (!kind || !(kind->*operation))
+        return fail(FileStatus::Kind::UnknownKind, unknownKindText(path));
+    return (this->*(kind->*operation))();
+}
+
 int FileTool::readHeader()
 {
-    switch (kindOf(readPath)) {
-    case Kind::B2s:
-        return readB2sHeader();
-    case Kind::Rvd:
-        return readRvdHeader();
-    case Kind::Txt:
-        return succeed();
-    case Kind::Wav:
-        return readWavHeader();
-    default:
-        return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
-    }
+    return runForKind(readPath, &Kind::readHeader);
 }
 
 bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const
@@ -191,17 +204,11 @@ int FileTool::readData()
 
 int FileTool::convertData()
 {
-    switch (kindOf(readPath)) {
-    case Kind::B2s:
-    case Kind::Rvd:
-        break;
-    case Kind::Txt:
-        return succeed();
-    case Kind::Wav:
-        return convertWav();
-    default:
-        return fail(FileStatus::Kind::UnknownKind, unknownKindText(readPath));
-    }
+    return runForKind(readPath, &Kind::convert);
+}
+
+int FileTool::convertSamples()
+{
     QVector<int> targets;
     QVector<double> factors;
     QVector<double *> destinations;
@@ -228,10 +235,7 @@ int FileTool::decodeWithStatistics(
         const int count = qMin(chunk, samples - first);
         if (recordHeader.formatFlag() == 0
             && decoder.decodeRange(raw, rawBytes(), first, count, destinations, factors) != Ok)
-            return fail(FileStatus::Kind::CannotConvert,
-                QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
-                    .arg(recordHeader.sampleFormat())
-                    .arg(recordHeader.sampleBits));
+            return fail(FileStatus::Kind::CannotConvert, decoder.fileSourceReason());
         for (int t = 0; t < targets.size(); ++t)
             statistics[t].add(destinations[t], x, first, first + count);
     }
@@ -326,16 +330,7 @@ void FileTool::computeStatistics(const QVector<int> &targets, int samplesPerChan
 
 int FileTool::save()
 {
-    switch (kindOf(savePath)) {
-    case Kind::Rvd:
-        return writeRvd();
-    case Kind::B2s:
-        return succeed(); // B2S files are never written
-    case Kind::Txt:
-        return writeTxt();
-    default:
-        return fail(FileStatus::Kind::UnknownKind, unknownKindText(savePath));
-    }
+    return runForKind(savePath, &Kind::save);
 }
 
 int FileTool::writeRvd()

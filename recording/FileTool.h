@@ -10,8 +10,9 @@ class TDeviceAbstract;
 class FileSaveConfig;
 
 // Reads and writes record files for a recording source. The kind of file is
-// chosen by the upper-cased suffix of the path; every reader translates its
-// file's header into the .rvd layout of RecordHeader.
+// chosen by the upper-cased suffix of the path, from one table of the kinds
+// the tool knows with their header reader, converter and writer (FileTool.cpp);
+// every reader translates its file's header into the .rvd layout of RecordHeader.
 class FileTool
 {
     Q_DECLARE_TR_FUNCTIONS(FileTool)
@@ -56,8 +57,14 @@ public:
     FileSaveConfig *saveConfig = nullptr;
 
 private:
-    enum class Kind { None, B2s, Rvd, Txt, Wav };
-    static Kind kindOf(const QString &path);
+    // One row of the table of the file kinds the tool knows (FileTool.cpp).
+    struct Kind;
+    using Operation = int (FileTool::*)();
+    static const Kind *kindOf(const QString &path);
+    // Runs the operation the path's kind has for it; Unsupported when the
+    // kind is unknown or has none.
+    int runForKind(const QString &path, Operation Kind::*operation);
+    int convertSamples();
 
     // Sizes the providers' series and gives them their units; the switched-on
     // settings become the targets, each with its counts-to-unit factor.

@@ -3,11 +3,11 @@
 #include "LargeArray.h"
 #include "LoadedRecordPart.h"
 #include "RvdFormat.h"
+#include "SampleDecoder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <climits>
 #include <cmath>
@@ -39,52 +39,11 @@ QString noMemory()
     return reason("内存不足，无法容纳采样数据");
 }
 
-struct Calibration
-{
-    double factor[TRecordData::kMaxChannels];
-    qint64 zero[TRecordData::kMaxChannels];
-};
-
-bool calibrate(const LoadedRecordPart &part, double velocityFactor, Calibration &calibration, QString *error)
-{
-    for (int c = 0; c < part.channelCount; ++c) {
-        double factor = (part.header.coefficients[c] * part.header.channelK(c)) / part.header.sensitivity(c);
-        if (!TRecordData::isSoundChannel(c))
-            factor *= velocityFactor;
-        if (!std::isfinite(factor))
-            return fail(error, reason("通道 %1 没有可用的标定").arg(c + 1));
-        calibration.factor[c] = factor;
-        calibration.zero[c] = part.header.zeroOffset(c);
-    }
-    return true;
-}
-
-// Converts `frames` whole frames of raw bytes into the samples from `first` on.
-void convertFrames(LoadedRecordPart &part, const Calibration &calibration, const unsigned char *raw, int first,
-    int frames, double *magnitude)
-{
-    const int n = part.channelCount;
-    for (int c = 0; c < n; ++c) {
-        double *out = part.samples[c].get() + first;
-        const unsigned char *in = raw + 4 * c;
-        const qint64 zero = calibration.zero[c];
-        const double factor = calibration.factor[c];
-        double sum = 0.0;
-        for (int s = 0; s < frames; ++s) {
-            const qint64 value = qFromLittleEndian<qint32>(in + qint64(s) * n * 4);
-            const double v = double(value - zero) * factor;
-            out[s] = v;
-            sum += std::fabs(v);
-        }
-        magnitude[c] += sum;
-    }
-}
-
-bool readSamples(QFile &file, LoadedRecordPart &part, const Calibration &calibration, QString *error)
+bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decoder, QString *error)
 {
     thread_local std::vector<unsigned char> buffer;
     const int n = part.channelCount;
-    const qint64 frameBytes = qint64(n) * 4;
+    const qint64 frameBytes = decoder.wordFrameBytes();
     const int framesPerChunk = int(qMax<qint64>(1, kChunkBytes / frameBytes));
     try {
         buffer.resize(size_t(framesPerChunk * frameBytes));
@@ -94,19 +53,18 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const Calibration &calibra
     if (!file.seek(part.headerLength))
         return fail(error, reason("无法读取采样数据"));
     double magnitude[TRecordData::kMaxChannels] = {};
+    double *targets[TRecordData::kMaxChannels] = {};
     for (int first = 0; first < part.samplesPerChannel; first += framesPerChunk) {
         const int frames = qMin(framesPerChunk, part.samplesPerChannel - first);
         const qint64 bytes = frames * frameBytes;
         if (file.read(reinterpret_cast<char *>(buffer.data()), bytes) != bytes)
             return fail(error, reason("无法读取采样数据"));
-        convertFrames(part, calibration, buffer.data(), first, frames, magnitude);
+        for (int c = 0; c < n; ++c)
+            targets[c] = part.samples[c].get() + first;
+        decoder.decodeWords(buffer.data(), frames, targets, magnitude);
     }
-    // A calibration so large that samples overflow, or their sum would, is
-    // no recording anybody made; its values would only poison the scales.
-    for (int c = 0; c < n; ++c)
-        if (!std::isfinite(magnitude[c]))
-            return fail(error, reason("通道 %1 的数值超出任何物理范围").arg(c + 1));
-    return true;
+    const SampleDecoder::Refusal refusal = decoder.magnitudeRefusal(magnitude);
+    return refusal.refused() ? fail(error, decoder.reason(refusal)) : true;
 }
 
 } // namespace
@@ -127,28 +85,31 @@ bool RvdRecordReader::read(
     const qint64 dataBytes = fileSize - headerLength;
     if (dataBytes > INT_MAX)
         return fail(error, reason("记录文件过大"));
+    SampleDecoder decoder(part.header);
+    int frames = 0;
+    const SampleDecoder::Refusal noFrame = decoder.wordFrames(dataBytes, &frames);
     part.headerLength = headerLength;
     part.dataBytes = qint32(dataBytes);
     part.channelCount = part.header.channelCount;
-    part.samplesPerChannel = part.dataBytes / part.channelCount / 4;
+    part.samplesPerChannel = frames;
     part.sampleRate = part.header.sampleRate();
     part.preTriggerUs = part.header.preTriggerUs();
     part.velocityUnit = velocityUnit;
-    if (part.samplesPerChannel < 1)
-        return fail(error, reason("记录中没有采样数据"));
+    if (noFrame.refused())
+        return fail(error, decoder.reason(noFrame));
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
         return fail(error, reason("记录的采样率不可用"));
 
-    Calibration calibration;
-    if (!calibrate(part, velocityFactor, calibration, error))
-        return false;
+    const SampleDecoder::Refusal uncalibrated = decoder.calibrateWords(velocityFactor);
+    if (uncalibrated.refused())
+        return fail(error, decoder.reason(uncalibrated));
     const size_t samples = size_t(part.samplesPerChannel);
     for (int c = 0; c < part.channelCount; ++c) {
         part.samples[c] = LargeArray::make<double>(samples);
         if (!part.samples[c])
             return fail(error, noMemory());
     }
-    if (!readSamples(file, part, calibration, error))
+    if (!readSamples(file, part, decoder, error))
         return false;
     file.close();
     // Its values are left for the shell to write.

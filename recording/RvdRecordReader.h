@@ -4,10 +4,12 @@
 
 struct LoadedRecordPart;
 
-// Reads an .rvd recording into calibrated samples the way the main file road
-// does: every channel entry is a 32-bit little-endian sample in each frame,
-// whatever the calibration block says; vibration channels are scaled to the
-// chosen velocity unit, sound channels stay in Pa.
+// Reads an .rvd recording into calibrated samples for the main file road:
+// opens the file, checks its header and rate, and feeds the sample bytes in
+// chunks to the main road's reading of SampleDecoder (every channel entry a
+// 32-bit little-endian sample in each frame, whatever the calibration block
+// says; vibration channels scaled to the chosen velocity unit, sound
+// channels in Pa), which also decides what of the samples it refuses.
 class RvdRecordReader
 {
 public:

@@ -1,8 +1,13 @@
 #include "SampleDecoder.h"
 
 #include "RecordHeader.h"
+#include "TRecordData.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 const unsigned char kZeroEntry[4] = { 0, 0, 0, 0 };
@@ -13,7 +18,149 @@ inline qint32 divideTowardZero(qint32 value, int shift)
     const qint32 bias = (value >> 31) & qint32((quint32(1) << shift) - 1);
     return qint32(qint64(value) + bias) >> shift;
 }
+
+// The main road's reasons end up in a sentence of the status bar, in the
+// interface language: that sentence must not mix two languages.
+QString mainRoadText(const char *chinese)
+{
+    return QCoreApplication::translate("SampleDecoder", chinese);
+}
+
+// The one conversion of 32-bit little-endian words, for both readings:
+// channel c of each frame of `entries` words is word c. Channel by channel,
+// so that each target is written in one run; a null target is skipped.
+void convertWords(const unsigned char *raw, int entries, int frames, int channels, double *const *targets,
+    const qint64 *zeros, const double *factors, double *magnitude)
+{
+    const qint64 frameBytes = qint64(entries) * 4;
+    for (int c = 0; c < channels; ++c) {
+        double *out = targets[c];
+        if (!out)
+            continue;
+        const unsigned char *in = raw + 4 * c;
+        const qint64 zero = zeros[c];
+        const double factor = factors[c];
+        double sum = 0.0;
+        for (int s = 0; s < frames; ++s) {
+            const double v = double(qint64(qFromLittleEndian<qint32>(in + s * frameBytes)) - zero) * factor;
+            out[s] = v;
+            sum += std::fabs(v);
+        }
+        if (magnitude)
+            magnitude[c] += sum;
+    }
+}
 } // namespace
+
+SampleDecoder::SampleDecoder(const RecordHeader &header)
+    : recordHeader(header)
+{
+    const int n = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
+    for (int c = 0; c < n; ++c)
+        if (header.channelEnabled(c) != 0)
+            ++storedChannelCount;
+    // Widened first: a hostile bit count must not overflow the rounding.
+    bitsBytes = int((qint64(header.sampleBits) + 7) / 8);
+}
+
+// ---- Refusals: what each reading refuses, and why ----
+
+QString SampleDecoder::reason(const Refusal &refusal) const
+{
+    switch (refusal.kind) {
+    case Refusal::None:
+        return QString();
+    case Refusal::FormatNotDecodable:
+    case Refusal::DataEndEarly:
+        return QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
+            .arg(recordHeader.sampleFormat())
+            .arg(recordHeader.sampleBits);
+    case Refusal::NoWholeFrame:
+        return mainRoadText("记录中没有采样数据");
+    case Refusal::NoCalibration:
+        return mainRoadText("通道 %1 没有可用的标定").arg(refusal.channel + 1);
+    case Refusal::BeyondPhysicalRange:
+        return mainRoadText("通道 %1 的数值超出任何物理范围").arg(refusal.channel + 1);
+    }
+    return QString();
+}
+
+// The file source's reading decodes a format code only with sample bits of
+// that code's size, and (but for 32-bit words, whose size is fixed) frames
+// the header gives a size to.
+SampleDecoder::Refusal SampleDecoder::formatRefusal() const
+{
+    const Refusal refused { Refusal::FormatNotDecodable };
+    if (storedChannelCount == 0)
+        return refused;
+    const bool sized = recordHeader.bytesPerSample() > 0;
+    switch (recordHeader.sampleFormat()) {
+    case 1:
+        return bitsBytes == 3 && sized ? Refusal() : refused;
+    case 2:
+        return bitsBytes == 2 && sized ? Refusal() : refused;
+    case 5:
+        return bitsBytes == 4 ? Refusal() : refused;
+    default:
+        return refused;
+    }
+}
+
+// The main road's reading needs one whole frame of words.
+SampleDecoder::Refusal SampleDecoder::wordFrames(qint64 dataBytes, int *frames) const
+{
+    const qint64 frameBytes = wordFrameBytes();
+    *frames = frameBytes > 0 ? int(qBound<qint64>(0, dataBytes / frameBytes, INT_MAX)) : 0;
+    return *frames < 1 ? Refusal { Refusal::NoWholeFrame } : Refusal();
+}
+
+// The main road's reading needs a finite factor for every channel.
+SampleDecoder::Refusal SampleDecoder::calibrateWords(double velocityFactor)
+{
+    const int n = wordChannels();
+    words.zeros.resize(n);
+    words.factors.resize(n);
+    for (int c = 0; c < n; ++c) {
+        double factor = (recordHeader.coefficients[c] * recordHeader.channelK(c)) / recordHeader.sensitivity(c);
+        if (!TRecordData::isSoundChannel(c))
+            factor *= velocityFactor;
+        if (!std::isfinite(factor))
+            return { Refusal::NoCalibration, c };
+        words.factors[c] = factor;
+        words.zeros[c] = zero(c);
+    }
+    return Refusal();
+}
+
+// A calibration so large that samples overflow, or their sum would, is no
+// recording anybody made; its values would only poison the scales.
+SampleDecoder::Refusal SampleDecoder::magnitudeRefusal(const double *magnitude) const
+{
+    for (int c = 0; c < wordChannels(); ++c)
+        if (!std::isfinite(magnitude[c]))
+            return { Refusal::BeyondPhysicalRange, c };
+    return Refusal();
+}
+
+// ---- The main road's reading ----
+
+int SampleDecoder::wordChannels() const
+{
+    return qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
+}
+
+qint64 SampleDecoder::wordFrameBytes() const
+{
+    return qint64(wordChannels()) * 4;
+}
+
+void SampleDecoder::decodeWords(const unsigned char *raw, int frames, double *const *targets, double *magnitude) const
+{
+    convertWords(raw, wordChannels(), frames, words.factors.size(), targets, words.zeros.constData(),
+        words.factors.constData(), magnitude);
+}
+
+// ---- The file source's reading ----
 
 SampleDecoder::Channels SampleDecoder::channelTable(
     int m, const QVector<double *> &targets, const QVector<double> &factors) const
@@ -53,16 +200,6 @@ QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
     return offsets;
 }
 
-SampleDecoder::SampleDecoder(const RecordHeader &header)
-    : recordHeader(header)
-{
-    const int n = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
-    for (int c = 0; c < n; ++c)
-        if (header.channelEnabled(c) != 0)
-            ++storedChannelCount;
-    bitsBytes = (header.sampleBits + 7) / 8;
-}
-
 qint64 SampleDecoder::zero(int c) const
 {
     return c < recordHeader.channelCount ? recordHeader.zeroOffset(c) : 0;
@@ -77,18 +214,23 @@ const unsigned char *SampleDecoder::mapEntry(int e) const
 int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
     const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    if (!raw || samplesPerChannel <= 0 || storedChannelCount == 0)
-        return samplesPerChannel <= 0 ? 0 : -1;
+    if (samplesPerChannel <= 0)
+        return 0;
+    if (!raw || formatRefusal().refused())
+        return -1;
+    Refusal refusal;
     switch (recordHeader.sampleFormat()) {
     case 1:
-        return decode24(raw, rawBytes, samplesPerChannel, targets, factors);
+        refusal = decode24(raw, rawBytes, samplesPerChannel, targets, factors);
+        break;
     case 2:
-        return decode16(raw, rawBytes, samplesPerChannel, targets, factors);
-    case 5:
-        return decode32(raw, rawBytes, samplesPerChannel, targets, factors);
-    default:
-        return -1;
+        refusal = decode16(raw, rawBytes, samplesPerChannel, targets, factors);
+        break;
+    default: // 5, the one code formatRefusal leaves
+        refusal = decode32(raw, rawBytes, samplesPerChannel, targets, factors);
+        break;
     }
+    return refusal.refused() ? -1 : 0;
 }
 
 int SampleDecoder::samplesPerGroup() const
@@ -115,21 +257,15 @@ int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64
     return decode(raw + offset, rawBytes - offset, count, shifted, factors);
 }
 
-int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-    const QVector<double> &factors) const
+SampleDecoder::Refusal SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples,
+    const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    if (bitsBytes != 3 || recordHeader.sampleBits > 32)
-        return -1;
     const int m = storedChannelCount;
     const qint64 g = recordHeader.interleave() > 0 ? recordHeader.interleave() : 1;
     const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
     const qint64 groupBytes = frameBytes * g;
     // A last, partial group keeps the samples the count asks for.
     const qint64 groups = (qint64(samples) + g - 1) / g;
-    if (groups == 0)
-        return 0;
-    if (groupBytes <= 0) // frames without a size cannot be laid out
-        return -1;
     // Slots past the map entries a header can hold all lie a whole frame
     // further on than the slot before; only the first ones need a table.
     const int tableSlots = int(qMin<qint64>(g, (RecordHeader::kMaxChannels + m - 1) / m));
@@ -177,14 +313,12 @@ int SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int sampl
             }
         }
     }
-    return complete ? 0 : -1;
+    return complete ? Refusal() : Refusal { Refusal::DataEndEarly };
 }
 
-int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-    const QVector<double> &factors) const
+SampleDecoder::Refusal SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples,
+    const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    if (bitsBytes != 2 || recordHeader.sampleBits > 32)
-        return -1;
     const int m = storedChannelCount;
     const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
     const int shift = 32 - recordHeader.sampleBits;
@@ -193,12 +327,10 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
     int reach = 0;
     for (int offset : offsets)
         reach = qMax(reach, offset);
-    if (frameBytes <= 0) // frames without a size cannot be laid out
-        return -1;
     for (int s = 0; s < samples; ++s) {
         const qint64 at = s * frameBytes;
         if (at + reach >= rawBytes)
-            return -1; // the data end before the frames the header promises
+            return { Refusal::DataEndEarly };
         const unsigned char *p = raw + at;
         const int *slot = offsets.constData();
         for (int c = 0; c < m; ++c, slot += 2) {
@@ -208,29 +340,18 @@ int SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int sampl
                 target[s] = double(qint64(bits >> shift) - channels.zeros[c]) * channels.factors[c];
         }
     }
-    return 0;
+    return Refusal();
 }
 
-int SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-    const QVector<double> &factors) const
+SampleDecoder::Refusal SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int samples,
+    const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    if (bitsBytes != 4)
-        return -1;
     const int m = storedChannelCount;
-    const qint64 frameBytes = qint64(m) * 4;
-    const qint64 wholeFrames = rawBytes / frameBytes;
-    const int frames = int(qMin<qint64>(samples, wholeFrames));
+    const int frames = int(qMin<qint64>(samples, rawBytes / (qint64(m) * 4)));
     const Channels channels = channelTable(m, targets, factors);
-    for (int s = 0; s < frames; ++s) {
-        const unsigned char *frame = raw + qint64(s) * frameBytes;
-        for (int c = 0; c < m; ++c) {
-            double *target = channels.targets[c];
-            if (target)
-                target[s] = double(qint64(qFromLittleEndian<qint32>(frame + 4 * c)) - channels.zeros[c])
-                    * channels.factors[c];
-        }
-    }
+    convertWords(raw, m, frames, m, channels.targets.constData(), channels.zeros.constData(),
+        channels.factors.constData(), nullptr);
     // The data end before the frames the header promises: what lies inside
     // is decoded, the rest is reported rather than left as zeros.
-    return frames == samples ? 0 : -1;
+    return frames == samples ? Refusal() : Refusal { Refusal::DataEndEarly };
 }

@@ -1,26 +1,62 @@
 #pragma once
 
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
 struct RecordHeader;
 
-// Decodes the raw sample frames of a record file into calibrated values,
-// following the header's format code, byte map and interleave:
-// code 1 24-bit (signed, big-endian bytes placed by the byte map, frame
-// groups of `interleave` samples per channel), code 2 16-bit (unsigned),
-// code 5 32-bit little-endian signed. Only whole frames inside the buffer
-// are converted; a byte map pointing outside a frame never reads past it.
-// Group slots beyond the stored map entries (an interleave above 1 in a file
-// that stores one entry per channel) read the next frames of the group.
+// Decodes the raw sample frames of a record file into calibrated values.
+// The same bytes are read two ways, each through its own entry point:
+//
+// - The file source's reading (decode, decodeRange) follows the header's
+//   format code, byte map and interleave: code 1 24-bit (signed, big-endian
+//   bytes placed by the byte map, frame groups of `interleave` samples per
+//   channel), code 2 16-bit (unsigned), code 5 32-bit little-endian signed.
+//   Only whole frames inside the buffer are converted; a byte map pointing
+//   outside a frame never reads past it. Group slots beyond the stored map
+//   entries (an interleave above 1 in a file that stores one entry per
+//   channel) read the next frames of the group. The caller gives the
+//   counts-to-unit factors.
+// - The main road's reading (wordFrames, calibrateWords, decodeWords): every
+//   one of the header's channel entries is a 32-bit little-endian word in
+//   each frame, whatever the calibration block says about format, bits and
+//   enabled flags; the factors come from the header's calibration alone.
+//
+// What each reading refuses, and with which reason, is the Refusal below;
+// the rules stand together under "Refusals" in SampleDecoder.cpp.
 class SampleDecoder
 {
 public:
+    struct Refusal
+    {
+        enum Kind {
+            None,
+            // The file source's reading:
+            FormatNotDecodable, // unknown format code, sample bits that do not fit the code,
+                                // no enabled channel entry, or frames without a size
+            DataEndEarly, // the data end before the frames the header promises
+            // The main road's reading:
+            NoWholeFrame, // not one whole frame of 32-bit words
+            NoCalibration, // a channel's factor is not a finite number
+            BeyondPhysicalRange, // a channel's values, or their sum, overflow
+        };
+        Kind kind = None;
+        int channel = -1; // the channel concerned, counted from 0; -1: the whole recording
+        bool refused() const { return kind != None; }
+    };
+
     explicit SampleDecoder(const RecordHeader &header);
+
+    // Why a reading refused, in the words the user is shown.
+    QString reason(const Refusal &refusal) const;
+
+    // ---- The file source's reading ----
 
     // targets[c]: where channel c's samples go (null: decode but drop);
     // factors[c]: counts-to-unit factor. Writes at most samplesPerChannel
-    // values per target. Returns 0, or -1 when the format cannot be decoded.
+    // values per target. Returns 0, or -1 when the samples are refused
+    // (FormatNotDecodable or DataEndEarly).
     int decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel, const QVector<double *> &targets,
         const QVector<double> &factors) const;
 
@@ -37,26 +73,52 @@ public:
     // Number of channel entries with their enabled flag set.
     int storedChannels() const { return storedChannelCount; }
 
+    // The file source keeps one reason for both of its refusals.
+    QString fileSourceReason() const { return reason({ Refusal::FormatNotDecodable }); }
+
+    // ---- The main road's reading ----
+
+    // Bytes of one frame: four for each of the header's channel entries.
+    qint64 wordFrameBytes() const;
+    // The whole frames that `dataBytes` sample bytes hold, into *frames;
+    // NoWholeFrame when there is none.
+    Refusal wordFrames(qint64 dataBytes, int *frames) const;
+    // Takes each channel's factor from the header's calibration block:
+    // coefficient × K / sensitivity, vibration channels (not sound ones)
+    // also × velocityFactor (from cm/s to the chosen unit). NoCalibration
+    // for the first channel whose factor is not finite.
+    Refusal calibrateWords(double velocityFactor);
+    // Converts `frames` whole frames from raw into targets[c] for each
+    // channel c, adding the sum of each channel's |values| to magnitude[c];
+    // calibrateWords must have succeeded.
+    void decodeWords(const unsigned char *raw, int frames, double *const *targets, double *magnitude) const;
+    // BeyondPhysicalRange for the first channel whose sum of |values| is not finite.
+    Refusal magnitudeRefusal(const double *magnitude) const;
+
 private:
-    int decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-        const QVector<double> &factors) const;
-    int decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-        const QVector<double> &factors) const;
-    int decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
-        const QVector<double> &factors) const;
     struct Channels
     {
         QVector<double *> targets;
         QVector<qint64> zeros;
         QVector<double> factors;
     };
+    Refusal formatRefusal() const;
+    Refusal decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+        const QVector<double> &factors) const;
+    Refusal decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+        const QVector<double> &factors) const;
+    Refusal decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+        const QVector<double> &factors) const;
     Channels channelTable(int m, const QVector<double *> &targets, const QVector<double> &factors) const;
     // Byte offsets inside a frame group, `bytes` per slot, slot by slot.
     QVector<int> groupOffsets(int m, int slotCount, int bytes) const;
+    int wordChannels() const;
     qint64 zero(int c) const;
     const unsigned char *mapEntry(int e) const;
 
     const RecordHeader &recordHeader;
     int storedChannelCount = 0;
     int bitsBytes = 0;
+    // The main road's calibration, from calibrateWords.
+    Channels words;
 };

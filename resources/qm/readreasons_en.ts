@@ -23,16 +23,8 @@
         <translation>not enough memory for the samples</translation>
     </message>
     <message>
-        <source>通道 %1 没有可用的标定</source>
-        <translation>channel %1 has no usable calibration</translation>
-    </message>
-    <message>
         <source>无法读取采样数据</source>
         <translation>the samples could not be read</translation>
-    </message>
-    <message>
-        <source>通道 %1 的数值超出任何物理范围</source>
-        <translation>channel %1 has values beyond any physical range</translation>
     </message>
     <message>
         <source>无法打开 %1</source>
@@ -43,12 +35,23 @@
         <translation>the recording is too large</translation>
     </message>
     <message>
+        <source>记录的采样率不可用</source>
+        <translation>the recording&apos;s sample rate is not usable</translation>
+    </message>
+</context>
+<context>
+    <name>SampleDecoder</name>
+    <message>
         <source>记录中没有采样数据</source>
         <translation>the recording holds no samples</translation>
     </message>
     <message>
-        <source>记录的采样率不可用</source>
-        <translation>the recording&apos;s sample rate is not usable</translation>
+        <source>通道 %1 没有可用的标定</source>
+        <translation>channel %1 has no usable calibration</translation>
+    </message>
+    <message>
+        <source>通道 %1 的数值超出任何物理范围</source>
+        <translation>channel %1 has values beyond any physical range</translation>
     </message>
 </context>
 <context>

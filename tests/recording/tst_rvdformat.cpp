@@ -369,3 +369,36 @@ void TestRvdFormat::suffixChoosesTheKind()
     tool.setFileName(dir.filePath(path)); // none of these files exist
     QCOMPARE(tool.readHeader(), readHeader);
 }
+
+void TestRvdFormat::eachKindAnswersEachOperation_data()
+{
+    // A tool without a source, a file or export settings: every operation
+    // shows which handler its kind has. -1: the kind's own reader, converter
+    // or writer ran and failed; 0: nothing to do; -2: not handled.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("readHeader");
+    QTest::addColumn<int>("convertData");
+    QTest::addColumn<int>("save");
+    QTest::newRow("B2S: never written") << "r.b2s" << -1 << -1 << 0;
+    QTest::newRow("rvd") << "r.rvd" << -1 << -1 << -1;
+    QTest::newRow("text export: nothing to read") << "r.txt" << 0 << 0 << -1;
+    QTest::newRow("WAV: never written") << "r.wav" << -1 << -1 << -2;
+    QTest::newRow("unknown kind") << "r.dat" << -2 << -2 << -2;
+}
+
+void TestRvdFormat::eachKindAnswersEachOperation()
+{
+    QFETCH(QString, name);
+    QFETCH(int, readHeader);
+    QFETCH(int, convertData);
+    QFETCH(int, save);
+    const QString path = dir.filePath(QStringLiteral("kinds/") + name); // the folder does not exist
+    FileTool tool;
+    tool.setFileName(path);
+    tool.setSaveFileName(path);
+    QCOMPARE(tool.readHeader(), readHeader);
+    QCOMPARE(tool.convertData(), convertData);
+    QCOMPARE(tool.save(), save);
+    QCOMPARE(tool.status().kind() == FileStatus::Kind::UnknownKind, save == -2);
+    QVERIFY(!QFileInfo::exists(path));
+}

@@ -20,6 +20,8 @@ private slots:
     void damagedFilesAreRefused();
     void suffixChoosesTheKind_data();
     void suffixChoosesTheKind();
+    void eachKindAnswersEachOperation_data();
+    void eachKindAnswersEachOperation();
 
 private:
     QTemporaryDir dir;

@@ -159,3 +159,48 @@ void TestSampleDecoder::interleavedLastGroup()
     QCOMPARE(SampleDecoder(h).decode(raw, rawBytes, samples, { y.data() }, { 1.0 }), result);
     QCOMPARE(y, expected);
 }
+
+void TestSampleDecoder::mainRoadReadsWordsWhateverTheFormat()
+{
+    // One header that says 16-bit samples, two channels, little-endian
+    // pairs; its calibration gives factor 1 × 2 / 4 (× 10 for vibration).
+    RecordHeader h = header(2, 2, 2, 16, 1);
+    setMap(h, 0, { 1, 0 });
+    setMap(h, 1, { 3, 2 });
+    for (int c = 0; c < 2; ++c) {
+        h.coefficients[c] = 1.0;
+        le::writeDouble(h.channels[c] + RecordHeader::kEntryK, 2.0);
+        le::writeDouble(h.sensors[c] + 44, 4.0);
+    }
+    le::writeInt32(h.channels[1] + RecordHeader::kEntryZeroOffset, 3);
+    const unsigned char raw[] = { 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00 };
+
+    // The file source honours the format: two frames of two 16-bit samples.
+    double a[2] = {}, b[2] = {};
+    QCOMPARE(SampleDecoder(h).decode(raw, sizeof raw, 2, { a, b }, { 1.0, 1.0 }), 0);
+    QCOMPARE(a[0], 1.0);
+    QCOMPARE(a[1], 3.0);
+    QCOMPARE(b[0], 2.0 - 3);
+    QCOMPARE(b[1], 4.0 - 3);
+
+    // The main road reads the same bytes as one frame of two 32-bit words.
+    SampleDecoder words(h);
+    int frames = 0;
+    QVERIFY(!words.wordFrames(sizeof raw, &frames).refused());
+    QCOMPARE(frames, 1);
+    QCOMPARE(words.wordFrames(sizeof raw - 1, &frames).kind, SampleDecoder::Refusal::NoWholeFrame);
+    QVERIFY(!words.calibrateWords(10.0).refused());
+    double x = 0.0, y = 0.0, magnitude[2] = {};
+    double *targets[2] = { &x, &y };
+    words.decodeWords(raw, 1, targets, magnitude);
+    QCOMPARE(x, 0x00020001 * 5.0);
+    QCOMPARE(y, (0x00040003 - 3) * 5.0);
+    QCOMPARE(magnitude[1], (0x00040003 - 3) * 5.0);
+    QVERIFY(!words.magnitudeRefusal(magnitude).refused());
+
+    // A channel without a usable sensitivity is refused by its number.
+    le::writeDouble(h.sensors[1] + 44, 0.0);
+    const SampleDecoder::Refusal refusal = SampleDecoder(h).calibrateWords(10.0);
+    QCOMPARE(refusal.kind, SampleDecoder::Refusal::NoCalibration);
+    QCOMPARE(SampleDecoder(h).reason(refusal), QString::fromUtf8("通道 2 没有可用的标定"));
+}

@@ -15,4 +15,5 @@ private slots:
     void convertsOnlyWholeFrames();
     void interleavedLastGroup_data();
     void interleavedLastGroup();
+    void mainRoadReadsWordsWhateverTheFormat();
 };
