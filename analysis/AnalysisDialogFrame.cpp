@@ -6,6 +6,7 @@
 
 #include <PlotMatrix.h>
 #include <TRecordData.h>
+#include <TimeAxis.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -105,7 +106,7 @@ void AnalysisDialogFrame::showTimeCurve(TimeCurve curve, const QString &unit, co
     const double end = n * (1000.0 / rate);
     const double margin = (curve.maximum - curve.minimum) / 5.0;
     CurvePlot plot;
-    plot.x = TimeAnalysis::timeAxis(n, t0, rate);
+    plot.x = TimeAxis::values(n, t0, TimeAxis::stepMs(rate));
     plot.y = std::move(curve.values);
     plot.xUnit = QStringLiteral("ms");
     plot.yUnit = unit;

@@ -3,6 +3,7 @@
 #include "TimeAnalysis.h"
 
 #include <TRecordData.h>
+#include <TimeAxis.h>
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ SingleCurve make(const TRecordData &record, int position)
     if (!values || n < 1 || !(std::isfinite(rate) && rate > 0.0))
         return curve;
 
-    curve.x = TimeAnalysis::timeAxis(n, curve.xMin, rate);
+    curve.x = TimeAxis::values(n, curve.xMin, TimeAxis::stepMs(rate));
     curve.xMax = n * 1000.0 / rate;
     TimeCurve levels;
     levels.values.assign(values, values + n);

@@ -15,15 +15,6 @@ bool usableRate(double rate)
 
 namespace TimeAnalysis {
 
-std::vector<double> timeAxis(int n, double t0Ms, double rate)
-{
-    std::vector<double> x(static_cast<std::size_t>(n > 0 ? n : 0));
-    const double dt = 1000.0 / rate;
-    for (int k = 0; k < n; ++k)
-        x[k] = t0Ms + k * dt;
-    return x;
-}
-
 TimeCurve integral(const double *samples, int n, double rate)
 {
     TimeCurve curve;

@@ -20,9 +20,6 @@ namespace TimeAnalysis {
 
 constexpr int kMeanWindow = 10; // values in the derivative's moving mean
 
-// Time of sample k in ms: t0Ms + k * 1000 / rate.
-std::vector<double> timeAxis(int n, double t0Ms, double rate);
-
 // Running left-rectangle sum (step 1 / rate s) of the channel after removing
 // everything below 3 Hz with the shared high-pass. Needs n >= 1 and a rate
 // above 3 Hz.

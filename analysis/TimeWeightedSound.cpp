@@ -6,6 +6,7 @@
 #include "TimeAnalysis.h"
 
 #include <TRecordData.h>
+#include <TimeAxis.h>
 
 #include <QDir>
 
@@ -95,7 +96,7 @@ void TimeWeightedSound::analyse()
     const double t0 = firstSampleMs();
     const double end = n * 1000.0 / rate;
     CurvePlot plot;
-    plot.x = TimeAnalysis::timeAxis(n, t0, rate);
+    plot.x = TimeAxis::values(n, t0, TimeAxis::stepMs(rate));
     plot.y = std::move(curve.values);
     plot.xUnit = QStringLiteral("ms");
     plot.yUnit = QStringLiteral("dB(A)");

@@ -2,7 +2,9 @@
 
 class TDeviceStatisticsData;
 
-// Fills `stats` from n samples y with their x values.
+// Fills `stats` from n samples y with their x values (the sample indices
+// without x). The one computation of extremes, peak and RMS for the
+// providers and the instrument drivers alike.
 // The first occurrence of an extreme wins; a tie between |max| and |min| goes
 // to the maximum. With no samples (or no y) the record keeps its values.
 void computeSeriesStatistics(const double *y, const double *x, int n, TDeviceStatisticsData *stats);

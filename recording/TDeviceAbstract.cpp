@@ -4,6 +4,7 @@
 #include "SafeFileName.h"
 #include "SensorRecord.h"
 #include "SourceDialogFactory.h"
+#include "TimeAxis.h"
 
 #include <QDialog>
 #include <QDir>
@@ -339,8 +340,7 @@ void TDeviceAbstract::updateAxes()
         const bool stale = time->count > 0
             && (time->values[0] != start || (time->count > 1 && time->values[1] - time->values[0] != step));
         if (stale)
-            for (int i = 0; i < time->count; ++i)
-                time->values[i] = start + i * step;
+            TimeAxis::fill(time->values, time->count, start, step);
     }
     time->unit = xUnitName();
 

@@ -9,6 +9,7 @@
 #include "EigenValueWidget.h"
 #include "MyQwtPlot.h"
 #include "PlotMatrix.h"
+#include "TimeAxis.h"
 #include "ToolbarFilenew.h"
 #include "dataSeries.h"
 #include "rawProvider.h"
@@ -94,18 +95,14 @@ void MyMainWindow::showReadInWaveView()
     const int shown = qMin(channels, maxShownChannels);
     const double rate = record.header.sampleRate();
     const double x0 = record.header.preTriggerUs() / 1000.0;
-    // A rate that is not positive would make every bound infinite.
-    const double dt = rate > 0.0 ? 1000.0 / rate : 0.0;
+    const double dt = TimeAxis::stepMs(rate);
     const double xEnd = samples * dt;
 
     for (int i = 0; i < shown; ++i) {
         waveView.viewSetXAxisScale(i, x0, xEnd, 0);
         waveView.viewSetYAxisScale(i, -record.values[i].peak, record.values[i].peak, 0);
     }
-    if (record.timeAxis) {
-        for (int j = 0; j < samples; ++j)
-            record.timeAxis[j] = x0 + j * dt;
-    }
+    TimeAxis::fill(record.timeAxis, samples, x0, dt);
 
     const QString velocityUnit = record.loadedVelocityUnitName();
     for (int i = 0; i < shown; ++i) {

@@ -5,6 +5,7 @@
 
 #include "HeaderText.h"
 #include "TRecordData.h"
+#include "TimeAxis.h"
 
 namespace {
 const int headingWidth = 18;
@@ -63,7 +64,7 @@ bool RecordingTextExport::write(QIODevice &out, const TRecordData &record, const
     QString line;
     for (int r = 0; r < samples; ++r) {
         line.clear();
-        line += field(QString::number(r * step + start, 'f', 5), fieldWidth);
+        line += field(QString::number(TimeAxis::at(start, step, r), 'f', 5), fieldWidth);
         for (int c = 0; c < channels; ++c) {
             const double *values = record.samples[c];
             line += field(QString::number(values ? values[r] : 0.0, 'f', 6), fieldWidth);

@@ -6,47 +6,15 @@
 #include "CyusbParamPacket.h"
 #include "CyusbProtocol.h"
 #include "DataProviderAbstract.h"
-#include "TDeviceStatisticsData.h"
+#include "SeriesStatistics.h"
 #include "dataSeries.h"
 
 #include <QtEndian>
-
-#include <cmath>
 
 namespace {
 
 constexpr double kCountsToVolts = 20.0 / 65535.0;
 constexpr double kDefaultZero = 32768.0;
-
-// Extremes in time order: a later value replaces the maximum only when
-// greater, else the minimum only when smaller; ties keep the earlier time.
-void storeStatistics(const double *y, const double *x, int count, TDeviceStatisticsData *statistics)
-{
-    if (!statistics || !y || count <= 0)
-        return;
-    auto timeAt = [x](int i) { return x ? x[i] : double(i); };
-    double maximum = y[0], minimum = y[0], maximumX = timeAt(0), minimumX = timeAt(0), squares = 0.0;
-    for (int i = 0; i < count; ++i) {
-        squares += y[i] * y[i];
-        if (i == 0)
-            continue;
-        if (y[i] > maximum) {
-            maximum = y[i];
-            maximumX = timeAt(i);
-        } else if (y[i] < minimum) {
-            minimum = y[i];
-            minimumX = timeAt(i);
-        }
-    }
-    statistics->maximum = maximum;
-    statistics->maximumX = maximumX;
-    statistics->minimum = minimum;
-    statistics->minimumX = minimumX;
-    const bool maximumWins = std::fabs(maximum) >= std::fabs(minimum);
-    statistics->peak = maximumWins ? std::fabs(maximum) : std::fabs(minimum);
-    statistics->peakX = maximumWins ? maximumX : minimumX;
-    statistics->rms = std::sqrt(squares / count);
-}
 
 } // namespace
 
@@ -175,7 +143,7 @@ int CyusbDevice::convertData()
         const double *x = time->count >= samples ? time->values : nullptr;
         if (x)
             series->setXValues(const_cast<double *>(x));
-        storeStatistics(y, x, samples, sources[k]->statisticsList()->value(0, nullptr));
+        computeSeriesStatistics(y, x, samples, sources[k]->statisticsList()->value(0, nullptr));
     }
     return 0;
 }

@@ -1,26 +1,16 @@
 #include "DriverOperations.h"
 
 #include "DataProviderAbstract.h"
+#include "SeriesStatistics.h"
 #include "TDeviceAbstract.h"
-#include "TDeviceStatisticsData.h"
+#include "TimeAxis.h"
 #include "dataSeries.h"
 
 #include <QVarLengthArray>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
-
-// The time of sample j: the axis value where the axis has one, else where
-// the axis's start and step put it.
-double timeAt(const TDeviceAxis *axis, int j)
-{
-    if (!axis)
-        return double(j);
-    if (j < axis->count && axis->values)
-        return axis->values[j];
-    return axis->start + j * axis->step;
-}
 
 // The byte map of n channels, each entry checked to lie inside a frame of
 // 3 x n bytes. A source without a map of that size, or with entries that
@@ -48,6 +38,23 @@ TDeviceAxis *timeAxis(const TDeviceAbstract &device)
 {
     const QVector<TDeviceAxis *> axes = device.axes();
     return axes.isEmpty() ? nullptr : axes.first();
+}
+
+// The x values at which the statistics of a series of n samples stand: the
+// time axis's own values when it holds one for every sample; else its values
+// as far as they go and, after them, where its start and step put a sample
+// (written into filled). Null without an axis: the sample indices serve.
+const double *statisticsTimes(const TDeviceAxis *time, int samples, QVector<double> &filled)
+{
+    if (!time)
+        return nullptr;
+    if (time->values && time->count >= samples)
+        return time->values;
+    filled.resize(qMax(samples, 0));
+    TimeAxis::fill(filled.data(), filled.size(), time->start, time->step);
+    if (time->values)
+        std::copy_n(time->values, qBound(0, time->count, filled.size()), filled.data());
+    return filled.constData();
 }
 
 } // namespace
@@ -137,60 +144,17 @@ int DriverOperations::convertData(TDeviceAbstract &device, double voltsAtFullSca
             out[j] = 0.0;
     }
 
+    QVector<double> filledTimes;
+    const double *x = statisticsTimes(time, samples, filledTimes);
     for (int i = 0; i < n; ++i) {
         if (!outputs[i])
             continue;
         DataProviderAbstract *provider = providers.at(i);
         provider->seriesList()->first()->markAllWritten();
-        if (provider->statisticsList()->isEmpty())
-            continue;
-        const double *x = (time && time->values && time->count >= samples) ? time->values : nullptr;
-        if (x) {
-            computeStatistics(outputs[i], x, samples, *provider->statisticsList()->first());
-        } else {
-            QVector<double> positions(samples);
-            for (int j = 0; j < samples; ++j)
-                positions[j] = timeAt(time, j);
-            computeStatistics(outputs[i], positions.constData(), samples, *provider->statisticsList()->first());
-        }
+        if (!provider->statisticsList()->isEmpty())
+            computeSeriesStatistics(outputs[i], x, samples, provider->statisticsList()->first());
     }
     return 0;
-}
-
-void DriverOperations::computeStatistics(
-    const double *values, const double *x, int count, TDeviceStatisticsData &result)
-{
-    if (count <= 0 || !values || !x)
-        return;
-    double maximum = values[0], maximumX = x[0];
-    double minimum = values[0], minimumX = x[0];
-    double squares = 0.0;
-    for (int j = 0; j < count; ++j) {
-        const double v = values[j];
-        squares += v * v;
-        if (j == 0)
-            continue;
-        if (v > maximum) {
-            maximum = v;
-            maximumX = x[j];
-        } else if (v < minimum) {
-            minimum = v;
-            minimumX = x[j];
-        }
-    }
-    result.maximum = maximum;
-    result.maximumX = maximumX;
-    result.minimum = minimum;
-    result.minimumX = minimumX;
-    // A tie goes to the maximum.
-    if (std::fabs(minimum) > std::fabs(maximum)) {
-        result.peak = std::fabs(minimum);
-        result.peakX = minimumX;
-    } else {
-        result.peak = std::fabs(maximum);
-        result.peakX = maximumX;
-    }
-    result.rms = std::sqrt(squares / count);
 }
 
 int DriverOperations::zeroCalibrate(TDeviceAbstract &device)

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 class TDeviceAbstract;
-class TDeviceStatisticsData;
 struct TDeviceChannelSetting;
 
 // What the 24-bit USB-drive drivers do alike with a run's raw buffer and
@@ -38,15 +37,13 @@ public:
 
     // Turns the raw buffer (frames of 3 x n bytes, samples read through the
     // source's byte map) into the series of the source's providers, one per
-    // channel setting, and computes their statistics. -1, changing nothing,
+    // channel setting, and computes their statistics (computeSeriesStatistics,
+    // at the time axis's x values). -1, changing nothing,
     // without channel settings or raw buffer; else 0.
     static int convertData(TDeviceAbstract &device);
     // The same for an instrument whose full scale of 10 V reads voltsAtFullScale
     // x 8388607 / 10 counts (10 for the low-speed multi-channel instrument).
     static int convertData(TDeviceAbstract &device, double voltsAtFullScale);
-
-    // Extremes, peak and RMS of count values with their x values.
-    static void computeStatistics(const double *values, const double *x, int count, TDeviceStatisticsData &result);
 
     // Takes the mean of each channel slot's little-endian 24-bit samples as
     // the zero offset of every channel setting, on or off. -1, changing

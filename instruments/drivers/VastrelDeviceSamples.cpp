@@ -4,11 +4,10 @@
 
 #include "DataProviderAbstract.h"
 #include "DriverOperations.h"
-#include "TDeviceStatisticsData.h"
+#include "SeriesStatistics.h"
 #include "dataSeries.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -105,15 +104,9 @@ void VastrelDevice::computeStatistics(int convertedPerChannel)
             || provider->statisticsList()->isEmpty())
             continue;
         // Without a time axis as long as the record the sample indices stand in for it.
-        QVector<double> indices;
         const double *x = time && time->values && time->count >= count ? time->values : nullptr;
-        if (!x) {
-            indices.resize(std::max(count, 0));
-            std::iota(indices.begin(), indices.end(), 0.0);
-            x = indices.constData();
-        }
-        DriverOperations::computeStatistics(
-            provider->seriesList()->first()->yValues(), x, count, *provider->statisticsList()->first());
+        computeSeriesStatistics(
+            provider->seriesList()->first()->yValues(), x, count, provider->statisticsList()->first());
     }
 }
 

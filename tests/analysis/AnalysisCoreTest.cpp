@@ -3,6 +3,7 @@
 #include "PcmWav.h"
 #include "SpectrumAnalysis.h"
 #include "TimeAnalysis.h"
+#include "TimeAxis.h"
 
 #include <QtEndian>
 #include <QtTest>
@@ -249,7 +250,7 @@ void AnalysisCoreTest::extremesSkipValuesThatAreNotFinite()
 
 void AnalysisCoreTest::timeAxisStartsAtThePreTrigger()
 {
-    const std::vector<double> t = TimeAnalysis::timeAxis(3, -5.0, 2000.0);
+    const std::vector<double> t = TimeAxis::values(3, -5.0, TimeAxis::stepMs(2000.0));
     QCOMPARE(t, (std::vector<double> { -5.0, -4.5, -4.0 }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "DriverOperations.h"
 #include "FrameSource.h"
+#include "SeriesStatistics.h"
 
 #include <QtTest>
 
@@ -125,7 +126,7 @@ void TestDriverOperations::statisticsTieGoesToMaximum()
     const double values[] = { 3.0, -3.0 };
     const double x[] = { 10.0, 20.0 };
     TDeviceStatisticsData stats;
-    DriverOperations::computeStatistics(values, x, 2, stats);
+    computeSeriesStatistics(values, x, 2, &stats);
     QCOMPARE(stats.maximum, 3.0);
     QCOMPARE(stats.maximumX, 10.0);
     QCOMPARE(stats.minimum, -3.0);
@@ -136,7 +137,7 @@ void TestDriverOperations::statisticsTieGoesToMaximum()
 
     const double larger[] = { 1.0, -4.0, 2.0 };
     const double at[] = { 0.0, 1.0, 2.0 };
-    DriverOperations::computeStatistics(larger, at, 3, stats);
+    computeSeriesStatistics(larger, at, 3, &stats);
     QCOMPARE(stats.peak, 4.0);
     QCOMPARE(stats.peakX, 1.0);
     QCOMPARE(stats.maximum, 2.0);

@@ -3,11 +3,13 @@
 #include "AxisRangeRules.h"
 #include "TDeviceStatisticsData.h"
 #include "TextExportChoice.h"
+#include "TimeAxis.h"
 #include "dataSeries.h"
 #include "rawProvider.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -147,4 +149,29 @@ void TestAxisRanges::exportTargetNames()
     QFETCH(QString, path);
     QFETCH(bool, accepted);
     QCOMPARE(TextExportChoice::acceptsPath(path), accepted);
+}
+
+void TestAxisRanges::timeAxisSteps_data()
+{
+    QTest::addColumn<double>("rateHz");
+    QTest::addColumn<double>("stepMs");
+    QTest::newRow("2 kHz") << 2000.0 << 0.5;
+    QTest::newRow("3 Hz") << 3.0 << 1000.0 / 3.0;
+    // A broken header must give a flat axis, never infinite bounds.
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("negative") << -500.0 << 0.0;
+    QTest::newRow("not a number") << std::nan("") << 0.0;
+}
+
+void TestAxisRanges::timeAxisSteps()
+{
+    QFETCH(double, rateHz);
+    QFETCH(double, stepMs);
+    const double step = TimeAxis::stepMs(rateHz);
+    QCOMPARE(step, stepMs);
+    double x[3] = { 7.0, 7.0, 7.0 };
+    TimeAxis::fill(x, 3, -2.0, step);
+    QCOMPARE(x[0], -2.0);
+    QCOMPARE(x[2], -2.0 + 2.0 * stepMs);
+    TimeAxis::fill(nullptr, 3, -2.0, step); // a record without its axis array
 }

@@ -4,7 +4,7 @@
 
 // The axis ranges of the range command and the x range of "All Data": the
 // worked numbers of the range dialog's three modes, plots without data, and
-// the export target names.
+// the export target names; the time axis's step from a header's rate.
 class TestAxisRanges : public QObject
 {
     Q_OBJECT
@@ -15,4 +15,6 @@ private slots:
     void allDataRange();
     void exportTargetNames_data();
     void exportTargetNames();
+    void timeAxisSteps_data();
+    void timeAxisSteps();
 };
