@@ -18,7 +18,7 @@ SingleCurveView::SingleCurveView()
 SingleCurveView::~SingleCurveView()
 {
     matrixView->viewClearCurves();
-    release();
+    dropCurve();
 }
 
 PlotMatrix *SingleCurveView::plotGrid() const
@@ -26,13 +26,9 @@ PlotMatrix *SingleCurveView::plotGrid() const
     return matrixView->plotMatrix();
 }
 
-void SingleCurveView::release()
+// The provider goes before the arrays its series borrows.
+void SingleCurveView::dropCurve()
 {
-    // The series borrows our y values: it must not free them.
-    if (provider) {
-        for (dataSeries *series : *provider->seriesList())
-            series->releaseYValues();
-    }
     providerList.clear();
     provider.reset();
     xPoints.clear();
@@ -48,7 +44,7 @@ void SingleCurveView::setTitle(const QString &title)
 void SingleCurveView::show(SingleCurve curve)
 {
     matrixView->viewClearCurves();
-    release();
+    dropCurve();
     matrixView->viewShowCurves();
     // Nothing that is not finite may reach the scales.
     if (std::isfinite(curve.xMin) && std::isfinite(curve.xMax))
@@ -61,7 +57,7 @@ void SingleCurveView::show(SingleCurve curve)
     provider = std::make_unique<rawProvider>();
     provider->setSize(0, 1);
     dataSeries *series = provider->seriesList()->first();
-    series->setYValues(yPoints.data());
+    series->borrowYValues(yPoints.data());
     series->setCount(int(std::min(xPoints.size(), yPoints.size())));
     provider->setXValues(xPoints.data(), 0);
     provider->setXUnit(curve.xUnit);
@@ -77,7 +73,7 @@ void SingleCurveView::show(SingleCurve curve)
 void SingleCurveView::showEmpty(const QString &title, double xMin, double xMax)
 {
     matrixView->viewClearCurves();
-    release();
+    dropCurve();
     matrixView->viewShowCurves();
     matrixView->viewSetProviders(&providerList);
     if (std::isfinite(xMin) && std::isfinite(xMax))

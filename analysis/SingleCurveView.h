@@ -51,7 +51,7 @@ public:
     const std::vector<double> &y() const { return yPoints; }
 
 private:
-    void release();
+    void dropCurve();
     void setTitle(const QString &title);
 
     QVector<DataProviderAbstract *> providerList;

@@ -6,6 +6,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace {
+std::unique_ptr<double[]> zeroedValues(int n)
+{
+    return n > 0 ? std::make_unique<double[]>(size_t(n)) : nullptr;
+}
+} // namespace
+
 DataProviderAbstract::~DataProviderAbstract()
 {
     freeOwnedSources();
@@ -98,7 +107,7 @@ void DataProviderAbstract::setSize(int samplesPerSeries, int seriesCount)
             for (dataSeries *series : qAsConst(producedSeries)) {
                 if (series->count() == n && series->yValues())
                     continue;
-                series->setYValues(n > 0 ? new double[n]() : nullptr);
+                series->adoptYValues(zeroedValues(n));
                 series->setCount(n);
             }
         }
@@ -107,7 +116,7 @@ void DataProviderAbstract::setSize(int samplesPerSeries, int seriesCount)
     deleteSeries();
     for (int i = 0; i < m; ++i) {
         auto *series = new dataSeries;
-        series->setYValues(n > 0 ? new double[n]() : nullptr);
+        series->adoptYValues(zeroedValues(n));
         series->setCount(n);
         producedSeries.append(series);
         statistics.append(new TDeviceStatisticsData);

@@ -18,10 +18,7 @@ struct dataSeries::Summary
 
 dataSeries::dataSeries() = default;
 
-dataSeries::~dataSeries()
-{
-    delete[] yPoints;
-}
+dataSeries::~dataSeries() = default;
 
 size_t dataSeries::size() const
 {
@@ -43,20 +40,20 @@ QRectF dataSeries::boundingRect() const
     return qwtBoundingRect(*this, 0, -1);
 }
 
-void dataSeries::setYValues(double *y)
+void dataSeries::adoptYValues(std::unique_ptr<double[]> y)
 {
-    if (y != yPoints)
-        delete[] yPoints;
-    yPoints = y;
+    ownedY = std::move(y);
+    yPoints = ownedY.get();
     markAllWritten();
 }
 
-double *dataSeries::releaseYValues()
+void dataSeries::borrowYValues(double *y)
 {
-    double *y = yPoints;
-    yPoints = nullptr;
+    // Handing the series its own array again must not free it under the caller.
+    if (y != ownedY.get())
+        ownedY.reset();
+    yPoints = y;
     markAllWritten();
-    return y;
 }
 
 void dataSeries::setCount(int count)

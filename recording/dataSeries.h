@@ -10,8 +10,12 @@
 
 class MinMaxSummary;
 
-// The samples of one curve as Qwt sees them: y values owned by the series,
-// x values borrowed (several series may share one time or frequency axis).
+// The samples of one curve as Qwt sees them. The y values come in one of two
+// forms, chosen by the call that hands them over: adopted (the series frees
+// them) or borrowed (whoever lent them frees them, never the series), so that
+// a series over a record's or a dialog's arrays cannot free them by mistake.
+// The x values are always borrowed (several series may share one time or
+// frequency axis).
 class dataSeries : public QwtSeriesData<QPointF>
 {
 public:
@@ -28,10 +32,14 @@ public:
     double *xValues() const { return xPoints; }
     int count() const { return pointCount; }
 
-    // Takes ownership of y (freed as an array); the previous y is freed.
-    void setYValues(double *y);
-    // Forgets the y values without freeing them, for arrays owned elsewhere.
-    double *releaseYValues();
+    // The series owns y from now on and frees it; the previous y values are
+    // freed if the series owned them.
+    void adoptYValues(std::unique_ptr<double[]> y);
+    // The series shows y but never frees it: the lender keeps it alive while
+    // the series points at it. The previous y values are freed if owned
+    // (unless y is that very array, which then stays owned).
+    void borrowYValues(double *y);
+    bool ownsYValues() const { return ownedY != nullptr; }
     void setXValues(double *x) { xPoints = x; }
     void setCount(int count);
 
@@ -47,6 +55,8 @@ public:
     const MinMaxSummary *summary() const;
 
 private:
+    // Set by adoptYValues only; yPoints then points into it.
+    std::unique_ptr<double[]> ownedY;
     double *yPoints = nullptr;
     double *xPoints = nullptr;
     int pointCount = 0;

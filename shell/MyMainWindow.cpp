@@ -143,7 +143,7 @@ MyMainWindow::~MyMainWindow()
     spectrumView.viewSetProviders(&deviceProviders);
     delete run;
     waveView.viewClearCurves();
-    releaseWaveProviders();
+    deleteWaveProviders();
     releaseOwnedParts();
     delete ui;
 }

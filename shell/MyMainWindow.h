@@ -311,7 +311,7 @@ private:
     void startRead();
     void startPendingRead();
     void showReadInWaveView();
-    void releaseWaveProviders();
+    void deleteWaveProviders();
     void fillScreenWithoutWindowManager();
     bool isShownMaximized() const;
 

@@ -71,22 +71,18 @@ void MyMainWindow::startPendingRead()
     }
 }
 
-// The providers of a read borrow the record's sample and time arrays: their
-// series give those back before the providers (and their owner dialogs) go.
-void MyMainWindow::releaseWaveProviders()
+// The providers' series only borrow the record's sample and time arrays, so
+// deleting them (and their owner dialogs) leaves the record's arrays alone.
+void MyMainWindow::deleteWaveProviders()
 {
-    for (DataProviderAbstract *provider : qAsConst(deviceProviders)) {
-        for (dataSeries *series : *provider->seriesList())
-            series->releaseYValues();
-        delete provider;
-    }
+    qDeleteAll(deviceProviders);
     deviceProviders.clear();
 }
 
 void MyMainWindow::showReadInWaveView()
 {
     waveView.viewClearCurves();
-    releaseWaveProviders();
+    deleteWaveProviders();
     waveView.viewShowCurves();
 
     const int channels = qBound(1, int(record.header.channelCount), int(TRecordData::kMaxChannels));
@@ -111,7 +107,7 @@ void MyMainWindow::showReadInWaveView()
         auto *series = new dataSeries;
         provider->seriesList()->append(series);
         series->setCount((record.samples[i] && record.timeAxis) ? samples : 0);
-        series->setYValues(record.samples[i]);
+        series->borrowYValues(record.samples[i]);
         provider->setXValues(record.timeAxis, 0);
         provider->setXUnit(QStringLiteral("ms"));
         provider->setYUnit(TRecordData::isSoundChannel(i) ? QStringLiteral("Pa") : velocityUnit);

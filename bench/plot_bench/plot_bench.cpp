@@ -109,7 +109,7 @@ public:
             dataSeries *series = new dataSeries;
             provider->seriesList()->append(series);
             series->setCount(samples);
-            series->setYValues(channels.back().get());
+            series->borrowYValues(channels.back().get());
             provider->setXValues(time, 0);
             fillChannel(channels.back().get(), c, samples);
             provider->setXUnit("ms");
@@ -151,8 +151,6 @@ public:
         show(Curves::Reduced);
         qDeleteAll(plainCurves);
         view.viewClearCurves();
-        for (DataProviderAbstract *provider : providers)
-            provider->seriesList()->first()->releaseYValues();
         qDeleteAll(providers);
     }
 

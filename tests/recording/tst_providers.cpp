@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 void TestProviders::seriesReportsItsSamples()
 {
@@ -20,7 +22,7 @@ void TestProviders::seriesReportsItsSamples()
     QCOMPARE(series.size(), size_t(0));
     double *y = new double[5] { 1, -2, 3, 4, 0.5 };
     double x[5] = { 0, 1, 2, 3, 4 };
-    series.setYValues(y);
+    series.adoptYValues(std::unique_ptr<double[]>(y));
     series.setCount(5);
     QCOMPARE(series.size(), size_t(0)); // no x values yet
     series.setXValues(x);
@@ -30,6 +32,30 @@ void TestProviders::seriesReportsItsSamples()
     QCOMPARE(series.boundingRect(), QRectF(QPointF(0, -2), QPointF(4, 4)));
     y[0] = 9; // rewritten in place: the bounds follow
     QCOMPARE(series.boundingRect().bottom(), 9.0);
+}
+
+// A series frees only the y values it adopted. Lent arrays (a record's, a
+// dialog's) stay whole through every change of form and the deletion of the
+// provider that holds the series; a wrong free aborts here or under the
+// sanitizers, and an adopted array left unfreed fails the leak check.
+void TestProviders::seriesFreesOnlyAdoptedValues()
+{
+    std::vector<double> lent { 7.0, 8.0, 9.0 };
+    auto *provider = new rawProvider;
+    auto *series = new dataSeries;
+    provider->seriesList()->append(series);
+    series->adoptYValues(std::make_unique<double[]>(3));
+    QVERIFY(series->ownsYValues());
+    series->borrowYValues(lent.data()); // frees the adopted array
+    QVERIFY(!series->ownsYValues());
+    QCOMPARE(series->yValues(), lent.data());
+    series->adoptYValues(std::make_unique<double[]>(3)); // the lent one stays
+    series->borrowYValues(series->yValues()); // its own array again: kept
+    QVERIFY(series->ownsYValues());
+    series->yValues()[2] = 1.0;
+    series->borrowYValues(lent.data());
+    delete provider;
+    QCOMPARE(lent, (std::vector<double> { 7.0, 8.0, 9.0 }));
 }
 
 void TestProviders::setSizeKeepsOrReplacesSeries()

@@ -7,6 +7,7 @@ class TestProviders : public QObject
     Q_OBJECT
 private slots:
     void seriesReportsItsSamples();
+    void seriesFreesOnlyAdoptedValues();
     void setSizeKeepsOrReplacesSeries();
     void amplitudeSpectrumOfAConstant_data();
     void amplitudeSpectrumOfAConstant();

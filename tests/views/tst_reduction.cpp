@@ -401,7 +401,7 @@ void ReductionTest::inPlaceRewriteIsDrawnAfterMark()
     for (int k = 0; k < n; ++k)
         time[size_t(k)] = k;
     dataSeries series;
-    series.setYValues(new double[size_t(n)]);
+    series.adoptYValues(std::make_unique<double[]>(size_t(n)));
     series.setXValues(time.data());
     series.setCount(n);
     std::fill(series.yValues(), series.yValues() + n, -0.5);
