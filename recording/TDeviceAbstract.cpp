@@ -3,7 +3,8 @@
 #include "DataProviderAbstract.h"
 #include "SafeFileName.h"
 #include "SensorRecord.h"
-#include "SourceDialogFactory.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/SourceDialogFactory.h"
 
 #include <QDialog>
 #include <QDir>
@@ -240,7 +241,7 @@ void TDeviceAbstract::setDialogs(QDialog *channelDialog, QDialog *factoryDialog)
 
 void TDeviceAbstract::createDialogs(QVector<SensorRecord *> *sensors)
 {
-    const SourceDialogFactory *factory = SourceDialogFactory::installed();
+    const SourceDialogFactory *factory = BrantelPlatform::sourceDialogFactory();
     if (!factory) {
         setDialogs(nullptr, nullptr);
         return;
