@@ -1,7 +1,6 @@
 #include "ReportPrintDlg.h"
 #include "ui_ReportPrintDlg.h"
 
-#include "LibreOfficeConverter.h"
 #include "ReportContent.h"
 #include "ReportDocumentBuilder.h"
 #include "ReportPictureFiles.h"
@@ -9,6 +8,8 @@
 #include "ReportSetInfo.h"
 #include "WordEngine.h"
 #include "WordExportJob.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentConverter.h"
 
 #include <TRecordData.h>
 
@@ -185,9 +186,7 @@ QString ReportPrintDlg::wordFilter() const
 {
     // Without a converter only .odt can be written: it comes first, so that
     // the dialog's default choice works.
-    LibreOfficeConverter installed;
-    const DocumentConverter *converter = documentConverter ? documentConverter : &installed;
-    if (converter->isAvailable())
+    if (BrantelPlatform::documentConverter().isAvailable())
         return QStringLiteral("*.doc;;*.docx;;*.odt");
     return QStringLiteral("*.odt;;*.doc;;*.docx");
 }
@@ -226,7 +225,7 @@ void ReportPrintDlg::on_BtnWordWord_clicked()
         emit wordExportFinished(false);
         return;
     }
-    wordExport = std::make_unique<WordExportJob>(documentConverter);
+    wordExport = std::make_unique<WordExportJob>();
     connect(wordExport.get(), &WordExportJob::finished, this, &ReportPrintDlg::finishWordExport);
     wordExport->start(odf, path);
     setWordExportBusy(true);

@@ -16,7 +16,6 @@
 namespace Ui {
 class ReportPrintDlg;
 }
-class DocumentConverter;
 class QPagedPaintDevice;
 class QPrinter;
 class QProgressBar;
@@ -41,9 +40,6 @@ public:
     // Writes the report as a PDF file at path (no suffix added); false when
     // the file cannot be written.
     bool writePdf(const QString &path);
-    // The converter behind the word-processor export (not owned; nullptr:
-    // LibreOffice when installed).
-    void setDocumentConverter(DocumentConverter *converter) { documentConverter = converter; }
     // Whether a word-processor document is being written (converted) now.
     bool wordExportRunning() const;
 
@@ -82,7 +78,6 @@ private:
     QTemporaryDir pictureFolder;
     QStringList savedPicturePaths;
     QStringList pictureProblems;
-    DocumentConverter *documentConverter = nullptr;
     QProgressBar *busyBar = nullptr;
     // The assessment's heading and first verdict, kept on one page in print.
     int keptFirstBlock = -1;

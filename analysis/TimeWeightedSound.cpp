@@ -1,9 +1,10 @@
 #include "TimeWeightedSound.h"
 #include "ui_TimeWeightedSound.h"
 
-#include "MediaSoundOutput.h"
 #include "PcmWav.h"
 #include "TimeAnalysis.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentsFolder.h"
 
 #include <TRecordData.h>
 #include <TimeAxis.h>
@@ -18,15 +19,15 @@ constexpr int kSecondSoundChannel = 7;
 constexpr double kLevelMarginDb = 10.0;
 } // namespace
 
-TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent, std::unique_ptr<SoundOutput> output)
+TimeWeightedSound::TimeWeightedSound(TRecordData *record, QWidget *parent)
     : AnalysisDialogFrame(record, parent)
     , ui(new Ui::TimeWeightedSound)
-    , soundOutput(output ? std::move(output) : std::make_unique<MediaSoundOutput>())
+    , soundPlayer(BrantelPlatform::soundOutput().openPlayer())
 {
     ui->setupUi(this);
     setUpFrame({ ui->textEdit, ui->label, ui->comboBox, ui->spinBox_start, ui->spinBox_end });
-    // The output lives no longer than the dialog, so the handler may use it.
-    soundOutput->setErrorHandler([this](const QString &reason) { appendLine(tr("无法播放：") + reason); });
+    // The player lives no longer than the dialog, so the handler may use it.
+    soundPlayer->setErrorHandler([this](const QString &reason) { appendLine(tr("无法播放：") + reason); });
     // The first item becomes current and runs the first analysis.
     ui->comboBox->addItem(QStringLiteral("N1"));
     if (record && record->header.channelCount == 8)
@@ -118,9 +119,9 @@ void TimeWeightedSound::analyse()
 void TimeWeightedSound::on_BtnPlay_clicked()
 {
     // A press while playing must not rewrite the file the player reads.
-    if (soundOutput->isPlaying())
+    if (soundPlayer->isPlaying())
         return;
-    soundOutput->release();
+    soundPlayer->release();
     if (ui->comboBox->currentIndex() < 0)
         return;
     const double *samples = channelSamples(soundChannel());
@@ -129,7 +130,7 @@ void TimeWeightedSound::on_BtnPlay_clicked()
         return;
     }
     // The documents folder of a fresh account may not exist yet.
-    const QString folder = soundOutput->folder();
+    const QString folder = BrantelPlatform::documentsFolder().path();
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
     QString error;
@@ -138,7 +139,7 @@ void TimeWeightedSound::on_BtnPlay_clicked()
         appendLine(tr("无法写入声音文件：") + path);
         return;
     }
-    if (!soundOutput->play(path, &error))
+    if (!soundPlayer->play(path, &error))
         appendLine(tr("无法播放：") + error);
     else
         appendLine(tr("正在播放 %1").arg(path));

@@ -4,7 +4,7 @@
 // the channel's pressure through "Timesound.wav" in the documents folder.
 
 #include "AnalysisDialogFrame.h"
-#include "SoundOutput.h"
+#include "platform/SoundOutput.h"
 
 #include <memory>
 
@@ -19,10 +19,9 @@ class TimeWeightedSound : public AnalysisDialogFrame
 public:
     static constexpr const char *kSoundFileName = "Timesound.wav";
 
-    // The record is only read; it must outlive the dialog. Without an
-    // output the dialog plays through the media player.
-    explicit TimeWeightedSound(
-        TRecordData *record, QWidget *parent = nullptr, std::unique_ptr<SoundOutput> output = nullptr);
+    // The record is only read; it must outlive the dialog. The dialog plays
+    // through a player of its own, opened from the platform's sound output.
+    explicit TimeWeightedSound(TRecordData *record, QWidget *parent = nullptr);
     ~TimeWeightedSound() override;
 
 private slots:
@@ -36,5 +35,5 @@ private:
     void analyse();
 
     Ui::TimeWeightedSound *ui;
-    std::unique_ptr<SoundOutput> soundOutput;
+    std::unique_ptr<SoundPlayer> soundPlayer;
 };

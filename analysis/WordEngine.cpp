@@ -1,6 +1,7 @@
 #include "WordEngine.h"
 
-#include "LibreOfficeConverter.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentConverter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,8 +29,7 @@ bool isConvertedFormat(const QString &suffix)
 
 WordEngine::WordEngine(QObject *parent)
     : QObject(parent)
-    , ownConverter(std::make_unique<LibreOfficeConverter>())
-    , documentConverter(ownConverter.get())
+    , documentConverter(&BrantelPlatform::documentConverter())
 {
 }
 

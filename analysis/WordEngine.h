@@ -26,9 +26,10 @@ public:
         WriteFailed,
     };
 
-    // Converts through LibreOffice when it is installed.
+    // Converts through the platform's converter (LibreOffice when installed).
     explicit WordEngine(QObject *parent = nullptr);
-    // converter: not owned; it must outlive the engine.
+    // converter: not owned; it must outlive the engine. Null: none, so only
+    // OpenDocument text can be written.
     explicit WordEngine(DocumentConverter *converter, QObject *parent = nullptr);
     ~WordEngine() override;
 
@@ -66,7 +67,6 @@ private:
     int takeInPictures();
     bool fail(Failure failure, const QString &text);
 
-    std::unique_ptr<DocumentConverter> ownConverter;
     DocumentConverter *documentConverter;
     std::unique_ptr<QTextDocument> document;
     int pictures = 0;

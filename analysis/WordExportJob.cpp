@@ -1,13 +1,13 @@
 #include "WordExportJob.h"
 
-#include "LibreOfficeConverter.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentConverter.h"
 
 #include <QThread>
 
-WordExportJob::WordExportJob(DocumentConverter *borrowed, QObject *parent)
+WordExportJob::WordExportJob(QObject *parent)
     : QObject(parent)
-    , ownConverter(borrowed ? nullptr : std::make_unique<LibreOfficeConverter>())
-    , converter(borrowed ? borrowed : ownConverter.get())
+    , converter(&BrantelPlatform::documentConverter())
 {
 }
 

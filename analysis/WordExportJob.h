@@ -20,9 +20,9 @@ class WordExportJob : public QObject
     Q_OBJECT
 
 public:
-    // converter: not owned, must outlive the job and be usable from another
-    // thread; nullptr: LibreOffice when installed.
-    explicit WordExportJob(DocumentConverter *converter, QObject *parent = nullptr);
+    // Converts through the platform's converter installed now, which must
+    // outlive the job and be usable from another thread.
+    explicit WordExportJob(QObject *parent = nullptr);
     // Waits for a conversion still running: its files must not be pulled
     // away under it.
     ~WordExportJob() override;
@@ -41,7 +41,6 @@ signals:
 private:
     void takeResult();
 
-    std::unique_ptr<DocumentConverter> ownConverter;
     DocumentConverter *converter;
     QThread *worker = nullptr;
     // Written by the worker only, read after it has finished.

@@ -27,10 +27,6 @@ function(brantel_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_dependencies(brantel_test_programs ${name})
   add_test(NAME ${name} COMMAND ${name})
-  # Every test waits with watchdogs of its own (a real LibreOffice conversion
-  # up to the converter's three minutes); QtTest's own limit per function
-  # ended such a conversion on a loaded machine before they could say what
-  # was slow.
-  set(environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=900000 ${BRANTEL_TEST_SANITIZER_ENV})
+  set(environment QT_QPA_PLATFORM=offscreen ${BRANTEL_TEST_SANITIZER_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()

@@ -12,9 +12,3 @@ QDialog *InstrumentDialogFactory::createFactoryDialog(TDeviceAbstract *source, Q
 {
     return new VastrelFactorySetWidget(source, sensors);
 }
-
-void InstrumentDialogFactory::install()
-{
-    static const InstrumentDialogFactory factory;
-    SourceDialogFactory::install(&factory);
-}

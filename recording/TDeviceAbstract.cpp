@@ -3,8 +3,9 @@
 #include "DataProviderAbstract.h"
 #include "SafeFileName.h"
 #include "SensorRecord.h"
-#include "SourceDialogFactory.h"
 #include "TimeAxis.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/SourceDialogFactory.h"
 
 #include <QDialog>
 #include <QDir>
@@ -241,7 +242,7 @@ void TDeviceAbstract::setDialogs(QDialog *channelDialog, QDialog *factoryDialog)
 
 void TDeviceAbstract::createDialogs(QVector<SensorRecord *> *sensors)
 {
-    const SourceDialogFactory *factory = SourceDialogFactory::installed();
+    const SourceDialogFactory *factory = BrantelPlatform::sourceDialogFactory();
     if (!factory) {
         setDialogs(nullptr, nullptr);
         return;

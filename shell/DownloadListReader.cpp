@@ -1,7 +1,6 @@
 #include "DownloadListReader.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 const char sharedFileName[] = "/tarvexdirConfig.txt";
@@ -15,9 +14,9 @@ QString nextLine(QFile &file)
 }
 } // namespace
 
-QString DownloadListReader::sharedFilePath()
+QString DownloadListReader::sharedFilePath(const QString &documentsFolder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1String(sharedFileName);
+    return documentsFolder + QLatin1String(sharedFileName);
 }
 
 DownloadList DownloadListReader::read(const QString &path)

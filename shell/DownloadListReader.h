@@ -18,7 +18,8 @@ struct DownloadList
 class DownloadListReader
 {
 public:
-    static QString sharedFilePath();
+    // The hand-off file in the given documents folder.
+    static QString sharedFilePath(const QString &documentsFolder);
     // A file that cannot be opened gives an empty folder and no names.
     static DownloadList read(const QString &path);
     // The names come from the network through the client: only a plain name

@@ -6,6 +6,8 @@
 
 #include "DownloadListReader.h"
 #include "FarDirGrouping.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentsFolder.h"
 
 namespace {
 const QColor currentFileColour(128, 195, 66);
@@ -31,7 +33,8 @@ FarDirFileWidget::~FarDirFileWidget()
 bool FarDirFileWidget::loadDownloadedFiles()
 {
     loaded = false;
-    const DownloadList list = DownloadListReader::read(DownloadListReader::sharedFilePath());
+    const DownloadList list
+        = DownloadListReader::read(DownloadListReader::sharedFilePath(BrantelPlatform::documentsFolder().path()));
     saveDir = list.folder;
     fillTree(list.folder, list.fileNames);
     if (fileNames.isEmpty())

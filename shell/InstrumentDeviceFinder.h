@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceFinder.h"
+#include "platform/DeviceFinder.h"
 
 // The drivers' own finders, asked in a fixed order: the single-drive
 // instruments, the low-speed instrument, the 16-channel unit sets and the

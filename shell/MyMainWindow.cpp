@@ -15,7 +15,6 @@
 #include "FarDirFileWidget.h"
 #include "FileSaveAsDialog.h"
 #include "FilterConfigDialog.h"
-#include "InstrumentDialogFactory.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "NcFramelessHelper.h"
@@ -27,6 +26,7 @@
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
 #include "gSensorEditWidget.h"
+#include "platform/BrantelPlatform.h"
 
 namespace {
 const int normalMargin = 10;
@@ -105,9 +105,9 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     createMenus();
     connectSignals();
     // A playback that fails after it started is said where the user looks.
-    mediaSoundPlayer.setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
+    soundPlayer = BrantelPlatform::soundOutput().openPlayer();
+    soundPlayer->setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
 
-    InstrumentDialogFactory::install();
     createSensorConfig();
     run->setSensors(sensors);
 

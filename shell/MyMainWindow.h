@@ -3,21 +3,18 @@
 #include <QByteArray>
 #include <QFrame>
 #include <QList>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QRect>
 #include <QVector>
 
 #include "AcquisitionRun.h"
 #include "DataProThread.h"
-#include "DocumentsFolder.h"
 #include "FftConfig.h"
-#include "FileChooser.h"
 #include "FilterConfig.h"
-#include "InstrumentDeviceFinder.h"
 #include "LineChartMatrixView.h"
-#include "MediaSoundPlayer.h"
 #include "TRecordData.h"
+#include "platform/FileChooser.h"
+#include "platform/SoundOutput.h"
 
 class QAction;
 class QHBoxLayout;
@@ -128,12 +125,6 @@ public:
     EigenValueWidget *eigenValuePanel() const { return eigenValueWidget; }
     DeviceInfoWidget *deviceInfoPanel() const { return deviceInfoWidget; }
     DataProThread *reader() { return &dataProThread; }
-    // The platform's file dialogs, sound player and Documents folder; tests
-    // put their own in place (not owned). nullptr restores the program's own.
-    void setFileChooser(FileChooser *chooser);
-    void setSoundPlayer(SoundPlayer *player);
-    void setDocumentsFolder(DocumentsFolder *folder);
-    QString documentsPath() const { return documentsFolder->path(); }
     // The older pages' state and dialogs, for the tests.
     MyMainWindowPrivate *privateRecord() const { return d; }
     FileSaveAsDialog *textExportDialog() const { return fileSaveAsDialog; }
@@ -145,10 +136,7 @@ public:
     const QVector<DataProviderAbstract *> &filteredProviders() const { return *run->filteredProviders(); }
     const QVector<DataProviderAbstract *> &spectra() const { return *run->spectra(); }
 
-    // Instrument commands, choice menus and acquisition runs: the device
-    // search asks `finder` (not owned) in place of the drivers' finders;
-    // nullptr restores the program's own.
-    void setDeviceFinder(DeviceFinder *finder);
+    // Instrument commands, choice menus and acquisition runs.
     ToolBarWorkConfig *workConfigPage() const { return toolBarWorkConfig; }
     ToolBarDeviceTrigger *deviceTriggerPage() const { return toolBarDeviceTrigger; }
     ToolBarSaveConfig *saveConfigPage() const { return toolBarSaveConfig; }
@@ -334,7 +322,6 @@ private:
     TRecordData record;
     DataProThread dataProThread;
     QProcess process;
-    QMediaPlayer mediaPlayer;
     Ui::MyMainWindow *ui;
     QTranslator *translator;
     NcFramelessHelper *framelessHelper = nullptr;
@@ -396,14 +383,9 @@ private:
     bool maximiseRequested = false;
     QRect geometryBeforeFill;
 
-    DialogFileChooser dialogFileChooser;
-    MediaSoundPlayer mediaSoundPlayer { &mediaPlayer };
-    SystemDocumentsFolder systemDocumentsFolder;
-    FileChooser *fileChooser = &dialogFileChooser;
-    SoundPlayer *soundPlayer = &mediaSoundPlayer;
-    DocumentsFolder *documentsFolder = &systemDocumentsFolder;
-    InstrumentDeviceFinder instrumentDeviceFinder;
-    DeviceFinder *deviceFinder = &instrumentDeviceFinder;
+    // The window's own player of "sound.wav", opened from the platform's
+    // sound output with the window.
+    std::unique_ptr<SoundPlayer> soundPlayer;
     // The file whose samples the record holds (that of the last successful read).
     QString loadedFilePath;
     // A recording chosen in the file dialog while a read was running: opened

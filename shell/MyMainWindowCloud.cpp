@@ -5,8 +5,9 @@
 #include <QMessageBox>
 #include <QTabWidget>
 
-#include "CloudClientLauncher.h"
 #include "FarDirFileWidget.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/CloudClientLauncher.h"
 
 namespace {
 // The client's exit code for "the chosen recordings are in the folder".
@@ -19,7 +20,7 @@ void MyMainWindow::tabFarDownload()
     // be refused by the process object.
     if (process.state() != QProcess::NotRunning)
         return;
-    if (CloudClientLauncher::current().start(process, record.language))
+    if (BrantelPlatform::cloudClientLauncher().start(process, record.language))
         hide();
 }
 

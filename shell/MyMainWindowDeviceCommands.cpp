@@ -16,6 +16,8 @@
 #include "TDeviceAbstract.h"
 #include "ToolBarDeviceCtrl.h"
 #include "TriggerValueSetDialog.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DeviceFinder.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarDeviceCtrl.h"
 
@@ -39,11 +41,6 @@ TDeviceWorkSetting *settingOf(TDeviceAbstract *device)
 
 } // namespace
 
-void MyMainWindow::setDeviceFinder(DeviceFinder *finder)
-{
-    deviceFinder = finder ? finder : &instrumentDeviceFinder;
-}
-
 TDeviceAbstract *MyMainWindow::firstSelectedDevice() const
 {
     return run->firstSelected();
@@ -52,7 +49,7 @@ TDeviceAbstract *MyMainWindow::firstSelectedDevice() const
 void MyMainWindow::tabDeviceSearch()
 {
     DeviceList found;
-    deviceFinder->find(found, sensors);
+    BrantelPlatform::deviceFinder().find(found, sensors);
     run->takeSearchResult(found);
     showStatus(tr("%1 devices find.").arg(run->foundDevices().size()));
     rebuildDeviceMenus();
@@ -204,7 +201,7 @@ void MyMainWindow::tabDeviceTriggerValueSet()
 
 void MyMainWindow::tabDevicePathSet()
 {
-    const QString folder = fileChooser->chooseFolder(this, tr("Data Save Path Set"), run->savePath());
+    const QString folder = BrantelPlatform::fileChooser().chooseFolder(this, tr("Data Save Path Set"), run->savePath());
     if (!folder.isEmpty())
         run->setSavePath(folder);
     rebuildDeviceMenus();

@@ -4,13 +4,14 @@
 #include <QFileInfo>
 
 #include "RecordingTextExport.h"
+#include "platform/BrantelPlatform.h"
 
 void MyMainWindow::tabExport()
 {
     // While a read runs the record is about to change under the export.
     if (!recordingReady())
         return;
-    const QString path = fileChooser->chooseSaveFile(tr("保存文件"), QStringLiteral("*.txt"));
+    const QString path = BrantelPlatform::fileChooser().chooseSaveFile(tr("保存文件"), QStringLiteral("*.txt"));
     if (path.isEmpty() || refuseWhileReading())
         return;
     if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName()))

@@ -16,23 +16,7 @@
 #include "MyMenuManage.h"
 #include "ToolbarAnalyseNew.h"
 #include "ToolbarFilenew.h"
-
-void MyMainWindow::setFileChooser(FileChooser *chooser)
-{
-    fileChooser = chooser ? chooser : &dialogFileChooser;
-}
-
-void MyMainWindow::setSoundPlayer(SoundPlayer *player)
-{
-    soundPlayer = player ? player : &mediaSoundPlayer;
-    // A failure after the start is said where the start was.
-    soundPlayer->setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
-}
-
-void MyMainWindow::setDocumentsFolder(DocumentsFolder *folder)
-{
-    documentsFolder = folder ? folder : &systemDocumentsFolder;
-}
+#include "platform/BrantelPlatform.h"
 
 // Every road has written the record's path before it comes here. The wave
 // view lets go of the record's arrays before the reading thread may replace
@@ -47,7 +31,7 @@ void MyMainWindow::startRead()
 
 void MyMainWindow::tabNativeFileOpen()
 {
-    const FileChooser::Choice choice = fileChooser->chooseRecording(this, tr("data files(*.rvd)"));
+    const FileChooser::Choice choice = BrantelPlatform::fileChooser().chooseRecording(this, tr("data files(*.rvd)"));
     if (choice.file.isEmpty())
         return;
     // The record must keep naming the file being read; the choice waits.

@@ -9,10 +9,12 @@
 #include "DirFileListWidget.h"
 #include "FileSaveAsDialog.h"
 #include "MyMainWindowPrivate.h"
+#include "platform/BrantelPlatform.h"
 
 void MyMainWindow::tabFileOpen()
 {
-    const FileChooser::Choice choice = fileChooser->chooseRecording(this, tr("data files(*.b2s *.rvd)"));
+    const FileChooser::Choice choice
+        = BrantelPlatform::fileChooser().chooseRecording(this, tr("data files(*.b2s *.rvd)"));
     if (choice.file.isEmpty())
         return;
     updateDeviceToolBar(0, false);

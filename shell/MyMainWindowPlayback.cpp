@@ -5,6 +5,8 @@
 #include <QDir>
 
 #include "PcmWav.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentsFolder.h"
 
 namespace {
 const int soundChannel = 3;
@@ -23,8 +25,9 @@ void MyMainWindow::tabCH4Voice()
         return;
     }
     soundPlayer->release();
-    QDir().mkpath(documentsFolder->path());
-    const QString path = documentsFolder->path() + QStringLiteral("/sound.wav");
+    const QString folder = BrantelPlatform::documentsFolder().path();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/sound.wav");
     const QVector<qint16> pcm = PcmWav::scaledSamples(record.samples[soundChannel], record.samplesPerChannel());
     QString error;
     // An older "sound.wav" must not be played in place of this recording's.

@@ -15,6 +15,7 @@
 
 #include "DirFileListWidget.h"
 #include "DoubleToolButton.h"
+#include "DownloadListReader.h"
 #include "MyMainWindowPrivate.h"
 #include "MyMenuManage.h"
 #include "MyToolBar.h"
@@ -34,6 +35,8 @@
 #include "ToolbarFilenew.h"
 #include "ToolbarHelpNew.h"
 #include "ToolbarOnlineNew.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/DocumentsFolder.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarData.h"
 #include "ui_ToolBarDeviceCtrl.h"
@@ -167,7 +170,7 @@ void MyMainWindow::TextSet()
     makeMenuYUnit();
 
     // The cloud client's hand-off file is stale after a restart or a language switch.
-    QFile::remove(documentsFolder->path() + QStringLiteral("/tarvexdirConfig.txt"));
+    QFile::remove(DownloadListReader::sharedFilePath(BrantelPlatform::documentsFolder().path()));
 }
 
 void MyMainWindow::updateDeviceToolBar(int kind, bool enabled)

@@ -1,4 +1,4 @@
-// Brantel's start-up: resources, application, English catalogue (loaded, not
+// Brantel's start-up: resources, application, the platform's sides, English catalogue (loaded, not
 // installed), Qt's Chinese texts, style sheet, then the main window shown maximised.
 #include <QApplication>
 #include <QTranslator>
@@ -6,6 +6,7 @@
 #include "FontSetup.h"
 #include "MallocSettings.h"
 #include "MyMainWindow.h"
+#include "ProgramPlatform.h"
 #include "QtOwnTexts.h"
 #include "StyleSheetText.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     MallocSettings::apply();
     Q_INIT_RESOURCE(brantel);
     QApplication app(argc, argv);
+    ProgramPlatform::install();
     installFontSubstitutions();
 
     // Loaded but not installed: every start shows the Chinese texts, and the

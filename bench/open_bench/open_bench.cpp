@@ -9,10 +9,12 @@
 // and of their ratios.
 #include "DataProThread.h"
 #include "EvaluationWorkspace.h"
-#include "FileChooser.h"
 #include "LoadedRecordPart.h"
 #include "MyMainWindow.h"
+#include "ProgramPlatform.h"
 #include "TRecordData.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/FileChooser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +70,10 @@ Open openOnce(MyMainWindow &window, ChosenFile &chooser)
     });
     auto finished = QObject::connect(
         window.reader(), &DataProThread::readFinished, [&](bool) { doneAt = clock.nsecsElapsed() / 1e6; });
-    window.setFileChooser(&chooser);
+    BrantelPlatform::Sides sides = BrantelPlatform::installed();
+    const BrantelPlatform::Sides before = sides;
+    sides.fileChooser = &chooser;
+    BrantelPlatform::install(sides);
     clock.start();
     QMetaObject::invokeMethod(&window, "tabNativeFileOpen", Qt::DirectConnection);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
@@ -86,7 +91,7 @@ Open openOnce(MyMainWindow &window, ChosenFile &chooser)
     open.viewBuild = open.viewBuild - doneAt; // queued delivery, take-over, slot
     open.firstPaint = painted - beforePaint;
     open.total = painted;
-    window.setFileChooser(nullptr);
+    BrantelPlatform::install(before);
     return open;
 }
 
@@ -98,6 +103,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Q_INIT_RESOURCE(brantel);
     QApplication app(argc, argv);
+    ProgramPlatform::install();
     QStringList args = app.arguments().mid(1);
     int repeat = 3;
     if (args.size() >= 2 && args.first() == QLatin1String("--repeat")) {

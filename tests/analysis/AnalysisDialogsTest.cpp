@@ -48,7 +48,8 @@ void AnalysisDialogsTest::spinBoxRanges()
     IntegralDlg i(record.get());
     DerivativeDlg d(record.get());
     VectorDlg v(record.get());
-    TimeWeightedSound t(record.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
+    const FakeSound tSound(&state, QDir::tempPath());
+    TimeWeightedSound t(record.get());
     struct Expected
     {
         QDialog *dialog;
@@ -223,7 +224,8 @@ void AnalysisDialogsTest::degenerateRecordsShowAMessage()
     // Six channels: slot 3 may still hold a shorter series of an earlier read.
     auto sixChannels = RecordFixture::make(6, 100, 1000.0);
     sixChannels->soundLevel[3] = new double[5]();
-    TimeWeightedSound level(sixChannels.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
+    const FakeSound levelSound(&state, QDir::tempPath());
+    TimeWeightedSound level(sixChannels.get());
     QCOMPARE(textLines(level).last(), QString("该通道没有声级数据"));
 
     auto empty = RecordFixture::make(0, 0, 1000.0);
@@ -278,7 +280,8 @@ void AnalysisDialogsTest::loadedRecordingIsAnalysedInItsUnit()
     QCOMPARE(comboItems(integral, "comboBox_Yunit"), QStringList({ "mm", "um" }));
 
     FakeSoundState state;
-    TimeWeightedSound level(&record, nullptr, fakeOutput(&state, folder.path()));
+    const FakeSound levelSound(&state, folder.path());
+    TimeWeightedSound level(&record);
     QCOMPARE(int(level.curveY().size()), n);
     QCOMPARE(textLines(level).size(), 3);
 }

@@ -2,6 +2,8 @@
 // Helpers of the analysis dialog tests: the texts, items and ranges a dialog
 // shows, the x-range refusal and a fixture record with a sine on every channel.
 
+#include "../common/FixedDocumentsFolder.h"
+#include "../common/InstalledSides.h"
 #include "AnalysisDialogFrame.h"
 #include "FakeSoundOutput.h"
 #include "ModalAnswerer.h"
@@ -72,8 +74,24 @@ QString rangeRefusal(Dialog &dialog, int start, int end)
     return answerer.messages().value(0);
 }
 
-inline std::unique_ptr<SoundOutput> fakeOutput(FakeSoundState *state, const QString &folder)
+// A sound output that plays nothing and a documents folder of the test's,
+// installed while it lives.
+class FakeSound
 {
-    return std::make_unique<FakeSoundOutput>(state, folder);
-}
+public:
+    FakeSound(FakeSoundState *state, const QString &folder)
+        : output(state)
+        , documents(folder)
+        , sides([this](BrantelPlatform::Sides &s) {
+            s.soundOutput = &output;
+            s.documentsFolder = &documents;
+        })
+    {
+    }
+
+private:
+    FakeSoundOutput output;
+    FixedDocumentsFolder documents;
+    InstalledSides sides;
+};
 } // namespace DialogTest

@@ -2,7 +2,7 @@
 // A converter that writes a marker file in place of a real conversion and
 // remembers what it was asked, or refuses.
 
-#include "DocumentConverter.h"
+#include "platform/DocumentConverter.h"
 
 #include <QDir>
 #include <QFile>

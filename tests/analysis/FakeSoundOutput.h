@@ -1,8 +1,8 @@
 #pragma once
-// A player that plays nothing: it records what it was asked and reports the
-// playing state the test sets.
+// A sound output whose players play nothing: they record what they were
+// asked and report the playing state the test sets.
 
-#include "SoundOutput.h"
+#include "platform/SoundOutput.h"
 
 #include <QStringList>
 
@@ -19,12 +19,11 @@ struct FakeSoundState
     std::function<void(const QString &)> errorHandler;
 };
 
-class FakeSoundOutput : public SoundOutput
+class FakeSoundPlayer : public SoundPlayer
 {
 public:
-    FakeSoundOutput(FakeSoundState *state, const QString &folder)
+    explicit FakeSoundPlayer(FakeSoundState *state)
         : sharedState(state)
-        , folderPath(folder)
     {
     }
 
@@ -41,7 +40,6 @@ public:
         sharedState->playing = true;
         return true;
     }
-    QString folder() const override { return folderPath; }
     void setErrorHandler(std::function<void(const QString &)> handler) override
     {
         sharedState->errorHandler = std::move(handler);
@@ -49,5 +47,17 @@ public:
 
 private:
     FakeSoundState *sharedState;
-    QString folderPath;
+};
+
+class FakeSoundOutput : public SoundOutput
+{
+public:
+    explicit FakeSoundOutput(FakeSoundState *state)
+        : sharedState(state)
+    {
+    }
+    std::unique_ptr<SoundPlayer> openPlayer() override { return std::make_unique<FakeSoundPlayer>(sharedState); }
+
+private:
+    FakeSoundState *sharedState;
 };

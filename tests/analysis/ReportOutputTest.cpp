@@ -1,13 +1,14 @@
 #include "ReportOutputTest.h"
 
+#include "../common/InstalledSides.h"
 #include "FakeConverter.h"
-#include "LibreOfficeConverter.h"
 #include "ModalAnswerer.h"
 #include "ReportFixture.h"
 #include "ReportPrintDlg.h"
 #include "ReportPrinter.h"
 #include "ReportTextLines.h"
 #include "WordEngine.h"
+#include "platform/LibreOfficeConverter.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,7 +205,7 @@ void ReportOutputTest::cancelledFileDialogsWriteNothing()
 {
     ReportUnderTest report;
     FakeConverter converter;
-    report.dialog->setDocumentConverter(&converter);
+    const InstalledSides sides([&](BrantelPlatform::Sides &s) { s.documentConverter = &converter; });
     for (const char *name : { "BtnWord", "BtnWordWord" }) {
         ModalAnswerer answerer;
         answerer.cancelFile();
@@ -283,7 +284,7 @@ void ReportOutputTest::docThroughConverter()
     QTemporaryDir folder;
     ReportUnderTest report;
     FakeConverter converter;
-    report.dialog->setDocumentConverter(&converter);
+    const InstalledSides sides([&](BrantelPlatform::Sides &s) { s.documentConverter = &converter; });
     for (const QString &suffix : { QStringLiteral("doc"), QStringLiteral("docx") }) {
         const QString path = folder.filePath(QStringLiteral("report.") + suffix);
         QCOMPARE(report.exportTo("BtnWordWord", path), QStringList());
@@ -309,7 +310,7 @@ void ReportOutputTest::docWithoutWordProcessorSaysWhyAndOffersOdt()
     ReportUnderTest report;
     LibreOfficeConverter absent(QStringLiteral("/nonexistent-folder/soffice"));
     QVERIFY(!absent.isAvailable());
-    report.dialog->setDocumentConverter(&absent);
+    const InstalledSides sides([&](BrantelPlatform::Sides &s) { s.documentConverter = &absent; });
     TemporaryFolderWatch temporary;
     const QString path = folder.filePath(QStringLiteral("report.doc"));
     const QStringList messages = report.exportTo("BtnWordWord", path);
@@ -339,7 +340,7 @@ void ReportOutputTest::unwritableTargetIsReportedAndLeavesNoTemporaryFile()
     QFETCH(QString, name);
     ReportUnderTest report;
     FakeConverter converter;
-    report.dialog->setDocumentConverter(&converter);
+    const InstalledSides sides([&](BrantelPlatform::Sides &s) { s.documentConverter = &converter; });
     TemporaryFolderWatch temporary;
     const QString path = QStringLiteral("/nonexistent-folder/") + name;
     const QStringList messages = report.exportTo("BtnWordWord", path);
@@ -424,7 +425,7 @@ void ReportOutputTest::conversionRunsOffTheGuiThread()
     QTemporaryDir folder;
     ReportUnderTest report;
     HeldConverter converter;
-    report.dialog->setDocumentConverter(&converter);
+    const InstalledSides sides([&](BrantelPlatform::Sides &s) { s.documentConverter = &converter; });
     report.dialog->show();
     const QString path = folder.filePath(QStringLiteral("held.doc"));
     ModalAnswerer answerer;

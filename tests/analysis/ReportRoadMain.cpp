@@ -2,6 +2,7 @@
 #include "ReportRoadTest.h"
 
 #include <FontSetup.h>
+#include <ProgramPlatform.h>
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ public:
         : QApplication(argc, argv)
     {
         installFontSubstitutions();
+        ProgramPlatform::install();
     }
 };
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "ReportTextLines.h"
 
-#include <FileChooser.h>
+#include "../common/InstalledSides.h"
+#include "platform/FileChooser.h"
 #include <FileTool.h>
 #include <MyMainWindow.h>
 #include <ReportPrintDlg.h>
@@ -97,8 +98,9 @@ void ReportRoadTest::initTestCase()
     auto chooser = std::make_unique<FixedChooser>();
     chooser->answer = { folder, path };
     scriptedChooser = std::move(chooser);
+    sides = std::make_unique<InstalledSides>(
+        [this](BrantelPlatform::Sides &s) { s.fileChooser = scriptedChooser.get(); });
     window = std::make_unique<MyMainWindow>(&windowTranslator);
-    window->setFileChooser(scriptedChooser.get());
     window->resize(1200, 800);
     window->show();
     window->fileRibbon()->ui->BtnNative->click();

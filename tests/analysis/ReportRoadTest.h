@@ -11,6 +11,7 @@
 
 class MyMainWindow;
 class FileChooser;
+class InstalledSides;
 
 class ReportRoadTest : public QObject
 {
@@ -33,5 +34,6 @@ private:
     QTemporaryDir work;
     QTranslator windowTranslator;
     std::unique_ptr<FileChooser> scriptedChooser;
+    std::unique_ptr<InstalledSides> sides;
     std::unique_ptr<MyMainWindow> window;
 };

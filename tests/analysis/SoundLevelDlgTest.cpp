@@ -12,7 +12,8 @@ void SoundLevelDlgTest::soundLevelChannelsAndLines()
 {
     FakeSoundState state;
     auto four = RecordFixture::make(4, 100, 1000.0);
-    TimeWeightedSound onlyN1(four.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
+    const FakeSound onlyN1Sound(&state, QDir::tempPath());
+    TimeWeightedSound onlyN1(four.get());
     QCOMPARE(comboItems(onlyN1), QStringList({ "N1" }));
 
     auto record = RecordFixture::make(8, 1500, 1000.0);
@@ -20,7 +21,8 @@ void SoundLevelDlgTest::soundLevelChannelsAndLines()
     RecordFixture::fill(record->soundLevel[7], 1500, [](int) { return 70.0; });
     record->soundValues[3].maxDbA = 93.6;
     record->soundValues[7].maxDbA = 70.2;
-    TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, QDir::tempPath()));
+    const FakeSound dialogSound(&state, QDir::tempPath());
+    TimeWeightedSound dialog(record.get());
     QCOMPARE(comboItems(dialog), QStringList({ "N1", "N2" }));
     const auto range = yRange(dialog);
     QVERIFY(std::fabs(range.first - 30.0) < 1e-9 && std::fabs(range.second - 105.0) < 1e-9);
@@ -44,7 +46,8 @@ void SoundLevelDlgTest::playbackWritesTheFileOnceWhilePlaying()
     const double pressure[4] = { 0.5, -1.0, 0.25, 0.0 };
     RecordFixture::fill(record->samples[3], 4, [&pressure](int k) { return pressure[k]; });
     const QString documents = folder.filePath("Documents");
-    TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, documents));
+    const FakeSound dialogSound(&state, documents);
+    TimeWeightedSound dialog(record.get());
     dialog.findChild<QPushButton *>("BtnPlay")->click();
     const QString path = documents + "/Timesound.wav";
     QCOMPARE(state.played, QStringList({ path }));
@@ -79,7 +82,8 @@ void SoundLevelDlgTest::silentChannelIsNotPlayed()
     QTemporaryDir folder;
     FakeSoundState state;
     auto record = RecordFixture::make(4, 100, 1000.0);
-    TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
+    const FakeSound dialogSound(&state, folder.path());
+    TimeWeightedSound dialog(record.get());
     dialog.findChild<QPushButton *>("BtnPlay")->click();
     QVERIFY(state.played.isEmpty());
     QVERIFY(!QFile::exists(folder.filePath("Timesound.wav")));
@@ -92,7 +96,8 @@ void SoundLevelDlgTest::playbackOutcomeIsSaid()
     FakeSoundState state;
     auto record = RecordFixture::make(4, 100, 1000.0);
     RecordFixture::fill(record->samples[3], 100, [](int k) { return k % 2 ? 1.0 : -1.0; });
-    TimeWeightedSound dialog(record.get(), nullptr, fakeOutput(&state, folder.path()));
+    const FakeSound dialogSound(&state, folder.path());
+    TimeWeightedSound dialog(record.get());
     auto *play = dialog.findChild<QPushButton *>("BtnPlay");
     const QString path = folder.filePath("Timesound.wav");
 

@@ -5,17 +5,21 @@
 #include "InstrumentDialogFactory.h"
 #include "SensorRecord.h"
 #include "VastrelFactorySetWidget.h"
+#include "platform/BrantelPlatform.h"
 
 #include <QtTest>
 
 void TestSourceDialogs::cleanup()
 {
-    SourceDialogFactory::install(nullptr);
+    BrantelPlatform::install({});
 }
 
 void TestSourceDialogs::fileSourceGetsInstrumentDialogs()
 {
-    InstrumentDialogFactory::install();
+    static const InstrumentDialogFactory instrumentDialogs;
+    BrantelPlatform::Sides sides;
+    sides.sourceDialogFactory = &instrumentDialogs;
+    BrantelPlatform::install(sides);
     QVector<SensorRecord *> sensors;
     // An unreadable file still makes a source, and every source owns both dialogs.
     FileBase source(QStringLiteral("/nonexistent/record.rvd"), &sensors);

@@ -8,10 +8,10 @@
 #include "PackedSource.h"
 #include "RvdBytes.h"
 #include "SensorRecord.h"
-#include "SourceDialogFactory.h"
 #include "TDeviceStatisticsData.h"
 #include "WavBytes.h"
 #include "dataSeries.h"
+#include "platform/SourceDialogFactory.h"
 #include "rawProvider.h"
 
 #include <QDialog>
@@ -75,12 +75,13 @@ void TestFileBase::initTestCase()
     sensor->units = QStringList { QStringLiteral("cm/s") };
     sensorRecords.append(sensor);
     dialogs.reset(new NamedDialogFactory);
-    SourceDialogFactory::install(dialogs.get());
+    sides = std::make_unique<InstalledSides>(
+        [this](BrantelPlatform::Sides &s) { s.sourceDialogFactory = dialogs.get(); });
 }
 
 void TestFileBase::cleanupTestCase()
 {
-    SourceDialogFactory::install(nullptr);
+    sides.reset();
     qDeleteAll(sensorRecords);
 }
 

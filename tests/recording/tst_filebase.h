@@ -1,7 +1,8 @@
 #pragma once
 
+#include "../common/InstalledSides.h"
 #include "SensorRecord.h"
-#include "SourceDialogFactory.h"
+#include "platform/SourceDialogFactory.h"
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -33,4 +34,5 @@ private:
     QTemporaryDir dir;
     QVector<SensorRecord *> sensorRecords;
     std::unique_ptr<SourceDialogFactory> dialogs;
+    std::unique_ptr<InstalledSides> sides;
 };

@@ -19,8 +19,6 @@
 InstrumentBench::InstrumentBench()
     : window(new MyMainWindow(&translator))
 {
-    window->setDeviceFinder(&bus);
-    window->setFileChooser(&chooser);
 }
 
 InstrumentBench::~InstrumentBench()

@@ -6,8 +6,9 @@
 
 #include <memory>
 
-#include "FileChooser.h"
+#include "../common/InstalledSides.h"
 #include "RunSource.h"
+#include "platform/FileChooser.h"
 
 class MyMainWindow;
 class MyMenuManage;
@@ -56,5 +57,9 @@ public:
     QTranslator translator;
     SimulatedDeviceBus bus { folder.path() };
     FolderChooser chooser;
+    InstalledSides sides { [this](BrantelPlatform::Sides &s) {
+        s.deviceFinder = &bus;
+        s.fileChooser = &chooser;
+    } };
     std::unique_ptr<MyMainWindow> window;
 };

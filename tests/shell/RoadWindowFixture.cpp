@@ -15,10 +15,16 @@ RoadWindowFixture::~RoadWindowFixture() = default;
 
 void RoadWindowFixture::newWindow()
 {
+    // The window opens its player when it is built: the sides go first. The
+    // earlier window's sides are put back before these go in.
+    window.reset();
+    sides.reset();
+    sides = std::make_unique<InstalledSides>([this](BrantelPlatform::Sides &s) {
+        s.fileChooser = &chooser;
+        s.soundOutput = &player;
+        s.documentsFolder = documents.get();
+    });
     window.reset(new MyMainWindow(&translator));
-    window->setFileChooser(&chooser);
-    window->setSoundPlayer(&player);
-    window->setDocumentsFolder(documents.get());
     window->resize(1200, 800);
     window->show();
 }

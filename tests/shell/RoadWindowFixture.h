@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "../common/InstalledSides.h"
 #include "RoadsSupport.h"
 
 class MyMainWindow;
@@ -28,7 +29,8 @@ protected:
     RoadWindowFixture();
     ~RoadWindowFixture() override;
 
-    // A fresh, shown window on the seams below; the documents folder must be set.
+    // A fresh, shown window on the seams below, installed for its life; the
+    // documents folder must be set.
     void newWindow();
     // A file of the recordings folder.
     QString path(const QString &name) const;
@@ -43,6 +45,7 @@ protected:
     QTranslator translator;
     std::unique_ptr<MyMainWindow> window;
     ScriptedFileChooser chooser;
-    RecordingSoundPlayer player;
+    RecordingSoundOutput player;
     std::unique_ptr<FixedDocumentsFolder> documents;
+    std::unique_ptr<InstalledSides> sides;
 };

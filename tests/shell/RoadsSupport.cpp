@@ -22,6 +22,33 @@ QString ScriptedFileChooser::chooseSaveFile(const QString &, const QString &)
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
+namespace {
+// The window's player: every call goes to the output that remembers it.
+class RecordedPlayer : public SoundPlayer
+{
+public:
+    explicit RecordedPlayer(RecordingSoundOutput *output)
+        : output(output)
+    {
+    }
+    bool isPlaying() const override { return output->isPlaying(); }
+    void release() override { output->release(); }
+    bool play(const QString &path, QString *error) override { return output->play(path, error); }
+    void setErrorHandler(std::function<void(const QString &)> handler) override
+    {
+        output->errorHandler = std::move(handler);
+    }
+
+private:
+    RecordingSoundOutput *output;
+};
+} // namespace
+
+std::unique_ptr<SoundPlayer> RecordingSoundOutput::openPlayer()
+{
+    return std::make_unique<RecordedPlayer>(this);
+}
+
 namespace RoadRecordings {
 
 double vibrationPeak(int channel)

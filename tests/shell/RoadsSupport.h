@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
-#include "DocumentsFolder.h"
-#include "FileChooser.h"
-#include "SoundPlayer.h"
+#include "../common/FixedDocumentsFolder.h"
+#include "platform/FileChooser.h"
+#include "platform/SoundOutput.h"
 
 class MyMainWindow;
 
@@ -24,19 +24,19 @@ public:
     QString chooseSaveFile(const QString &, const QString &) override;
 };
 
-// Remembers what the window asked to play.
-class RecordingSoundPlayer : public SoundPlayer
+// Remembers what the window asked its player to play.
+class RecordingSoundOutput : public SoundOutput
 {
 public:
     bool playing = false;
     int releases = 0;
     QStringList played;
 
-    bool isPlaying() const override { return playing; }
-    void release() override { ++releases; }
+    bool isPlaying() const { return playing; }
+    void release() { ++releases; }
     // Set to make the next plays fail as a missing back end would.
     QString failure;
-    bool play(const QString &path, QString *error) override
+    bool play(const QString &path, QString *error)
     {
         if (!failure.isEmpty()) {
             if (error)
@@ -48,20 +48,8 @@ public:
     }
     // What the window listens with; a test calls it as the player would.
     std::function<void(const QString &)> errorHandler;
-    void setErrorHandler(std::function<void(const QString &)> handler) override { errorHandler = std::move(handler); }
-};
 
-class FixedDocumentsFolder : public DocumentsFolder
-{
-public:
-    explicit FixedDocumentsFolder(const QString &folder)
-        : folder(folder)
-    {
-    }
-    QString path() const override { return folder; }
-
-private:
-    QString folder;
+    std::unique_ptr<SoundPlayer> openPlayer() override;
 };
 
 // Recordings written by the program's own .rvd writer, with values known to

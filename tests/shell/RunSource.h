@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceFinder.h"
 #include "ScriptedSource.h"
+#include "platform/DeviceFinder.h"
 
 #include <QStringList>
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "FontSetup.h"
+#include "ProgramPlatform.h"
 
 // The shell's tests run on an application set up as Brantel's own start-up
-// sets it up: the program's resources loaded and its font substitutions made.
+// sets it up: the program's resources loaded, its font substitutions made and
+// its platform sides installed.
 class ShellTestApp : public QApplication
 {
 public:
@@ -14,5 +16,6 @@ public:
     {
         Q_INIT_RESOURCE(brantel);
         installFontSubstitutions();
+        ProgramPlatform::install();
     }
 };

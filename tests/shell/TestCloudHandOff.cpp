@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "CloudClientLauncher.h"
 #include "CloudTestFiles.h"
 #include "FarDirFileWidget.h"
 #include "MyMainWindow.h"
@@ -23,6 +22,7 @@
 #include "PlotMatrix.h"
 #include "RvdBytes.h"
 #include "ToolbarFilenew.h"
+#include "platform/CloudClientLauncher.h"
 #include "ui_ToolbarFilenew.h"
 
 namespace {
@@ -137,12 +137,12 @@ void TestCloudHandOff::initTestCase()
     QVERIFY(writeRecording(downloads + "/A_2_x.rvd", 3));
     QVERIFY(writeRecording(downloads + "/B_1_z.rvd", 5));
     QVERIFY(translator.load(QStringLiteral(":/qm/Dravonel_en.qm"), QString(), QString(), QString()));
-    CloudClientLauncher::setCurrent(&launcher);
+    sides = std::make_unique<InstalledSides>([this](BrantelPlatform::Sides &s) { s.cloudClientLauncher = &launcher; });
 }
 
 void TestCloudHandOff::cleanupTestCase()
 {
-    CloudClientLauncher::setCurrent(nullptr);
+    sides.reset();
     QDir::setCurrent(previousDir);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "CloudClientLauncher.h"
+#include "../common/InstalledSides.h"
 #include "FarDirFileWidget.h"
 #include "MyMainWindow.h"
+#include "platform/CloudClientLauncher.h"
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -34,6 +35,7 @@ private:
     QString previousDir;
     QTranslator translator;
     StubClientLauncher launcher;
+    std::unique_ptr<InstalledSides> sides;
 
     // The stand-in client: leaves `sharedLines` as the hand-off file, then
     // runs `ending` (an exit or a crash).

@@ -149,7 +149,6 @@ void TestOlderFileRoad::initTestCase()
     QVERIFY(other.open(QIODevice::WriteOnly));
 
     window.reset(new MyMainWindow(&translator));
-    window->setFileChooser(&chooser);
     window->show();
     // Connected after the window, which has shown a result when it is noted here.
     AcquisitionRun *run = window->acquisitionRun();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "../common/InstalledSides.h"
 #include "MyMainWindow.h"
 #include "RoadsSupport.h"
 
@@ -57,6 +58,7 @@ private:
     QTranslator translator;
     std::unique_ptr<MyMainWindow> window;
     ScriptedFileChooser chooser;
+    InstalledSides sides { [this](BrantelPlatform::Sides &s) { s.fileChooser = &chooser; } };
     int lastShown = 0;
     QStringList lastShownPaths;
     int shownBefore = 0;

@@ -178,12 +178,13 @@ void TestReadFailures::playbackFailuresAreSaid()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     FixedDocumentsFolder unwritable(blocker.fileName() + QStringLiteral("/Documents"));
-    window->setDocumentsFolder(&unwritable);
-    filePage()->BtnVoice->click();
-    QVERIFY2(status().contains(QStringLiteral("sound.wav")), qPrintable(status()));
-    QVERIFY(player.played.isEmpty());
+    {
+        const InstalledSides unwritableSide([&](BrantelPlatform::Sides &s) { s.documentsFolder = &unwritable; });
+        filePage()->BtnVoice->click();
+        QVERIFY2(status().contains(QStringLiteral("sound.wav")), qPrintable(status()));
+        QVERIFY(player.played.isEmpty());
+    }
 
-    window->setDocumentsFolder(documents.get());
     player.failure = QStringLiteral("no media back end");
     filePage()->BtnVoice->click();
     QVERIFY2(status().contains(player.failure), qPrintable(status()));

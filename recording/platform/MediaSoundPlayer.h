@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundPlayer.h"
+#include "platform/SoundOutput.h"
 
 #include <memory>
 
@@ -12,8 +12,7 @@ class QMediaPlayer;
 class MediaSoundPlayer : public SoundPlayer
 {
 public:
-    // Plays through the given player (not owned), or through one of its own.
-    explicit MediaSoundPlayer(QMediaPlayer *player = nullptr);
+    MediaSoundPlayer();
     ~MediaSoundPlayer() override;
 
     bool isPlaying() const override;
@@ -28,7 +27,8 @@ public:
     static QString outputProblem();
 
 private:
-    std::unique_ptr<QMediaPlayer> ownPlayer;
-    QMediaPlayer *player;
-    std::shared_ptr<std::function<void(const QString &)>> errorHandler;
+    std::function<void(const QString &)> errorHandler;
+    // Declared last, so destroyed first: that ends any playback still
+    // running, and no late error reaches a handler already gone.
+    std::unique_ptr<QMediaPlayer> player;
 };

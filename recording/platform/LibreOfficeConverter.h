@@ -4,7 +4,7 @@
 // that it neither waits for nor disturbs a LibreOffice the user has open.
 // The program is started with an argument list, never through a shell.
 
-#include "DocumentConverter.h"
+#include "platform/DocumentConverter.h"
 
 #include <memory>
 
@@ -27,7 +27,8 @@ public:
 
 private:
     static QString profileFolder(std::unique_ptr<QTemporaryDir> *spare);
+    QString program() const;
 
-    QString converterProgram;
+    QString givenProgram;
     int timeoutMs;
 };

@@ -1,4 +1,4 @@
-#include "CloudClientLauncher.h"
+#include "platform/CloudClientLauncher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,9 +7,6 @@
 
 namespace {
 const int installedStartWaitMs = 500;
-
-const CloudClientLauncher installedClient {};
-const CloudClientLauncher *currentLauncher = &installedClient;
 
 QString clientFileName(quint8 language)
 {
@@ -55,14 +52,4 @@ QString CloudClientLauncher::findClient(const QString &applicationDir, quint8 la
             return path;
     }
     return QString();
-}
-
-const CloudClientLauncher &CloudClientLauncher::current()
-{
-    return *currentLauncher;
-}
-
-void CloudClientLauncher::setCurrent(const CloudClientLauncher *launcher)
-{
-    currentLauncher = launcher ? launcher : &installedClient;
 }

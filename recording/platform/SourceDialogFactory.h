@@ -9,7 +9,8 @@ struct SensorRecord;
 // Makes the two dialogs every recording source owns: the channel
 // configuration and the factory settings. The dialogs are instrument widgets,
 // so the recording model only knows this interface; the program installs the
-// instruments' factory at start-up. Without one, sources have no dialogs.
+// instruments' factory at start-up (BrantelPlatform). Without one, sources
+// have no dialogs.
 class SourceDialogFactory
 {
 public:
@@ -17,8 +18,4 @@ public:
 
     virtual QDialog *createChannelDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors) const = 0;
     virtual QDialog *createFactoryDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors) const = 0;
-
-    // The factory sources use from now on (not owned; null removes it).
-    static void install(const SourceDialogFactory *factory);
-    static const SourceDialogFactory *installed();
 };

@@ -1,4 +1,4 @@
-#include "MediaSoundPlayer.h"
+#include "platform/MediaSoundPlayer.h"
 
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>
@@ -6,27 +6,18 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-MediaSoundPlayer::MediaSoundPlayer(QMediaPlayer *borrowed)
-    : ownPlayer(borrowed ? nullptr : new QMediaPlayer)
-    , player(borrowed ? borrowed : ownPlayer.get())
-    , errorHandler(std::make_shared<std::function<void(const QString &)>>())
+MediaSoundPlayer::MediaSoundPlayer()
+    : player(new QMediaPlayer)
 {
-    // The handler is shared with the connection, which may outlive a
-    // borrowed player's user by nothing but stays safe if it does.
-    auto handler = errorHandler;
-    QMediaPlayer *watched = player;
-    QObject::connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), player,
-        [handler, watched](QMediaPlayer::Error) {
-            if (*handler)
-                (*handler)(watched->errorString());
+    // The connection goes with the media player, which goes with this.
+    QObject::connect(player.get(), QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), player.get(),
+        [this](QMediaPlayer::Error) {
+            if (errorHandler)
+                errorHandler(player->errorString());
         });
 }
 
-MediaSoundPlayer::~MediaSoundPlayer()
-{
-    if (!ownPlayer)
-        *errorHandler = nullptr;
-}
+MediaSoundPlayer::~MediaSoundPlayer() = default;
 
 bool MediaSoundPlayer::isPlaying() const
 {
@@ -66,7 +57,7 @@ bool MediaSoundPlayer::play(const QString &path, QString *error)
 
 void MediaSoundPlayer::setErrorHandler(std::function<void(const QString &)> handler)
 {
-    *errorHandler = std::move(handler);
+    errorHandler = std::move(handler);
 }
 
 QString MediaSoundPlayer::outputProblem()

@@ -6,7 +6,8 @@ class TDeviceAbstract;
 struct SensorRecord;
 
 // Finds the instruments on the bus for the device search. The program asks
-// the drivers' finders; tests put a simulated bus in their place.
+// the drivers' finders (installed by the shell at start-up); tests put a
+// simulated bus in their place.
 class DeviceFinder
 {
 public:

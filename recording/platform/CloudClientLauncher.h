@@ -6,8 +6,8 @@
 class QProcess;
 
 // Starts the cloud download client as a child process. The program runs the
-// installed client found next to its own executable; tests put a launcher
-// of their own in its place to start a stand-in client.
+// installed client found next to its own executable; tests install a
+// launcher of their own (BrantelPlatform) to start a stand-in client.
 class CloudClientLauncher
 {
 public:
@@ -32,8 +32,4 @@ public:
     static QStringList candidatePaths(const QString &applicationDir, quint8 language);
     // The first candidate that is an executable file, or an empty text.
     static QString findClient(const QString &applicationDir, quint8 language);
-
-    static const CloudClientLauncher &current();
-    // Puts a launcher in place (not owned); nullptr restores the installed client.
-    static void setCurrent(const CloudClientLauncher *launcher);
 };

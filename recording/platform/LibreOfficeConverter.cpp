@@ -1,4 +1,4 @@
-#include "LibreOfficeConverter.h"
+#include "platform/LibreOfficeConverter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,9 +39,16 @@ protected:
 } // namespace
 
 LibreOfficeConverter::LibreOfficeConverter(const QString &program, int timeoutMs)
-    : converterProgram(program.isEmpty() ? findProgram() : program)
+    : givenProgram(program)
     , timeoutMs(timeoutMs)
 {
+}
+
+QString LibreOfficeConverter::program() const
+{
+    // Looked up at each use: the program's converter lives as long as the
+    // program, and LibreOffice may be installed while it runs.
+    return givenProgram.isEmpty() ? findProgram() : givenProgram;
 }
 
 QString LibreOfficeConverter::profileFolder(std::unique_ptr<QTemporaryDir> *spare)
@@ -68,13 +75,15 @@ QString LibreOfficeConverter::findProgram()
 
 bool LibreOfficeConverter::isAvailable() const
 {
+    const QString converterProgram = program();
     return !converterProgram.isEmpty() && QFileInfo(converterProgram).isExecutable();
 }
 
 bool LibreOfficeConverter::convert(
     const QString &odtPath, const QString &format, const QString &outputFolder, QString *error)
 {
-    if (!isAvailable()) {
+    const QString converterProgram = program();
+    if (converterProgram.isEmpty() || !QFileInfo(converterProgram).isExecutable()) {
         *error = tr("找不到LibreOffice");
         return false;
     }

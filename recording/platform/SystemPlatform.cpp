@@ -1,6 +1,9 @@
-#include "FileChooser.h"
+#include "platform/SystemPlatform.h"
+
+#include "platform/MediaSoundPlayer.h"
 
 #include <QFileDialog>
+#include <QStandardPaths>
 
 FileChooser::Choice DialogFileChooser::chooseRecording(QWidget *parent, const QString &nameFilter)
 {
@@ -23,4 +26,14 @@ QString DialogFileChooser::chooseFolder(QWidget *parent, const QString &caption,
 {
     return QFileDialog::getExistingDirectory(
         parent, caption, start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+}
+
+QString SystemDocumentsFolder::path() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::unique_ptr<SoundPlayer> MediaSoundOutput::openPlayer()
+{
+    return std::make_unique<MediaSoundPlayer>();
 }

@@ -27,11 +27,3 @@ public:
         return QString();
     }
 };
-
-class DialogFileChooser : public FileChooser
-{
-public:
-    Choice chooseRecording(QWidget *parent, const QString &nameFilter) override;
-    QString chooseSaveFile(const QString &caption, const QString &filter) override;
-    QString chooseFolder(QWidget *parent, const QString &caption, const QString &start) override;
-};

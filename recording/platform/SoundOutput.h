@@ -3,10 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-// Plays a sound file through the speakers: the seam through which the main
-// window and the sound level dialog play their WAV files. The programs use
-// MediaSoundPlayer; tests record what would have been played.
+// One user's playback through the speakers: the main window's "sound.wav",
+// a sound level dialog's "Timesound.wav". Destroying a player ends what it
+// still plays.
 class SoundPlayer
 {
 public:
@@ -20,4 +21,14 @@ public:
     // Receives, with the player's reason, a failure met after play()
     // returned true (a file it cannot decode, an output that went away).
     virtual void setErrorHandler(std::function<void(const QString &)> handler) = 0;
+};
+
+// The speakers: each user opens a player of its own, so that the window and
+// a dialog play and stop independently. The programs play through Qt
+// Multimedia; tests record what would have been played.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    virtual std::unique_ptr<SoundPlayer> openPlayer() = 0;
 };
