@@ -12,10 +12,10 @@
 #include "AcquisitionRun.h"
 #include "DoubleToolButton.h"
 #include "MyMenuManage.h"
-#include "SampleLengthDialog.h"
 #include "TDeviceAbstract.h"
 #include "ToolBarDeviceCtrl.h"
-#include "TriggerValueSetDialog.h"
+#include "dialogs/SampleLengthDialog.h"
+#include "dialogs/TriggerValueSetDialog.h"
 #include "ui_DoubleToolButton.h"
 #include "ui_ToolBarDeviceCtrl.h"
 

@@ -1,7 +1,7 @@
 #include "TestDriverOperations.h"
 
-#include "DriverOperations.h"
 #include "FrameSource.h"
+#include "drivers/DriverOperations.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 #include "TestFourChannelRun.h"
 
-#include "BlastNewTenvor.h"
 #include "DataProviderAbstract.h"
 #include "FileBase.h"
-#include "FourChannelParamBlock.h"
 #include "SafeFileName.h"
 #include "SensorRecord.h"
 #include "SimulatedBench.h"
-#include "SimulatedFourChannelUnit.h"
 #include "TDeviceStatisticsData.h"
-#include "Vastrel4ch.h"
 #include "acquisition/acqThread.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/Vastrel4ch.h"
+#include "page/FourChannelParamBlock.h"
+#include "transport/SimulatedFourChannelUnit.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>

@@ -1,17 +1,17 @@
 #include "TestLongRuns.h"
 
-#include "BlastNewTenvor.h"
 #include "DriverSelection.h"
-#include "InstrumentPlatform.h"
-#include "McLowSpeed.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedScsiBus.h"
-#include "SimulatedSetUnit.h"
-#include "SimulatedVastrelUnit.h"
-#include "Vastrel16ch.h"
-#include "VastrelDevice.h"
 #include "acquisition/acqThread.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/McLowSpeed.h"
+#include "drivers/Vastrel16ch.h"
+#include "drivers/VastrelDevice.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SimulatedSetUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,10 +1,10 @@
 #include "InstrumentTests.h"
 
 #include "FakeSource.h"
-#include "gCalDataViewDelegate.h"
-#include "gCalDataViewModel.h"
-#include "gCalDataViewTable.h"
-#include "gCalDataWidget.h"
+#include "dialogs/gCalDataViewDelegate.h"
+#include "dialogs/gCalDataViewModel.h"
+#include "dialogs/gCalDataViewTable.h"
+#include "dialogs/gCalDataWidget.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "InstrumentTests.h"
 
-#include "DeviceChannelConfigDialog.h"
 #include "FakeSource.h"
 #include "FileBase.h"
 #include "ModalCloser.h"
-#include "VastrelFactorySetWidget.h"
-#include "gChannelModel.h"
-#include "gChannelTableView.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
+#include "dialogs/VastrelFactorySetWidget.h"
+#include "dialogs/gChannelModel.h"
+#include "dialogs/gChannelTableView.h"
 #include "ui_DeviceChannelConfigDialog.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "InstrumentTests.h"
 
 #include "FakeSource.h"
-#include "gChannelDelegate.h"
-#include "gChannelModel.h"
-#include "gChannelTableView.h"
+#include "dialogs/gChannelDelegate.h"
+#include "dialogs/gChannelModel.h"
+#include "dialogs/gChannelTableView.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>

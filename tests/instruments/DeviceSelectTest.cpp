@@ -1,7 +1,7 @@
 #include "InstrumentTests.h"
 
-#include "DeviceSelectDialog.h"
 #include "FakeSource.h"
+#include "dialogs/DeviceSelectDialog.h"
 #include "ui_DeviceSelectDialog.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "InstrumentTests.h"
 
-#include "SampleLengthDialog.h"
-#include "TriggerValueSetDialog.h"
+#include "dialogs/SampleLengthDialog.h"
+#include "dialogs/TriggerValueSetDialog.h"
 #include "ui_SampleLengthDialog.h"
 #include "ui_TriggerValueSetDialog.h"
 

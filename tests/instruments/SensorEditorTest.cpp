@@ -2,9 +2,9 @@
 
 #include "ModalCloser.h"
 #include "SensorRecord.h"
-#include "gSensorEditModel.h"
-#include "gSensorEditView.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditModel.h"
+#include "dialogs/gSensorEditView.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "SensorFigures.h"
 #include "SensorRecord.h"
 #include "SensorTableFile.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "InstrumentTests.h"
 
-#include "DeviceChannelConfigDialog.h"
-#include "DeviceSensorConfigDialog.h"
 #include "FakeSource.h"
 #include "ModalCloser.h"
-#include "WorkConfigRun.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
+#include "dialogs/WorkConfigRun.h"
+#include "dialogs/gSensorEditWidget.h"
 #include "ui_DeviceSensorConfigDialog.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "InstrumentTests.h"
 
 #include "FakeSource.h"
-#include "VastrelWorkSetWidget.h"
-#include "gChannelTableView.h"
+#include "dialogs/VastrelWorkSetWidget.h"
+#include "dialogs/gChannelTableView.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
