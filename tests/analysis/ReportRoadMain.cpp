@@ -1,5 +1,5 @@
 #include "../common/TestRunner.h"
-#include "ReportRoadTest.h"
+#include "TestReportRoad.h"
 
 #include <FontSetup.h>
 
@@ -19,5 +19,5 @@ public:
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<FontsFirst, ReportRoadTest>(argc, argv);
+    return runTestClasses<FontsFirst, TestReportRoad>(argc, argv);
 }
