@@ -10,7 +10,7 @@ struct SensorRecord;
 // sample formats (16-bit unsigned, 24-bit signed, 32-bit signed) with its
 // own byte order inside each sample and frame groups of `interleave` frames,
 // so that written files exercise the byte map and the interleave. Used by
-// the round-trip tests and the conversion benchmark.
+// the round-trip tests, the conversion benchmark and the fuzz seeds.
 class PackedSource : public TDeviceAbstract
 {
 public:
