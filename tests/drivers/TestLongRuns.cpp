@@ -1,6 +1,7 @@
 #include "TestLongRuns.h"
 
 #include "DriverSelection.h"
+#include "RunToEnd.h"
 #include "acquisition/acqThread.h"
 #include "drivers/BlastNewTenvor.h"
 #include "drivers/McLowSpeed.h"
@@ -55,20 +56,6 @@ struct Devices
     QVector<SensorRecord *> sensors;
     ~Devices() { qDeleteAll(list); }
 };
-
-// Runs one work mode to its end, with a bound instead of a hang.
-bool runToEnd(acqThread &thread, int mode, QStringList *reports)
-{
-    QObject::connect(&thread, &acqThread::statusChange,
-        [reports](int status, const QString &text, int) { *reports << QStringLiteral("%1|%2").arg(status).arg(text); });
-    thread.startWork(mode);
-    const bool ended = thread.wait(60000);
-    if (!ended)
-        thread.stop();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return ended;
-}
 
 } // namespace
 
