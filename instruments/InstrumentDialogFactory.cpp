@@ -1,7 +1,7 @@
 #include "InstrumentDialogFactory.h"
 
-#include "DeviceChannelConfigDialog.h"
-#include "VastrelFactorySetWidget.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
+#include "dialogs/VastrelFactorySetWidget.h"
 
 QDialog *InstrumentDialogFactory::createChannelDialog(TDeviceAbstract *source, QVector<SensorRecord *> *sensors) const
 {

@@ -1,6 +1,6 @@
 #include "UsbInstrumentIds.h"
 
-#include "InstrumentPlatform.h"
+#include "transport/InstrumentPlatform.h"
 
 int findUsbDrives(QVector<UsbDriveEntry> *list)
 {

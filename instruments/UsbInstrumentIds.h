@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsbDriveListing.h"
+#include "transport/UsbDriveListing.h"
 
 #include <QString>
 #include <QVector>

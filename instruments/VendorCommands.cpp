@@ -1,7 +1,7 @@
 #include "VendorCommands.h"
 
 #include "ByteSwap.h"
-#include "ScsiCommand.h"
+#include "transport/ScsiCommand.h"
 
 #include <QtEndian>
 

@@ -1,9 +1,9 @@
 #include "InstrumentDeviceFinder.h"
 
-#include "CyusbDevice.h"
-#include "McLowSpeed.h"
-#include "Vastrel16ch.h"
-#include "VastrelDevice.h"
+#include "drivers/CyusbDevice.h"
+#include "drivers/McLowSpeed.h"
+#include "drivers/Vastrel16ch.h"
+#include "drivers/VastrelDevice.h"
 
 void InstrumentDeviceFinder::find(QVector<TDeviceAbstract *> &found, QVector<SensorRecord *> *sensors)
 {

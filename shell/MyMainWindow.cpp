@@ -9,7 +9,6 @@
 
 #include "ChannelFitMode.h"
 #include "DeviceInfoWidget.h"
-#include "DeviceSensorConfigDialog.h"
 #include "DirFileListWidget.h"
 #include "EigenValueWidget.h"
 #include "FarDirFileWidget.h"
@@ -19,13 +18,14 @@
 #include "MyMenuManage.h"
 #include "NcFramelessHelper.h"
 #include "PlotMatrix.h"
-#include "SampleLengthDialog.h"
 #include "SensorRecord.h"
 #include "SensorTableFile.h"
-#include "TriggerValueSetDialog.h"
 #include "ViewConfig.h"
 #include "ViewConfigDialog.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
+#include "dialogs/SampleLengthDialog.h"
+#include "dialogs/TriggerValueSetDialog.h"
+#include "dialogs/gSensorEditWidget.h"
 #include "platform/BrantelPlatform.h"
 
 namespace {

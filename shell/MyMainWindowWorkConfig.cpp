@@ -2,10 +2,10 @@
 // instrument's channel page and the sensor page in the "Work Config" dialog.
 #include "MyMainWindow.h"
 
-#include "DeviceSensorConfigDialog.h"
 #include "MyMainWindowPrivate.h"
-#include "WorkConfigRun.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
+#include "dialogs/WorkConfigRun.h"
+#include "dialogs/gSensorEditWidget.h"
 
 void MyMainWindow::tabDeviceChannelConfig()
 {

@@ -9,11 +9,11 @@
 //                  (sim/sg0 9188, sim/sg1 9190, sim/sg2 9191, sim/sg3 9192)
 //   --sys DIR --dev DIR   list from another sysfs and /dev (a copied tree)
 
-#include "InstrumentPlatform.h"
-#include "SimulatedScsiBus.h"
-#include "SysfsUsbDriveListing.h"
 #include "UsbInstrumentIds.h"
 #include "VendorCommands.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "RunSavePaths.h"
+#include "acquisition/RunSavePaths.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "acqThread.h"
+#include "acquisition/acqThread.h"
 
-#include "AcquisitionCodes.h"
 #include "FileTool.h"
-#include "InstrumentFailure.h"
 #include "TDeviceAbstract.h"
+#include "acquisition/AcquisitionCodes.h"
+#include "transport/InstrumentFailure.h"
 
 #include <QDateTime>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunSavePaths.h"
+#include "acquisition/RunSavePaths.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

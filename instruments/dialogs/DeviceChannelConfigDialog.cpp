@@ -1,9 +1,9 @@
-#include "DeviceChannelConfigDialog.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
 #include "ui_DeviceChannelConfigDialog.h"
 
 #include "TDeviceAbstract.h"
-#include "gChannelDelegate.h"
-#include "gChannelModel.h"
+#include "dialogs/gChannelDelegate.h"
+#include "dialogs/gChannelModel.h"
 
 #include <QMessageBox>
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "TDeviceClock.h"
-#include "TDeviceWidget.h"
+#include "dialogs/TDeviceWidget.h"
 
 namespace Ui {
 class DeviceChannelConfigDialog;

@@ -1,4 +1,4 @@
-#include "DeviceSelectDialog.h"
+#include "dialogs/DeviceSelectDialog.h"
 #include "ui_DeviceSelectDialog.h"
 
 #include "TDeviceAbstract.h"

@@ -1,4 +1,4 @@
-#include "DeviceSensorConfigDialog.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
 #include "ui_DeviceSensorConfigDialog.h"
 
 DeviceSensorConfigDialog::DeviceSensorConfigDialog(QWidget *parent)

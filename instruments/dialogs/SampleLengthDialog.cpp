@@ -1,4 +1,4 @@
-#include "SampleLengthDialog.h"
+#include "dialogs/SampleLengthDialog.h"
 #include "ui_SampleLengthDialog.h"
 
 #include <QSignalBlocker>

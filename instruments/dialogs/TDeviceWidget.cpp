@@ -1,4 +1,4 @@
-#include "TDeviceWidget.h"
+#include "dialogs/TDeviceWidget.h"
 
 TDeviceWidget::TDeviceWidget(TDeviceAbstract *source, QVector<SensorRecord *> *sensors, QWidget *parent)
     : QDialog(parent)

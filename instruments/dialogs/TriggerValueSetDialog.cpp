@@ -1,4 +1,4 @@
-#include "TriggerValueSetDialog.h"
+#include "dialogs/TriggerValueSetDialog.h"
 #include "ui_TriggerValueSetDialog.h"
 
 TriggerValueSetDialog::TriggerValueSetDialog(QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TDeviceWidget.h"
+#include "dialogs/TDeviceWidget.h"
 
 // Holds the place of a source's factory-settings page; it has no content.
 class VastrelFactorySetWidget : public TDeviceWidget

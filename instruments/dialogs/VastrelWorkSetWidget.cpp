@@ -1,9 +1,9 @@
-#include "VastrelWorkSetWidget.h"
+#include "dialogs/VastrelWorkSetWidget.h"
 
 #include "TDeviceAbstract.h"
-#include "gChannelDelegate.h"
-#include "gChannelModel.h"
-#include "gChannelTableView.h"
+#include "dialogs/gChannelDelegate.h"
+#include "dialogs/gChannelModel.h"
+#include "dialogs/gChannelTableView.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-#include "TDeviceWidget.h"
+#include "dialogs/TDeviceWidget.h"
 
 class QComboBox;
 class QDoubleSpinBox;

@@ -1,6 +1,6 @@
 // Filling the work-setting fields from the shown work mode, and the slots
 // that write the user's choices back into its setting.
-#include "VastrelWorkSetWidget.h"
+#include "dialogs/VastrelWorkSetWidget.h"
 
 #include "TDeviceAbstract.h"
 

@@ -1,7 +1,7 @@
-#include "WorkConfigRun.h"
+#include "dialogs/WorkConfigRun.h"
 
-#include "DeviceSensorConfigDialog.h"
 #include "TDeviceAbstract.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "gCalDataViewDelegate.h"
+#include "dialogs/gCalDataViewDelegate.h"
 
 #include <QDoubleValidator>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "gCalDataViewModel.h"
+#include "dialogs/gCalDataViewModel.h"
 
 #include "TDeviceAbstract.h"
 

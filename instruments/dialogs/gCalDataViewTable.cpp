@@ -1,4 +1,4 @@
-#include "gCalDataViewTable.h"
+#include "dialogs/gCalDataViewTable.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
-#include "gCalDataWidget.h"
+#include "dialogs/gCalDataWidget.h"
 
-#include "gCalDataViewDelegate.h"
-#include "gCalDataViewModel.h"
-#include "gCalDataViewTable.h"
+#include "dialogs/gCalDataViewDelegate.h"
+#include "dialogs/gCalDataViewModel.h"
+#include "dialogs/gCalDataViewTable.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

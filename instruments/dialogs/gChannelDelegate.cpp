@@ -1,8 +1,8 @@
-#include "gChannelDelegate.h"
+#include "dialogs/gChannelDelegate.h"
 
 #include "SensorRecord.h"
 #include "TDeviceRecords.h"
-#include "gChannelModel.h"
+#include "dialogs/gChannelModel.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "gChannelModel.h"
+#include "dialogs/gChannelModel.h"
 
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"

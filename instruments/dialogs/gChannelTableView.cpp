@@ -1,8 +1,8 @@
-#include "gChannelTableView.h"
+#include "dialogs/gChannelTableView.h"
 
 #include "TDeviceAbstract.h"
-#include "gChannelDelegate.h"
-#include "gChannelModel.h"
+#include "dialogs/gChannelDelegate.h"
+#include "dialogs/gChannelModel.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,4 +1,4 @@
-#include "gSensorEditModel.h"
+#include "dialogs/gSensorEditModel.h"
 
 #include "SensorRecord.h"
 

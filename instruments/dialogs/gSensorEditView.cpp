@@ -1,4 +1,4 @@
-#include "gSensorEditView.h"
+#include "dialogs/gSensorEditView.h"
 
 #include <QHeaderView>
 

@@ -1,9 +1,9 @@
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include "SensorFigures.h"
 #include "SensorRecord.h"
-#include "gSensorEditModel.h"
-#include "gSensorEditView.h"
+#include "dialogs/gSensorEditModel.h"
+#include "dialogs/gSensorEditView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

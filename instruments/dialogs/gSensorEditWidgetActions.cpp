@@ -1,9 +1,9 @@
 // The sensor editor's checks and its "Save" and "Delete" actions.
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include "SensorFigures.h"
 #include "SensorRecord.h"
-#include "gSensorEditModel.h"
+#include "dialogs/gSensorEditModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "BlastNewTenvor.h"
+#include "drivers/BlastNewTenvor.h"
 
-#include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
+#include "drivers/UsbDriveFinder.h"
 
 BlastNewTenvor::BlastNewTenvor(const QString &drivePath, QVector<SensorRecord *> *sensors, ScsiTransport *transport)
     : FourChannelDevice(drivePath, sensors, transport)

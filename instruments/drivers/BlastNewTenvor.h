@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FourChannelDevice.h"
+#include "drivers/FourChannelDevice.h"
 
 // The four-channel 24-bit instrument of product id 9192. Its configuration
 // write sends a fixed page of its own.

@@ -1,4 +1,4 @@
-#include "CyusbControlWords.h"
+#include "drivers/CyusbControlWords.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "CyusbDevice.h"
+#include "drivers/CyusbDevice.h"
 
-#include "CyusbInfoRecord.h"
-#include "CyusbProtocol.h"
 #include "SensorRecord.h"
-#include "UsbBus.h"
-#include "UsbDeviceLink.h"
-#include "UsbPlatform.h"
+#include "drivers/CyusbInfoRecord.h"
+#include "drivers/CyusbProtocol.h"
 #include "rawProvider.h"
+#include "usb/UsbBus.h"
+#include "usb/UsbDeviceLink.h"
+#include "usb/UsbPlatform.h"
 
 #include <cstring>
 

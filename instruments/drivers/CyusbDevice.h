@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CyusbSensorBlock.h"
 #include "TDeviceAbstract.h"
+#include "drivers/CyusbSensorBlock.h"
 
 #include <QVector>
 

@@ -1,8 +1,8 @@
 // The work modes of the CyUSB instrument with their rate, length and
 // pre-trigger lists.
-#include "CyusbDevice.h"
+#include "drivers/CyusbDevice.h"
 
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 namespace {
 

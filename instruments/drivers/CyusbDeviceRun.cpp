@@ -1,13 +1,13 @@
 // A run of the CyUSB instrument: arming, data-ready queries, sample reads,
 // conversion of the 16-bit frames and the zero calibration.
-#include "CyusbDevice.h"
+#include "drivers/CyusbDevice.h"
 
-#include "CyusbControlWords.h"
-#include "CyusbParamPacket.h"
-#include "CyusbProtocol.h"
 #include "DataProviderAbstract.h"
 #include "SeriesStatistics.h"
 #include "dataSeries.h"
+#include "drivers/CyusbControlWords.h"
+#include "drivers/CyusbParamPacket.h"
+#include "drivers/CyusbProtocol.h"
 
 #include <QtEndian>
 

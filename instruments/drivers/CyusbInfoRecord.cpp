@@ -1,4 +1,4 @@
-#include "CyusbInfoRecord.h"
+#include "drivers/CyusbInfoRecord.h"
 
 #include <QtEndian>
 

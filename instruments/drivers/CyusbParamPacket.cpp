@@ -1,4 +1,4 @@
-#include "CyusbParamPacket.h"
+#include "drivers/CyusbParamPacket.h"
 
 #include "TDeviceRecords.h"
 

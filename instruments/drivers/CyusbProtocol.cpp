@@ -1,6 +1,6 @@
-#include "CyusbProtocol.h"
+#include "drivers/CyusbProtocol.h"
 
-#include "UsbDeviceLink.h"
+#include "usb/UsbDeviceLink.h"
 
 #include <QVector>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CyusbControlWords.h"
+#include "drivers/CyusbControlWords.h"
 
 #include <QByteArray>
 #include <QString>

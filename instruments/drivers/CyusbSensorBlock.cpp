@@ -1,4 +1,4 @@
-#include "CyusbSensorBlock.h"
+#include "drivers/CyusbSensorBlock.h"
 
 #include <QtEndian>
 

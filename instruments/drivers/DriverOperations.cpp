@@ -1,4 +1,4 @@
-#include "DriverOperations.h"
+#include "drivers/DriverOperations.h"
 
 #include "DataProviderAbstract.h"
 #include "SeriesStatistics.h"

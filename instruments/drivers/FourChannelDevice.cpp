@@ -1,9 +1,9 @@
-#include "FourChannelDevice.h"
+#include "drivers/FourChannelDevice.h"
 
-#include "DriverOperations.h"
-#include "FourChannelParamBlock.h"
-#include "FourChannelWorkModes.h"
 #include "SensorRecord.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/FourChannelWorkModes.h"
+#include "page/FourChannelParamBlock.h"
 #include "rawProvider.h"
 
 #include <QMutexLocker>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConfigPage.h"
-#include "TDeviceDimRecord.h"
 #include "UsbDriveDevice.h"
+#include "page/ConfigPage.h"
+#include "page/TDeviceDimRecord.h"
 
 #include <QMutex>
 #include <QVector>

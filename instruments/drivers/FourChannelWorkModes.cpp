@@ -1,6 +1,6 @@
-#include "FourChannelWorkModes.h"
+#include "drivers/FourChannelWorkModes.h"
 
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "McLowSpeed.h"
+#include "drivers/McLowSpeed.h"
 
-#include "DriverOperations.h"
-#include "McLowSpeedParameterBlock.h"
-#include "PageCounts.h"
 #include "SensorRecord.h"
-#include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
-#include "VastrelWorkModes.h"
 #include "VendorCommands.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/McLowSpeedParameterBlock.h"
+#include "drivers/UsbDriveFinder.h"
+#include "drivers/VastrelWorkModes.h"
+#include "page/PageCounts.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TDeviceDimRecord.h"
 #include "UsbDriveDevice.h"
+#include "page/TDeviceDimRecord.h"
 
 #include <QVector>
 

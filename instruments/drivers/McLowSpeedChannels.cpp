@@ -1,9 +1,9 @@
 // The channels, sensors, providers and sample side of McLowSpeed.
-#include "McLowSpeed.h"
+#include "drivers/McLowSpeed.h"
 
-#include "DriverOperations.h"
-#include "McLowSpeedParameterBlock.h"
 #include "SensorRecord.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/McLowSpeedParameterBlock.h"
 #include "rawProvider.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "McLowSpeedParameterBlock.h"
+#include "drivers/McLowSpeedParameterBlock.h"
 
 #include "TDeviceRecords.h"
-#include "VastrelBlockFields.h"
+#include "drivers/VastrelBlockFields.h"
 
 #include <cstdlib>
 

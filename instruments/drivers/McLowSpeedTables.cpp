@@ -1,7 +1,7 @@
 // The option tables and work-mode builder of McLowSpeed.
-#include "McLowSpeed.h"
+#include "drivers/McLowSpeed.h"
 
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 namespace {
 

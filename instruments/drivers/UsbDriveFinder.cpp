@@ -1,4 +1,4 @@
-#include "UsbDriveFinder.h"
+#include "drivers/UsbDriveFinder.h"
 
 #include "UsbInstrumentIds.h"
 

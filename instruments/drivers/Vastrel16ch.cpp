@@ -1,8 +1,8 @@
-#include "Vastrel16ch.h"
+#include "drivers/Vastrel16ch.h"
 
-#include "DriverOperations.h"
 #include "SensorRecord.h"
-#include "Vastrel16chParamBlock.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/Vastrel16chParamBlock.h"
 #include "page/ConfigPage.h"
 #include "rawProvider.h"
 

@@ -2,11 +2,11 @@
 // settings and sample layout, and the writing of the channel records back
 // into each unit's page.
 
-#include "Vastrel16ch.h"
+#include "drivers/Vastrel16ch.h"
 
-#include "DriverOperations.h"
 #include "SensorRecord.h"
-#include "Vastrel16chParamBlock.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/Vastrel16chParamBlock.h"
 #include "page/ConfigPage.h"
 
 #include <cstring>

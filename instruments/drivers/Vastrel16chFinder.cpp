@@ -1,10 +1,10 @@
 // The finder of multi-unit instruments: every USB drive of the unit's
 // product id is a unit; units are grouped into sets by their page heads.
 
-#include "Vastrel16ch.h"
+#include "drivers/Vastrel16ch.h"
 
 #include "UsbInstrumentIds.h"
-#include "Vastrel16chUnitSets.h"
+#include "drivers/Vastrel16chUnitSets.h"
 #include "page/ConfigPage.h"
 
 int Vastrel16ch::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecord *> *sensors)

@@ -1,8 +1,8 @@
 // The work modes of a multi-unit source and their option tables.
 
-#include "Vastrel16ch.h"
+#include "drivers/Vastrel16ch.h"
 
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Vastrel16chParamBlock.h"
+#include "drivers/Vastrel16chParamBlock.h"
 
 #include "TDeviceRecords.h"
 

@@ -1,4 +1,4 @@
-#include "Vastrel16chUnitSets.h"
+#include "drivers/Vastrel16chUnitSets.h"
 
 #include "page/ConfigPage.h"
 

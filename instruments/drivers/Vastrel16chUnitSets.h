@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vastrel16ch.h"
+#include "drivers/Vastrel16ch.h"
 
 #include <QByteArray>
 #include <QString>

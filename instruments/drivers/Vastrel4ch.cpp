@@ -1,8 +1,8 @@
-#include "Vastrel4ch.h"
+#include "drivers/Vastrel4ch.h"
 
 #include "SensorRecord.h"
-#include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
+#include "drivers/UsbDriveFinder.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FourChannelDevice.h"
+#include "drivers/FourChannelDevice.h"
 
 // The four-channel 24-bit instrument of product id 9190 on its own. It writes
 // back its configuration page with the body rebuilt from its channels.

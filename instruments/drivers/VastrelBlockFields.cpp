@@ -1,4 +1,4 @@
-#include "VastrelBlockFields.h"
+#include "drivers/VastrelBlockFields.h"
 
 #include "TDeviceRecords.h"
 

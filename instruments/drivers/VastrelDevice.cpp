@@ -1,12 +1,12 @@
-#include "VastrelDevice.h"
+#include "drivers/VastrelDevice.h"
 
-#include "DriverOperations.h"
 #include "SensorRecord.h"
-#include "UsbDriveFinder.h"
 #include "UsbInstrumentIds.h"
-#include "VastrelParameterBlock.h"
-#include "VastrelWorkModes.h"
 #include "VendorCommands.h"
+#include "drivers/DriverOperations.h"
+#include "drivers/UsbDriveFinder.h"
+#include "drivers/VastrelParameterBlock.h"
+#include "drivers/VastrelWorkModes.h"
 #include "rawProvider.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UsbDriveDevice.h"
-#include "VastrelPageRecord.h"
+#include "drivers/VastrelPageRecord.h"
 
 #include <QVector>
 

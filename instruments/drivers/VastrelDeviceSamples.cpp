@@ -1,11 +1,11 @@
 // The sample side of VastrelDevice: conversion with statistics, zero
 // calibration and what the record writer stores per channel.
-#include "VastrelDevice.h"
+#include "drivers/VastrelDevice.h"
 
 #include "DataProviderAbstract.h"
-#include "DriverOperations.h"
 #include "SeriesStatistics.h"
 #include "dataSeries.h"
+#include "drivers/DriverOperations.h"
 
 #include <algorithm>
 

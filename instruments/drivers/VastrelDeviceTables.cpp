@@ -1,7 +1,7 @@
 // The option tables and work-mode builders of VastrelDevice.
-#include "VastrelDevice.h"
+#include "drivers/VastrelDevice.h"
 
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VastrelPageRecord.h"
+#include "drivers/VastrelPageRecord.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "VastrelParameterBlock.h"
+#include "drivers/VastrelParameterBlock.h"
 
 #include "TDeviceRecords.h"
-#include "VastrelBlockFields.h"
+#include "drivers/VastrelBlockFields.h"
 
 #include <cstdlib>
 

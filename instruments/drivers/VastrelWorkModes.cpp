@@ -1,4 +1,4 @@
-#include "VastrelWorkModes.h"
+#include "drivers/VastrelWorkModes.h"
 
 #include "TDeviceAbstract.h"
 

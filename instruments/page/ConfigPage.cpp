@@ -1,8 +1,8 @@
-#include "ConfigPage.h"
+#include "page/ConfigPage.h"
 
 #include "RecordHeader.h"
-#include "TDeviceDimRecord.h"
 #include "TDeviceRecords.h"
+#include "page/TDeviceDimRecord.h"
 
 #include <QtEndian>
 

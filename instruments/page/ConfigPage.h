@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TDeviceInfo.h"
-#include "TDevicePageChannel.h"
+#include "page/TDevicePageChannel.h"
 
 #include <QByteArray>
 #include <QVector>

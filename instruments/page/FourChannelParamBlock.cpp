@@ -1,4 +1,4 @@
-#include "FourChannelParamBlock.h"
+#include "page/FourChannelParamBlock.h"
 
 #include <cmath>
 #include <cstring>

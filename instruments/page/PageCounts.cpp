@@ -1,4 +1,4 @@
-#include "PageCounts.h"
+#include "page/PageCounts.h"
 
 #include <QtEndian>
 

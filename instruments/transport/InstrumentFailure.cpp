@@ -1,6 +1,6 @@
-#include "InstrumentFailure.h"
+#include "transport/InstrumentFailure.h"
 
-#include "SgioReply.h"
+#include "transport/SgioReply.h"
 
 namespace {
 

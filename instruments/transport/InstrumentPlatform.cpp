@@ -1,12 +1,12 @@
-#include "InstrumentPlatform.h"
+#include "transport/InstrumentPlatform.h"
 
-#include "SgioScsiTransport.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedScsiBus.h"
-#include "SimulatedSetUnit.h"
-#include "SimulatedVastrelUnit.h"
-#include "SysfsUsbDriveListing.h"
+#include "transport/SgioScsiTransport.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SimulatedSetUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <atomic>
 

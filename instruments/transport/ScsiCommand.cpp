@@ -1,8 +1,8 @@
-#include "ScsiCommand.h"
+#include "transport/ScsiCommand.h"
 
-#include "InstrumentFailure.h"
-#include "InstrumentPlatform.h"
-#include "ScsiTransport.h"
+#include "transport/InstrumentFailure.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiTransport.h"
 
 #include <cstring>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SgioReply.h"
+#include "transport/SgioReply.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "SgioScsiTransport.h"
+#include "transport/SgioScsiTransport.h"
 
-#include "SgioReply.h"
+#include "transport/SgioReply.h"
 
 #include <QFile>
 

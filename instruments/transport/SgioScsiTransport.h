@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScsiTransport.h"
+#include "transport/ScsiTransport.h"
 
 // Sends commands through the Linux SCSI generic driver (SG_IO on /dev/sgN).
 // The vendor opcodes pass the sg driver without extra privileges, given

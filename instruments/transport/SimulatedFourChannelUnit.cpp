@@ -1,8 +1,8 @@
-#include "SimulatedFourChannelUnit.h"
+#include "transport/SimulatedFourChannelUnit.h"
 
-#include "ConfigPage.h"
-#include "FourChannelParamBlock.h"
-#include "SimulatedInstrument.h"
+#include "page/ConfigPage.h"
+#include "page/FourChannelParamBlock.h"
+#include "transport/SimulatedInstrument.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "SimulatedInstrument.h"
+#include "transport/SimulatedInstrument.h"
 
-#include "ScsiCommand.h"
+#include "transport/ScsiCommand.h"
 
 #include <QtEndian>
 

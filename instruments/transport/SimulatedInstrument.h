@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScsiTransport.h"
 #include "TDeviceClock.h"
+#include "transport/ScsiTransport.h"
 
 #include <QByteArray>
 #include <QHash>

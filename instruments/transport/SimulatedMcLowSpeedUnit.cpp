@@ -1,6 +1,6 @@
-#include "SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
 
-#include "SimulatedInstrument.h"
+#include "transport/SimulatedInstrument.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "SimulatedScsiBus.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QMutexLocker>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScsiTransport.h"
-#include "SimulatedInstrument.h"
-#include "UsbDriveListing.h"
+#include "transport/ScsiTransport.h"
+#include "transport/SimulatedInstrument.h"
+#include "transport/UsbDriveListing.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "SimulatedSetUnit.h"
+#include "transport/SimulatedSetUnit.h"
 
-#include "SimulatedInstrument.h"
+#include "transport/SimulatedInstrument.h"
 
 qint64 SimulatedSetUnit::recordSamples(const QByteArray &block)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimulatedFourChannelUnit.h"
+#include "transport/SimulatedFourChannelUnit.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "SimulatedVastrelUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
 
-#include "SimulatedInstrument.h"
+#include "transport/SimulatedInstrument.h"
 
 #include <QtEndian>
 

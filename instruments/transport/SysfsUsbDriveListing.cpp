@@ -1,4 +1,4 @@
-#include "SysfsUsbDriveListing.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsbDriveListing.h"
+#include "transport/UsbDriveListing.h"
 
 // Lists the SCSI generic nodes (sgN) whose device hangs below a USB device,
 // by walking sysfs from /sys/class/scsi_generic up to the USB device that

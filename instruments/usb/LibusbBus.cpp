@@ -1,6 +1,6 @@
-#include "LibusbBus.h"
+#include "usb/LibusbBus.h"
 
-#include "LibusbDeviceLink.h"
+#include "usb/LibusbDeviceLink.h"
 
 #include <libusb.h>
 

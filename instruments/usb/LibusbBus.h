@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsbBus.h"
+#include "usb/UsbBus.h"
 
 #include <cstdint>
 

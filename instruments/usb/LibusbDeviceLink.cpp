@@ -1,6 +1,6 @@
-#include "LibusbDeviceLink.h"
+#include "usb/LibusbDeviceLink.h"
 
-#include "InstrumentFailure.h"
+#include "transport/InstrumentFailure.h"
 
 #include <libusb.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UsbDeviceLink.h"
+#include "usb/UsbDeviceLink.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "SimulatedCyusbInstrument.h"
+#include "usb/SimulatedCyusbInstrument.h"
 
-#include "InstrumentFailure.h"
+#include "transport/InstrumentFailure.h"
 
 #include <QMutexLocker>
 #include <QtEndian>

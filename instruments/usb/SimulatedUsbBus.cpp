@@ -1,6 +1,6 @@
-#include "SimulatedUsbBus.h"
+#include "usb/SimulatedUsbBus.h"
 
-#include "SimulatedCyusbInstrument.h"
+#include "usb/SimulatedCyusbInstrument.h"
 
 SimulatedUsbBus::SimulatedUsbBus() = default;
 SimulatedUsbBus::~SimulatedUsbBus() = default;

@@ -1,8 +1,8 @@
-#include "UsbPlatform.h"
+#include "usb/UsbPlatform.h"
 
-#include "LibusbBus.h"
-#include "SimulatedCyusbInstrument.h"
-#include "SimulatedUsbBus.h"
+#include "usb/LibusbBus.h"
+#include "usb/SimulatedCyusbInstrument.h"
+#include "usb/SimulatedUsbBus.h"
 
 #include <atomic>
 

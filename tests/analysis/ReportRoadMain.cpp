@@ -1,5 +1,5 @@
 #include "../common/TestRunner.h"
-#include "ReportRoadTest.h"
+#include "TestReportRoad.h"
 
 #include <FontSetup.h>
 #include <ProgramPlatform.h>
@@ -21,5 +21,5 @@ public:
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<FontsFirst, ReportRoadTest>(argc, argv);
+    return runTestClasses<FontsFirst, TestReportRoad>(argc, argv);
 }

@@ -4,27 +4,27 @@
 // vector sum, sound level and the analysis print dialog), and the report
 // chain (settings, pictures, document, PDF and word-processor outputs).
 #include "../common/TestRunner.h"
-#include "AnalysePrintDlgTest.h"
-#include "AnalysisCoreTest.h"
-#include "AnalysisDialogsTest.h"
-#include "Gb6722LimitsTest.h"
-#include "ReportContentTest.h"
-#include "ReportOutputTest.h"
-#include "ReportPicturesTest.h"
-#include "ReportSetDlgTest.h"
-#include "SadovskyTableFileTest.h"
-#include "SadovskyTest.h"
-#include "SafeAssessDlgTest.h"
-#include "ShockForecastDlgTest.h"
-#include "SoundLevelDlgTest.h"
+#include "TestAnalysePrintDlg.h"
+#include "TestAnalysisCore.h"
+#include "TestAnalysisDialogs.h"
+#include "TestGb6722Limits.h"
+#include "TestReportContent.h"
+#include "TestReportOutput.h"
+#include "TestReportPictures.h"
+#include "TestReportSetDlg.h"
+#include "TestSadovsky.h"
+#include "TestSadovskyTableFile.h"
+#include "TestSafeAssessDlg.h"
+#include "TestShockForecastDlg.h"
+#include "TestSoundLevelDlg.h"
 
-#include "ForecastTextFitTest.h"
+#include "TestForecastTextFit.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, Gb6722LimitsTest, SadovskyTest, SadovskyTableFileTest, ShockForecastDlgTest,
-        SafeAssessDlgTest, AnalysisCoreTest, AnalysisDialogsTest, SoundLevelDlgTest, AnalysePrintDlgTest,
-        ReportSetDlgTest, ReportPicturesTest, ReportContentTest, ReportOutputTest, ForecastTextFitTest>(argc, argv);
+    return runTestClasses<QApplication, TestGb6722Limits, TestSadovsky, TestSadovskyTableFile, TestShockForecastDlg,
+        TestSafeAssessDlg, TestAnalysisCore, TestAnalysisDialogs, TestSoundLevelDlg, TestAnalysePrintDlg,
+        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestForecastTextFit>(argc, argv);
 }

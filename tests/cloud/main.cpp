@@ -1,10 +1,10 @@
 // The cloud client's test program.
 #include "../common/TestRunner.h"
-#include "CloudTest.h"
+#include "TestCloud.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, CloudTest>(argc, argv);
+    return runTestClasses<QApplication, TestCloud>(argc, argv);
 }

@@ -4,7 +4,7 @@
 //
 //     int main(int argc, char** argv)
 //     {
-//         return runTestClasses<QApplication, ReaderTest, WriterTest>(argc, argv);
+//         return runTestClasses<QApplication, TestReader, TestWriter>(argc, argv);
 //     }
 //
 // Each class is constructed just before it runs and destroyed after, so no

@@ -2,9 +2,9 @@
 // A simulated bus installed as the instruments' transport and listing for one
 // test, and small readers of the blocks the instruments were sent.
 
-#include "InstrumentPlatform.h"
-#include "SimulatedScsiBus.h"
 #include "VendorCommands.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 #include <QSet>

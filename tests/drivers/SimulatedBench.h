@@ -2,9 +2,9 @@
 // A simulated bus installed as the instruments' platform for one test, with
 // helpers to look at the commands the drivers sent.
 
-#include "InstrumentPlatform.h"
-#include "ScsiCommand.h"
-#include "SimulatedScsiBus.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiCommand.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -4,13 +4,13 @@
 #include "DriveBench.h"
 #include "FakeSysfs.h"
 #include "FileBase.h"
-#include "McLowSpeed.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedVastrelUnit.h"
-#include "SysfsUsbDriveListing.h"
-#include "VastrelDevice.h"
 #include "acquisition/acqThread.h"
 #include "dataSeries.h"
+#include "drivers/McLowSpeed.h"
+#include "drivers/VastrelDevice.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

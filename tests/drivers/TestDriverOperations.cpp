@@ -1,8 +1,8 @@
 #include "TestDriverOperations.h"
 
-#include "DriverOperations.h"
 #include "FrameSource.h"
 #include "SeriesStatistics.h"
+#include "drivers/DriverOperations.h"
 
 #include <QtTest>
 

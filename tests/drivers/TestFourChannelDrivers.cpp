@@ -1,13 +1,13 @@
 #include "TestFourChannelDrivers.h"
 
-#include "BlastNewTenvor.h"
-#include "ConfigPage.h"
-#include "FourChannelParamBlock.h"
-#include "FourChannelWorkModes.h"
 #include "SensorRecord.h"
 #include "SimulatedBench.h"
-#include "SimulatedFourChannelUnit.h"
-#include "Vastrel4ch.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/FourChannelWorkModes.h"
+#include "drivers/Vastrel4ch.h"
+#include "page/ConfigPage.h"
+#include "page/FourChannelParamBlock.h"
+#include "transport/SimulatedFourChannelUnit.h"
 
 #include <QtTest>
 

@@ -1,16 +1,17 @@
 #include "TestFourChannelRun.h"
 
-#include "BlastNewTenvor.h"
 #include "DataProviderAbstract.h"
 #include "FileBase.h"
-#include "FourChannelParamBlock.h"
+#include "RunToEnd.h"
 #include "SafeFileName.h"
 #include "SensorRecord.h"
 #include "SimulatedBench.h"
-#include "SimulatedFourChannelUnit.h"
 #include "TDeviceStatisticsData.h"
-#include "Vastrel4ch.h"
 #include "acquisition/acqThread.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/Vastrel4ch.h"
+#include "page/FourChannelParamBlock.h"
+#include "transport/SimulatedFourChannelUnit.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -32,22 +33,6 @@ QStringList savedRecords(const QString &folder)
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
     return files;
-}
-
-// Runs one work mode on the devices and waits a bounded time for its end.
-bool runMode(QVector<TDeviceAbstract *> *devices, int mode, QStringList *reports)
-{
-    acqThread thread;
-    QObject::connect(&thread, &acqThread::statusChange,
-        [reports](int code, const QString &text, int) { *reports << QStringLiteral("%1 %2").arg(code).arg(text); });
-    thread.setDevices(devices);
-    thread.startWork(mode);
-    const bool ended = thread.wait(30000);
-    if (!ended)
-        thread.stop();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return ended;
 }
 
 } // namespace
@@ -87,9 +72,11 @@ void TestFourChannelRun::onceRunSavesWhatTheInstrumentMeasured()
     device->setFileSuffix(QStringLiteral("rvd"));
     QCOMPARE(device->currentWorkMode()->name, QStringLiteral("Onece"));
 
+    acqThread thread;
+    thread.setDevices(&devices);
     QStringList reports;
-    QVERIFY(runMode(&devices, TDeviceWorkMode::Once, &reports));
-    QVERIFY2(reports.contains(QStringLiteral("8 Done")), qPrintable(reports.join(QLatin1Char('\n'))));
+    QVERIFY(runToEnd(thread, TDeviceWorkMode::Once, &reports));
+    QVERIFY2(reports.contains(QStringLiteral("8|Done")), qPrintable(reports.join(QLatin1Char('\n'))));
 
     // The instrument was asked for 40000 samples at 4 MHz, 4000 before the trigger.
     const FourChannelParamBlock::Fields asked = FourChannelParamBlock::decode(instrument.parameterBlock());
@@ -147,9 +134,11 @@ void TestFourChannelRun::zeroCalRunTakesTheMeanAsZeroOffset()
     device->setSavePath(save.path());
     device->setFileSuffix(QStringLiteral("rvd"));
     device->channelSettings()->at(3)->on = 0;
+    acqThread thread;
+    thread.setDevices(&devices);
     QStringList reports;
-    QVERIFY(runMode(&devices, TDeviceWorkMode::ZeroCal, &reports));
-    QVERIFY2(reports.contains(QStringLiteral("8 Done")), qPrintable(reports.join(QLatin1Char('\n'))));
+    QVERIFY(runToEnd(thread, TDeviceWorkMode::ZeroCal, &reports));
+    QVERIFY2(reports.contains(QStringLiteral("8|Done")), qPrintable(reports.join(QLatin1Char('\n'))));
     // The instrument was set up for the zero calibration's own record: 25000
     // samples at 50 kHz, 25088 per channel for three channels in the buffer.
     const FourChannelParamBlock::Fields asked = FourChannelParamBlock::decode(instrument.parameterBlock());

@@ -1,17 +1,18 @@
 #include "TestLongRuns.h"
 
-#include "BlastNewTenvor.h"
 #include "DriverSelection.h"
-#include "InstrumentPlatform.h"
-#include "McLowSpeed.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedScsiBus.h"
-#include "SimulatedSetUnit.h"
-#include "SimulatedVastrelUnit.h"
-#include "Vastrel16ch.h"
-#include "VastrelDevice.h"
+#include "RunToEnd.h"
 #include "acquisition/acqThread.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/McLowSpeed.h"
+#include "drivers/Vastrel16ch.h"
+#include "drivers/VastrelDevice.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SimulatedSetUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,20 +56,6 @@ struct Devices
     QVector<SensorRecord *> sensors;
     ~Devices() { qDeleteAll(list); }
 };
-
-// Runs one work mode to its end, with a bound instead of a hang.
-bool runToEnd(acqThread &thread, int mode, QStringList *reports)
-{
-    QObject::connect(&thread, &acqThread::statusChange,
-        [reports](int status, const QString &text, int) { *reports << QStringLiteral("%1|%2").arg(status).arg(text); });
-    thread.startWork(mode);
-    const bool ended = thread.wait(60000);
-    if (!ended)
-        thread.stop();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return ended;
-}
 
 } // namespace
 

@@ -3,10 +3,10 @@
 #include "DataProviderAbstract.h"
 #include "DriveBench.h"
 #include "DriverSelection.h"
-#include "McLowSpeed.h"
 #include "SensorRecord.h"
-#include "SimulatedMcLowSpeedUnit.h"
 #include "dataSeries.h"
+#include "drivers/McLowSpeed.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "TestUsbDriveFinder.h"
 
 #include "FrameSource.h"
-#include "InstrumentPlatform.h"
-#include "SimulatedScsiBus.h"
-#include "UsbDriveFinder.h"
+#include "drivers/UsbDriveFinder.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QtTest>
 

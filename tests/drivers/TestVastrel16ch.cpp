@@ -2,14 +2,14 @@
 
 #include "DataProviderAbstract.h"
 #include "FileTool.h"
-#include "InstrumentPlatform.h"
 #include "ScriptedTransport.h"
-#include "ScsiCommand.h"
 #include "SensorRecord.h"
-#include "SimulatedScsiBus.h"
 #include "UnitPages.h"
-#include "Vastrel16ch.h"
 #include "dataSeries.h"
+#include "drivers/Vastrel16ch.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiCommand.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

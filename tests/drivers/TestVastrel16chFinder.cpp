@@ -4,13 +4,13 @@
 #include "FileBase.h"
 #include "SensorRecord.h"
 #include "SimulatedBench.h"
-#include "SimulatedSetUnit.h"
-#include "SysfsUsbDriveListing.h"
 #include "TDeviceStatisticsData.h"
 #include "UnitPages.h"
-#include "Vastrel16ch.h"
-#include "Vastrel16chUnitSets.h"
 #include "acquisition/acqThread.h"
+#include "drivers/Vastrel16ch.h"
+#include "drivers/Vastrel16chUnitSets.h"
+#include "transport/SimulatedSetUnit.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,10 +4,10 @@
 #include "DriveBench.h"
 #include "DriverSelection.h"
 #include "SensorRecord.h"
-#include "SimulatedVastrelUnit.h"
 #include "TDeviceStatisticsData.h"
-#include "VastrelDevice.h"
 #include "dataSeries.h"
+#include "drivers/VastrelDevice.h"
+#include "transport/SimulatedVastrelUnit.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 // instrument's reply with hostile bytes. Once the script is used up, every
 // command gets the bus's own answer.
 
-#include "ScsiTransport.h"
+#include "transport/ScsiTransport.h"
 
 #include <algorithm>
 #include <cstddef>

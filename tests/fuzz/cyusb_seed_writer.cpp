@@ -2,8 +2,8 @@
 // the CyUSB fuzz target: the information record, the sensor block, then a
 // short run of frames. Usage: cyusb_seed_writer <folder>.
 
-#include "CyusbInfoRecord.h"
-#include "CyusbSensorBlock.h"
+#include "drivers/CyusbInfoRecord.h"
+#include "drivers/CyusbSensorBlock.h"
 
 #include <QDir>
 #include <QFile>

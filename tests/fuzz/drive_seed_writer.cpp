@@ -1,8 +1,8 @@
 // Seeds for the USB-drive driver target: the pages of the simulated
 // instruments, each with a status byte, a parameter block and a few frames.
 
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedVastrelUnit.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedVastrelUnit.h"
 
 #include <QByteArray>
 #include <QDir>

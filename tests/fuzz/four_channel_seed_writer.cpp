@@ -7,10 +7,10 @@
 //   with an unreadable unit, two models side by side) and a lone unit.
 // usage: four_channel_seed_writer <drivers folder> <unit sets folder>
 
-#include "InstrumentPlatform.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedScsiBus.h"
-#include "Vastrel4ch.h"
+#include "drivers/Vastrel4ch.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -10,11 +10,11 @@
 // display run, an AC calibration, one recording saved, a zero calibration
 // saved); the rest: the script.
 
-#include "CyusbDevice.h"
 #include "SensorRecord.h"
-#include "SimulatedCyusbInstrument.h"
-#include "UsbDeviceLink.h"
 #include "acquisition/acqThread.h"
+#include "drivers/CyusbDevice.h"
+#include "usb/SimulatedCyusbInstrument.h"
+#include "usb/UsbDeviceLink.h"
 
 #include <QCoreApplication>
 #include <QDir>

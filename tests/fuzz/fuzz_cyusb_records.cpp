@@ -4,11 +4,11 @@
 // driver builds its description from them, converts and zero-calibrates
 // the run and writes its sensors back.
 
-#include "CyusbDevice.h"
-#include "CyusbInfoRecord.h"
-#include "CyusbSensorBlock.h"
 #include "ShortestRecord.h"
-#include "SimulatedCyusbInstrument.h"
+#include "drivers/CyusbDevice.h"
+#include "drivers/CyusbInfoRecord.h"
+#include "drivers/CyusbSensorBlock.h"
+#include "usb/SimulatedCyusbInstrument.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -3,12 +3,12 @@
 // read at construction, the next 512 as a parameter block for the block
 // decoder and the simulated instrument, the rest as the samples of a run.
 
-#include "BlastNewTenvor.h"
-#include "FourChannelParamBlock.h"
-#include "InstrumentPlatform.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedScsiBus.h"
-#include "Vastrel4ch.h"
+#include "drivers/BlastNewTenvor.h"
+#include "drivers/Vastrel4ch.h"
+#include "page/FourChannelParamBlock.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 

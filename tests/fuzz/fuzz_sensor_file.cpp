@@ -3,7 +3,7 @@
 
 #include "FuzzScratchFile.h"
 #include "SensorRecord.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include <QVector>
 

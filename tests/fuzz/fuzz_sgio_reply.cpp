@@ -8,8 +8,8 @@
 // residual (little-endian, signed), 2 bytes of the transfer length, 1 byte of
 // direction, then the sense bytes (at most 32, as the driver's buffer holds).
 
-#include "InstrumentFailure.h"
-#include "SgioReply.h"
+#include "transport/InstrumentFailure.h"
+#include "transport/SgioReply.h"
 
 #include <QtEndian>
 

@@ -6,12 +6,12 @@
 // page head and a flag byte (bit 0: the page has a body, bit 1: the page
 // cannot be read, bit 2: the head carries a valid marker whatever it says).
 
-#include "InstrumentPlatform.h"
-#include "ScsiCommand.h"
-#include "SimulatedScsiBus.h"
-#include "Vastrel16ch.h"
-#include "Vastrel16chUnitSets.h"
+#include "drivers/Vastrel16ch.h"
+#include "drivers/Vastrel16chUnitSets.h"
 #include "page/ConfigPage.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiCommand.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -5,15 +5,15 @@
 // Input: status byte, 1024 page bytes, 512 block bytes, then samples (each
 // part padded with zeros when the input is short).
 
-#include "InstrumentPlatform.h"
-#include "McLowSpeed.h"
 #include "ShortestRecord.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedScsiBus.h"
-#include "SimulatedVastrelUnit.h"
-#include "VastrelDevice.h"
-#include "VastrelPageRecord.h"
 #include "VendorCommands.h"
+#include "drivers/McLowSpeed.h"
+#include "drivers/VastrelDevice.h"
+#include "drivers/VastrelPageRecord.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SimulatedVastrelUnit.h"
 
 #include <QApplication>
 #include <QByteArray>

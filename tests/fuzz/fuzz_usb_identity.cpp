@@ -10,8 +10,8 @@
 // Input: twelve attribute files, devices in order, each as a length byte
 // and that many bytes (length 255: the file is missing).
 
-#include "SysfsUsbDriveListing.h"
 #include "UsbInstrumentIds.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,10 +13,10 @@
 
 #include "HostileScsiTransport.h"
 #include "ShortestRecord.h"
-#include "SimulatedFourChannelUnit.h"
-#include "SimulatedScsiBus.h"
-#include "Vastrel16ch.h"
 #include "VendorCommands.h"
+#include "drivers/Vastrel16ch.h"
+#include "transport/SimulatedFourChannelUnit.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -11,7 +11,7 @@
 #include "SadovskyTableFile.h"
 #include "SensorRecord.h"
 #include "WavBytes.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include <QDir>
 #include <QFile>

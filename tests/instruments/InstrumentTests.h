@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class SensorFileTest : public QObject
+class TestSensorFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void recordStatesSensorsInVoltsPerUnit();
 };
 
-class SensorEditorTest : public QObject
+class TestSensorEditor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -45,7 +45,7 @@ private:
     QString oldDir;
 };
 
-class ChannelTableTest : public QObject
+class TestChannelTable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -62,7 +62,7 @@ private slots:
     void guardsRecordsItCannotShow();
 };
 
-class ChannelConfigDialogTest : public QObject
+class TestChannelConfigDialog : public QObject
 {
     Q_OBJECT
 private slots:
@@ -75,7 +75,7 @@ private slots:
     void sourceDeletesItsDialogs();
 };
 
-class LengthTriggerTest : public QObject
+class TestLengthTrigger : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void triggerValueIsClamped();
 };
 
-class WorkSetTest : public QObject
+class TestWorkSet : public QObject
 {
     Q_OBJECT
 private slots:
@@ -100,7 +100,7 @@ private slots:
     void sampleCountOnlyWithCounter();
 };
 
-class WorkConfigTest : public QObject
+class TestWorkConfig : public QObject
 {
     Q_OBJECT
 private slots:
@@ -117,7 +117,7 @@ private:
     QString oldDir;
 };
 
-class CalTableTest : public QObject
+class TestCalTable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -126,7 +126,7 @@ private slots:
     void editStoresIntoRange();
 };
 
-class DeviceSelectTest : public QObject
+class TestDeviceSelect : public QObject
 {
     Q_OBJECT
 private slots:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScsiTransport.h"
+#include "transport/ScsiTransport.h"
 
 #include <QByteArray>
 #include <QVector>

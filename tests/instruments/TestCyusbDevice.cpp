@@ -1,17 +1,17 @@
 #include "TestCyusbDevice.h"
 
-#include "CyusbDevice.h"
-#include "CyusbSensorBlock.h"
 #include "DataProviderAbstract.h"
 #include "FileBase.h"
 #include "SensorRecord.h"
-#include "SimulatedCyusbInstrument.h"
-#include "SimulatedUsbBus.h"
 #include "StatusLog.h"
 #include "TDeviceStatisticsData.h"
-#include "UsbPlatform.h"
 #include "acquisition/acqThread.h"
 #include "dataSeries.h"
+#include "drivers/CyusbDevice.h"
+#include "drivers/CyusbSensorBlock.h"
+#include "usb/SimulatedCyusbInstrument.h"
+#include "usb/SimulatedUsbBus.h"
+#include "usb/UsbPlatform.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>

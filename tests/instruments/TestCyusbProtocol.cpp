@@ -1,12 +1,12 @@
 #include "TestCyusbProtocol.h"
 
-#include "CyusbControlWords.h"
-#include "CyusbInfoRecord.h"
-#include "CyusbParamPacket.h"
-#include "CyusbProtocol.h"
-#include "CyusbSensorBlock.h"
-#include "SimulatedCyusbInstrument.h"
 #include "TDeviceRecords.h"
+#include "drivers/CyusbControlWords.h"
+#include "drivers/CyusbInfoRecord.h"
+#include "drivers/CyusbParamPacket.h"
+#include "drivers/CyusbProtocol.h"
+#include "drivers/CyusbSensorBlock.h"
+#include "usb/SimulatedCyusbInstrument.h"
 
 #include <QtEndian>
 #include <QtTest>

@@ -1,13 +1,13 @@
 #include "TestScsiCommand.h"
 
 #include "ByteSwap.h"
-#include "InstrumentFailure.h"
-#include "InstrumentPlatform.h"
 #include "ScriptedTransport.h"
-#include "ScsiCommand.h"
-#include "SgioReply.h"
-#include "SgioScsiTransport.h"
-#include "SimulatedScsiBus.h"
+#include "transport/InstrumentFailure.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiCommand.h"
+#include "transport/SgioReply.h"
+#include "transport/SgioScsiTransport.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

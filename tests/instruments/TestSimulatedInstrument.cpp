@@ -1,10 +1,10 @@
 #include "TestSimulatedInstrument.h"
 
-#include "InstrumentPlatform.h"
-#include "ScsiCommand.h"
-#include "SimulatedScsiBus.h"
 #include "UsbDriveDevice.h"
 #include "UsbInstrumentIds.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/ScsiCommand.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QtTest>
 

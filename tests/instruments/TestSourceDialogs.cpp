@@ -1,10 +1,10 @@
 #include "TestSourceDialogs.h"
 
-#include "DeviceChannelConfigDialog.h"
 #include "FileBase.h"
 #include "InstrumentDialogFactory.h"
 #include "SensorRecord.h"
-#include "VastrelFactorySetWidget.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
+#include "dialogs/VastrelFactorySetWidget.h"
 #include "platform/BrantelPlatform.h"
 
 #include <QtTest>

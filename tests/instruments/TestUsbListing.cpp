@@ -1,8 +1,8 @@
 #include "TestUsbListing.h"
 
 #include "FakeSysfs.h"
-#include "SysfsUsbDriveListing.h"
 #include "UsbInstrumentIds.h"
+#include "transport/SysfsUsbDriveListing.h"
 
 #include <QDir>
 #include <QFile>

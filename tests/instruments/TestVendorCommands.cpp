@@ -1,9 +1,9 @@
 #include "TestVendorCommands.h"
 
 #include "ScriptedTransport.h"
-#include "SimulatedScsiBus.h"
 #include "UsbDriveDevice.h"
 #include "VendorCommands.h"
+#include "transport/SimulatedScsiBus.h"
 
 #include <QtTest>
 

@@ -1,16 +1,16 @@
 // Shows one device dialog on a four-channel fake source, to look at it by
 // hand (not run by ctest): instruments_demo <dialog> [en]
 // dialogs: channel, length, trigger, workset, workconfig, cal, select, sensors
-#include "DeviceChannelConfigDialog.h"
-#include "DeviceSelectDialog.h"
-#include "DeviceSensorConfigDialog.h"
 #include "FakeSource.h"
-#include "SampleLengthDialog.h"
-#include "TriggerValueSetDialog.h"
-#include "VastrelWorkSetWidget.h"
-#include "WorkConfigRun.h"
-#include "gCalDataWidget.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/DeviceChannelConfigDialog.h"
+#include "dialogs/DeviceSelectDialog.h"
+#include "dialogs/DeviceSensorConfigDialog.h"
+#include "dialogs/SampleLengthDialog.h"
+#include "dialogs/TriggerValueSetDialog.h"
+#include "dialogs/VastrelWorkSetWidget.h"
+#include "dialogs/WorkConfigRun.h"
+#include "dialogs/gCalDataWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 #include <QApplication>
 #include <QFile>

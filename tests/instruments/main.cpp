@@ -15,7 +15,7 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestSourceDialogs, TestScsiCommand, TestVendorCommands, TestSimulatedInstrument,
-        TestUsbListing, TestConfigPage, TestAcqThread, SensorFileTest, SensorEditorTest, ChannelTableTest,
-        ChannelConfigDialogTest, LengthTriggerTest, WorkSetTest, WorkConfigTest, CalTableTest, DeviceSelectTest,
+        TestUsbListing, TestConfigPage, TestAcqThread, TestSensorFile, TestSensorEditor, TestChannelTable,
+        TestChannelConfigDialog, TestLengthTrigger, TestWorkSet, TestWorkConfig, TestCalTable, TestDeviceSelect,
         TestCyusbProtocol, TestCyusbDevice>(argc, argv);
 }

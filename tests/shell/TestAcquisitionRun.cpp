@@ -11,7 +11,7 @@
 #include "SensorRecord.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 
 using Acquisition::Status;
 

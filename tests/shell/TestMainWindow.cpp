@@ -26,7 +26,7 @@
 #include "ToolbarFilenew.h"
 #include "ToolbarHelpNew.h"
 #include "ViewConfig.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
 #include "ui_MyMainWindow.h"
 #include "ui_MyTitle.h"
 #include "ui_ToolBarDeviceCtrl.h"

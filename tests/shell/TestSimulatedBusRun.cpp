@@ -7,19 +7,19 @@
 
 #include "AcquisitionRun.h"
 #include "InstrumentDeviceFinder.h"
-#include "InstrumentPlatform.h"
 #include "SensorRecord.h"
-#include "SimulatedCyusbInstrument.h"
-#include "SimulatedMcLowSpeedUnit.h"
-#include "SimulatedScsiBus.h"
-#include "SimulatedUsbBus.h"
-#include "SimulatedVastrelUnit.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceRecords.h"
-#include "UsbPlatform.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
-#include "gSensorEditWidget.h"
+#include "dialogs/gSensorEditWidget.h"
+#include "transport/InstrumentPlatform.h"
+#include "transport/SimulatedMcLowSpeedUnit.h"
+#include "transport/SimulatedScsiBus.h"
+#include "transport/SimulatedVastrelUnit.h"
+#include "usb/SimulatedCyusbInstrument.h"
+#include "usb/SimulatedUsbBus.h"
+#include "usb/UsbPlatform.h"
 
 using Acquisition::RunMode;
 using Acquisition::Status;

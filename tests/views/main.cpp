@@ -1,11 +1,11 @@
 // The views' test program: every test class runs in turn in one QApplication.
 #include "../common/TestRunner.h"
-#include "tst_views.h"
+#include "ViewTests.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    return runTestClasses<QApplication, ReductionTest, PannerTest, PlotTest, MatrixTest, ViewTest, ConfigTest>(
+    return runTestClasses<QApplication, TestReduction, TestPanner, TestPlot, TestMatrix, TestView, TestConfig>(
         argc, argv);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class TestAnalysisDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void channelComboOffersAtMostEightNames_data();
+    void channelComboOffersAtMostEightNames();
+
+    void spinBoxRanges();
+
+    void amplitudeSpectrumLines();
+
+    // Amplitude 20: 10 = 20 dB at 50 Hz.
+    void decibelSpectrumLines();
+
+    void rangeRefusals();
+
+    // A constant channel integrates to zero; 3 s at 1 kHz clamps the end spin box to 2000.
+    void integralUnitsAndLines();
+
+    void derivativeOfRamp_data();
+    void derivativeOfRamp();
+
+    void vectorPointsAndAxes();
+
+    void degenerateRecordsShowAMessage();
+
+    // A recording written as .rvd and read back in mm/s: X1 is a 32 Hz sine of
+    // 2 cm/s (20 mm/s, a spectrum peak of 10 mm/s), N1 a 100 Hz sine of 1 Pa.
+    void loadedRecordingIsAnalysedInItsUnit();
+
+    // The print dialog gets the latest analysis and a fresh picture.
+    void printHandsOverTheLatestAnalysis();
+};

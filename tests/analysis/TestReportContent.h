@@ -1,0 +1,21 @@
+#pragma once
+// What the report says and in which order, checked against hand-worked values.
+
+#include <QObject>
+
+class TestReportContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitByPosition_data();
+    void splitByPosition();
+    void noiseVerdict_data();
+    void noiseVerdict();
+    void eightChannelDocumentInOrder();
+    void halfWaveChoiceChangesHeadingValuesAndBands();
+    void sixChannelSoundIsNotJudgedAsVibration();
+    void withoutAssessmentTheReportEndsAfterThePictures();
+    void emptyChannelListGivesHeaderRowOnly();
+    void picturesInOwnFolderAndDocument();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The report put out: PDF, preview, OpenDocument and converted documents.
+
+#include <QObject>
+#include <QString>
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfKeepsChineseAsText();
+    void unwritablePdfIsReported();
+    void cancelledFileDialogsWriteNothing();
+    void previewOpensAndCloses();
+    void odtHoldsPicturesAndText();
+    void htmlHandedOverIsUtf8();
+    void docThroughConverter();
+    void docWithoutWordProcessorSaysWhyAndOffersOdt();
+    void conversionRunsOffTheGuiThread();
+    void assessmentStartIsKeptOnOnePage();
+    void unwritableTargetIsReportedAndLeavesNoTemporaryFile_data();
+    void unwritableTargetIsReportedAndLeavesNoTemporaryFile();
+    void timedOutConversionEndsTheWholeOffice();
+    void libreOfficeConverts_data();
+    void libreOfficeConverts();
+
+private:
+    QString pdftotext;
+};

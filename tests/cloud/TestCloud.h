@@ -1,0 +1,90 @@
+#pragma once
+
+#include "SimulatedPlatform.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class FakeCloudService;
+class FileInfoDlg;
+class LadingDlg;
+
+class TestCloud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Scraping and addresses (no network)
+    void scrapeToken_data();
+    void scrapeToken();
+    void scrapePageReadsRows();
+    void scrapePageRefusesBrokenPages_data();
+    void scrapePageRefusesBrokenPages();
+    void scrapePageRowScanQuirks();
+    void plainFileNames_data();
+    void plainFileNames();
+    void downloadUrlKeepsPageTextsApart();
+    void loginFormIsPercentEncoded();
+    void pagingStaysOnTheService();
+
+    // Filtering, units, progress (no network)
+    void convertMaximumCell_data();
+    void convertMaximumCell();
+    void filterByProjectAndDate_data();
+    void filterByProjectAndDate();
+    void progressOnlyGrows();
+
+    // Hand-off file
+    void handOffFirstStartCreatesPrivateEmptyFile();
+    void handOffLoginAndDownloadRewrites();
+
+    // The client against the local service
+    void endToEndListFilterDownload();
+    void everyTickedFileAlreadyPresentEndsAtOnce();
+    void missingFolderWarnsAndChooserCancelEmptiesIt();
+    void cancelRemovesOnlyThisRunsPartialFiles();
+    void failingTruncatedAndUnsizedDownloads();
+    void loginAnswer_data();
+    void loginAnswer();
+    void staleLoginCookieDoesNotPass();
+    void passwordWithFormCharactersLogsIn();
+    void rememberedPasswordComesFromTheKeyring();
+    void hostileFileNamesAreRefused();
+    void brokenServiceGivesCommunicationError_data();
+    void brokenServiceGivesCommunicationError();
+
+    // When not everything goes to plan
+    void handOffWrittenWithoutDocumentsFolder();
+    void unwritableHandOffIsSaidNotReported();
+    void failingRowAmongGoodOnesLetsTheUserGoOn();
+    void longFailedNameStaysInsideTheWindow();
+    void retriedRowProgressStartsAgain();
+    void truncatedRecordingWithoutLengthFails();
+
+private:
+    std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
+        const QString &password, const QString &loginCookie = QString());
+    void login(LadingDlg *client, const QString &user, const QString &password);
+    // Runs `action` on the remote file list once it is shown (inside its
+    // modal loop); rejects the list when the action failed a check.
+    void onRemoteList(std::function<void(FileInfoDlg *)> action);
+    bool remoteListRan() const { return remoteListShown; }
+    QString newFolder(const QString &name) const;
+
+    QTemporaryDir home;
+    RecordingEnder ender;
+    FixedFolderChooser chooser;
+    RecordingWarning warnings;
+    MemoryPasswordStore keyring;
+    bool remoteListShown = false;
+    QPointer<QTimer> listWatcher;
+};

@@ -1,0 +1,304 @@
+// Scraping, addresses, filtering, units and progress: the widget-free core.
+#include "TestCloud.h"
+
+#include "DataListPaging.h"
+#include "DataListScraper.h"
+#include "DownloadProgress.h"
+#include "LoginForm.h"
+#include "RemoteListFilter.h"
+#include "SafeFileName.h"
+
+#include <QUrlQuery>
+#include <QtTest>
+
+namespace {
+const QString kHost = QStringLiteral("files.test");
+constexpr int kPort = 8080;
+
+QString row(const QString &address, const QString &id, const QString &name, const QStringList &cells)
+{
+    QString text = QStringLiteral("<tr data-url=\"%1\" data-fid=\"%2\">"
+                                  "<td class=\"data-td\" colspan=\"2\">%3</td>")
+                       .arg(address, id, name);
+    for (const QString &cell : cells)
+        text += QStringLiteral("<td>%1</td>").arg(cell);
+    return text + QStringLiteral("</tr>\n");
+}
+
+const QStringList kCells = { QStringLiteral("P"), QStringLiteral("2023-01-01"), QStringLiteral("1"),
+    QStringLiteral("2"), QStringLiteral("3KB") };
+
+RemoteFileRecord dated(const QString &name, const QString &project, const QString &date)
+{
+    RemoteFileRecord r;
+    r.fileName = name;
+    r.project = project;
+    r.date = date;
+    return r;
+}
+} // namespace
+
+void TestCloud::scrapeToken_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("token");
+    QTest::newRow("login form") << "<input id=\"csrf_token\" name=\"csrf_token\" type=\"hidden\" "
+                                   "value=\"Ab12-x\"><button>"
+                                << true << "Ab12-x";
+    QTest::newRow("empty value") << "<i name=\"csrf_token\" type=\"hidden\" value=\"\">" << true << "";
+    QTest::newRow("no marker") << "<form><input name=\"other\"></form>" << false << "";
+    QTest::newRow("tag never closed") << "\"csrf_token\" type=\"hidden\" value=\"abc" << false << "";
+}
+
+void TestCloud::scrapeToken()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, found);
+    QFETCH(QString, token);
+    QString scraped;
+    QCOMPARE(DataListScraper::scrapeToken(page, &scraped), found);
+    if (found)
+        QCOMPARE(scraped, token);
+}
+
+void TestCloud::scrapePageReadsRows()
+{
+    const QString page = QStringLiteral("<html><a href=\"/help\">help</a><table>\n")
+        + row(QStringLiteral("g1/M00/x"), QStringLiteral("77"), QStringLiteral("rec one.rvd"),
+            { QStringLiteral("Proj A"), QStringLiteral("2023-05-01"), QStringLiteral("  1,\n 2 ,3,x "),
+                QStringLiteral("4,\t\t5,6,y"), QStringLiteral("12KB") })
+        // An address holding ".rvd" does not cut the file name short.
+        + row(QStringLiteral("g1/M00/y.rvd"), QStringLiteral("78"), QStringLiteral("two.rvd"),
+            { QStringLiteral("P B"), QStringLiteral("2023-06-02"), QStringLiteral("7"), QStringLiteral("8"),
+                QStringLiteral("1MB") })
+        + QStringLiteral("</table><a href=\"/data/data-list-page?page=1\">1</a>"
+                         "<a href=\"/data/data-list-page?page=2\">next</a></html>");
+
+    const DataListScraper::Page result = DataListScraper::scrapePage(page, kHost, kPort);
+    QVERIFY(result.readable);
+    QCOMPARE(result.nextLink, QStringLiteral("/data/data-list-page?page=2"));
+    QCOMPARE(result.records.size(), 2);
+
+    const RemoteFileRecord &first = result.records.at(0);
+    QCOMPARE(first.reserved, 0);
+    QCOMPARE(first.fileName, QStringLiteral("rec one.rvd"));
+    QCOMPARE(first.project, QStringLiteral("Proj A"));
+    QCOMPARE(first.date, QStringLiteral("2023-05-01"));
+    QCOMPARE(first.maximum1, QStringLiteral("1, 2 ,3,x"));
+    QCOMPARE(first.maximum2, QStringLiteral("4, 5,6,y"));
+    QCOMPARE(first.size, QStringLiteral("12KB"));
+    QVERIFY(first.url.startsWith(QStringLiteral("http://files.test:8080/rec%20one.rvd?")));
+    const QUrlQuery query(QUrl(first.url, QUrl::StrictMode));
+    QCOMPARE(query.queryItemValue(QStringLiteral("uri"), QUrl::FullyDecoded), QStringLiteral("g1/M00/x"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("fid")), QStringLiteral("77"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("1002"));
+
+    QCOMPARE(result.records.at(1).fileName, QStringLiteral("two.rvd"));
+    QCOMPARE(result.records.at(1).project, QStringLiteral("P B"));
+    QCOMPARE(result.records.at(1).size, QStringLiteral("1MB"));
+}
+
+void TestCloud::scrapePageRefusesBrokenPages_data()
+{
+    QTest::addColumn<QString>("page");
+    const QString last = QStringLiteral("<a href=\"#\">x</a>");
+    const QString name = QStringLiteral("<td class=\"data-td\" colspan=\"2\">n.rvd</td>");
+    QTest::newRow("no file id") << "<tr data-url=\"a\">" + name
+            + "<td>P</td><td>d</td><td>1</td><td>2</td><td>3</td></tr>" + last;
+    QTest::newRow("no name cell") << "<tr data-url=\"a\" data-fid=\"1\"><td>n.rvd</td><td>P</td><td>d</td><td>1</td>"
+                                     "<td>2</td><td>3</td></tr>"
+            + last;
+    QTest::newRow("no extension") << "<tr " + row("a", "1", "n.dat", kCells).mid(4) + last;
+    QTest::newRow("four cells") << "<tr " + row("a", "1", "n.rvd", kCells.mid(0, 4)).mid(4) + last;
+    QTest::newRow("row never ends") << "<tr data-url=\"a\" data-fid=\"1\">" + name + "<td>P</td>" + last;
+    QTest::newRow("no next link") << "<tr " + row("a", "1", "n.rvd", kCells).mid(4);
+    QTest::newRow("link never ends") << "<tr " + row("a", "1", "n.rvd", kCells).mid(4) + "<a href=\"/next";
+}
+
+void TestCloud::scrapePageRefusesBrokenPages()
+{
+    QFETCH(QString, page);
+    QVERIFY(!DataListScraper::scrapePage(page, kHost, kPort).readable);
+}
+
+void TestCloud::scrapePageRowScanQuirks()
+{
+    // A page without rows is still read for its next link.
+    DataListScraper::Page empty
+        = DataListScraper::scrapePage(QStringLiteral("<table></table><a href=\"#\">"), kHost, kPort);
+    QVERIFY(empty.readable);
+    QVERIFY(empty.records.isEmpty());
+    QCOMPARE(empty.nextLink, QStringLiteral("#"));
+
+    // A row marker at the very start of the text ends the row scan.
+    const QString atStart = row("a", "1", "n.rvd", kCells).mid(4) + "<a href=\"#\">";
+    const DataListScraper::Page first = DataListScraper::scrapePage(atStart, kHost, kPort);
+    QVERIFY(first.readable);
+    QVERIFY(first.records.isEmpty());
+}
+
+void TestCloud::plainFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("ordinary") << "B01 2023-05-01.rvd" << true;
+    QTest::newRow("hash and percent") << "a#1%20.rvd" << true;
+    QTest::newRow("parent") << "../x.rvd" << false;
+    QTest::newRow("sub folder") << "a/b.rvd" << false;
+    QTest::newRow("backslash") << "..\\x.rvd" << false;
+    QTest::newRow("absolute") << "/etc/x.rvd" << false;
+    QTest::newRow("CR LF") << "a\r\nb.rvd" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("empty") << "" << false;
+    // The hand-off file's readers trim each line: the name would change there.
+    QTest::newRow("leading blank") << " a.rvd" << false;
+    QTest::newRow("leading ideographic space") << QString::fromUtf8("\u3000a.rvd") << false;
+    QTest::newRow("inner blank") << "a b.rvd" << true;
+}
+
+void TestCloud::plainFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(isPlainFileName(name), plain);
+
+    // A row of that name never reaches the list.
+    const QString page = "<html>" + row("g", "1", name.isEmpty() ? "x" : name, kCells) + "<a href=\"#\">";
+    const DataListScraper::Page result = DataListScraper::scrapePage(page, kHost, kPort);
+    if (!name.isEmpty() && name.endsWith(QLatin1String(".rvd"))) {
+        QVERIFY(result.readable);
+        QCOMPARE(result.records.size(), plain ? 1 : 0);
+        QCOMPARE(result.refusedRows, plain ? 0 : 1);
+    }
+}
+
+void TestCloud::downloadUrlKeepsPageTextsApart()
+{
+    const QString address = QStringLiteral("g1/a&b=c+d%e#f?g h");
+    const QString id = QStringLiteral("9&id=1");
+    const QUrl url
+        = DataListScraper::downloadUrl(QStringLiteral("x#1?.rvd"), address, id, QStringLiteral("127.0.0.1"), 8123);
+    QVERIFY(url.isValid());
+    QCOMPARE(url.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(url.port(), 8123);
+    QCOMPARE(url.fileName(QUrl::FullyDecoded), QStringLiteral("x#1?.rvd"));
+    const QUrlQuery query(QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode));
+    QCOMPARE(query.queryItems().size(), 3);
+    QCOMPARE(query.queryItemValue(QStringLiteral("uri"), QUrl::FullyDecoded), address);
+    QCOMPARE(query.queryItemValue(QStringLiteral("fid"), QUrl::FullyDecoded), id);
+    QCOMPARE(query.queryItemValue(QStringLiteral("id")), QStringLiteral("1002"));
+}
+
+void TestCloud::loginFormIsPercentEncoded()
+{
+    QCOMPARE(loginFormBody(QStringLiteral("eng r"), QStringLiteral("p&w=+%x"), QStringLiteral("t/k")),
+        QByteArray("username=eng%20r&password=p%26w%3D%2B%25x&csrf_token=t%2Fk"));
+    QCOMPARE(loginFormBody(QString(), QString(), QStringLiteral("t")), QByteArray("username=&password=&csrf_token=t"));
+    QCOMPARE(loginFormBody(QStringLiteral("张"), QStringLiteral("x"), QStringLiteral("t")),
+        QByteArray("username=%E5%BC%A0&password=x&csrf_token=t"));
+}
+
+void TestCloud::pagingStaysOnTheService()
+{
+    const QUrl origin(QStringLiteral("http://127.0.0.1:8000"));
+    DataListPaging paging(origin, 3);
+    paging.start(QUrl(QStringLiteral("http://127.0.0.1:8000/data/data-list-page")));
+    QUrl next;
+    using Step = DataListPaging::Step;
+
+    QCOMPARE(paging.judge(QStringLiteral("#"), &next), Step::LastPage);
+    QCOMPARE(paging.judge(QStringLiteral("/data/data-list-page?page=2"), &next), Step::Follow);
+    QCOMPARE(next, QUrl(QStringLiteral("http://127.0.0.1:8000/data/data-list-page?page=2")));
+    QCOMPARE(paging.judge(QStringLiteral("/data/data-list-page?page=2"), &next), Step::Refused);
+    QCOMPARE(paging.judge(QStringLiteral("/data/data-list-page"), &next), Step::Refused);
+    for (const char *elsewhere :
+        { "http://evil.invalid/x", "//evil.invalid/x", "https://127.0.0.1:8000/x", "http://127.0.0.1:8001/x", "" })
+        QCOMPARE(paging.judge(QString::fromLatin1(elsewhere), &next), Step::Refused);
+
+    // The page cap: the third page is the last one requested.
+    QCOMPARE(paging.judge(QStringLiteral("/data/data-list-page?page=3"), &next), Step::Follow);
+    QCOMPARE(paging.judge(QStringLiteral("/data/data-list-page?page=4"), &next), Step::Refused);
+}
+
+void TestCloud::convertMaximumCell_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("centimetres");
+    QTest::addColumn<QString>("inches");
+    QTest::newRow("three values and a tag") << "10,20,5,x"
+                                            << "1.000,2.000,0.500,x"
+                                            << "0.394,0.788,0.197,x";
+    QTest::newRow("one value") << "7.6"
+                               << "0.760,0.000,0.000, "
+                               << "0.299,0.000,0.000, ";
+    QTest::newRow("extra parts dropped") << "1,2,3,x,y"
+                                         << "0.100,0.200,0.300,x"
+                                         << "0.039,0.079,0.118,x";
+    QTest::newRow("unreadable and blank parts") << "abc, 4 ,,"
+                                                << "0.000,0.400,0.000,"
+                                                << "0.000,0.158,0.000,";
+    QTest::newRow("empty") << ""
+                           << "0.000,0.000,0.000, "
+                           << "0.000,0.000,0.000, ";
+    // Texts Qt reads as numbers that are none: each is a part that does not read.
+    QTest::newRow("not a number, infinite, past the range") << "nan, -inf,1e400,x"
+                                                            << "0.000,0.000,0.000,x"
+                                                            << "0.000,0.000,0.000,x";
+}
+
+void TestCloud::convertMaximumCell()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, centimetres);
+    QFETCH(QString, inches);
+    QCOMPARE(RemoteListFilter::convertMaximumCell(cell, 0.1), centimetres);
+    QCOMPARE(RemoteListFilter::convertMaximumCell(cell, 0.0394), inches);
+}
+
+void TestCloud::filterByProjectAndDate_data()
+{
+    QTest::addColumn<bool>("allProjects");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("editors untouched") << true << "" << 20000101 << 20000101 << "abcde";
+    QTest::newRow("first day to a later day, both included") << true << "" << 20000101 << 20230630 << "abd";
+    QTest::newRow("start after end does not filter") << true << "" << 20240101 << 20230101 << "abcde";
+    QTest::newRow("project alone") << false << "P1" << 20000101 << 20000101 << "acd";
+    QTest::newRow("project and one day") << false << "P2" << 20230520 << 20230520 << "b";
+    QTest::newRow("unknown project") << false << "P" << 20000101 << 20000101 << "";
+}
+
+void TestCloud::filterByProjectAndDate()
+{
+    QFETCH(bool, allProjects);
+    QFETCH(QString, project);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, kept);
+    const QList<RemoteFileRecord> records = { dated("a", "P1", "2000-01-01"), dated("b", "P2", "2023-05-20"),
+        dated("c", "P1", "2023-06-15 08:00"), // a time of day never passes a date filter
+        dated("d", "P1", "2023-06-30"), dated("e", "P2", "2023/07/01") };
+    QString names;
+    for (const RemoteFileRecord &r : RemoteListFilter::filter(records, allProjects, project, start, end))
+        names += r.fileName;
+    QCOMPARE(names, kept);
+}
+
+void TestCloud::progressOnlyGrows()
+{
+    DownloadProgress sized;
+    QCOMPARE(sized.update(10, 100), 10);
+    QCOMPARE(sized.update(5, 100), 10); // a restart does not move the bar back
+    QCOMPARE(sized.update(55, 100), 55);
+    QCOMPARE(sized.update(100, 100), 100);
+
+    // Without a total the count itself is the percentage, while it lasts.
+    DownloadProgress unsized;
+    QCOMPARE(unsized.update(0, -1), 0);
+    QCOMPARE(unsized.update(1, -1), 100);
+    QCOMPARE(unsized.update(2, -1), -1);
+    QCOMPARE(unsized.update(5000, -1), -1);
+}

@@ -1,0 +1,245 @@
+// The remote list and the downloads end to end against the local stand-in
+// of the cloud service.
+#include "TestCloud.h"
+
+#include "ClientTestSupport.h"
+#include "CloudSettings.h"
+#include "DataListScraper.h"
+#include "DownloadManagerDlg.h"
+#include "DownloadTransfer.h"
+#include "DownloadWidget.h"
+#include "FakeCloudService.h"
+#include "FileInfoDlg.h"
+#include "HandOffFile.h"
+#include "LadingDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace ClientTestSupport;
+
+void TestCloud::endToEndListFilterDownload()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("endToEnd");
+    chooser.answer = folder;
+
+    int rowsAtStart = -1;
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QTableWidget *table = child<QTableWidget>(dlg, "tableWidget");
+        // Three pages, in page order, as the service wrote them.
+        QCOMPARE(fileColumn(dlg), QStringList({ "alpha.rvd", "beta.rvd", "gamma #1.rvd", "delta.rvd", "epsilon.rvd" }));
+        const QStringList firstRow
+            = { cell(dlg, 0, 2), cell(dlg, 0, 3), cell(dlg, 0, 4), cell(dlg, 0, 5), cell(dlg, 0, 6) };
+        QCOMPARE(firstRow, QStringList({ "Quarry North", "2023-05-01", "10.5, 20 ,3,x", "1,2,3,y", "12KB" }));
+        QCOMPARE(cell(dlg, 1, 5), QStringLiteral("4, 5,6,z"));
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Maximum 1(mm/s)"));
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
+
+        QComboBox *projects = child<QComboBox>(dlg, "comboBox");
+        QCOMPARE(projects->count(), 3);
+        QCOMPARE(projects->itemText(0), QStringLiteral("All Project"));
+        QCOMPARE(QSet<QString>({ projects->itemText(1), projects->itemText(2) }),
+            QSet<QString>({ "Quarry North", "Tunnel 7" }));
+
+        // Units: converted from the received texts, and back without loss.
+        QComboBox *unit = child<QComboBox>(dlg, "comboBox_2");
+        unit->setCurrentIndex(1);
+        QCOMPARE(cell(dlg, 1, 4), QStringLiteral("0.750,0.000,0.000, "));
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Maximum 2(cm/s)"));
+        unit->setCurrentIndex(0);
+        QCOMPARE(cell(dlg, 1, 4), QStringLiteral("7.5"));
+
+        // Filters: one project within dates; then dates alone, where a date
+        // with a time of day never passes.
+        QDateTimeEdit *from = child<QDateTimeEdit>(dlg, "dateTimeEdit");
+        QDateTimeEdit *to = child<QDateTimeEdit>(dlg, "dateTimeEdit_2");
+        QPushButton *filterButton = child<QPushButton>(dlg, "BtnFilter");
+        projects->setCurrentText(QStringLiteral("Quarry North"));
+        from->setDate(QDate(2023, 5, 1));
+        to->setDate(QDate(2023, 6, 30));
+        filterButton->click();
+        QCOMPARE(fileColumn(dlg), QStringList({ "alpha.rvd", "gamma #1.rvd" }));
+        projects->setCurrentIndex(0);
+        from->setDate(QDate(2023, 6, 1));
+        filterButton->click();
+        QCOMPARE(fileColumn(dlg), QStringList({ "gamma #1.rvd" }));
+        from->setDate(QDate(2000, 1, 1));
+        to->setDate(QDate(2000, 1, 1));
+        filterButton->click();
+        QCOMPARE(table->rowCount(), 5);
+
+        // Tick all through the header box, then untick one.
+        dlg->headerCheckBox()->click();
+        QVERIFY(dlg->rowCheckBox(4)->isChecked());
+        dlg->rowCheckBox(3)->setChecked(false);
+        child<QPushButton>(dlg, "BtnSavePath")->click();
+        QCOMPARE(child<QLineEdit>(dlg, "lineEdit_savePath")->text(), folder);
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        rowsAtStart = downloadWindow()->rowCount();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QVERIFY(remoteListRan());
+    QCOMPARE(rowsAtStart, 4);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    const QStringList fetched = { "alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd" };
+    QCOMPARE(entries(folder), fetched);
+    for (const QString &name : fetched)
+        QVERIFY2(readAll(folder + '/' + name) == servedBytes(name), qPrintable(name));
+    QCOMPARE(readAll(HandOffFile::path()),
+        ("engineer\r\n\r\n" + folder
+            + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
+              "epsilon.rvd\r\n")
+            .toUtf8());
+}
+
+void TestCloud::everyTickedFileAlreadyPresentEndsAtOnce()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("present");
+    for (const char *name : { "alpha.rvd", "beta.rvd" }) {
+        QFile file(folder + '/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("local");
+    }
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0, 1 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        QCOMPARE(ender.codes, QList<int> { 10 });
+        QVERIFY(!downloadWindow()->isVisible());
+        dlg->accept(); // the real program has ended by now
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(folder + "/alpha.rvd"), QByteArray("local"));
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\nbeta.rvd\r\n").toUtf8());
+}
+
+void TestCloud::missingFolderWarnsAndChooserCancelEmptiesIt()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("chosen");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QLineEdit *path = child<QLineEdit>(dlg, "lineEdit_savePath");
+        QPushButton *open = child<QPushButton>(dlg, "BtnOpen");
+        tickRows(dlg, { 0 });
+        path->setText(folder + "/not-there");
+        open->click();
+        QCOMPARE(warnings.shown.size(), 1);
+        QCOMPARE(warnings.shown.at(0).first, QStringLiteral("warning "));
+        QCOMPARE(warnings.shown.at(0).second, QStringLiteral("Please Select SavePath"));
+
+        chooser.answer.clear(); // the user cancels the folder chooser
+        child<QPushButton>(dlg, "BtnSavePath")->click();
+        QCOMPARE(chooser.lastTitle, QStringLiteral("Open Directory"));
+        QVERIFY(path->text().isEmpty());
+        open->click();
+        QCOMPARE(warnings.shown.size(), 2);
+
+        // A real folder with nothing ticked does nothing at all.
+        path->setText(folder);
+        dlg->rowCheckBox(0)->setChecked(false);
+        open->click();
+        QCOMPARE(warnings.shown.size(), 2);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(ender.codes.isEmpty());
+        dlg->reject();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 1 }); // list closed without a download
+    QCOMPARE(readAll(HandOffFile::path()), QByteArray("engineer\r\n\r\n\r\n"));
+    QVERIFY(entries(folder).isEmpty());
+}
+
+void TestCloud::cancelRemovesOnlyThisRunsPartialFiles()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("cancel");
+    QFile keep(folder + "/keep.txt");
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0, 2, 3 }); // ok_one, slow_one, slow_two
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/ok_one.rvd"), kListTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo(folder + "/slow_one.rvd.part").size() > 0 && QFileInfo(folder + "/slow_two.rvd.part").size() > 0,
+        kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QCOMPARE(window->rowCount(), 2);
+    QVERIFY(ender.codes.isEmpty());
+    // The rows show how far their transfers have come.
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(window, "slow_one.rvd")->progressValue() > 0, kDownloadTimeoutMs);
+    QVERIFY(rowOf(window, "slow_one.rvd")->progressValue() < 100);
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+    QVERIFY(!window->isVisible());
+    QCOMPARE(entries(folder), QStringList({ "keep.txt", "ok_one.rvd" }));
+}
+
+void TestCloud::failingTruncatedAndUnsizedDownloads()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("failing");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2, kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    DownloadWidget *truncated = rowOf(window, "truncated_one.rvd");
+    DownloadWidget *missing = rowOf(window, "missing_one.rvd");
+    QVERIFY(truncated && missing);
+    QTRY_VERIFY_WITH_TIMEOUT(truncated->hasFailed() && missing->hasFailed(), kDownloadTimeoutMs);
+
+    // A failed row never lets the client report success.
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
+    QCOMPARE(readAll(folder + "/nolength_one.rvd"), servedBytes("nolength_one.rvd"));
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+    QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
+}

@@ -1,0 +1,213 @@
+// What the client says and does when not everything goes to plan: no
+// Documents folder yet, a hand-off file that cannot be written, a failing
+// row among good ones, a retried row, and a recording cut short by a service
+// that sends no length.
+#include "TestCloud.h"
+
+#include "ClientTestSupport.h"
+#include "DownloadManagerDlg.h"
+#include "DownloadWidget.h"
+#include "FakeCloudService.h"
+#include "FileInfoDlg.h"
+#include "HandOffFile.h"
+#include "LadingDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ClientTestSupport;
+
+namespace {
+QString documentsFolder()
+{
+    return QFileInfo(HandOffFile::path()).absolutePath();
+}
+} // namespace
+
+void TestCloud::handOffWrittenWithoutDocumentsFolder()
+{
+    QVERIFY(QDir(documentsFolder()).removeRecursively());
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("noDocuments");
+    QFile present(folder + "/alpha.rvd");
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.close();
+    QVERIFY(QDir(documentsFolder()).removeRecursively()); // gone again before the download
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        dlg->accept();
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QVERIFY(warnings.shown.isEmpty());
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nalpha.rvd\r\n").toUtf8());
+}
+
+// Where the Documents folder cannot be made, the client says so and does
+// not tell Brantel that files are waiting.
+void TestCloud::unwritableHandOffIsSaidNotReported()
+{
+    QVERIFY(QDir(documentsFolder()).removeRecursively());
+    QFile blocker(documentsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    FakeCloudService service;
+    auto client = startClient(service, "normal", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("unwritable");
+    QFile present(folder + "/alpha.rvd");
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.close();
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        QVERIFY(ender.codes.isEmpty());
+        QCOMPARE(warnings.shown.size(), 1);
+        QVERIFY(warnings.shown.at(0).second.contains(QStringLiteral("tarvexdirConfig.txt")));
+        dlg->reject();
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 1 });
+
+    QVERIFY(QFile::remove(documentsFolder()));
+    QVERIFY(QDir().mkpath(documentsFolder()));
+}
+
+void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("partial");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0, 1, 6 }); // ok_one, ok_two, missing_one
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(window->rowCount(), 1);
+    DownloadWidget *missing = rowOf(window, "missing_one.rvd");
+    QVERIFY(missing && missing->hasFailed());
+    // An error page is no progress.
+    QCOMPARE(missing->progressValue(), 0);
+    // The failure is said outside the scrolled rows.
+    QLabel *failure = window->failureText();
+    QVERIFY(failure->isVisible());
+    QVERIFY(failure->text().contains(QStringLiteral("missing_one.rvd")));
+    QVERIFY(!child<QScrollArea>(window, "scrollArea")->isAncestorOf(failure));
+
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(entries(folder), QStringList({ "ok_one.rvd", "ok_two.rvd" }));
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
+}
+
+// A file name has no blank to wrap at: a long one must be cut to the window,
+// with the whole name in the tooltip, and a short one stays whole.
+void TestCloud::longFailedNameStaysInsideTheWindow()
+{
+    const QString longName = QString(236, QLatin1Char('n')) + QStringLiteral(".rvd");
+    const QString shortName = QStringLiteral("short.rvd");
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int windowWidth = window.width();
+    window.offerDownloadedFiles({ longName, shortName });
+    QCoreApplication::processEvents();
+
+    QLabel *failure = window.failureText();
+    const QFontMetrics metrics = failure->fontMetrics();
+    QVERIFY(metrics.horizontalAdvance(longName) > failure->width()); // the name alone would not fit
+    const QStringList words = failure->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        QVERIFY2(metrics.horizontalAdvance(word) <= failure->contentsRect().width(), qPrintable(word));
+    QVERIFY(failure->geometry().right() < window.width());
+    QCOMPARE(window.width(), windowWidth);
+    QVERIFY(failure->text().contains(shortName));
+    QVERIFY(!failure->text().contains(longName));
+    QCOMPARE(failure->toolTip(), longName + QLatin1Char('\n') + shortName);
+}
+
+// The first answer is an HTTP 500 page; the bar must not show it as done,
+// and the retried transfer's bar climbs from there to 100.
+void TestCloud::retriedRowProgressStartsAgain()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("retried");
+    std::unique_ptr<QSignalSpy> values;
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 4 }); // failonce_one
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        DownloadWidget *row = rowOf(downloadWindow(), "failonce_one.rvd");
+        QVERIFY(row);
+        values = std::make_unique<QSignalSpy>(row->findChild<QProgressBar *>(), &QProgressBar::valueChanged);
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QVERIFY(values);
+    QList<int> seen;
+    for (const QList<QVariant> &call : qAsConst(*values))
+        seen << call.at(0).toInt();
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last(), 100);
+    for (int i = 1; i < seen.size(); ++i)
+        QVERIFY2(seen.at(i) >= seen.at(i - 1), qPrintable(QString::number(i)));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
+}
+
+// Without a length from the service, the recording's own header decides:
+// a whole one completes, one cut short fails.
+void TestCloud::truncatedRecordingWithoutLengthFails()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("noLength");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 8, 9 }); // rvdshort_one, rvdwhole_one
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(rowOf(window, "rvdshort_one.rvd")->hasFailed());
+    QCOMPARE(entries(folder), QStringList({ "rvdwhole_one.rvd" }));
+    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), qint64(974 + 4000));
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+}

@@ -1,0 +1,294 @@
+// The channel plot: readout marker and text, keys, wheel magnifiers, the
+// rectangle zoomer, curves that never own their series, and drawing.
+#include "ViewTests.h"
+
+#include "ArraySeries.h"
+#include "EventHelpers.h"
+
+#include <MyPlotInfo.h>
+#include <MyQwtPlot.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <cmath>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_plot_zoomer.h>
+#include <qwt_scale_div.h>
+
+namespace {
+
+// x = k, y = sin(k / 10) for k = 0..99.
+ArraySeries sineSeries()
+{
+    QVector<double> x, y;
+    for (int k = 0; k < 100; ++k) {
+        x << k;
+        y << std::sin(k / 10.0);
+    }
+    return ArraySeries(x, y);
+}
+
+struct PlotFixture
+{
+    MyQwtPlot plot;
+    ArraySeries series = sineSeries();
+
+    PlotFixture()
+    {
+        plot.resize(600, 300);
+        plot.setAxisScale(QwtPlot::xBottom, 0, 99);
+        plot.setAxisScale(QwtPlot::yLeft, -1, 1);
+        plot.showSeries(0, &series);
+        plot.setPlotState(MyQwtPlot::StateInteractive); // zoom base = these scales
+        plot.show();
+        if (!QTest::qWaitForWindowExposed(&plot))
+            qWarning("plot window not exposed");
+        plot.replot();
+    }
+
+    QWidget *canvas() { return plot.canvas(); }
+    QPoint pixelOf(double x, double y) const
+    {
+        return QPoint(
+            qRound(plot.canvasMap(QwtPlot::xBottom).transform(x)), qRound(plot.canvasMap(QwtPlot::yLeft).transform(y)));
+    }
+    QPair<double, double> xRange() const
+    {
+        const QwtScaleDiv &d = plot.axisScaleDiv(QwtPlot::xBottom);
+        return { d.lowerBound(), d.upperBound() };
+    }
+    QPair<double, double> yRange() const
+    {
+        const QwtScaleDiv &d = plot.axisScaleDiv(QwtPlot::yLeft);
+        return { d.lowerBound(), d.upperBound() };
+    }
+};
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9;
+}
+
+} // namespace
+
+void TestPlot::readoutLines()
+{
+    MyPlotInfo info;
+    info.setTitleText("CH1");
+    info.setXUnit("ms");
+    info.setYUnit("cm/s");
+    info.setValue(12.3454, -0.12);
+    QCOMPARE(info.textLines(), QStringList({ "CH1(ms/cm/s)", "X=12.345,Y=-0.120" }));
+
+    // Drawn as a right-aligned block, 4 pixels in from the right edge.
+    QImage image(400, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    info.draw(&painter, QwtScaleMap(), QwtScaleMap(), QRectF(0, 0, 400, 200));
+    const qreal lineHeight = QFontMetricsF(QFont()).height();
+    QCOMPARE(info.lineRect(0).right(), 396.0);
+    QCOMPARE(info.lineRect(0).top(), 2.0);
+    QCOMPARE(info.lineRect(1).top(), lineHeight + 4);
+    QCOMPARE(info.lineRect(0).left(), info.lineRect(1).left());
+
+    // Without a title there is no title line, even with units.
+    info.setTitleText(QString());
+    QCOMPARE(info.textLines(), QStringList({ "X=12.345,Y=-0.120" }));
+
+    // A block wider than the canvas starts at its left edge.
+    info.setTitleText(QString(200, QChar('W')));
+    info.draw(&painter, QwtScaleMap(), QwtScaleMap(), QRectF(0, 0, 50, 200));
+    QCOMPARE(info.lineRect(0).left(), 0.0);
+}
+
+// The readout is the plot's topmost item: where the curve passes through
+// its text, the text's strokes stay on top.
+void TestPlot::readoutDrawnAboveCurve()
+{
+    PlotFixture f;
+    MyPlotInfo *info = f.plot.info();
+    QCOMPARE(info->z(), 150.0);
+    const QwtPlotItemList items = f.plot.itemList();
+    QCOMPARE(items.last(), static_cast<QwtPlotItem *>(info));
+    for (const QwtPlotItem *item : items)
+        QVERIFY(item == info || item->z() < info->z());
+
+    // A flat curve through the middle of the title line "HHHH…(ms/cm/s)";
+    // the red marker stays out of the picture.
+    f.plot.readoutMarker()->detach();
+    f.plot.setTitleText(QString(12, QChar('H')));
+    f.plot.setXUnit("ms");
+    f.plot.setYUnit("cm/s");
+    f.plot.replot();
+    const QRectF title = info->lineRect(0);
+    QVERIFY(!title.isEmpty());
+    const int middle = int(title.center().y());
+    const double level = f.plot.canvasMap(QwtPlot::yLeft).invTransform(middle + 0.5);
+    ArraySeries flat({ 0.0, 99.0 }, { level, level });
+    f.plot.showSeries(0, &flat);
+    f.plot.replot();
+    const QImage image = f.canvas()->grab().toImage();
+
+    // The curve's row, found left of the text block, where it runs alone.
+    const auto isCurve = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; };
+    int row = -1;
+    for (int y = middle - 2; y <= middle + 2 && row < 0; ++y)
+        if (isCurve(image.pixel(20, y)))
+            row = y;
+    QVERIFY2(row >= 0, "the flat curve is not where it was put");
+    int textOnCurve = 0;
+    for (int x = int(title.left()); x < int(title.right()); ++x)
+        if (!isCurve(image.pixel(x, row)))
+            ++textOnCurve;
+    QVERIFY2(textOnCurve > 0, "the curve is drawn over the readout");
+    f.plot.showSeries(0, nullptr);
+}
+
+void TestPlot::clickPlacesMarkerOnNearestSample()
+{
+    PlotFixture f;
+    QTest::mouseClick(f.canvas(), Qt::LeftButton, Qt::NoModifier, f.pixelOf(40.2, std::sin(4.0)));
+    QCOMPARE(f.plot.markerIndex(), 40);
+    QCOMPARE(f.plot.readoutMarker()->xValue(), 40.0);
+    QCOMPARE(f.plot.readoutMarker()->yValue(), std::sin(4.0));
+    QCOMPARE(f.plot.info()->textLines().last(), QString("X=40.000,Y=-0.757"));
+}
+
+void TestPlot::arrowKeysStepTheMarker()
+{
+    PlotFixture f;
+    QTest::mouseClick(f.canvas(), Qt::LeftButton, Qt::NoModifier, f.pixelOf(1, std::sin(0.1)));
+    QCOMPARE(f.plot.markerIndex(), 1);
+    QTest::keyClick(f.canvas(), Qt::Key_Left);
+    QCOMPARE(f.plot.markerIndex(), 0);
+    QTest::keyClick(f.canvas(), Qt::Key_Left);
+    QCOMPARE(f.plot.markerIndex(), 0);
+    QCOMPARE(f.plot.info()->textLines().last(), QString("X=0.000,Y=0.000"));
+
+    QTest::mouseClick(f.canvas(), Qt::LeftButton, Qt::NoModifier, f.pixelOf(98, std::sin(9.8)));
+    QTest::keyClick(f.canvas(), Qt::Key_Right);
+    QCOMPARE(f.plot.markerIndex(), 99);
+    QTest::keyClick(f.canvas(), Qt::Key_Right);
+    QCOMPARE(f.plot.markerIndex(), 99);
+
+    // Cleared curves ignore marker moves.
+    f.plot.clearCurves();
+    QTest::keyClick(f.canvas(), Qt::Key_Left);
+    QCOMPARE(f.plot.markerIndex(), 99);
+}
+
+void TestPlot::wheelZoomsTheRightAxes_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("xZoomed");
+    QTest::addColumn<bool>("yZoomed");
+    QTest::newRow("plain: time axis") << int(Qt::NoModifier) << true << false;
+    QTest::newRow("shift: value axis") << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("control: both") << int(Qt::ControlModifier) << true << true;
+}
+
+void TestPlot::wheelZoomsTheRightAxes()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, xZoomed);
+    QFETCH(bool, yZoomed);
+    PlotFixture f;
+    // One step forward narrows the range around its centre to 0.85 of its width.
+    wheel(f.canvas(), QPoint(100, 100), 120, Qt::KeyboardModifiers(modifiers));
+    const auto x = f.xRange();
+    const auto y = f.yRange();
+    QVERIFY(near(x.first, xZoomed ? 49.5 - 0.85 * 49.5 : 0.0));
+    QVERIFY(near(x.second, xZoomed ? 49.5 + 0.85 * 49.5 : 99.0));
+    QVERIFY(near(y.first, yZoomed ? -0.85 : -1.0));
+    QVERIFY(near(y.second, yZoomed ? 0.85 : 1.0));
+
+    // One step back widens by 1 / 0.85.
+    wheel(f.canvas(), QPoint(100, 100), -120, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(near(f.xRange().second - f.xRange().first, 99.0));
+    QVERIFY(near(f.yRange().second - f.yRange().first, 2.0));
+}
+
+void TestPlot::zoomerRectangleAndSteps()
+{
+    PlotFixture f;
+    const QPoint a = f.pixelOf(20, 0.5);
+    const QPoint b = f.pixelOf(60, -0.5);
+    press(f.canvas(), a, Qt::MiddleButton);
+    moveTo(f.canvas(), (a + b) / 2, Qt::MiddleButton);
+    moveTo(f.canvas(), b, Qt::MiddleButton);
+    release(f.canvas(), b, Qt::MiddleButton);
+    QVERIFY(qAbs(f.xRange().first - 20) < 0.5 && qAbs(f.xRange().second - 60) < 0.5);
+    QVERIFY(qAbs(f.yRange().first + 0.5) < 0.05 && qAbs(f.yRange().second - 0.5) < 0.05);
+
+    // A right click goes one step back.
+    QTest::mouseClick(f.canvas(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    QCOMPARE(f.xRange(), qMakePair(0.0, 99.0));
+
+    // Control with a right click returns to the base from any depth.
+    for (int step = 0; step < 2; ++step) {
+        press(f.canvas(), QPoint(100, 60), Qt::MiddleButton);
+        moveTo(f.canvas(), QPoint(150, 90), Qt::MiddleButton);
+        moveTo(f.canvas(), QPoint(200, 120), Qt::MiddleButton);
+        release(f.canvas(), QPoint(200, 120), Qt::MiddleButton);
+    }
+    QVERIFY(f.xRange().second - f.xRange().first < 20);
+    QTest::mouseClick(f.canvas(), Qt::RightButton, Qt::ControlModifier, QPoint(50, 50));
+    QCOMPARE(f.xRange(), qMakePair(0.0, 99.0));
+    QCOMPARE(f.yRange(), qMakePair(-1.0, 1.0));
+}
+
+void TestPlot::clearingKeepsTheSeries()
+{
+    PlotFixture f;
+    QCOMPARE(f.plot.shownSeries(0), static_cast<const QwtSeriesData<QPointF> *>(&f.series));
+    f.plot.clearCurves();
+    QVERIFY(f.plot.curvesCleared());
+    QCOMPARE(f.plot.shownSeries(0), nullptr);
+    QVERIFY(f.plot.curves().first()->plot() == nullptr);
+    QCOMPARE(f.series.size(), size_t(100)); // still alive and untouched
+    f.plot.showCurves();
+    QVERIFY(f.plot.curves().first()->plot() == &f.plot);
+}
+
+void TestPlot::focusFrameColours()
+{
+    PlotFixture f;
+    const auto frameColour = [&] { return f.canvas()->palette().color(QPalette::Active, QPalette::WindowText); };
+    QCOMPARE(frameColour(), QColor(0, 0, 0, 64));
+    f.plot.setFocusFrame(true);
+    QCOMPARE(frameColour(), QColor(255, 0, 0, 255));
+    QCOMPARE(f.canvas()->palette().color(QPalette::Inactive, QPalette::Window), QColor(Qt::white));
+}
+
+void TestPlot::narrowSpikeIsDrawn()
+{
+    // 200,000 flat samples with one spike: the reduced curve still reaches it.
+    QVector<double> x, y;
+    for (int k = 0; k < 200000; ++k) {
+        x << k;
+        y << (k == 123457 ? 0.9 : -0.9);
+    }
+    ArraySeries series(x, y);
+    MyQwtPlot plot;
+    plot.resize(400, 300);
+    plot.setAxisScale(QwtPlot::xBottom, 0, 199999);
+    plot.setAxisScale(QwtPlot::yLeft, -1, 1);
+    plot.showSeries(0, &series);
+    plot.setCurvePen(QColor(0, 0, 255), 0);
+    plot.replot();
+    plot.readoutMarker()->detach();
+
+    QImage image(plot.canvas()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    plot.canvas()->render(&image);
+    const int spikeRow = qRound(plot.canvasMap(QwtPlot::yLeft).transform(0.85));
+    const int spikeColumn = qRound(plot.canvasMap(QwtPlot::xBottom).transform(123457));
+    bool blueNearSpike = false;
+    for (int column = spikeColumn - 2; column <= spikeColumn + 2; ++column) {
+        const QColor pixel = image.pixelColor(column, spikeRow);
+        blueNearSpike = blueNearSpike || (pixel.blue() > 200 && pixel.red() < 100);
+    }
+    QVERIFY(blueNearSpike);
+}
