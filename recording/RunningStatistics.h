@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-// The statistics of a series taken chunk by chunk, in sample order, with
-// the same rules and the same sums as computeSeriesStatistics: the first
-// occurrence of an extreme wins, a tie of |max| and |min| goes to the maximum.
+// The one computation of a series' extremes, peak and RMS, taken chunk by
+// chunk in sample order (computeSeriesStatistics runs it on a whole series):
+// the first occurrence of an extreme wins, a tie of |max| and |min| goes to
+// the maximum.
 class RunningStatistics
 {
 public:
