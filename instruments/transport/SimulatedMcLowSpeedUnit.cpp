@@ -81,7 +81,7 @@ void SimulatedMcLowSpeedUnit::takeParameterBlock(SimulatedInstrument &instrument
         = (qint64(unsigned24(block, 193)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
     const int frameBytes = 3 * channels;
     instrument.setRecordBytes(continuous ? SimulatedInstrument::kEndlessStream : samples * frameBytes);
-    instrument.setSampleSource([rate, channels, frameBytes](qint64 position) {
+    instrument.setSampleSource([rate, frameBytes](qint64 position) {
         const qint64 frame = position / frameBytes;
         const int within = int(position % frameBytes);
         const quint32 bits = quint32(sample(within / 3, frame, rate)) & 0xFFFFFFu;

@@ -293,7 +293,6 @@ void TestAnalysisDialogs::printHandsOverTheLatestAnalysis()
     dialog.show();
     dialog.findChild<QComboBox *>("comboBox")->setCurrentIndex(2);
     QString shownTitle;
-    QSize pictureSize;
     ModalAnswerer answerer;
     answerer.then([&](QWidget *w) {
         shownTitle = w->findChild<QLineEdit *>("lineEdit")->text();
