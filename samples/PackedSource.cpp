@@ -45,32 +45,7 @@ PackedSource::PackedSource(
     resizeCalibration(n);
     QVector<unsigned char> map(4 * n, 0);
     for (int c = 0; c < n; ++c) {
-        auto *sensor = new SensorRecord;
-        sensor->name = QStringLiteral("S%1").arg(c + 1);
-        sensor->sensitivities = { channels[c].sensitivity };
-        sensor->units = QStringList { QStringLiteral("mm/s") };
-        sensorList.append(sensor);
-
-        auto *channel = new TDeviceChannel;
-        channel->number = c + 1;
-        channel->name = QStringLiteral("CH%1").arg(c + 1);
-        auto *range = new TDeviceRange;
-        range->maximum = 10.0;
-        range->minimum = -10.0;
-        range->first.k = channels[c].rangeK;
-        range->first.b = channels[c].zeroOffset;
-        channel->ranges.append(range);
-        channel->sensor = channel->currentSensor = sensor;
-        this->channels()->append(channel);
-
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = c + 1;
-        setting->name = channel->name;
-        setting->range = range;
-        setting->sensor = sensor;
-        channelSettings()->append(setting);
-
-        setCoefficient(c, channels[c].coefficient);
+        sensorList.append(appendChannel(*this, c, channels[c], QStringLiteral("mm/s")));
         // Within a frame, channel c's sample sits at bytes * c, least
         // significant byte first; the map lists its bytes from the most
         // significant down.
@@ -109,6 +84,37 @@ void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
         for (int i = 0; i < bytes; ++i)
             at[i] = (v >> (8 * i)) & 0xFF;
     }
+}
+
+SensorRecord *PackedSource::appendChannel(
+    TDeviceAbstract &source, int index, const Channel &channel, const QString &unit)
+{
+    auto *sensor = new SensorRecord;
+    sensor->name = QStringLiteral("S%1").arg(index + 1);
+    sensor->sensitivities = { channel.sensitivity };
+    sensor->units = QStringList { unit };
+
+    auto *device = new TDeviceChannel;
+    device->number = index + 1;
+    device->name = QStringLiteral("CH%1").arg(index + 1);
+    auto *range = new TDeviceRange;
+    range->maximum = 10.0;
+    range->minimum = -10.0;
+    range->first.k = channel.rangeK;
+    range->first.b = channel.zeroOffset;
+    device->ranges.append(range);
+    device->sensor = device->currentSensor = sensor;
+    source.channels()->append(device);
+
+    auto *setting = new TDeviceChannelSetting;
+    setting->channelNumber = index + 1;
+    setting->name = device->name;
+    setting->range = range;
+    setting->sensor = sensor;
+    source.channelSettings()->append(setting);
+
+    source.setCoefficient(index, channel.coefficient);
+    return sensor;
 }
 
 double PackedSource::expectedValue(int channel, qint32 count) const

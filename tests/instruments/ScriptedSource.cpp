@@ -1,5 +1,6 @@
 #include "ScriptedSource.h"
 
+#include "PackedSource.h"
 #include "SensorRecord.h"
 
 ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, int saveFlag)
@@ -22,27 +23,10 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
     resizeCalibration(kChannels);
     QVector<unsigned char> map(4 * kChannels, 0);
     for (int c = 0; c < kChannels; ++c) {
-        auto *sensor = new SensorRecord;
-        sensor->name = QStringLiteral("S%1").arg(c + 1);
-        sensor->sensitivities = { 1.0 };
-        sensor->units = QStringList { QStringLiteral("V") };
-        sensorList.append(sensor);
-        auto *channel = new TDeviceChannel;
-        channel->number = c + 1;
-        channel->name = QStringLiteral("CH%1").arg(c + 1);
-        auto *range = new TDeviceRange;
-        range->maximum = 10.0;
-        range->minimum = -10.0;
-        channel->ranges.append(range);
-        channel->sensor = channel->currentSensor = sensor;
-        channels()->append(channel);
-        auto *channelSetting = new TDeviceChannelSetting;
-        channelSetting->channelNumber = c + 1;
-        channelSetting->name = channel->name;
-        channelSetting->range = range;
-        channelSetting->sensor = sensor;
-        channelSettings()->append(channelSetting);
-        setCoefficient(c, 12.0 / 8388607);
+        PackedSource::Channel fixture;
+        fixture.coefficient = 12.0 / 8388607;
+        fixture.sensitivity = 1.0;
+        sensorList.append(PackedSource::appendChannel(*this, c, fixture, QStringLiteral("V")));
         for (int i = 0; i < 3; ++i)
             map[4 * c + i] = quint8(3 * c + i);
     }
