@@ -1,6 +1,7 @@
 #include "PackedSource.h"
 
 #include "SensorRecord.h"
+#include "SourceTables.h"
 
 #include <climits>
 
@@ -22,30 +23,18 @@ PackedSource::PackedSource(
     setStartDate(QDate(2024, 3, 15));
     setStartTime(QTime(14, 5, 9, 123));
 
-    auto *mode = new TDeviceWorkMode;
-    mode->id = TDeviceWorkMode::Once;
-    auto *rateChoice = new TDeviceRate;
-    rateChoice->rate = rate;
-    rateChoice->label = QStringLiteral("%1Hz").arg(rate);
-    mode->rates.append(rateChoice);
-    auto *length = new TDeviceLength;
-    length->kind = TDeviceLength::Points;
-    length->value = samplesPerChannel;
-    mode->lengths.append(length);
-    auto *preTrigger = new TDeviceLength;
-    mode->preTriggers.append(preTrigger);
-    mode->setting = new TDeviceWorkSetting;
-    mode->setting->rate = rateChoice;
-    mode->setting->length = length;
-    mode->setting->preTrigger = preTrigger;
-    mode->setting->trigger = new TDeviceTrigger;
-    workModes()->append(mode);
-    setCurrentWorkMode(mode);
+    SourceTables::appendOnceMode(*this, rate, samplesPerChannel);
 
     resizeCalibration(n);
     QVector<unsigned char> map(4 * n, 0);
     for (int c = 0; c < n; ++c) {
-        sensorList.append(appendChannel(*this, c, channels[c], QStringLiteral("mm/s")));
+        SourceTables::ChannelSpec spec;
+        spec.sensitivity = channels[c].sensitivity;
+        spec.unit = QStringLiteral("mm/s");
+        spec.rangeK = channels[c].rangeK;
+        spec.zeroOffset = channels[c].zeroOffset;
+        sensorList.append(SourceTables::appendChannel(*this, c + 1, spec)->sensor);
+        setCoefficient(c, channels[c].coefficient);
         // Within a frame, channel c's sample sits at bytes * c, least
         // significant byte first; the map lists its bytes from the most
         // significant down.
@@ -84,37 +73,6 @@ void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
         for (int i = 0; i < bytes; ++i)
             at[i] = (v >> (8 * i)) & 0xFF;
     }
-}
-
-SensorRecord *PackedSource::appendChannel(
-    TDeviceAbstract &source, int index, const Channel &channel, const QString &unit)
-{
-    auto *sensor = new SensorRecord;
-    sensor->name = QStringLiteral("S%1").arg(index + 1);
-    sensor->sensitivities = { channel.sensitivity };
-    sensor->units = QStringList { unit };
-
-    auto *device = new TDeviceChannel;
-    device->number = index + 1;
-    device->name = QStringLiteral("CH%1").arg(index + 1);
-    auto *range = new TDeviceRange;
-    range->maximum = 10.0;
-    range->minimum = -10.0;
-    range->first.k = channel.rangeK;
-    range->first.b = channel.zeroOffset;
-    device->ranges.append(range);
-    device->sensor = device->currentSensor = sensor;
-    source.channels()->append(device);
-
-    auto *setting = new TDeviceChannelSetting;
-    setting->channelNumber = index + 1;
-    setting->name = device->name;
-    setting->range = range;
-    setting->sensor = sensor;
-    source.channelSettings()->append(setting);
-
-    source.setCoefficient(index, channel.coefficient);
-    return sensor;
 }
 
 double PackedSource::expectedValue(int channel, qint32 count) const

@@ -33,13 +33,6 @@ public:
     // The value a reader should give for a count: (count - zero) * coefficient / sensitivity.
     double expectedValue(int channel, qint32 count) const;
 
-    // Appends channel `index` ("CH<index + 1>") to a test source: its sensor
-    // "S<index + 1>" measuring in `unit`, one range of -10 V to +10 V with
-    // the channel's K and zero, the chosen setting and the coefficient.
-    // Every test source builds its table this way; the caller owns the
-    // returned sensor.
-    static SensorRecord *appendChannel(TDeviceAbstract &source, int index, const Channel &channel, const QString &unit);
-
 private:
     int bitsPerSample;
     int samples;

@@ -1,6 +1,7 @@
 #include "SyntheticSource.h"
 
 #include "SensorRecord.h"
+#include "SourceTables.h"
 
 #include <QtEndian>
 
@@ -21,60 +22,28 @@ SyntheticSource::SyntheticSource(
     setStartDate(QDate(2024, 3, 15));
     setStartTime(QTime(14, 5, 9, 123));
 
-    auto *mode = new TDeviceWorkMode;
-    mode->id = TDeviceWorkMode::Once;
+    TDeviceWorkMode *mode = SourceTables::appendOnceMode(*this, rate, samplesPerChannel);
     mode->name = QStringLiteral("Onece");
-    rateSetting = new TDeviceRate;
-    rateSetting->rate = rate;
-    rateSetting->label = QStringLiteral("%1Hz").arg(rate);
-    mode->rates.append(rateSetting);
-    auto *length = new TDeviceLength;
-    length->kind = TDeviceLength::Points;
-    length->value = samplesPerChannel;
-    mode->lengths.append(length);
-    preTriggerLength = new TDeviceLength;
+    rateSetting = mode->setting->rate;
+    preTriggerLength = mode->setting->preTrigger;
     preTriggerLength->kind = TDeviceLength::Microseconds;
-    mode->preTriggers.append(preTriggerLength);
-    mode->setting = new TDeviceWorkSetting;
-    mode->setting->rate = rateSetting;
-    mode->setting->length = length;
-    mode->setting->preTrigger = preTriggerLength;
-    mode->setting->trigger = new TDeviceTrigger;
     mode->setting->trigger->level = 0.5;
     mode->setting->trigger->codes[0] = 1;
-    workModes()->append(mode);
-    setCurrentWorkMode(mode);
 
     int number = 0;
     for (const Channel &channel : channels) {
         ++number;
-        auto *sensor = new SensorRecord;
-        sensor->name = QStringLiteral("S%1").arg(number);
-        sensor->sensitivities = { channel.sensitivity };
-        sensor->units = QStringList { channel.unit };
-        sensorList.append(sensor);
-
-        auto *physical = new TDeviceChannel;
-        physical->number = number;
-        physical->name = QStringLiteral("CH%1").arg(number);
-        auto *range = new TDeviceRange;
-        range->text = QStringLiteral("-10V ~ +10V");
-        range->maximum = 10.0;
-        range->minimum = -10.0;
-        range->first.k = channel.rangeK;
-        range->first.b = channel.zeroOffset;
-        physical->ranges.append(range);
-        physical->sensor = physical->currentSensor = sensor;
-        this->channels()->append(physical);
-
-        auto *setting = new TDeviceChannelSetting;
-        setting->channelNumber = number;
+        SourceTables::ChannelSpec spec;
+        spec.sensitivity = channel.sensitivity;
+        spec.unit = channel.unit;
+        spec.rangeK = channel.rangeK;
+        spec.zeroOffset = channel.zeroOffset;
+        TDeviceChannelSetting *setting = SourceTables::appendChannel(*this, number, spec);
+        sensorList.append(setting->sensor);
+        setting->range->text = QStringLiteral("-10V ~ +10V");
         setting->name = channel.name;
         setting->inputTypeCode = 3;
-        setting->range = range;
         setting->on = channel.on ? 1 : 0;
-        setting->sensor = sensor;
-        channelSettings()->append(setting);
         if (channel.on)
             stored.append(channel);
     }

@@ -1,7 +1,7 @@
 #include "ScriptedSource.h"
 
-#include "PackedSource.h"
 #include "SensorRecord.h"
+#include "SourceTables.h"
 
 ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, int saveFlag)
     : TDeviceAbstract(QStringLiteral("scripted"))
@@ -23,10 +23,10 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
     resizeCalibration(kChannels);
     QVector<unsigned char> map(4 * kChannels, 0);
     for (int c = 0; c < kChannels; ++c) {
-        PackedSource::Channel fixture;
-        fixture.coefficient = 12.0 / 8388607;
-        fixture.sensitivity = 1.0;
-        sensorList.append(PackedSource::appendChannel(*this, c, fixture, QStringLiteral("V")));
+        SourceTables::ChannelSpec spec;
+        spec.unit = QStringLiteral("V");
+        sensorList.append(SourceTables::appendChannel(*this, c + 1, spec)->sensor);
+        setCoefficient(c, 12.0 / 8388607);
         for (int i = 0; i < 3; ++i)
             map[4 * c + i] = quint8(3 * c + i);
     }
