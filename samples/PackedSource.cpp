@@ -28,12 +28,12 @@ PackedSource::PackedSource(
     resizeCalibration(n);
     QVector<unsigned char> map(4 * n, 0);
     for (int c = 0; c < n; ++c) {
-        SourceTables::ChannelSpec spec;
-        spec.sensitivity = channels[c].sensitivity;
-        spec.unit = QStringLiteral("mm/s");
-        spec.rangeK = channels[c].rangeK;
-        spec.zeroOffset = channels[c].zeroOffset;
-        sensorList.append(SourceTables::appendChannel(*this, c + 1, spec)->sensor);
+        SourceTables::ChannelValues values;
+        values.sensitivity = channels[c].sensitivity;
+        values.unit = QStringLiteral("mm/s");
+        values.rangeK = channels[c].rangeK;
+        values.zeroOffset = channels[c].zeroOffset;
+        sensorList.append(SourceTables::appendChannel(*this, c + 1, values)->sensor);
         setCoefficient(c, channels[c].coefficient);
         // Within a frame, channel c's sample sits at bytes * c, least
         // significant byte first; the map lists its bytes from the most

@@ -3,12 +3,12 @@
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 
-TDeviceChannelSetting *SourceTables::appendChannel(TDeviceAbstract &source, int number, const ChannelSpec &spec)
+TDeviceChannelSetting *SourceTables::appendChannel(TDeviceAbstract &source, int number, const ChannelValues &values)
 {
     auto *sensor = new SensorRecord;
     sensor->name = QStringLiteral("S%1").arg(number);
-    sensor->sensitivities = { spec.sensitivity };
-    sensor->units = QStringList { spec.unit };
+    sensor->sensitivities = { values.sensitivity };
+    sensor->units = QStringList { values.unit };
 
     auto *channel = new TDeviceChannel;
     channel->number = number;
@@ -16,8 +16,8 @@ TDeviceChannelSetting *SourceTables::appendChannel(TDeviceAbstract &source, int 
     auto *range = new TDeviceRange;
     range->maximum = 10.0;
     range->minimum = -10.0;
-    range->first.k = spec.rangeK;
-    range->first.b = spec.zeroOffset;
+    range->first.k = values.rangeK;
+    range->first.b = values.zeroOffset;
     channel->ranges.append(range);
     channel->sensor = channel->currentSensor = sensor;
     source.channels()->append(channel);

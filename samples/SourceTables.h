@@ -12,7 +12,7 @@ struct TDeviceChannelSetting;
 class SourceTables
 {
 public:
-    struct ChannelSpec
+    struct ChannelValues
     {
         double sensitivity = 1.0; // volts per unit
         QString unit;
@@ -22,7 +22,7 @@ public:
 
     // Appends channel `number` (from 1, named "CH<number>") with its sensor
     // "S<number>"; returns its setting. The caller owns setting->sensor.
-    static TDeviceChannelSetting *appendChannel(TDeviceAbstract &source, int number, const ChannelSpec &spec);
+    static TDeviceChannelSetting *appendChannel(TDeviceAbstract &source, int number, const ChannelValues &values);
 
     // Appends a one-recording mode at `rate` for `samples` points per
     // channel, with a pre-trigger length and a trigger, and makes it current.

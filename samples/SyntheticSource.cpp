@@ -33,12 +33,12 @@ SyntheticSource::SyntheticSource(
     int number = 0;
     for (const Channel &channel : channels) {
         ++number;
-        SourceTables::ChannelSpec spec;
-        spec.sensitivity = channel.sensitivity;
-        spec.unit = channel.unit;
-        spec.rangeK = channel.rangeK;
-        spec.zeroOffset = channel.zeroOffset;
-        TDeviceChannelSetting *setting = SourceTables::appendChannel(*this, number, spec);
+        SourceTables::ChannelValues values;
+        values.sensitivity = channel.sensitivity;
+        values.unit = channel.unit;
+        values.rangeK = channel.rangeK;
+        values.zeroOffset = channel.zeroOffset;
+        TDeviceChannelSetting *setting = SourceTables::appendChannel(*this, number, values);
         sensorList.append(setting->sensor);
         setting->range->text = QStringLiteral("-10V ~ +10V");
         setting->name = channel.name;

@@ -23,9 +23,9 @@ ScriptedSource::ScriptedSource(const QString &name, const QString &saveFolder, i
     resizeCalibration(kChannels);
     QVector<unsigned char> map(4 * kChannels, 0);
     for (int c = 0; c < kChannels; ++c) {
-        SourceTables::ChannelSpec spec;
-        spec.unit = QStringLiteral("V");
-        sensorList.append(SourceTables::appendChannel(*this, c + 1, spec)->sensor);
+        SourceTables::ChannelValues values;
+        values.unit = QStringLiteral("V");
+        sensorList.append(SourceTables::appendChannel(*this, c + 1, values)->sensor);
         setCoefficient(c, 12.0 / 8388607);
         for (int i = 0; i < 3; ++i)
             map[4 * c + i] = quint8(3 * c + i);
