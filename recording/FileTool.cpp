@@ -13,10 +13,12 @@
 #include "WavFormat.h"
 #include "dataSeries.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -333,29 +335,50 @@ int FileTool::save()
     return runForKind(savePath, &Kind::save);
 }
 
+namespace {
+
+// Why a record cannot be written at a path, in words the user can act on,
+// where the system's own words would leave them guessing.
+QString unwritableReason(const QString &path, const QString &systemReason)
+{
+    if (QFileInfo(path).isDir())
+        return FileTool::tr("已有同名文件夹挡住了该文件");
+    // A plain file where one of the folders should be.
+    for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isRoot(); folder.setFile(folder.absolutePath())) {
+        if (folder.exists()) {
+            if (!folder.isDir())
+                return FileTool::tr("%1 是文件，不是文件夹").arg(QDir::toNativeSeparators(folder.filePath()));
+            break;
+        }
+    }
+    return systemReason;
+}
+
+} // namespace
+
 int FileTool::writeRvd()
 {
     if (savePath.isEmpty() || !sourceDevice)
-        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("no recording source or no file name to write"));
+        return fail(FileStatus::Kind::CannotWrite, tr("没有记录源或文件名"));
     const int size = sourceDevice->dataSize();
     if (size <= 0 || !sourceDevice->data())
-        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("the source holds no samples to write"));
-    const QByteArray header = RvdFormat::buildHeader(*sourceDevice);
+        return fail(FileStatus::Kind::CannotWrite, tr("记录源中没有采样"));
+    const QByteArray header = RvdFormat::buildHeader(*sourceDevice, heldSamples);
     // Written aside and moved into place whole: a crash, a full disk or a
     // failed write never leaves a torn recording under its name, and an
     // earlier file of that name stays as it was.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(
-            FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, unwritableReason(savePath, file.errorString()));
+    errno = 0;
     if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
-        const QString reason = file.errorString();
+        // A short write leaves its cause (a full disk) in errno, not in the file's error text.
+        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
         file.cancelWriting();
-        return fail(FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, reason));
+        return fail(FileStatus::Kind::CannotWrite, reason);
     }
     if (!file.commit())
-        return fail(
-            FileStatus::Kind::CannotWrite, QStringLiteral("cannot write %1: %2").arg(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, unwritableReason(savePath, file.errorString()));
     return succeed();
 }
 

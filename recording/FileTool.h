@@ -30,6 +30,10 @@ public:
     QString fileName() const { return readPath; }
     void setSaveFileName(const QString &path);
     QString saveFileName() const { return savePath; }
+    // A record cut short (an instrument that failed mid-read) holds fewer
+    // samples per channel than its length announces: the .rvd header then
+    // counts only these, so no reader expects more. -1: the whole length.
+    void setSamplesHeld(int samplesPerChannel) { heldSamples = samplesPerChannel; }
 
     static QString suffix(const QString &path);
     int fileSize() const;
@@ -88,4 +92,5 @@ private:
     QString savePath;
     qint32 sampleDataOffset = 0;
     qint32 sampleDataBytes = 0;
+    int heldSamples = -1;
 };

@@ -206,7 +206,7 @@ void writeChannel(unsigned char *entry, unsigned char *sensorEntry, const TDevic
     }
 }
 
-void writeAcquisition(unsigned char *block, const TDeviceAbstract &source)
+void writeAcquisition(unsigned char *block, const TDeviceAbstract &source, int samplesHeld)
 {
     const TDeviceWorkMode *mode = source.currentWorkMode();
     if (!mode)
@@ -225,8 +225,10 @@ void writeAcquisition(unsigned char *block, const TDeviceAbstract &source)
         block[40] = static_cast<unsigned char>(trigger->codes[3]);
     }
     const double rate = setting->rate ? setting->rate->rate : 0.0;
-    if (setting->length)
-        le::writeInt32(block + 20, samplesFromLength(setting->length->kind, setting->length->value, rate));
+    if (setting->length) {
+        const int announced = announcedSamples(source);
+        le::writeInt32(block + 20, samplesHeld >= 0 ? qMin(announced, samplesHeld) : announced);
+    }
     if (setting->preTrigger)
         le::writeDouble(
             block + 24, preTriggerMicroseconds(setting->preTrigger->kind, setting->preTrigger->value, rate));
@@ -246,7 +248,17 @@ void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n
 
 } // namespace
 
-QByteArray buildHeader(const TDeviceAbstract &constSource)
+int announcedSamples(const TDeviceAbstract &source)
+{
+    const TDeviceWorkMode *mode = source.currentWorkMode();
+    const TDeviceWorkSetting *setting = mode ? mode->setting : nullptr;
+    if (!setting || !setting->length)
+        return 0;
+    const double rate = setting->rate ? setting->rate->rate : 0.0;
+    return samplesFromLength(setting->length->kind, setting->length->value, rate);
+}
+
+QByteArray buildHeader(const TDeviceAbstract &constSource, int samplesHeld)
 {
     // The source's accessors for the battery are not const in every driver.
     TDeviceAbstract &source = const_cast<TDeviceAbstract &>(constSource);
@@ -277,7 +289,7 @@ QByteArray buildHeader(const TDeviceAbstract &constSource)
     le::writeInt32(b + channelAt + 2, source.sampleBits());
     for (int i = 0; i < n; ++i)
         writeChannel(b + channelAt + RecordHeader::kEntriesStart + 100 * i, b + sensorAt + 100 * i, *stored[i]);
-    writeAcquisition(b + acquisitionAt, source);
+    writeAcquisition(b + acquisitionAt, source, samplesHeld);
     writeCalibration(b + calibrationAt, source, n);
     return bytes;
 }

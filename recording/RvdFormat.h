@@ -32,7 +32,13 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
 QString describe(HeaderResult result);
 
 // The header bytes the writer stores for a source (samples not included).
-QByteArray buildHeader(const TDeviceAbstract &source);
+// samplesHeld, when not negative, is the number of samples per channel the
+// file holds when that is fewer than the record length announces (a record
+// cut short by a failing instrument): the header then counts only those.
+QByteArray buildHeader(const TDeviceAbstract &source, int samplesHeld = -1);
+
+// The samples per channel the header of a source's record announces.
+int announcedSamples(const TDeviceAbstract &source);
 
 // Samples per channel and pre-trigger time as the writer derives them.
 int samplesFromLength(int kind, double value, double rate);

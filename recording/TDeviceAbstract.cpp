@@ -177,13 +177,18 @@ int TDeviceAbstract::storedBitsPerSample() const
     return (sampleBits() + 7) / 8;
 }
 
-int TDeviceAbstract::dataBytes(TDeviceWorkMode *mode) const
+int TDeviceAbstract::frameBytes() const
 {
-    qint64 enabled = 0;
+    int enabled = 0;
     for (const TDeviceChannelSetting *setting : qAsConst(*channelSettingList))
         if (setting->on == 1)
             ++enabled;
-    const qint64 bytes = enabled * samplesPerChannel(mode) * storedBitsPerSample();
+    return enabled * storedBitsPerSample();
+}
+
+int TDeviceAbstract::dataBytes(TDeviceWorkMode *mode) const
+{
+    const qint64 bytes = qint64(frameBytes()) * samplesPerChannel(mode);
     return bytes > INT_MAX ? 0 : int(bytes);
 }
 

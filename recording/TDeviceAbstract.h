@@ -82,6 +82,9 @@ public:
     virtual int samplesPerChannel(TDeviceWorkMode *mode = nullptr) const;
     virtual int allocData(TDeviceWorkMode *mode = nullptr);
     virtual int dataBytes(TDeviceWorkMode *mode = nullptr) const;
+    // Bytes of one sample of every stored (switched-on) channel: the record
+    // is a run of such frames, in groups of interleave() frames.
+    int frameBytes() const;
     virtual double battery() { return 7.2; }
     virtual QTime startTime() const { return recordStartTime; }
     virtual QDate startDate() const { return recordStartDate; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
@@ -59,10 +60,10 @@ void AcquisitionRun::connectThreads()
         [this](int status, const QString &text, int) {
             const int pass = acquisitionPass.load();
             if (QThread::currentThread() == thread())
-                takeAcquisitionReport(pass, status, text);
+                takeAcquisitionReport(pass, status, text, true);
             else
                 QMetaObject::invokeMethod(
-                    this, [this, pass, status, text] { takeAcquisitionReport(pass, status, text); },
+                    this, [this, pass, status, text] { takeAcquisitionReport(pass, status, text, false); },
                     Qt::QueuedConnection);
         },
         Qt::DirectConnection);
@@ -221,6 +222,7 @@ bool AcquisitionRun::startZeroCal()
 void AcquisitionRun::beginRun(RunMode mode)
 {
     runMode = mode;
+    clearPassFailure();
     road = Road::Instruments;
     current = &selected;
     pushSavePath();
@@ -254,16 +256,17 @@ void AcquisitionRun::stop()
     ++processingPass;
     running = false;
     step = Step::Idle;
+    clearPassFailure();
 }
 
-void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &text)
+void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &text, bool atStart)
 {
     if (pass != acquisitionPass.load())
         return;
     const Status kind = Status(status);
     switch (step) {
     case Step::Acquiring:
-        acquisitionEnded(kind, text);
+        acquisitionEnded(kind, text, atStart);
         break;
     case Step::ReadingBack:
         readBackEnded(kind, text);
@@ -279,14 +282,20 @@ void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &
     }
 }
 
-void AcquisitionRun::acquisitionEnded(Status status, const QString &text)
+void AcquisitionRun::acquisitionEnded(Status status, const QString &text, bool atStart)
 {
     // An instrument in error ends the run, in every mode, with the thread's
     // text: it names the instrument and why (a hung one is given up after its
     // record's duration plus a margin), so the user sees which one to look at
-    // instead of a run that waits without a word.
+    // instead of a run that waits without a word. Found before the pass
+    // could start, it keeps the pass from running and the run ends now.
+    // Found during the pass, the other instruments go on: a blast happens
+    // once, and their records of it are saved and shown before the run ends.
     if (Acquisition::isFailure(status)) {
-        failRun(status, text);
+        if (atStart)
+            failRun(status, text);
+        else
+            notePassFailure(status, text);
         return;
     }
     if (status == Status::Stopped) {
@@ -302,9 +311,15 @@ void AcquisitionRun::acquisitionEnded(Status status, const QString &text)
         return;
     }
     if (Acquisition::savesRecordings(runMode)) {
-        savedCount += selected.size();
-        emit saved(readBackPaths());
-        readBackSavedRecordings();
+        const QStringList paths = savedThisPass();
+        if (paths.isEmpty()) {
+            passPaths.clear();
+            endWithPassFailure();
+            return;
+        }
+        savedCount += paths.size();
+        emit saved(paths);
+        readBackSavedRecordings(paths);
         emit progress(tr("Reading"));
     } else if (Acquisition::showsWithoutSaving(runMode)) {
         pushUnitsToAll();
@@ -313,28 +328,67 @@ void AcquisitionRun::acquisitionEnded(Status status, const QString &text)
     }
 }
 
-QStringList AcquisitionRun::readBackPaths() const
+// The thread names the file each instrument saved and no name for one that
+// saved nothing in the pass.
+QStringList AcquisitionRun::savedThisPass() const
 {
     QStringList paths;
     for (TDeviceAbstract *device : selected)
-        if (device != nullptr)
+        if (device != nullptr && !device->saveFileName().isEmpty())
             paths << device->saveFileName();
     return paths;
+}
+
+void AcquisitionRun::clearPassFailure()
+{
+    passFailed = false;
+    passFailureKind = Status::SomeFailed;
+    passFailureText.clear();
+}
+
+// The thread reports an instrument in error after every polling pass, and
+// once more at the pass's end with what was kept of its record: the latest
+// report is the one the run ends with; each new one is shown at once.
+void AcquisitionRun::notePassFailure(Status kind, const QString &text)
+{
+    passFailed = true;
+    passFailureKind = kind;
+    if (text == passFailureText)
+        return;
+    passFailureText = text;
+    emit progress(text);
+}
+
+// Ends the run after a pass in which an instrument failed, with the failure
+// and, for the recording modes, which recordings the pass saved.
+void AcquisitionRun::endWithPassFailure()
+{
+    QString text = passFailureText;
+    if (Acquisition::savesRecordings(runMode)) {
+        QStringList names;
+        for (const QString &path : qAsConst(passPaths))
+            names << QDir::toNativeSeparators(QDir(dataPath).relativeFilePath(path));
+        const QString saved
+            = names.isEmpty() ? tr("本次未保存任何记录。") : tr("本次已保存：%1").arg(names.join(tr("，")));
+        text = text.isEmpty() ? saved : text + QLatin1Char(' ') + saved;
+    }
+    const Status kind = passFailureKind;
+    clearPassFailure();
+    failRun(kind, text);
 }
 
 // The instruments have saved their recordings: they are opened as file
 // sources and read in by the acquisition thread, so what is shown is what
 // was stored.
-void AcquisitionRun::readBackSavedRecordings()
+void AcquisitionRun::readBackSavedRecordings(const QStringList &paths)
 {
     stopProcessing();
     emit releasing();
     releaseChain();
     releaseReadBack();
-    for (TDeviceAbstract *device : qAsConst(selected)) {
-        if (device != nullptr)
-            readBack.append(new FileBase(device->saveFileName(), sensors));
-    }
+    passPaths = paths;
+    for (const QString &path : paths)
+        readBack.append(new FileBase(path, sensors));
     pushUnitsToAll();
     current = &readBack;
     step = Step::ReadingBack;
@@ -348,7 +402,7 @@ void AcquisitionRun::readBackEnded(Status status, const QString &text)
         return;
     }
     if (status == Status::Stopped) {
-        acquisitionEnded(status, text);
+        acquisitionEnded(status, text, false);
         return;
     }
     if (status != Status::Done) {
@@ -548,12 +602,21 @@ void AcquisitionRun::processingDone(const QString &text)
     // The result is shown once: the step moves on before anyone hears of it.
     step = Step::Idle;
     ++shownCount;
-    const QStringList paths = current == &readBack ? readBackPaths()
+    const QStringList paths = current == &readBack ? passPaths
         : current == &fileSources                  ? QStringList { filePath }
                                                    : QStringList();
     emit shown(shownCount, paths, road);
-    finishPass();
-    emit progress(text);
+    // The status line ends on what happens next: the next pass's
+    // "Preparing...", or why the run ended. A run that simply ends after its
+    // one pass shows the pass's own word after the buttons' "Stopped.".
+    const bool goesOn = road == Road::Instruments && running && runMode != RunMode::Once && runMode != RunMode::ZeroCal;
+    if (passFailed || goesOn) {
+        emit progress(text);
+        finishPass();
+    } else {
+        finishPass();
+        emit progress(text);
+    }
 }
 
 // After a result was shown: a repeated mode goes on acquiring, a single pass ends.
@@ -561,6 +624,10 @@ void AcquisitionRun::finishPass()
 {
     if (road == Road::Files) {
         running = false;
+        return;
+    }
+    if (passFailed) {
+        endWithPassFailure();
         return;
     }
     if (runMode == RunMode::Once || runMode == RunMode::ZeroCal) {

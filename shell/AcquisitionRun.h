@@ -63,7 +63,9 @@ public:
     // instrument is selected or a run is going.
     bool start(int tickedWorkMode);
     bool startZeroCal();
-    // Ends a run (or a file read) on the user's word; nothing of it is kept.
+    // Ends a run (or a file read) on the user's word, at once: the pass that
+    // is acquiring saves nothing (a blast still awaited has no record), and
+    // every recording already saved whole stays on disk as it is.
     void stop();
     bool isRunning() const { return running; }
     RunMode mode() const { return runMode; }
@@ -102,7 +104,8 @@ signals:
     // this run object; `paths` are the recordings it comes from (empty for
     // a continuous pass).
     void shown(int sequence, const QStringList &paths, AcquisitionRun::Road road);
-    // The run or the file read failed and has ended; `text` says what failed.
+    // The run or the file read failed and has ended; `text` says what failed
+    // and, after a pass whose other instruments went on, what it saved.
     void failed(Acquisition::Status kind, const QString &text, AcquisitionRun::Road road);
     // A run has ended (one pass done, stopped by a failure or an aborted
     // processing): `button` is the run's button (runButton()).
@@ -115,9 +118,13 @@ private:
     enum class Step { Idle, Acquiring, ReadingBack, ReadingFiles, Processing };
 
     void connectThreads();
-    void takeAcquisitionReport(int pass, int status, const QString &text);
+    // `atStart`: made inside the thread's start, which a failure keeps from running.
+    void takeAcquisitionReport(int pass, int status, const QString &text, bool atStart);
     void takeProcessingReport(int pass, int status, const QString &text);
-    void acquisitionEnded(Acquisition::Status status, const QString &text);
+    void acquisitionEnded(Acquisition::Status status, const QString &text, bool atStart);
+    void clearPassFailure();
+    void notePassFailure(Acquisition::Status kind, const QString &text);
+    void endWithPassFailure();
     void readBackEnded(Acquisition::Status status, const QString &text);
     void fileReadEnded(Acquisition::Status status, const QString &text);
     void processingDone(const QString &text);
@@ -125,7 +132,7 @@ private:
 
     void beginRun(RunMode mode);
     void startAcquisitionPass(DeviceList *devices, int mode, bool continuing);
-    void readBackSavedRecordings();
+    void readBackSavedRecordings(const QStringList &paths);
     void failRun(Acquisition::Status kind, const QString &text);
     void finishPass();
 
@@ -137,7 +144,8 @@ private:
     void releaseChain();
     void releaseFileSources();
     void releaseReadBack();
-    QStringList readBackPaths() const;
+    // The recordings the instruments saved in the pass that just ended.
+    QStringList savedThisPass() const;
 
     void pushUnits(const DeviceList &list) const;
     void pushUnitsToAll() const;
@@ -159,6 +167,13 @@ private:
     QString dataPath;
     QString fileSuffix;
     QString filePath;
+    // The recordings of the pass being read back and shown.
+    QStringList passPaths;
+    // An instrument failed during the pass: the others go on to the pass's
+    // end, then the run ends with this.
+    bool passFailed = false;
+    Acquisition::Status passFailureKind = Acquisition::Status::SomeFailed;
+    QString passFailureText;
 
     RunMode runMode = RunMode::Nothing;
     Step step = Step::Idle;

@@ -5,6 +5,13 @@
 // the last result shown after warm-up.
 //
 //   run_bench [--kind vastrel|set|lowspeed|cyusb] [--mode multiple|continuous] [--seconds N]
+//             [--fail-every N]
+//
+// --fail-every N: the first USB-drive instrument refuses its sample reads
+// after the first chunk in every N-th run, as an instrument failing mid-record
+// does; each such pass ends the run, which the bench starts again. "lost"
+// counts the records of the other instruments that such a pass did not save
+// (it must be 0); "partial" the failing instrument's cut records kept.
 //
 // Without --kind every kind of the simulated bus runs at once. The kinds are
 // the ones the device search finds: the four-channel units only as a set (the
@@ -100,6 +107,9 @@ struct Figures
     int shownTwice = 0;
     int stalls = 0;
     int restarts = 0;
+    int lost = 0;
+    int failedPasses = 0;
+    int partial = 0;
     QMap<int, int> acquisitionReports;
     QMap<int, int> processingReports;
     QMap<QString, int> failures;
@@ -121,7 +131,9 @@ int main(int argc, char **argv)
         "kind", "Instrument kind: " + kKinds.join('|') + " (all when left out).", "kind");
     const QCommandLineOption modeOption("mode", "multiple or continuous.", "mode", "multiple");
     const QCommandLineOption secondsOption("seconds", "Length of the run.", "seconds", "60");
-    parser.addOptions({ kindOption, modeOption, secondsOption });
+    const QCommandLineOption failOption(
+        "fail-every", "The first USB-drive instrument fails mid-record every N-th run.", "N", "0");
+    parser.addOptions({ kindOption, modeOption, secondsOption, failOption });
     parser.process(app);
 
     const QStringList kinds = parser.isSet(kindOption) ? QStringList { parser.value(kindOption) } : kKinds;
@@ -139,12 +151,23 @@ int main(int argc, char **argv)
     const auto mode = modeName == "multiple" ? Acquisition::RunMode::Multiple : Acquisition::RunMode::Continuous;
     const qint64 runMs = qMax(1, parser.value(secondsOption).toInt()) * 1000LL;
     const qint64 warmUpMs = qMin<qint64>(30000, runMs / 5);
+    const int failEvery = qMax(0, parser.value(failOption).toInt());
 
     SimulatedScsiBus scsi;
     scsi.setLogLimit(kLogLimit);
     SimulatedUsbBus usb;
     for (const QString &kind : kinds)
         attach(kind, scsi, usb);
+    SimulatedInstrument *failing = nullptr;
+    if (failEvery > 0) {
+        const QStringList nodes = scsi.devicePaths();
+        failing = nodes.isEmpty() ? nullptr : scsi.instrument(nodes.first());
+        if (failing == nullptr) {
+            std::fprintf(stderr, "--fail-every needs a USB-drive instrument\n");
+            return 2;
+        }
+        failing->failReadsEvery(failEvery);
+    }
     InstrumentPlatform::install(&scsi);
     UsbPlatform::install(&usb);
 
@@ -176,7 +199,23 @@ int main(int argc, char **argv)
         [&](int status) { ++figures.acquisitionReports[status]; });
     QObject::connect(run.processingThread(), &dataDspThread::statusChange, &run,
         [&](int status) { ++figures.processingReports[status]; });
-    QObject::connect(&run, &AcquisitionRun::saved, [&](const QStringList &paths) { figures.saved += paths.size(); });
+    TDeviceAbstract *failingDevice = nullptr;
+    for (TDeviceAbstract *device : qAsConst(run.selectedDevices()))
+        if (failing != nullptr && device->devicePath() == scsi.devicePaths().first())
+            failingDevice = device;
+    QObject::connect(&run, &AcquisitionRun::saved, [&](const QStringList &paths) {
+        figures.saved += paths.size();
+        if (failingDevice == nullptr)
+            return;
+        // The failing instrument's run count tells whether this pass was one it failed.
+        const bool failedPass = failing->startCount() % failEvery == 0;
+        const bool keptPartial = failedPass && paths.contains(failingDevice->saveFileName());
+        const int others = paths.size() - (keptPartial ? 1 : 0);
+        const int expected = run.selectedDevices().size() - (failedPass ? 1 : 0);
+        figures.lost += qMax(0, expected - others);
+        figures.failedPasses += failedPass ? 1 : 0;
+        figures.partial += keptPartial ? 1 : 0;
+    });
     // Resident memory is read when a result is shown: its read-back buffers
     // (megabytes for the fast units) are then alive and the previous ones
     // freed, so the two readings compare like with like.
@@ -212,8 +251,10 @@ int main(int argc, char **argv)
         lastResultMs = clock.elapsed();
     };
     QObject::connect(&run, &AcquisitionRun::failed, [&](Acquisition::Status, const QString &text) {
-        ++figures.failures[text];
-        ++figures.stalls;
+        // Grouped by what failed, not by the paths the text names.
+        ++figures.failures[text.section(QStringLiteral("："), 0, 0)];
+        if (failingDevice == nullptr)
+            ++figures.stalls;
         QTimer::singleShot(0, &run, restart);
     });
 
@@ -256,6 +297,10 @@ int main(int argc, char **argv)
     std::printf("saved %d\n", figures.saved);
     std::printf("stalls %d\n", figures.stalls);
     std::printf("shown twice %d\n", figures.shownTwice);
+    if (failingDevice != nullptr) {
+        std::printf("failed passes %d, partial records kept %d\n", figures.failedPasses, figures.partial);
+        std::printf("lost %d\n", figures.lost);
+    }
     qDeleteAll(sensors);
     return 0;
 }

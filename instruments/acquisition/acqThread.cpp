@@ -1,11 +1,13 @@
 #include "acquisition/acqThread.h"
 
 #include "FileTool.h"
+#include "RvdFormat.h"
 #include "TDeviceAbstract.h"
 #include "acquisition/AcquisitionCodes.h"
 #include "transport/InstrumentFailure.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QMutexLocker>
 #include <QStringList>
 
@@ -103,11 +105,14 @@ QString acqThread::instrumentName(const TDeviceAbstract *device)
     return name.isEmpty() ? device->devicePath() : QStringLiteral("%1 (%2)").arg(name, device->devicePath());
 }
 
-void acqThread::noteFailure(TDeviceAbstract *device, const QString &reason)
+void acqThread::noteFailure(TDeviceAbstract *device, const QString &whatWasSeen)
 {
-    const QString text = reason.isEmpty() ? InstrumentFailure::last().text() : reason;
-    if (text.isEmpty())
-        return;
+    const InstrumentFailure failure = InstrumentFailure::last();
+    keepReason(device, failure.isFailure() ? failure.text() : whatWasSeen);
+}
+
+void acqThread::keepReason(TDeviceAbstract *device, const QString &text)
+{
     QMutexLocker lock(&runMutex);
     reasons.insert(device, text);
 }
@@ -158,16 +163,26 @@ bool acqThread::beginStart(int mode)
 
 void acqThread::setUpDevice(TDeviceAbstract *device, TDeviceWorkMode *mode)
 {
-    InstrumentFailure::clear();
-    device->setStatus(device->checkDevice());
-    if (device->status() == 0 && device->writeWorkParam(mode) != 0)
+    if (passesCheck(device) && device->writeWorkParam(mode) != 0) {
         device->setStatus(kInError);
-    if (device->status() != 0)
-        noteFailure(device);
+        noteFailure(device, tr("工作参数未能写入仪器"));
+    }
     device->setDataPos(0);
     // A device without a sample buffer could never deliver its record.
-    if (device->allocData(mode) != 0 && device->status() == 0)
+    if (device->allocData(mode) != 0 && device->status() == 0) {
         device->setStatus(kInError);
+        keepReason(device, tr("内存不足，无法存放记录"));
+    }
+}
+
+bool acqThread::passesCheck(TDeviceAbstract *device)
+{
+    InstrumentFailure::clear();
+    device->setStatus(device->checkDevice());
+    if (device->status() == 0)
+        return true;
+    noteFailure(device, tr("仪器未通过检查"));
+    return false;
 }
 
 void acqThread::setUpDevices(bool zeroCal)
@@ -188,7 +203,7 @@ void acqThread::armDevices()
             const int afterStart = device->afterStartAcq();
             if (prepared != 0 || started != 0 || afterStart != 0) {
                 device->setStatus(kInError);
-                noteFailure(device);
+                noteFailure(device, tr("仪器未能开始记录"));
             }
         }
         device->setTimeStamped(false);
@@ -243,10 +258,7 @@ void acqThread::continueWork(int mode)
     } else if (mode != Convert && mode != Nothing) {
         emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         for (TDeviceAbstract *device : qAsConst(*deviceList)) {
-            InstrumentFailure::clear();
-            device->setStatus(device->checkDevice());
-            if (device->status() != 0)
-                noteFailure(device);
+            passesCheck(device);
             device->setDataPos(0);
         }
     }
@@ -308,7 +320,8 @@ void acqThread::acquireRun()
         giveUpStalled();
         checkDevices();
         if (stopRequested()) {
-            // A stopped run saves and converts nothing.
+            // A stopped pass saves and converts nothing of its own; the
+            // recordings earlier passes saved stay on disk as they are.
             freeBuffers();
             checkDevices();
             return;
@@ -333,7 +346,7 @@ int acqThread::pollDevices(bool *reportedAcqing)
         const int ready = device->dataAvailable();
         if (ready < 0) {
             device->setStatus(kInError);
-            noteFailure(device);
+            noteFailure(device, tr("仪器答出的待读字节数无效（%1）").arg(ready));
         }
         if (ready <= 0) {
             ++idle;
@@ -363,7 +376,7 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
     const int n = device->readSamples(buffer.data(), chunk);
     if (n < 0) {
         device->setStatus(kInError);
-        noteFailure(device);
+        noteFailure(device, tr("采样读取失败"));
         return;
     }
     // A driver that claims more than was asked never writes past the record.
@@ -410,14 +423,14 @@ void acqThread::giveUpStalled()
             continue;
         device->setStatus(kInError);
         const double allowed = double(recordDurationMs(device) + stallMarginMs) / 1000.0;
-        noteFailure(device, tr("记录在 %1 秒内未到达，已放弃该仪器").arg(allowed, 0, 'f', 1));
+        keepReason(device, tr("记录在 %1 秒内未到达，已放弃该仪器").arg(allowed, 0, 'f', 1));
     }
 }
 
 void acqThread::completeRun()
 {
     savePaths.clear();
-    bool allSaved = true;
+    QStringList saveFailures;
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         switch (acquisitionMode) {
         case Continuous:
@@ -426,20 +439,109 @@ void acqThread::completeRun()
             device->convertData();
             break;
         default:
-            // A device in error holds no usable record: nothing of it is kept.
-            if (device->status() != 0)
-                break;
-            if (acquisitionMode == ZeroCal)
-                device->zeroCalibrate();
-            allSaved = saveDevice(device) && allSaved;
+            keepRecord(device, &saveFailures);
             break;
         }
     }
-    if (allSaved)
-        emit statusChange(code(Status::Done), tr("Done"), 100);
+    reportPassFailures(saveFailures);
+    emit statusChange(code(Status::Done), tr("Done"), 100);
 }
 
-bool acqThread::saveDevice(TDeviceAbstract *device)
+// Saves one device's record at the end of a pass. A blast happens once: an
+// instrument that failed keeps the samples it read before the failure (they
+// may hold the peak), saved as a shorter record that says how long it is.
+void acqThread::keepRecord(TDeviceAbstract *device, QStringList *saveFailures)
+{
+    if (device->status() != 0) {
+        keepPartialRecord(device);
+        return;
+    }
+    if (acquisitionMode == ZeroCal)
+        device->zeroCalibrate();
+    QString why;
+    if (!saveDevice(device, &why)) {
+        *saveFailures << saveFailureText(device->saveFileName(), why);
+        device->setSaveFileName(QString());
+    }
+}
+
+void acqThread::keepPartialRecord(TDeviceAbstract *device)
+{
+    const int group = device->frameBytes() * qMax(1, device->interleave());
+    const int held = group > 0 ? device->dataPos() / group * group : 0;
+    if (held <= 0 || !device->data()) {
+        device->setSaveFileName(QString());
+        appendReason(device, tr("出错前未读到采样，没有保存记录"));
+        return;
+    }
+    // Only the part read is averaged and written; the buffer keeps its size
+    // for the next pass.
+    const int fullSize = device->dataSize();
+    const int samples = held / device->frameBytes();
+    device->setDataSize(held);
+    if (acquisitionMode == ZeroCal)
+        device->zeroCalibrate();
+    QString why;
+    const bool saved = saveDevice(device, &why, samples);
+    device->setDataSize(fullSize);
+    if (!saved) {
+        appendReason(device, saveFailureText(device->saveFileName(), why));
+        device->setSaveFileName(QString());
+        return;
+    }
+    const int announced = RvdFormat::announcedSamples(*device);
+    const int kept = announced > 0 ? qMin(samples, announced) : samples;
+    appendReason(device,
+        tr("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
+            .arg(kept)
+            .arg(qMax(announced, kept))
+            .arg(QDir::toNativeSeparators(device->saveFileName())));
+}
+
+QString acqThread::saveFailureText(const QString &path, const QString &why)
+{
+    const QString failed = tr("Save failed: %1").arg(QDir::toNativeSeparators(path));
+    return why.isEmpty() ? failed : tr("%1（%2）").arg(failed, why);
+}
+
+void acqThread::appendReason(TDeviceAbstract *device, const QString &text)
+{
+    QMutexLocker lock(&runMutex);
+    const QString known = reasons.value(device);
+    reasons.insert(device, known.isEmpty() ? text : tr("%1；%2").arg(known, text));
+}
+
+// One report at the end of a pass that had failures: every instrument in
+// error with why and what of its record was kept, and every record that
+// could not be written, so the last word the user gets is the whole story.
+void acqThread::reportPassFailures(const QStringList &saveFailures)
+{
+    int inError = 0;
+    QStringList parts;
+    {
+        QMutexLocker lock(&runMutex);
+        for (const TDeviceAbstract *device : qAsConst(*deviceList)) {
+            if (device->status() == 0)
+                continue;
+            ++inError;
+            const QString why = reasons.value(device);
+            parts << (why.isEmpty() ? instrumentName(device) : tr("%1：%2").arg(instrumentName(device), why));
+        }
+    }
+    parts << saveFailures;
+    if (parts.isEmpty())
+        return;
+    if (inError == 0) {
+        emit statusChange(code(Status::SomeFailed), parts.join(QLatin1Char(' ')), 100);
+        return;
+    }
+    const bool all = inError == deviceList->size();
+    const QString head = all ? tr("All device error.") : tr("Device error.");
+    emit statusChange(
+        code(all ? Status::AllFailed : Status::SomeFailed), head + QLatin1Char(' ') + parts.join(QLatin1Char(' ')), 2);
+}
+
+bool acqThread::saveDevice(TDeviceAbstract *device, QString *why, int samplesHeld)
 {
     if (!device->isTimeStamped())
         stampStart(device);
@@ -451,9 +553,10 @@ bool acqThread::saveDevice(TDeviceAbstract *device)
     FileTool tool;
     tool.setDevice(device);
     tool.setSaveFileName(path);
+    tool.setSamplesHeld(samplesHeld);
     if (tool.save() == FileTool::Ok)
         return true;
-    emit statusChange(code(Status::SomeFailed), tr("Save failed: %1").arg(path), 100);
+    *why = tool.status().message();
     return false;
 }
 

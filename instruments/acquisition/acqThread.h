@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -22,6 +23,12 @@ struct TDeviceWorkMode;
 // them again. Progress goes out through statusChange; a report emitted by the
 // start operations reaches the caller's thread at once, one emitted by the
 // run is queued.
+//
+// An instrument that fails during a pass costs the others nothing: they go on
+// to the end of the pass and are saved whole; the failed one keeps what it
+// read before the failure, saved as a shorter record, and the last report
+// before "Done" says who failed, why and what of its record was kept. A
+// stopped pass saves nothing; what earlier passes saved stays on disk.
 class acqThread : public QThread
 {
     Q_OBJECT
@@ -84,14 +91,24 @@ private:
     void startDeadlines();
     void giveUpStalled();
     qint64 recordDurationMs(const TDeviceAbstract *device) const;
-    // Keeps why a device went into error (the transport's last failure on
-    // this thread, or the given text) for the next reports.
-    void noteFailure(TDeviceAbstract *device, const QString &reason = QString());
+    // Asks the device whether it answers; false, with why, when it does not.
+    bool passesCheck(TDeviceAbstract *device);
+    // Keeps why a device went into error for the next reports: the
+    // transport's last failure on this thread when it recorded one (it says
+    // more), else what the thread saw.
+    void noteFailure(TDeviceAbstract *device, const QString &whatWasSeen);
+    void keepReason(TDeviceAbstract *device, const QString &text);
     static QString instrumentName(const TDeviceAbstract *device);
     QString failureReasons() const;
     void completeRun();
-    // False, after reporting it, when the record could not be written.
-    bool saveDevice(TDeviceAbstract *device);
+    void keepRecord(TDeviceAbstract *device, QStringList *saveFailures);
+    void keepPartialRecord(TDeviceAbstract *device);
+    // False when the record could not be written; `why` then says why.
+    // samplesHeld: see FileTool::setSamplesHeld.
+    bool saveDevice(TDeviceAbstract *device, QString *why, int samplesHeld = -1);
+    static QString saveFailureText(const QString &path, const QString &why);
+    void appendReason(TDeviceAbstract *device, const QString &text);
+    void reportPassFailures(const QStringList &saveFailures);
     static void stampStart(TDeviceAbstract *device);
 
     bool stopRequested() const;

@@ -15,6 +15,11 @@ constexpr int kLibusbPipe = -9;
 
 thread_local InstrumentFailure lastFailure;
 
+QString hexByte(int value)
+{
+    return QStringLiteral("0x") + QString::number(value & 0xFF, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
 InstrumentFailure InstrumentFailure::last()
@@ -39,7 +44,7 @@ QString InstrumentFailure::accessDeniedText(const QString &node)
 
 InstrumentFailure InstrumentFailure::fromScsi(const QString &node, int opcode, const ScsiResult &result)
 {
-    const QString command = QStringLiteral("0x") + QString::number(opcode & 0xFF, 16).toUpper();
+    const QString command = hexByte(opcode);
     switch (result.outcome) {
     case ScsiOutcome::Done:
         return {};
@@ -53,11 +58,20 @@ InstrumentFailure InstrumentFailure::fromScsi(const QString &node, int opcode, c
     case ScsiOutcome::CheckCondition:
         if (result.senseKey < 0)
             return { Kind::Refused, tr("%1 上的仪器拒绝了命令 %2").arg(node, command) };
+        if (result.additionalSense < 0)
+            return { Kind::Refused,
+                tr("%1 上的仪器拒绝了命令 %2（检测键 %3 %4）")
+                    .arg(node, command)
+                    .arg(result.senseKey)
+                    .arg(ScsiSense::keyName(result.senseKey)) };
+        // The additional sense code and qualifier say which refusal it was:
+        // the numbers a support engineer looks up.
         return { Kind::Refused,
-            tr("%1 上的仪器拒绝了命令 %2（检测键 %3 %4）")
+            tr("%1 上的仪器拒绝了命令 %2（检测键 %3 %4，附加检测码 %5/%6）")
                 .arg(node, command)
                 .arg(result.senseKey)
-                .arg(ScsiSense::keyName(result.senseKey)) };
+                .arg(ScsiSense::keyName(result.senseKey))
+                .arg(hexByte(result.additionalSense), hexByte(qMax(0, result.additionalQualifier))) };
     case ScsiOutcome::ShortTransfer:
         return { Kind::ShortTransfer,
             tr("%1 上的仪器对命令 %2 少送了 %3 字节").arg(node, command).arg(result.missingBytes) };

@@ -78,6 +78,17 @@ const SimulatedInstrument::Fault *SimulatedInstrument::dueFault(int opcode)
     return nullptr;
 }
 
+// A refused command comes with fixed-format sense data, as from a real
+// instrument: HARDWARE ERROR, INTERNAL TARGET FAILURE (0x44/0x00).
+ScsiResult SimulatedInstrument::refusal()
+{
+    ScsiResult result { ScsiOutcome::CheckCondition, QStringLiteral("simulated: check condition") };
+    result.senseKey = kRefusalSenseKey;
+    result.additionalSense = kRefusalAdditionalSense;
+    result.additionalQualifier = kRefusalQualifier;
+    return result;
+}
+
 void SimulatedInstrument::fillGarbage(const ScsiRequest &request) const
 {
     if (request.direction == ScsiDirection::In && request.data)
@@ -95,11 +106,16 @@ ScsiResult SimulatedInstrument::answer(const ScsiRequest &request)
         return { ScsiOutcome::OpenFailed, QStringLiteral("simulated: node cannot be opened") };
     if (fault && (kind == SimulatedFault::CheckCondition || request.direction == ScsiDirection::Out)) {
         fillGarbage(request);
-        return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: check condition") };
+        return refusal();
     }
     if (request.direction == ScsiDirection::Out)
         return receive(opcode, request.data, request.transferLength);
     const ScsiResult result = send(opcode, request);
+    if (fault && result.ok() && kind == SimulatedFault::NegativeCount) {
+        if (request.transferLength >= 4)
+            qToLittleEndian<quint32>(0xFFFFFFF0u, request.data);
+        return result;
+    }
     if (fault && result.ok()) {
         const int half = request.transferLength / 2;
         std::memset(request.data + half, 0xEE, size_t(request.transferLength - half));
@@ -143,6 +159,8 @@ qint64 SimulatedInstrument::pollBytesReady()
 {
     if (!running)
         return 0;
+    if (triggerReleased && !triggerReleased())
+        return produced - readPos;
     const qint64 step = bytesPerPoll > 0 ? bytesPerPoll : recordBytes;
     const qint64 end = stallAt >= 0 ? qMin(recordBytes, stallAt) : recordBytes;
     produced = qMax(produced, qMin(end, produced + step));
@@ -153,9 +171,12 @@ ScsiResult SimulatedInstrument::sendSamples(const ScsiRequest &request)
 {
     if (!running || readPos + request.transferLength > produced)
         return { ScsiOutcome::CheckCondition, QStringLiteral("simulated: read beyond the ready samples") };
+    if (failingRun && readsThisRun >= 1)
+        return refusal();
+    ++readsThisRun;
     for (int i = 0; i < request.transferLength; ++i) {
         const qint64 position = readPos + i;
-        request.data[i] = sampleSource ? sampleSource(position) : patternByte(position);
+        request.data[i] = streamByte(position);
     }
     readPos += request.transferLength;
     return {};
@@ -182,6 +203,8 @@ ScsiResult SimulatedInstrument::send(int opcode, const ScsiRequest &request)
         produced = 0;
         readPos = 0;
         ++startsSeen;
+        failingRun = failEvery > 0 && startsSeen % failEvery == 0;
+        readsThisRun = 0;
         break;
     case VendorOpcode::ReadSamples:
         return sendSamples(request);

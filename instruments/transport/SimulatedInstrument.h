@@ -14,7 +14,8 @@
 enum class SimulatedFault {
     CannotOpen, // the node cannot be opened (unplugged, access refused)
     CheckCondition, // the instrument refuses the command
-    ShortDataIn // the instrument sends half the block
+    ShortDataIn, // the instrument sends half the block
+    NegativeCount // the answer's first four bytes read 0xFFFFFFF0: a count that is negative as a signed number
 };
 
 // One USB-drive instrument that answers the vendor command set. It keeps what
@@ -59,16 +60,33 @@ public:
     // succeeds (a hung sampler). Negative: never.
     void stallAfter(qint64 bytes) { stallAt = bytes; }
     void setBytesPerPoll(qint64 bytes) { bytesPerPoll = qMax<qint64>(0, bytes); }
+    // A fault that recurs: every `runs`-th run (counted by start commands)
+    // the instrument refuses every sample read after the first, so that
+    // run's record is cut after its first chunk. 0: never.
+    void failReadsEvery(int runs) { failEvery = qMax(0, runs); }
+    // A trigger that comes late: no samples become ready until `released`
+    // answers true (asked at each bytes-ready poll, on the poller's thread).
+    void holdTriggerUntil(std::function<bool()> released) { triggerReleased = std::move(released); }
     // The value of the stream byte at a position (default: a fixed pattern).
     void setSampleSource(std::function<unsigned char(qint64)> source) { sampleSource = std::move(source); }
     qint64 bytesRead() const { return readPos; }
     static unsigned char patternByte(qint64 position);
+    // The byte of the sample stream at a position, as the instrument sends it.
+    unsigned char streamByte(qint64 position) const
+    {
+        return sampleSource ? sampleSource(position) : patternByte(position);
+    }
 
     // What an instrument kind does with a parameter block (E8/EA) it is sent:
     // a personality decodes it and sets the run's record length and waveform
     // through setRecordBytes/setSampleSource. Called after the block is kept.
     using ParameterBlockHandler = std::function<void(SimulatedInstrument &, const QByteArray &block)>;
     void setParameterBlockHandler(ParameterBlockHandler handler) { parameterBlockHandler = std::move(handler); }
+
+    // The sense data of a refused command.
+    static constexpr int kRefusalSenseKey = 0x4;
+    static constexpr int kRefusalAdditionalSense = 0x44;
+    static constexpr int kRefusalQualifier = 0x00;
 
     // Faults: the commands with this opcode (any opcode for CannotOpen:
     // pass -1) fail after `after` commands of that opcode succeeded, `times`
@@ -91,6 +109,7 @@ private:
         int times;
     };
     const Fault *dueFault(int opcode);
+    static ScsiResult refusal();
     void fillGarbage(const ScsiRequest &request) const;
     ScsiResult receive(int opcode, const unsigned char *block, int length);
     ScsiResult send(int opcode, const ScsiRequest &request);
@@ -109,12 +128,16 @@ private:
     int lastPrepareValue = 0;
     int startsSeen = 0;
     bool running = false;
+    int failEvery = 0;
+    bool failingRun = false;
+    int readsThisRun = 0;
     qint64 recordBytes = 0;
     qint64 bytesPerPoll = 0;
     qint64 stallAt = -1;
     qint64 produced = 0;
     qint64 readPos = 0;
     std::function<unsigned char(qint64)> sampleSource;
+    std::function<bool()> triggerReleased;
     ParameterBlockHandler parameterBlockHandler;
     QVector<Fault> faults;
     QHash<int, int> commandsSeen;

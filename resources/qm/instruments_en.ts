@@ -4,6 +4,10 @@
 <context>
     <name>InstrumentFailure</name>
     <message>
+        <source>%1 上的仪器拒绝了命令 %2（检测键 %3 %4，附加检测码 %5/%6）</source>
+        <translation>The instrument on %1 refused command %2 (sense key %3 %4, ASC/ASCQ %5/%6)</translation>
+    </message>
+    <message>
         <source>无权读写 %1：请按 README 安装 udev 规则 tools/udev/60-brantel-instruments.rules</source>
         <translation>No read-write access to %1: install the udev rule tools/udev/60-brantel-instruments.rules as the README says</translation>
     </message>
@@ -42,6 +46,46 @@
 </context>
 <context>
     <name>acqThread</name>
+    <message>
+        <source>工作参数未能写入仪器</source>
+        <translation>the work parameters could not be written to the instrument</translation>
+    </message>
+    <message>
+        <source>内存不足，无法存放记录</source>
+        <translation>not enough memory to hold the record</translation>
+    </message>
+    <message>
+        <source>仪器未通过检查</source>
+        <translation>the instrument failed its check</translation>
+    </message>
+    <message>
+        <source>仪器未能开始记录</source>
+        <translation>the instrument could not start recording</translation>
+    </message>
+    <message>
+        <source>仪器答出的待读字节数无效（%1）</source>
+        <translation>the instrument answered an invalid count of bytes ready (%1)</translation>
+    </message>
+    <message>
+        <source>采样读取失败</source>
+        <translation>reading the samples failed</translation>
+    </message>
+    <message>
+        <source>出错前未读到采样，没有保存记录</source>
+        <translation>no samples were read before the failure; no record saved</translation>
+    </message>
+    <message>
+        <source>记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）</source>
+        <translation>record incomplete: only the %1 of %2 samples read before the failure were saved (%3)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <translation>%1; %2</translation>
+    </message>
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>

@@ -65,4 +65,23 @@
         <translation>not enough memory to read the recording</translation>
     </message>
 </context>
+<context>
+    <name>FileTool</name>
+    <message>
+        <source>没有记录源或文件名</source>
+        <translation>no recording source or file name</translation>
+    </message>
+    <message>
+        <source>记录源中没有采样</source>
+        <translation>the recording source holds no samples</translation>
+    </message>
+    <message>
+        <source>已有同名文件夹挡住了该文件</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>%1 是文件，不是文件夹</source>
+        <translation>%1 is a file, not a folder</translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,19 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>AcquisitionRun</name>
+    <message>
+        <source>本次未保存任何记录。</source>
+        <translation>This pass saved no recording.</translation>
+    </message>
+    <message>
+        <source>本次已保存：%1</source>
+        <translation>Saved this pass: %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
 </TS>

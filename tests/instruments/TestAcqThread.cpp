@@ -6,10 +6,12 @@
 #include "StatusLog.h"
 #include "acquisition/acqThread.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,15 @@ const QString kReading = QStringLiteral("1|Reading...|0");
 const QString kWaiting = QStringLiteral("3|Wait for trigger...|0");
 const QString kAcqing = QStringLiteral("4|Acqing|0");
 const QString kDone = QStringLiteral("8|Done|100");
-const QString kDeviceError = QStringLiteral("6|Device error.|2");
-const QString kAllError = QStringLiteral("7|All device error.|2");
+// A device error's report, with the failing source's name and why.
+QString deviceError(const QString &named, const QString &why)
+{
+    return QStringLiteral("6|Device error. %1 (scripted)：%2|2").arg(named, why);
+}
+QString allError(const QString &named, const QString &why)
+{
+    return QStringLiteral("7|All device error. %1 (scripted)：%2|2").arg(named, why);
+}
 
 // Sources, the thread and its report log of one test.
 struct Bench
@@ -58,19 +67,21 @@ struct Bench
 };
 
 // Reads a saved record back through FileTool and compares its samples with
-// the pattern the scripted instrument sent.
-void verifySavedRecord(const QString &path)
+// the pattern the scripted instrument sent: the first `bytes` of it, and a
+// header that counts just those samples.
+void verifySavedRecord(const QString &path, int bytes = ScriptedSource::kRecordBytes)
 {
     FileTool tool;
     tool.setFileName(path);
     QCOMPARE(tool.readHeader(), int(FileTool::Ok));
     QCOMPARE(int(tool.header().channelCount), int(ScriptedSource::kChannels));
-    QCOMPARE(tool.dataSize(), ScriptedSource::kRecordBytes);
+    QCOMPARE(tool.header().samplesPerChannel(), bytes / (3 * ScriptedSource::kChannels));
+    QCOMPARE(tool.dataSize(), bytes);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(tool.dataOffset()));
     const QByteArray samples = file.readAll();
-    QCOMPARE(samples.size(), ScriptedSource::kRecordBytes);
+    QCOMPARE(samples.size(), bytes);
     for (int i = 0; i < samples.size(); ++i)
         if (static_cast<unsigned char>(samples[i]) != ScriptedSource::patternByte(i))
             QFAIL(qPrintable(QStringLiteral("sample byte %1 differs").arg(i)));
@@ -255,14 +266,26 @@ void TestAcqThread::sourceFailingMidRun()
 
     const QStringList lines = bench.log.lines();
     QCOMPARE(lines.mid(0, 3), (QStringList { kPreparing, kWaiting, kAcqing }));
-    QVERIFY(lines.contains(kDeviceError));
-    QVERIFY(!lines.contains(kAllError));
+    const QString why = failure == int(ScriptedSource::Failure::AvailableNegative)
+        ? QStringLiteral("仪器答出的待读字节数无效（-1）")
+        : QStringLiteral("采样读取失败");
+    QVERIFY(lines.contains(deviceError(QStringLiteral("Bad"), why)));
+    // One of two in error: never "all".
+    QVERIFY(std::none_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.startsWith('7'); }));
     QCOMPARE(lines.last(), kDone);
     QCOMPARE(bad->status(), 2);
     QCOMPARE(bad->dataPos(), 2 * ScriptedSource::kChunkBytes);
-    // Nothing of the failed source is kept: its record is incomplete.
-    QCOMPARE(bench.savedFiles(), QStringList { good->saveFileName() });
+    // The other source's record is whole; the failed one keeps the 512 of
+    // its 1024 samples per channel it read before the failure, and says so.
+    QCOMPARE(bench.savedFiles().size(), 2);
     verifySavedRecord(good->saveFileName());
+    verifySavedRecord(bad->saveFileName(), 2 * ScriptedSource::kChunkBytes);
+    QCOMPARE(lines.at(lines.size() - 2),
+        deviceError(QStringLiteral("Bad"),
+            QStringLiteral("%1；记录不完整：仅保存了出错前读到的 512 / 1024 个采样点（%2）")
+                .arg(why, bad->saveFileName())));
+    // The buffer keeps its size for the next pass.
+    QCOMPARE(bad->dataSize(), ScriptedSource::kRecordBytes);
 }
 
 void TestAcqThread::failedCheckKeepsTheRunFromStarting()
@@ -273,7 +296,8 @@ void TestAcqThread::failedCheckKeepsTheRunFromStarting()
     absent->script.checkResult = 1;
     bench.thread->startWork(3);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList { kReading, kDeviceError }));
+    QCOMPARE(bench.log.lines(),
+        (QStringList { kReading, deviceError(QStringLiteral("Absent"), QStringLiteral("仪器未通过检查")) }));
     // The usable source was still set up and armed.
     QCOMPARE(usable->writeParamCalls.load(), 1);
     QCOMPARE(usable->prepareCalls.load(), 1);
@@ -285,7 +309,10 @@ void TestAcqThread::failedCheckKeepsTheRunFromStarting()
     usable->script.writeParamResult = -1;
     bench.thread->startWork(2);
     QVERIFY(bench.finish());
-    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kAllError }));
+    QCOMPARE(bench.log.lines(),
+        (QStringList { kPreparing,
+            allError(
+                QStringLiteral("Usable"), QStringLiteral("工作参数未能写入仪器 Absent (scripted)：仪器未通过检查")) }));
     QCOMPARE(usable->status(), 2);
     QVERIFY(bench.savedFiles().isEmpty());
 }
@@ -296,16 +323,19 @@ void TestAcqThread::failingSaveIsReported()
     ScriptedSource *good = bench.add(QStringLiteral("Good"));
     ScriptedSource *blocked = bench.add(QStringLiteral("Blocked"));
     // A plain file where the device's folder should go: no record can be written.
-    QFile obstacle(bench.folder.path() + QStringLiteral("/Blocked"));
+    const QString obstaclePath = bench.folder.path() + QStringLiteral("/Blocked");
+    QFile obstacle(obstaclePath);
     QVERIFY(obstacle.open(QIODevice::WriteOnly));
     obstacle.close();
     bench.thread->startWork(2);
     QVERIFY(bench.finish());
 
-    const QStringList lines = bench.log.lines();
-    const QString failed = QStringLiteral("6|Save failed: %1|100").arg(blocked->saveFileName());
-    QCOMPARE(lines, (QStringList { kPreparing, kWaiting, kAcqing, failed }));
-    QVERIFY(!lines.contains(kDone));
+    // The failure names the file and why; the pass still ends as done, with
+    // no saved-file name for the source that saved nothing.
+    const QString failed = QStringLiteral("6|Save failed: %1/temp.rvd（%2 是文件，不是文件夹）|100")
+                               .arg(obstaclePath, QDir::toNativeSeparators(obstaclePath));
+    QCOMPARE(bench.log.lines(), (QStringList { kPreparing, kWaiting, kAcqing, failed, kDone }));
+    QVERIFY(blocked->saveFileName().isEmpty());
     QCOMPARE(bench.savedFiles(), QStringList { good->saveFileName() });
 }
 

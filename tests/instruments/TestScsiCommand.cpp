@@ -280,21 +280,29 @@ void TestScsiCommand::failedCommandKeepsItsReason_data()
 {
     QTest::addColumn<ScsiOutcome>("outcome");
     QTest::addColumn<int>("senseKey");
+    QTest::addColumn<int>("additionalSense");
+    QTest::addColumn<int>("additionalQualifier");
     QTest::addColumn<InstrumentFailure::Kind>("kind");
     QTest::addColumn<QString>("says");
-    QTest::newRow("access refused") << ScsiOutcome::AccessDenied << -1 << InstrumentFailure::Kind::AccessDenied
+    QTest::newRow("access refused") << ScsiOutcome::AccessDenied << -1 << -1 << -1
+                                    << InstrumentFailure::Kind::AccessDenied
                                     << QStringLiteral("无权读写 /dev/sg7：请按 README 安装 udev 规则 "
                                                       "tools/udev/60-brantel-instruments.rules");
-    QTest::newRow("unplugged") << ScsiOutcome::OpenFailed << -1 << InstrumentFailure::Kind::NotFound
+    QTest::newRow("unplugged") << ScsiOutcome::OpenFailed << -1 << -1 << -1 << InstrumentFailure::Kind::NotFound
                                << QStringLiteral("无法打开 /dev/sg7：No such file or directory");
-    QTest::newRow("timed out") << ScsiOutcome::TimedOut << -1 << InstrumentFailure::Kind::TimedOut
+    QTest::newRow("timed out") << ScsiOutcome::TimedOut << -1 << -1 << -1 << InstrumentFailure::Kind::TimedOut
                                << QStringLiteral("/dev/sg7 上的仪器未在 20 秒内应答命令 0xE9");
-    QTest::newRow("refused with sense") << ScsiOutcome::CheckCondition << 5 << InstrumentFailure::Kind::Refused
+    QTest::newRow("refused with sense") << ScsiOutcome::CheckCondition << 5 << -1 << -1
+                                        << InstrumentFailure::Kind::Refused
                                         << QStringLiteral(
                                                "/dev/sg7 上的仪器拒绝了命令 0xE9（检测键 5 ILLEGAL REQUEST）");
-    QTest::newRow("refused") << ScsiOutcome::CheckCondition << -1 << InstrumentFailure::Kind::Refused
+    // With the additional sense code and qualifier (INVALID FIELD IN CDB).
+    QTest::newRow("refused with sense and its code")
+        << ScsiOutcome::CheckCondition << 5 << 0x24 << 0x00 << InstrumentFailure::Kind::Refused
+        << QStringLiteral("/dev/sg7 上的仪器拒绝了命令 0xE9（检测键 5 ILLEGAL REQUEST，附加检测码 0x24/0x00）");
+    QTest::newRow("refused") << ScsiOutcome::CheckCondition << -1 << -1 << -1 << InstrumentFailure::Kind::Refused
                              << QStringLiteral("/dev/sg7 上的仪器拒绝了命令 0xE9");
-    QTest::newRow("short") << ScsiOutcome::ShortTransfer << -1 << InstrumentFailure::Kind::ShortTransfer
+    QTest::newRow("short") << ScsiOutcome::ShortTransfer << -1 << -1 << -1 << InstrumentFailure::Kind::ShortTransfer
                            << QStringLiteral("/dev/sg7 上的仪器对命令 0xE9 少送了 256 字节");
 }
 
@@ -302,10 +310,14 @@ void TestScsiCommand::failedCommandKeepsItsReason()
 {
     QFETCH(ScsiOutcome, outcome);
     QFETCH(int, senseKey);
+    QFETCH(int, additionalSense);
+    QFETCH(int, additionalQualifier);
     ScriptedTransport transport;
     transport.result.outcome = outcome;
     transport.result.detail = QStringLiteral("No such file or directory");
     transport.result.senseKey = senseKey;
+    transport.result.additionalSense = additionalSense;
+    transport.result.additionalQualifier = additionalQualifier;
     transport.result.missingBytes = 256;
     unsigned char block[512] = {};
     InstrumentFailure::clear();

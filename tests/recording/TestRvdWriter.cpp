@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 
 #include <csignal>
@@ -365,7 +366,8 @@ void TestRvdWriter::failedWriteLeavesNoTornRecording()
         tool.setSaveFileName(path);
         QCOMPARE(tool.save(), int(FileTool::Failed));
         QCOMPARE(tool.status().kind(), FileStatus::Kind::CannotWrite);
-        QVERIFY2(tool.status().message().contains(path), qPrintable(tool.status().message()));
+        // The system's own reason for the short write, not "Unknown error".
+        QCOMPARE(tool.status().message(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
     QCOMPARE(readAll(path), earlier);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("blast.rvd") });
@@ -377,6 +379,15 @@ void TestRvdWriter::failedWriteLeavesNoTornRecording()
     tool.setDevice(&source);
     tool.setSaveFileName(blocked);
     QCOMPARE(tool.save(), int(FileTool::Failed));
+    QCOMPARE(tool.status().message(), QStringLiteral("已有同名文件夹挡住了该文件"));
     QVERIFY(QFileInfo(blocked).isDir());
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("blast.rvd") });
+
+    // A file where a folder of the path should be.
+    FileTool under;
+    under.setDevice(&source);
+    under.setSaveFileName(folder.filePath(QStringLiteral("blast.rvd/inner/x.rvd")));
+    QCOMPARE(under.save(), int(FileTool::Failed));
+    QCOMPARE(under.status().message(), QStringLiteral("%1 是文件，不是文件夹").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(readAll(path), earlier);
 }

@@ -122,7 +122,10 @@ void TestAcquisitionRun::failingInstrumentEndsWithItsKindAndText()
     QVERIFY(fixture.run.start(0));
     QVERIFY(QTest::qWaitFor([&] { return !fixture.failureTexts.isEmpty(); }, kWatchdogMs));
     QCOMPARE(fixture.failureKinds, QVector<Status> { Status::AllFailed });
-    QCOMPARE(fixture.failureTexts, QStringList { QStringLiteral("All device error.") });
+    // The instrument's reads fail from its second pass on: that pass read nothing.
+    QCOMPARE(fixture.failureTexts,
+        QStringList { QStringLiteral(
+            "All device error. VA-1 (scripted)：采样读取失败；出错前未读到采样，没有保存记录 本次未保存任何记录。") });
     QCOMPARE(fixture.endedButtons, QVector<int> { 1 });
     QCOMPARE(fixture.shownPaths.size(), 1);
     QCOMPARE(fixture.run.mode(), AcquisitionRun::RunMode::Nothing);

@@ -121,6 +121,16 @@ void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
     const int reading = bench.trail.indexOf(QStringLiteral("Reading"));
     QVERIFY(reading >= 0);
     QVERIFY(bench.trail.indexOf(QStringLiteral("Done"), reading) > reading);
+    // Each pass's status line starts on its own "Preparing...": the previous
+    // pass's "Done" comes before it, never after.
+    int passes = 0;
+    for (int i = 1; i < bench.trail.size(); ++i) {
+        if (bench.trail.at(i) != QStringLiteral("Wait for trigger..."))
+            continue;
+        ++passes;
+        QCOMPARE(bench.trail.at(i - 1), QStringLiteral("Preparing..."));
+    }
+    QVERIFY(passes >= 3);
 
     // Nothing more is recorded once stopped.
     const int count = saved.size();
@@ -204,7 +214,9 @@ void TestAcquisitionRuns::instrumentFailingMidRunEndsTheRun()
     bench.startButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!bench.running(), kRunTimeoutMs);
     QCOMPARE(bench.shownFiles.size(), 1);
-    QCOMPARE(bench.status(), QStringLiteral("All device error."));
+    QCOMPARE(bench.status(),
+        QStringLiteral(
+            "All device error. VA-1 (scripted)：采样读取失败；出错前未读到采样，没有保存记录 本次未保存任何记录。"));
     QCOMPARE(bench.run()->mode(), AcquisitionRun::RunMode::Nothing);
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
     QVERIFY(bench.controlsEnabled());
@@ -217,7 +229,7 @@ void TestAcquisitionRuns::zeroCalWhoseInstrumentsFailTheirCheck()
     RunBench bench;
     bench.selected()->script.checkResult = 1;
     bench.zeroCalButton()->click();
-    QCOMPARE(bench.status(), QStringLiteral("All device error."));
+    QCOMPARE(bench.status(), QStringLiteral("All device error. VA-1 (scripted)：仪器未通过检查"));
     QCOMPARE(bench.zeroCalButton()->text(), QStringLiteral("Zero Cal"));
     QVERIFY(!bench.running());
     QVERIFY(bench.controlsEnabled());

@@ -4,7 +4,8 @@
 
 // The run object without a window over the simulated instruments and their
 // real drivers: a stop leaves nothing that could cover what the user was
-// told, and an instrument that hangs mid-run is given up by name.
+// told, an instrument that hangs mid-run is given up by name, and one
+// instrument's failure costs no other instrument's record of the blast.
 class TestSimulatedBusRun : public QObject
 {
     Q_OBJECT
@@ -14,4 +15,6 @@ private slots:
     void nothingIsReportedAfterStop_data();
     void nothingIsReportedAfterStop();
     void stalledInstrumentIsNamedWhileAnotherGoesOn();
+    void failingInstrumentCostsNoOtherRecord_data();
+    void failingInstrumentCostsNoOtherRecord();
 };
