@@ -1,7 +1,6 @@
 #include "TestSimulatedBusRun.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "LoadedRecordPart.h"
 #include "RvdFormat.h"
 #include "RvdRecordReader.h"
+#include "SavedRecordFiles.h"
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceRecords.h"
@@ -191,16 +191,6 @@ TDeviceAbstract *onNode(AcquisitionRun &run, const QString &node)
     return nullptr;
 }
 
-QStringList recordingsUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, { QStringLiteral("*.rvd") }, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
-}
-
 // Reads a recording back through the record-file tool (the road the run
 // shows it by) and Brantel's own reader, and compares its samples with the
 // first bytes of what the instrument streamed: the header must announce
@@ -308,7 +298,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
     if (Fault(fault) == Fault::ParameterWrite) {
         // Refused before any instrument was armed: nothing was acquired, so nothing is lost.
         QCOMPARE(text, QStringLiteral("Device error. %1：%2").arg(name, expectedReason));
-        QVERIFY(recordingsUnder(bus.folder.path()).isEmpty());
+        QVERIFY(savedRecordFiles(bus.folder.path()).isEmpty());
         QCOMPARE(bus.shown, 0);
         return;
     }
@@ -343,7 +333,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
     }
     QStringList onDisk = saved;
     onDisk.sort();
-    QCOMPARE(recordingsUnder(bus.folder.path()), onDisk);
+    QCOMPARE(savedRecordFiles(bus.folder.path()), onDisk);
 
     // What the user reads: which instrument failed, why, what of its record
     // was kept, and which recordings the pass saved.
