@@ -14,11 +14,12 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DBRANTEL_WITH_SHELL=OFF -DBRANTEL_WITH_CLOUD=OFF
 cmake --build build-fuzz -j "$jobs"
 # Seeds: B2S and WAV files for the file source (behind a kind byte), the small
-# recordings of the sample generator and 16- and 24-bit ones (the readers and
-# the length probe take the top folder), a folder per other target: the pages
-# the cloud service's stand-in serves, the instrument pages of our encoder,
-# the CyUSB instrument's memories, whole four-channel inputs (page, block and
-# samples), units that join into sets and scripts of hostile replies.
+# recordings of the sample generator and 16-, 24- and 32-bit ones (the readers
+# and the length probe take the top folder), a folder per other target: the
+# pages the cloud service's stand-in serves, the instrument pages of our
+# encoder, the CyUSB instrument's memories, whole four-channel inputs (page,
+# block and samples), units that join into sets and scripts of hostile
+# replies.
 seeds=build-fuzz/samples/seeds
 build-fuzz/tests/fuzz/seed_writer "$seeds"
 python3 tests/cloud/fake_cloud_service.py --write-pages "$seeds/fuzz_cloud_pages"
