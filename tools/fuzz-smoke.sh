@@ -30,11 +30,12 @@ build-fuzz/tests/fuzz/four_channel_seed_writer "$seeds/fuzz_four_channel_drivers
 
 # The longest input each target needs, a little above its longest seed: a
 # limit far above it only slows each input down, one below it cuts the seeds
-# (the four-channel samples start at byte 1536).
+# (the four-channel samples start at byte 1536, units with their bodies take
+# 877 bytes).
 max_len_of() {
   case $1 in
-    fuzz_unit_sets|fuzz_cyusb_acquisition) echo 512 ;;
-    fuzz_vendor_replies|fuzz_usb_identity) echo 1024 ;;
+    fuzz_cyusb_acquisition) echo 512 ;;
+    fuzz_vendor_replies|fuzz_usb_identity|fuzz_unit_sets) echo 1024 ;;
     fuzz_instrument_page) echo 2048 ;;
     fuzz_usb_drive_drivers|fuzz_remote_list_cells|fuzz_client_handoff|fuzz_handoff_file) echo 4096 ;;
     fuzz_four_channel_drivers|fuzz_cyusb_records|fuzz_rvd_length|fuzz_sensor_file|fuzz_forecast_table) echo 8192 ;;
