@@ -147,21 +147,16 @@ bool writeHandOffSeeds(const QString &folder)
     return ok;
 }
 
-// Scripts for the targets that misbehave in place of an instrument: the
-// first bytes choose the set-up, the rest are the script (see each target).
-bool writeScriptSeeds(const QString &vendorFolder, const QString &cyusbFolder)
+// Scripts for the target that misbehaves in place of the USB-drive
+// instruments: the first bytes choose the set-up, the rest are the script
+// (see the target). The CyUSB instrument's scripts come from its own seed
+// writer.
+bool writeScriptSeeds(const QString &folder)
 {
-    bool ok = write(vendorFolder + "/all_answered", QByteArray("\x00\x80\x00\x10", 4));
+    bool ok = write(folder + "/all_answered", QByteArray("\x00\x80\x00\x10", 4));
     // Four units; a failed clock read, a counter overwritten, a short sample read.
-    ok &= write(vendorFolder + "/hostile_replies",
+    ok &= write(folder + "/hostile_replies",
         QByteArray("\x02\xff\xff\x40\x01\x00\x0e\xff\xff\xff\xff\x0d\x00\x00\x0b\x03\x02\xff\xff", 19));
-    ok &= write(cyusbFolder + "/all_answered", QByteArray("\x03", 1));
-    // Sixteen channels; short, failed and over-reported bulk reads.
-    ok &= write(cyusbFolder + "/short_reads", QByteArray("\x0f\x00\x00\x00\x0a\x02\x06\x00\x0f\x00", 10));
-    ok &= write(cyusbFolder + "/failed_read", QByteArray("\x01\x00\x00\x00\x00\x01", 6));
-    // A recording saved, a zero calibration saved after short reads.
-    ok &= write(cyusbFolder + "/saved_run", QByteArray("\x23", 1));
-    ok &= write(cyusbFolder + "/zero_calibration", QByteArray("\x33\x00\x00\x00\x06\x02", 6));
     return ok;
 }
 
@@ -217,7 +212,7 @@ int main(int argc, char **argv)
     const QString client = subFolder(folder, "fuzz_client_handoff");
     ok &= writeHandOffSeeds(client);
     ok &= write(client + "/present_and_missing.txt", "surveyor\r\n\r\n.\r\npresent.rvd\r\nmissing.rvd\r\n");
-    ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"), subFolder(folder, "fuzz_cyusb_acquisition"));
+    ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"));
     ok &= writeIdentitySeeds(subFolder(folder, "fuzz_usb_identity"));
     ok &= writeCellSeeds(subFolder(folder, "fuzz_remote_list_cells"));
     return ok ? 0 : 1;
