@@ -14,26 +14,28 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
   -DBRANTEL_WITH_SHELL=OFF -DBRANTEL_WITH_CLOUD=OFF
 cmake --build build-fuzz -j "$jobs"
 # Seeds: B2S and WAV files for the file source (behind a kind byte), the small
-# recordings of the sample generator and 16- and 24-bit ones (the readers and
-# the length probe take the top folder), a folder per other target: the pages
-# the cloud service's stand-in serves, the instrument pages of our encoder,
-# the CyUSB instrument's memories, whole four-channel inputs (page, block and
-# samples), units that join into sets and scripts of hostile replies.
+# recordings of the sample generator and 16-, 24- and 32-bit ones (the readers
+# and the length probe take the top folder), a folder per other target: the
+# pages the cloud service's stand-in serves, the instrument pages of our
+# encoder, the CyUSB instrument's memories and scripts of its runs (whole
+# transfers among them), whole four-channel inputs (page, block and samples),
+# units that join into sets and scripts of hostile replies.
 seeds=build-fuzz/samples/seeds
 build-fuzz/tests/fuzz/seed_writer "$seeds"
 python3 tests/cloud/fake_cloud_service.py --write-pages "$seeds/fuzz_cloud_pages"
 build-fuzz/tests/fuzz/page_seed_writer "$seeds/fuzz_instrument_page"
-build-fuzz/tests/fuzz/cyusb_seed_writer "$seeds/fuzz_cyusb_records"
+build-fuzz/tests/fuzz/cyusb_seed_writer "$seeds/fuzz_cyusb_records" "$seeds/fuzz_cyusb_acquisition"
 build-fuzz/tests/fuzz/drive_seed_writer "$seeds/fuzz_usb_drive_drivers"
 build-fuzz/tests/fuzz/four_channel_seed_writer "$seeds/fuzz_four_channel_drivers" "$seeds/fuzz_unit_sets"
 
 # The longest input each target needs, a little above its longest seed: a
 # limit far above it only slows each input down, one below it cuts the seeds
-# (the four-channel samples start at byte 1536).
+# (the four-channel samples start at byte 1536, a CyUSB script that reads a
+# whole 16-channel record in 64-byte steps takes 774 bytes, units with their
+# bodies 877).
 max_len_of() {
   case $1 in
-    fuzz_unit_sets|fuzz_cyusb_acquisition) echo 512 ;;
-    fuzz_vendor_replies|fuzz_usb_identity) echo 1024 ;;
+    fuzz_vendor_replies|fuzz_usb_identity|fuzz_unit_sets|fuzz_cyusb_acquisition) echo 1024 ;;
     fuzz_instrument_page) echo 2048 ;;
     fuzz_usb_drive_drivers|fuzz_remote_list_cells|fuzz_client_handoff|fuzz_handoff_file) echo 4096 ;;
     fuzz_four_channel_drivers|fuzz_cyusb_records|fuzz_rvd_length|fuzz_sensor_file|fuzz_forecast_table) echo 8192 ;;

@@ -4,10 +4,12 @@
 //   block the driver sends for the display run and that run's samples, so
 //   the search starts past the sample offset;
 // - fuzz_unit_sets: units that join into sets (2, 3 and 4 units, one set
-//   with an unreadable unit, two models side by side) and a lone unit.
+//   with an unreadable unit, two models side by side) and a lone unit, some
+//   with a unit's own body (battery values and channel records) after them.
 // usage: four_channel_seed_writer <drivers folder> <unit sets folder>
 
 #include "drivers/Vastrel4ch.h"
+#include "page/ConfigPage.h"
 #include "transport/InstrumentPlatform.h"
 #include "transport/SimulatedFourChannelUnit.h"
 #include "transport/SimulatedScsiBus.h"
@@ -16,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -69,18 +74,29 @@ QByteArray unitBytes(const QByteArray &model, int units, int index, quint8 flags
     return SimulatedFourChannelUnit::page(identity).left(37) + char(flags);
 }
 
-QByteArray setSeed(const QVector<QByteArray> &units)
+QByteArray setSeed(const QVector<QByteArray> &units, const QByteArray &body = QByteArray())
 {
     // Byte 0 chooses 1 + byte % 6 units.
     QByteArray seed(1, char(units.size() - 1));
     for (const QByteArray &unit : units)
         seed += unit;
-    return seed;
+    return seed + body;
+}
+
+// A unit's body after its marker, up to the end of the channel records: the
+// battery values and four channels with sensors of different sensitivities.
+QByteArray unitBody()
+{
+    SimulatedFourChannelUnit::Identity identity;
+    const double sensitivities[] = { 0.028, 2.8, 1.0, 0.05 };
+    std::copy(std::begin(sensitivities), std::end(sensitivities), identity.sensitivities);
+    const int from = ConfigPage::kBodyOffset + 2;
+    return SimulatedFourChannelUnit::page(identity).mid(from, ConfigPage::kReservedTailOffset - from);
 }
 
 bool writeUnitSetSeeds(const QString &folder)
 {
-    const quint8 body = 1, unreadable = 2;
+    const quint8 body = 1, unreadable = 2, unitsPerVolt = 8;
     const QVector<QPair<const char *, QVector<QByteArray>>> seeds = {
         { "set-of-two", { unitBytes("Set-A", 2, 0, body), unitBytes("Set-A", 2, 1, body) } },
         { "set-of-three-one-unreadable",
@@ -94,9 +110,22 @@ bool writeUnitSetSeeds(const QString &folder)
                 unitBytes("Set-E", 2, 0, body), unitBytes("Lone", 1, 0, body) } },
         { "same-index-twice", { unitBytes("Set-F", 2, 0, body), unitBytes("Set-F", 2, 0, body) } },
     };
+    // With the units' own channel records, so the channel table written back
+    // starts from pages as the units hold them.
+    const QVector<QPair<const char *, QVector<QByteArray>>> withBodies = {
+        { "set-of-two-with-bodies", { unitBytes("Set-G", 2, 0, body), unitBytes("Set-G", 2, 1, body) } },
+        { "set-of-four-with-bodies-one-in-units-per-volt",
+            { unitBytes("Set-H", 4, 0, body), unitBytes("Set-H", 4, 1, body | unitsPerVolt),
+                unitBytes("Set-H", 4, 2, body), unitBytes("Set-H", 4, 3, body) } },
+        { "set-of-three-with-bodies-one-unreadable",
+            { unitBytes("Set-I", 3, 0, body), unitBytes("Set-I", 3, 1, body | unreadable),
+                unitBytes("Set-I", 3, 2, body | unitsPerVolt) } },
+    };
     bool ok = true;
     for (const auto &seed : seeds)
         ok = writeSeed(folder + QLatin1Char('/') + QLatin1String(seed.first), setSeed(seed.second)) && ok;
+    for (const auto &seed : withBodies)
+        ok = writeSeed(folder + QLatin1Char('/') + QLatin1String(seed.first), setSeed(seed.second, unitBody())) && ok;
     return ok;
 }
 

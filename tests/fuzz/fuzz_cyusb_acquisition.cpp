@@ -8,7 +8,13 @@
 //
 // Input: byte 0: channels (1 + low four bits) and the run (bits 4-5: a
 // display run, an AC calibration, one recording saved, a zero calibration
-// saved); the rest: the script.
+// saved); the rest: the script, one byte for each control request or bulk
+// transfer from the parameter packet on (see HostileLink).
+//
+// What only a real instrument needs is left out, so that an input costs
+// little more than its run's own work: the pauses between the run's polls
+// and the driver's 1 MiB read buffer (see QThread::msleep and
+// RecordChunkDevice below).
 
 #include "SensorRecord.h"
 #include "acquisition/acqThread.h"
@@ -19,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstddef>
@@ -26,6 +33,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <sched.h>
+
+// The run paces its polls with QThread::msleep: 5 ms after arming and after
+// each pass in which no instrument had data, 20 ms while a chunk is not yet
+// ready. The simulated instrument has its data at once, so the pauses only
+// cost time (about half of each input's); this program's own definition
+// takes the place of Qt's and just lets the other threads run. Every path of
+// the loop stays as it was: only its pace changes.
+void QThread::msleep(unsigned long)
+{
+    sched_yield();
+}
 
 namespace {
 
@@ -113,6 +132,23 @@ private:
     Script &script;
 };
 
+// The driver reads in chunks of 1 MiB, more than any record of this target
+// (at most 163,840 bytes: a zero calibration of 16 channels), so the run
+// reads each record's rest in one go. A chunk of the record's size reads in
+// just the same way without the 1 MiB buffer (and its page faults) the run
+// would allocate for every input.
+class RecordChunkDevice : public CyusbDevice
+{
+public:
+    using CyusbDevice::CyusbDevice;
+
+    int readChunkBytes() const override
+    {
+        const int chunk = CyusbDevice::readChunkBytes();
+        return dataSize() > 0 ? qMin(chunk, dataSize()) : chunk;
+    }
+};
+
 QVector<SensorRecord *> *sensorTable()
 {
     static SensorRecord sensor = [] {
@@ -151,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Script script { data + 1, data + size, false };
     SimulatedCyusbInstrument instrument(1 + data[0] % 16);
     QVector<TDeviceAbstract *> devices;
-    auto *device = new CyusbDevice(std::make_unique<HostileLink>(instrument.connect(), script), sensorTable());
+    auto *device = new RecordChunkDevice(std::make_unique<HostileLink>(instrument.connect(), script), sensorTable());
     devices.append(device);
     // Display, AC calibration, one recording, zero calibration.
     const int runModes[] = { 3, 5, 2, 4 };

@@ -29,19 +29,35 @@ bool writeKind(const QString &path, char kind, const QByteArray &bytes)
     return write(path, QByteArray(1, kind) + bytes);
 }
 
-// The sample generator's recordings are all 32-bit; these carry the
-// instruments' 16-bit unsigned and 24-bit signed frames (the latter in
-// groups of two frames), so each decode of the file source is reached.
+// The instruments' sample formats packed by the packing source: 16-bit
+// unsigned, 24-bit signed (also in groups of two frames) and 32-bit signed
+// words with counts near both ends of their range, so each decode of the
+// file source is reached. (The sample generator's recordings are 32-bit too,
+// but with the small counts of its synthetic signals.)
+QVector<qint32> packedCounts(int bits, int channel, int samples)
+{
+    QVector<qint32> counts;
+    for (int s = 0; s < samples; ++s) {
+        const int step = (s * 977 - channel * 131) % 30000;
+        if (bits == 16)
+            counts.append(32768 + (s * 977 + channel * 131) % 30000 - 15000);
+        else if (bits == 24)
+            counts.append(step);
+        else
+            counts.append(step * 71583); // 29999 x 71583 lies just inside 2^31
+    }
+    return counts;
+}
+
 bool writePackedRecording(const QString &path, int bits, int interleave)
 {
     const int samples = 48;
     PackedSource source(bits, interleave, 1000.0, samples,
         { { 1e-4, 0.5, bits == 16 ? 32768 : 0, 1.0 }, { 2e-4, 0.028, 0, 1.0 },
             { 5e-5, 2.0, bits == 16 ? 30000 : -100, 1.0 } });
-    QVector<QVector<qint32>> counts(3);
+    QVector<QVector<qint32>> counts;
     for (int c = 0; c < 3; ++c)
-        for (int s = 0; s < samples; ++s)
-            counts[c].append(bits == 16 ? 32768 + (s * 977 + c * 131) % 30000 - 15000 : (s * 977 - c * 131) % 30000);
+        counts.append(packedCounts(bits, c, samples));
     source.setCounts(counts);
     FileTool writer;
     writer.setDevice(&source);
@@ -56,6 +72,12 @@ bool writeRecordingSeeds(const QString &folder)
         twoChannels.frames.append({ i * 1000 - 20000, 5000 - i * 300 });
     B2sBytes oneChannel = twoChannels;
     oneChannel.secondChannel = 0;
+    // The 1 V range and the 625 kHz rate, the codes the others leave out.
+    B2sBytes oneVolt625k = twoChannels;
+    oneVolt625k.rangeCode = 1;
+    oneVolt625k.rateCode = 0x80;
+    B2sBytes oneVolt625kOneChannel = oneVolt625k;
+    oneVolt625kOneChannel.secondChannel = 0;
 
     WavBytes wav;
     wav.channels = 4;
@@ -64,9 +86,13 @@ bool writeRecordingSeeds(const QString &folder)
 
     bool ok = writeKind(folder + "/seed_b2s_2ch.bin", 0, twoChannels.build());
     ok &= writeKind(folder + "/seed_b2s_1ch.bin", 0, oneChannel.build());
+    ok &= writeKind(folder + "/seed_b2s_2ch_1V_625kHz.bin", 0, oneVolt625k.build());
+    ok &= writeKind(folder + "/seed_b2s_1ch_1V_625kHz.bin", 0, oneVolt625kOneChannel.build());
     ok &= writeKind(folder + "/seed_wav_4ch.bin", 1, wav.build());
     ok &= writePackedRecording(folder + "/seed_16bit_3ch.rvd", 16, 1);
     ok &= writePackedRecording(folder + "/seed_24bit_3ch_interleave2.rvd", 24, 2);
+    ok &= writePackedRecording(folder + "/seed_32bit_3ch.rvd", 32, 1);
+    ok &= writePackedRecording(folder + "/seed_32bit_3ch_interleave2.rvd", 32, 2);
     return ok;
 }
 
@@ -121,21 +147,16 @@ bool writeHandOffSeeds(const QString &folder)
     return ok;
 }
 
-// Scripts for the targets that misbehave in place of an instrument: the
-// first bytes choose the set-up, the rest are the script (see each target).
-bool writeScriptSeeds(const QString &vendorFolder, const QString &cyusbFolder)
+// Scripts for the target that misbehaves in place of the USB-drive
+// instruments: the first bytes choose the set-up, the rest are the script
+// (see the target). The CyUSB instrument's scripts come from its own seed
+// writer.
+bool writeScriptSeeds(const QString &folder)
 {
-    bool ok = write(vendorFolder + "/all_answered", QByteArray("\x00\x80\x00\x10", 4));
+    bool ok = write(folder + "/all_answered", QByteArray("\x00\x80\x00\x10", 4));
     // Four units; a failed clock read, a counter overwritten, a short sample read.
-    ok &= write(vendorFolder + "/hostile_replies",
+    ok &= write(folder + "/hostile_replies",
         QByteArray("\x02\xff\xff\x40\x01\x00\x0e\xff\xff\xff\xff\x0d\x00\x00\x0b\x03\x02\xff\xff", 19));
-    ok &= write(cyusbFolder + "/all_answered", QByteArray("\x03", 1));
-    // Sixteen channels; short, failed and over-reported bulk reads.
-    ok &= write(cyusbFolder + "/short_reads", QByteArray("\x0f\x00\x00\x00\x0a\x02\x06\x00\x0f\x00", 10));
-    ok &= write(cyusbFolder + "/failed_read", QByteArray("\x01\x00\x00\x00\x00\x01", 6));
-    // A recording saved, a zero calibration saved after short reads.
-    ok &= write(cyusbFolder + "/saved_run", QByteArray("\x23", 1));
-    ok &= write(cyusbFolder + "/zero_calibration", QByteArray("\x33\x00\x00\x00\x06\x02", 6));
     return ok;
 }
 
@@ -191,7 +212,7 @@ int main(int argc, char **argv)
     const QString client = subFolder(folder, "fuzz_client_handoff");
     ok &= writeHandOffSeeds(client);
     ok &= write(client + "/present_and_missing.txt", "surveyor\r\n\r\n.\r\npresent.rvd\r\nmissing.rvd\r\n");
-    ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"), subFolder(folder, "fuzz_cyusb_acquisition"));
+    ok &= writeScriptSeeds(subFolder(folder, "fuzz_vendor_replies"));
     ok &= writeIdentitySeeds(subFolder(folder, "fuzz_usb_identity"));
     ok &= writeCellSeeds(subFolder(folder, "fuzz_remote_list_cells"));
     return ok ? 0 : 1;
