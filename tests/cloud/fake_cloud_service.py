@@ -60,10 +60,27 @@ HOSTILE_PAGES = [[
     ("fine.rvd", "g/h5", "305", "P", "2023-01-01", "1", "2", "1KB"),
 ]]
 
+
+def large_page(count):
+    """One page of `count` rows, about 330 bytes each, as a big account's list
+    comes: twenty projects, dates over three years, every name different."""
+    rows = []
+    for i in range(count):
+        project = f"Quarry {i % 20:02d} North Face"
+        day = 20210101 + (i % 3) * 10000 + (i // 3 % 12) * 100 + i % 28
+        date = f"{day // 10000}-{day // 100 % 100:02d}-{day % 100:02d}"
+        rows.append((f"{date}_site-{i % 20:02d}_point-{i % 7}_blast-{i:06d}.rvd",
+                     f"group1/M00/{i % 256:02X}/{i:06d}/rBAAC2{i:08d}", str(100000 + i), project, date,
+                     f"{i % 97 + 0.125:.3f}, {i % 89 + 0.5:.3f}, {i % 83:.3f}, {i % 50 + 10}Hz",
+                     f"{i % 79:.3f},{i % 73:.3f},{i % 71:.3f},{i % 40 + 5}Hz", f"{96 + i % 400}KB"))
+    return [rows]
+
+
 SCENARIOS = {
     "normal": NORMAL_PAGES,
     "downloads": DOWNLOAD_PAGES,
     "hostile": HOSTILE_PAGES,
+    "large": "large",
     "endless": None,
     "repeat": None,
     "offsite": None,
@@ -137,13 +154,15 @@ def write_pages(folder):
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, scenario, user, password, cookie):
+    def __init__(self, scenario, user, password, cookie, rows):
         super().__init__(("127.0.0.1", 0), Handler)
         self.cookie = cookie
         self.scenario = scenario
         self.user = user
         self.password = password
         self.pages = SCENARIOS[scenario]
+        if self.pages == "large":
+            self.pages = large_page(rows)
         self.files = {}
         for page in self.pages or []:
             for row in page:
@@ -255,13 +274,14 @@ def main():
     parser.add_argument("--user", default="engineer")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
+    parser.add_argument("--rows", type=int, default=30000, help="rows of the large scenario's one page")
     parser.add_argument("--write-pages", metavar="FOLDER",
                         help="write the pages as served into FOLDER and end")
     args = parser.parse_args()
     if args.write_pages:
         write_pages(args.write_pages)
         return 0
-    service = Service(args.scenario, args.user, args.password, args.cookie)
+    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()
 
