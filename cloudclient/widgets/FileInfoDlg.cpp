@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -103,19 +102,21 @@ QString FileInfoDlg::toInchesPerSecond(const QString &cell)
     return RemoteListFilter::convertMaximumCell(cell, RemoteListFilter::kInchesPerMillimetre);
 }
 
+// A list may hold tens of thousands of recordings: the rows are made in one
+// go, with the table's painting held until they are all there, and the tick
+// box of a row is a checkable item rather than a widget of its own, which
+// the table would have to place and show again at every row it adds.
 void FileInfoDlg::fillTable()
 {
     QTableWidget *table = ui->tableWidget;
+    table->setUpdatesEnabled(false);
+    table->setRowCount(shownRecords.size());
     for (int i = 0; i < shownRecords.size(); ++i) {
         const RemoteFileRecord &record = shownRecords.at(i);
-        table->insertRow(i);
-
-        auto *cell = new QWidget;
-        auto *layout = new QHBoxLayout(cell);
-        layout->setMargin(0);
-        layout->setContentsMargins(8, 0, 0, 0);
-        layout->addWidget(new QCheckBox);
-        table->setCellWidget(i, 0, cell);
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        tick->setCheckState(Qt::Unchecked);
+        table->setItem(i, 0, tick);
 
         const QString texts[]
             = { record.fileName, record.project, record.date, record.maximum1, record.maximum2, record.size };
@@ -123,12 +124,19 @@ void FileInfoDlg::fillTable()
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
         table->item(i, 1)->setToolTip(record.fileName);
     }
+    table->setUpdatesEnabled(true);
 }
 
-QCheckBox *FileInfoDlg::rowCheckBox(int row) const
+bool FileInfoDlg::isRowTicked(int row) const
 {
-    QWidget *cell = ui->tableWidget->cellWidget(row, 0);
-    return cell ? cell->findChild<QCheckBox *>() : nullptr;
+    const QTableWidgetItem *tick = ui->tableWidget->item(row, 0);
+    return tick && tick->checkState() == Qt::Checked;
+}
+
+void FileInfoDlg::setRowTicked(int row, bool ticked)
+{
+    if (QTableWidgetItem *tick = ui->tableWidget->item(row, 0))
+        tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
 void FileInfoDlg::setSectionResizeMode()
@@ -155,10 +163,11 @@ void FileInfoDlg::fitColumns()
 
 void FileInfoDlg::slotAllChecked(bool ischecked)
 {
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        if (QCheckBox *box = rowCheckBox(row))
-            box->setChecked(ischecked);
-    }
+    QTableWidget *table = ui->tableWidget;
+    table->setUpdatesEnabled(false);
+    for (int row = 0; row < table->rowCount(); ++row)
+        setRowTicked(row, ischecked);
+    table->setUpdatesEnabled(true);
 }
 
 void FileInfoDlg::on_BtnFilter_clicked()
@@ -184,7 +193,9 @@ void FileInfoDlg::applyUnit(int index)
 {
     if (index < 0 || index >= kUnits.size())
         return;
-    ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(index)));
+    QTableWidget *table = ui->tableWidget;
+    table->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(index)));
+    table->setUpdatesEnabled(false);
     for (int row = 0; row < shownRecords.size(); ++row) {
         const RemoteFileRecord &record = shownRecords.at(row);
         QString maximum1 = record.maximum1;
@@ -196,9 +207,10 @@ void FileInfoDlg::applyUnit(int index)
             maximum1 = toInchesPerSecond(maximum1);
             maximum2 = toInchesPerSecond(maximum2);
         }
-        ui->tableWidget->setItem(row, 4, new QTableWidgetItem(maximum1));
-        ui->tableWidget->setItem(row, 5, new QTableWidgetItem(maximum2));
+        table->item(row, 4)->setText(maximum1);
+        table->item(row, 5)->setText(maximum2);
     }
+    table->setUpdatesEnabled(true);
     // The new unit's numbers and headers have widths of their own.
     fitColumns();
 }
@@ -214,8 +226,7 @@ QList<RemoteFileRecord> FileInfoDlg::tickedRecords() const
 {
     QList<RemoteFileRecord> ticked;
     for (int row = 0; row < shownRecords.size(); ++row) {
-        const QCheckBox *box = rowCheckBox(row);
-        if (box && box->isChecked())
+        if (isRowTicked(row))
             ticked.append(shownRecords.at(row));
     }
     return ticked;

@@ -55,7 +55,7 @@ inline DownloadManagerDlg *downloadWindow()
 inline void tickRows(FileInfoDlg *dlg, const QList<int> &rows)
 {
     for (int row : rows)
-        dlg->rowCheckBox(row)->setChecked(true);
+        dlg->setRowTicked(row, true);
 }
 
 inline QString cell(FileInfoDlg *dlg, int row, int column)

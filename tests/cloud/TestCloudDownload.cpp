@@ -85,8 +85,8 @@ void TestCloud::endToEndListFilterDownload()
 
         // Tick all through the header box, then untick one.
         dlg->headerCheckBox()->click();
-        QVERIFY(dlg->rowCheckBox(4)->isChecked());
-        dlg->rowCheckBox(3)->setChecked(false);
+        QVERIFY(dlg->isRowTicked(4));
+        dlg->setRowTicked(3, false);
         child<QPushButton>(dlg, "BtnSavePath")->click();
         QCOMPARE(child<QLineEdit>(dlg, "lineEdit_savePath")->text(), folder);
         child<QPushButton>(dlg, "BtnOpen")->click();
@@ -163,7 +163,7 @@ void TestCloud::missingFolderWarnsAndChooserCancelEmptiesIt()
 
         // A real folder with nothing ticked does nothing at all.
         path->setText(folder);
-        dlg->rowCheckBox(0)->setChecked(false);
+        dlg->setRowTicked(0, false);
         open->click();
         QCOMPARE(warnings.shown.size(), 2);
         QVERIFY(dlg->isVisible());
