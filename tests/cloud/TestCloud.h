@@ -68,7 +68,7 @@ private slots:
     void failingRowAmongGoodOnesLetsTheUserGoOn();
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
-    void truncatedRecordingWithoutLengthFails();
+    void recordingShorterThanItsHeaderFails();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,

@@ -1,7 +1,7 @@
 // What the client says and does when not everything goes to plan: no
 // Documents folder yet, a hand-off file that cannot be written, a failing
-// row among good ones, a retried row, and a recording cut short by a service
-// that sends no length.
+// row among good ones, every row failing, a retried row, and a recording cut
+// short behind a missing or lying length.
 #include "TestCloud.h"
 
 #include "ClientTestSupport.h"
@@ -186,18 +186,19 @@ void TestCloud::retriedRowProgressStartsAgain()
     QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
 }
 
-// Without a length from the service, the recording's own header decides:
-// a whole one completes, one cut short fails.
-void TestCloud::truncatedRecordingWithoutLengthFails()
+// A recording's own header says how long it is: one shorter than that
+// fails whether the service sends no length or one that is too short, and
+// is never handed to Brantel; whole ones complete with or without a length.
+void TestCloud::recordingShorterThanItsHeaderFails()
 {
     FakeCloudService service;
     auto client = startClient(service, "downloads", "engineer", "secret");
     QVERIFY(client);
-    const QString folder = newFolder("noLength");
+    const QString folder = newFolder("headerLength");
 
     onRemoteList([&](FileInfoDlg *dlg) {
         child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 8, 9 }); // rvdshort_one, rvdwhole_one
+        tickRows(dlg, { 8, 9, 10, 11 }); // rvdshort_one, rvdwhole_one, rvdlying_one, rvdsized_one
         child<QPushButton>(dlg, "BtnOpen")->click();
     });
     login(client.get(), "engineer", "secret");
@@ -205,9 +206,18 @@ void TestCloud::truncatedRecordingWithoutLengthFails()
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
+    QCOMPARE(window->rowCount(), 2);
     QVERIFY(rowOf(window, "rvdshort_one.rvd")->hasFailed());
-    QCOMPARE(entries(folder), QStringList({ "rvdwhole_one.rvd" }));
-    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), qint64(974 + 4000));
-    child<QPushButton>(window, "BtnCancel")->click();
-    QCOMPARE(ender.codes, QList<int> { 1 });
+    QVERIFY(rowOf(window, "rvdlying_one.rvd")->hasFailed());
+    QVERIFY(ender.codes.isEmpty());
+    // One channel of 1,000 samples behind a header of 974 bytes.
+    const qint64 wholeSize = 974 + 4 * 1000;
+    QCOMPARE(entries(folder), QStringList({ "rvdsized_one.rvd", "rvdwhole_one.rvd" }));
+    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), wholeSize);
+    QCOMPARE(QFileInfo(folder + "/rvdsized_one.rvd").size(), wholeSize);
+
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(HandOffFile::path()),
+        ("engineer\r\n\r\n" + folder + "\r\nrvdwhole_one.rvd\r\nrvdsized_one.rvd\r\n").toUtf8());
 }

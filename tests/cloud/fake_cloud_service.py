@@ -50,6 +50,8 @@ DOWNLOAD_PAGES = [[
     ("nolength_one.rvd", "g/8", "208", "P", "2023-01-08", "1", "2", "1KB"),
     ("rvdshort_one.rvd", "g/9", "209", "P", "2023-01-09", "1", "2", "1KB"),
     ("rvdwhole_one.rvd", "g/10", "210", "P", "2023-01-10", "1", "2", "1KB"),
+    ("rvdlying_one.rvd", "g/11", "211", "P", "2023-01-11", "1", "2", "1KB"),
+    ("rvdsized_one.rvd", "g/12", "212", "P", "2023-01-12", "1", "2", "1KB"),
 ]]
 
 HOSTILE_PAGES = [[
@@ -247,7 +249,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         data = rvd_bytes() if name.startswith("rvd") else file_bytes(name)
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        if not name.startswith(("nolength_", "rvd")):
+        if name.startswith("rvdlying_"):
+            # Half the real length; the whole recording follows all the same.
+            self.send_header("Content-Length", str(len(data) // 2))
+        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
