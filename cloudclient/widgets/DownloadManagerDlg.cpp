@@ -106,7 +106,16 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
 void DownloadManagerDlg::goOnWithDownloaded()
 {
     // Brantel must find only files that are there.
-    if (!HandOffFile::keepOnlyExistingFiles()) {
+    QStringList present;
+    const bool written = HandOffFile::keepOnlyExistingFiles(&present);
+    if (present.isEmpty()) {
+        // Nothing arrived: this ends like a cancel, not as a finished
+        // download, so Brantel is handed nothing.
+        hide();
+        ClientPlatform::processEnder().endProcess(1);
+        return;
+    }
+    if (!written) {
         ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(kTarvexIsChinese),
             TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
         return;

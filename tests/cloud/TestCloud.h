@@ -66,6 +66,8 @@ private slots:
     void handOffWrittenWithoutDocumentsFolder();
     void unwritableHandOffIsSaidNotReported();
     void failingRowAmongGoodOnesLetsTheUserGoOn();
+    void goingOnWithNothingArrivedIsNoFinishedDownload_data();
+    void goingOnWithNothingArrivedIsNoFinishedDownload();
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
     void recordingShorterThanItsHeaderFails();

@@ -127,6 +127,51 @@ void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
 }
 
+// Going on after failures hands Brantel only what is in the folder: with
+// nothing there the end is that of a cancel, not a finished download; a file
+// that was there before the start still counts.
+void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<bool>("okOneAlreadyThere");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("handedOver");
+    QTest::newRow("every download failed") << QList<int> { 5, 6 } << false << 1 << "";
+    QTest::newRow("failed, one already there") << QList<int> { 0, 6 } << true << 10 << "ok_one.rvd\r\n";
+}
+
+void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
+{
+    QFETCH(QList<int>, ticked);
+    QFETCH(bool, okOneAlreadyThere);
+    QFETCH(int, exitCode);
+    QFETCH(QString, handedOver);
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("allFailed");
+    if (okOneAlreadyThere) {
+        QFile present(folder + "/ok_one.rvd");
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        present.write("local");
+    }
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, ticked); // truncated_one, missing_one; or ok_one, missing_one
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    QVERIFY(ender.codes.isEmpty());
+    downloadWindow()->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { exitCode });
+    QCOMPARE(entries(folder), okOneAlreadyThere ? QStringList { "ok_one.rvd" } : QStringList());
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\n" + handedOver).toUtf8());
+}
+
 // A file name has no blank to wrap at: a long one must be cut to the window,
 // with the whole name in the tooltip, and a short one stays whole.
 void TestCloud::longFailedNameStaysInsideTheWindow()
