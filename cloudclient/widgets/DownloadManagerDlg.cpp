@@ -10,6 +10,7 @@
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +123,17 @@ void DownloadManagerDlg::goOnWithDownloaded()
     }
     hide();
     ClientPlatform::processEnder().endProcess(10);
+}
+
+// The window has no title bar and ends only through Cancel or the end of
+// its downloads: Esc and a close request from the window manager would
+// otherwise hide it, end the program as if the login window had been closed
+// and leave the partly written files behind.
+void DownloadManagerDlg::reject() {}
+
+void DownloadManagerDlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void DownloadManagerDlg::on_BtnCancel_clicked()

@@ -53,6 +53,7 @@ private slots:
     void missingFolderWarnsAndChooserCancelEmptiesIt();
     void cancelRemovesOnlyThisRunsPartialFiles();
     void failingTruncatedAndUnsizedDownloads();
+    void escAndCloseRequestDoNotEndTheDownloads();
     void loginAnswer_data();
     void loginAnswer();
     void staleLoginCookieDoesNotPass();

@@ -243,3 +243,40 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     QCOMPARE(ender.codes, QList<int> { 1 });
     QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
 }
+
+// Esc and the window manager's close request leave the download window and
+// its transfers as they are; only Cancel ends them.
+void TestCloud::escAndCloseRequestDoNotEndTheDownloads()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("escape");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 2 }); // slow_one
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > 0, kListTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(window->isVisible());
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(window->rowCount(), 1);
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(lastWindowClosed.count(), 0);
+    // The transfer goes on.
+    const qint64 sizeBefore = QFileInfo(folder + "/slow_one.rvd.part").size();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > sizeBefore, kDownloadTimeoutMs);
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+    QVERIFY(entries(folder).isEmpty());
+}
