@@ -156,8 +156,8 @@ def write_pages(folder):
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, scenario, user, password, cookie, rows):
-        super().__init__(("127.0.0.1", 0), Handler)
+    def __init__(self, scenario, user, password, cookie, rows, port=0):
+        super().__init__(("127.0.0.1", port), Handler)
         self.cookie = cookie
         self.scenario = scenario
         self.user = user
@@ -280,13 +280,15 @@ def main():
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
     parser.add_argument("--rows", type=int, default=30000, help="rows of the large scenario's one page")
+    parser.add_argument("--port", type=int, default=0,
+                        help="port to listen on (chosen by the system unless told), for a client built to use it")
     parser.add_argument("--write-pages", metavar="FOLDER",
                         help="write the pages as served into FOLDER and end")
     args = parser.parse_args()
     if args.write_pages:
         write_pages(args.write_pages)
         return 0
-    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows)
+    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows, args.port)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()
 
