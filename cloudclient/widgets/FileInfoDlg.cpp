@@ -3,6 +3,7 @@
 #include "ui_tarvex_FileInfoDlg.h"
 
 #include "ClientPlatform.h"
+#include "ColumnWidths.h"
 #include "DownloadManagerDlg.h"
 #include "DownloadWidget.h"
 #include "FolderChooser.h"
@@ -20,6 +21,9 @@
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QSet>
 #include <QTimer>
 
@@ -29,6 +33,7 @@ const QStringList kUnits = { QStringLiteral("mm/s"), QStringLiteral("cm/s"), QSt
 // Just the tick box: the file names need the room.
 constexpr int kTickColumnWidth = 30;
 constexpr int kMinNameColumnWidth = 120;
+constexpr int kHeaderCheckBoxY = 5;
 constexpr int kResizeDelayMs = 300;
 } // namespace
 
@@ -53,7 +58,7 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
         ui->comboBox->addItem(project);
 
     allCheckBox = new QCheckBox(ui->tableWidget->horizontalHeader());
-    allCheckBox->move(8, 5);
+    placeHeaderCheckBox();
     connect(allCheckBox, &QCheckBox::clicked, this, &FileInfoDlg::slotAllChecked);
 
     QHeaderView *header = ui->tableWidget->horizontalHeader();
@@ -63,6 +68,21 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
     QTimer::singleShot(kResizeDelayMs, this, &FileInfoDlg::setSectionResizeMode);
 
     fillTable();
+}
+
+// Over the rows' tick boxes, which the table's style places in their cells.
+void FileInfoDlg::placeHeaderCheckBox()
+{
+    QTableWidget *table = ui->tableWidget;
+    QStyleOptionViewItem cell;
+    cell.initFrom(table->viewport());
+    cell.rect = QRect(0, 0, kTickColumnWidth, table->verticalHeader()->defaultSectionSize());
+    cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const int rowBoxX = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, table).x();
+    QStyleOptionButton box;
+    box.initFrom(allCheckBox);
+    const int ownBoxX = allCheckBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, allCheckBox).x();
+    allCheckBox->move(qMax(0, rowBoxX - ownBoxX), kHeaderCheckBoxY);
 }
 
 FileInfoDlg::~FileInfoDlg()
@@ -90,6 +110,9 @@ void FileInfoDlg::setUpForm()
     ui->comboBox->addItem(TarvexTexts::allProjects(isChinese));
     ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(0)));
     ui->tableWidget->setTextElideMode(Qt::ElideMiddle);
+    // The form's least section width would keep the tick column four times
+    // as wide as its box, and push the last columns out of view.
+    ui->tableWidget->horizontalHeader()->setMinimumSectionSize(kTickColumnWidth);
 }
 
 QString FileInfoDlg::toCentimetresPerSecond(const QString &cell)
@@ -147,18 +170,22 @@ void FileInfoDlg::setSectionResizeMode()
     fitColumns();
 }
 
-// Every column as wide as its texts, but a very long file name is cut in its
-// middle (its cell's tip holds it whole) rather than pushing the other
-// columns out of view.
+// Every column as wide as its texts when they fit, so that the last one ends
+// inside the table: otherwise a long file name is cut in its middle first
+// (its cell's tip holds it whole), then the widest columns. The room keeps a
+// vertical scroll bar's width free, since a filtering can bring one.
 void FileInfoDlg::fitColumns()
 {
     QTableWidget *table = ui->tableWidget;
     QHeaderView *header = table->horizontalHeader();
     table->resizeColumnsToContents();
-    header->resizeSection(0, kTickColumnWidth);
-    const int widest = qMax(kMinNameColumnWidth, table->viewport()->width() / 3);
-    if (header->sectionSize(1) > widest)
-        header->resizeSection(1, widest);
+    QVector<int> natural;
+    for (int column = 0; column < header->count(); ++column)
+        natural.append(column == 0 ? kTickColumnWidth : header->sectionSize(column));
+    const int room = table->maximumViewportSize().width() - table->verticalScrollBar()->sizeHint().width();
+    const QVector<int> widths = ColumnWidths::fit(natural, 1, kMinNameColumnWidth, room);
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column, widths.at(column));
 }
 
 void FileInfoDlg::slotAllChecked(bool ischecked)

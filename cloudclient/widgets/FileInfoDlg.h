@@ -40,6 +40,7 @@ private slots:
 
 private:
     void setUpForm();
+    void placeHeaderCheckBox();
     void fillTable();
     void applyUnit(int index);
     void fitColumns();

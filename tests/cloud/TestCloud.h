@@ -41,6 +41,8 @@ private slots:
     void convertMaximumCell();
     void filterByProjectAndDate_data();
     void filterByProjectAndDate();
+    void fitColumnWidths_data();
+    void fitColumnWidths();
     void progressOnlyGrows();
 
     // Hand-off file
@@ -54,6 +56,8 @@ private slots:
     void cancelRemovesOnlyThisRunsPartialFiles();
     void failingTruncatedAndUnsizedDownloads();
     void escAndCloseRequestDoNotEndTheDownloads();
+    void remoteListColumnsFitTheDefaultSize_data();
+    void remoteListColumnsFitTheDefaultSize();
     void loginAnswer_data();
     void loginAnswer();
     void staleLoginCookieDoesNotPass();

@@ -24,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -83,10 +84,12 @@ void TestCloud::endToEndListFilterDownload()
         filterButton->click();
         QCOMPARE(table->rowCount(), 5);
 
-        // Tick all through the header box, then untick one.
+        // Tick all through the header box, then untick one by its box.
         dlg->headerCheckBox()->click();
         QVERIFY(dlg->isRowTicked(4));
-        dlg->setRowTicked(3, false);
+        clickTickBox(dlg, 3);
+        QVERIFY(!dlg->isRowTicked(3));
+        QVERIFY(dlg->isRowTicked(2));
         child<QPushButton>(dlg, "BtnSavePath")->click();
         QCOMPARE(child<QLineEdit>(dlg, "lineEdit_savePath")->text(), folder);
         child<QPushButton>(dlg, "BtnOpen")->click();
@@ -279,4 +282,56 @@ void TestCloud::escAndCloseRequestDoNotEndTheDownloads()
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
     QVERIFY(entries(folder).isEmpty());
+}
+
+// At the list's default size every column ends inside the table, the last
+// one whole, however long the names and maxima; short texts are not cut.
+void TestCloud::remoteListColumnsFitTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("nameWhole");
+    QTest::newRow("short texts") << "alpha.rvd"
+                                 << "10.5, 20 ,3,x" << true;
+    QTest::newRow("long names and maxima") << "2021-01-01_site-00_point-0_blast-000000 north face.rvd"
+                                           << "10.125, 10.500, 10.000, 20Hz" << false;
+}
+
+void TestCloud::remoteListColumnsFitTheDefaultSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, maximum);
+    QFETCH(bool, nameWhole);
+    QList<RemoteFileRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        RemoteFileRecord record;
+        record.fileName = QStringLiteral("%1%2").arg(i).arg(name);
+        record.project = QStringLiteral("Quarry %1 North Face").arg(i % 3);
+        record.date = QStringLiteral("2023-06-15 08:00");
+        record.maximum1 = maximum;
+        record.maximum2 = maximum;
+        record.size = QStringLiteral("10240KB");
+        records.append(record);
+    }
+    DownloadManagerDlg downloads;
+    QNetworkAccessManager manager;
+    FileInfoDlg dlg(&records, &downloads, &manager, QString());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTableWidget *table = child<QTableWidget>(&dlg, "tableWidget");
+    QHeaderView *header = table->horizontalHeader();
+    // Until the columns become the user's to resize, they follow their texts.
+    QTRY_COMPARE(header->sectionResizeMode(1), QHeaderView::Interactive);
+    QCoreApplication::processEvents();
+
+    const int last = header->count() - 1;
+    QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= table->viewport()->width(),
+        qPrintable(QStringLiteral("%1 + %2 > %3")
+                       .arg(header->sectionViewportPosition(last))
+                       .arg(header->sectionSize(last))
+                       .arg(table->viewport()->width())));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const QString longestName = records.last().fileName;
+    QCOMPARE(header->sectionSize(1) >= table->fontMetrics().horizontalAdvance(longestName), nameWhole);
+    QCOMPARE(table->item(39, 1)->toolTip(), longestName);
 }
