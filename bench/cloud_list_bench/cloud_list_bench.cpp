@@ -7,8 +7,8 @@
 //    longest time the event loop stood still on that road (how long the
 //    window was frozen);
 //  - what follows the last page alone: the page's transfer by itself, then
-//    its decoding and scraping, and a list dialog built on the records and
-//    painted;
+//    reading, decoding and scraping its body, and a list dialog built on the
+//    records and painted;
 //  - inside the list, the median of K rounds of each step the user takes:
 //    tick all, Filter, each unit, one project, Filter after tick all.
 // Each step is timed until the list is painted again.
@@ -99,21 +99,21 @@ private:
     double longest = 0.0;
 };
 
-QByteArray fetchListPage(const QString &origin, const QString &cookie, double *ms)
+// The list page as the client receives it: the reply once it has finished,
+// its body still to be read.
+std::unique_ptr<QNetworkReply> fetchListPage(
+    QNetworkAccessManager &manager, const QString &origin, const QString &cookie, double *ms)
 {
-    QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(origin + QStringLiteral("/data/data-list-page")));
     request.setRawHeader("Cookie", "remember_token=" + cookie.toUtf8());
     QElapsedTimer clock;
     clock.start();
-    QNetworkReply *reply = manager.get(request);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QByteArray body = reply->readAll();
     *ms = clock.nsecsElapsed() / 1e6;
-    delete reply;
-    return body;
+    return reply;
 }
 
 struct Figures
@@ -160,17 +160,18 @@ void runSteps(FileInfoDlg *dlg, int repeat, Figures &f)
 // What follows the last page, measured alone on the same page.
 void measureAfterLastPage(LadingDlg &client, FakeCloudService &service, Figures &f)
 {
-    const QByteArray page = fetchListPage(service.origin(), client.cookieValue(QStringLiteral("remember_token")),
-        &f.transfer);
-    f.pageBytes = page.size();
+    QNetworkAccessManager manager;
+    const std::unique_ptr<QNetworkReply> reply = fetchListPage(
+        manager, service.origin(), client.cookieValue(QStringLiteral("remember_token")), &f.transfer);
     QElapsedTimer clock;
     clock.start();
+    const QByteArray page = reply->readAll();
+    f.pageBytes = page.size();
     QList<RemoteFileRecord> records
         = DataListScraper::scrapePage(QString::fromUtf8(page), QStringLiteral("127.0.0.1"), service.port()).records;
     f.scrape = clock.nsecsElapsed() / 1e6;
 
     DownloadManagerDlg downloads;
-    QNetworkAccessManager manager;
     clock.restart();
     {
         FileInfoDlg dlg(&records, &downloads, &manager, QString());
@@ -187,7 +188,7 @@ void print(const Figures &f, int repeat)
     std::printf("login click to painted list: %.0f ms (the page's transfer alone %.0f ms); "
                 "longest stand-still of the window on the way: %.0f ms\n",
         f.road, f.transfer, f.stall);
-    std::printf("after the last page: decode + scrape %.0f ms, list built and painted %.0f ms, "
+    std::printf("after the last page: read + decode + scrape %.0f ms, list built and painted %.0f ms, "
                 "together %.0f ms (goal < 2000)\n",
         f.scrape, f.build, f.scrape + f.build);
     std::printf("steps in the list, median of %d (goal < 1000 each):\n", repeat);
