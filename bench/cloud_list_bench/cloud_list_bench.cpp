@@ -161,8 +161,8 @@ void runSteps(FileInfoDlg *dlg, int repeat, Figures &f)
 void measureAfterLastPage(LadingDlg &client, FakeCloudService &service, Figures &f)
 {
     QNetworkAccessManager manager;
-    const std::unique_ptr<QNetworkReply> reply = fetchListPage(
-        manager, service.origin(), client.cookieValue(QStringLiteral("remember_token")), &f.transfer);
+    const std::unique_ptr<QNetworkReply> reply
+        = fetchListPage(manager, service.origin(), client.cookieValue(QStringLiteral("remember_token")), &f.transfer);
     QElapsedTimer clock;
     clock.start();
     const QByteArray page = reply->readAll();
@@ -222,8 +222,8 @@ int main(int argc, char **argv)
     ClientPlatform::install(&ender, &chooser, &warnings, &keyring);
 
     FakeCloudService service;
-    if (!service.start(QStringLiteral("large"), QStringLiteral("engineer"), QStringLiteral("secret"), QString(),
-            rows)) {
+    if (!service.start(
+            QStringLiteral("large"), QStringLiteral("engineer"), QStringLiteral("secret"), QString(), rows)) {
         std::fprintf(stderr, "the stand-in service did not start\n");
         return 2;
     }

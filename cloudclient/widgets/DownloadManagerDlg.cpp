@@ -129,7 +129,7 @@ void DownloadManagerDlg::goOnWithDownloaded()
 // its downloads: Esc and a close request from the window manager would
 // otherwise hide it, end the program as if the login window had been closed
 // and leave the partly written files behind.
-void DownloadManagerDlg::reject() {}
+void DownloadManagerDlg::reject() { }
 
 void DownloadManagerDlg::closeEvent(QCloseEvent *event)
 {

@@ -22,9 +22,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
-#include <QSet>
 #include <QTimer>
 
 namespace {

@@ -81,6 +81,9 @@ private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
         const QString &password, const QString &loginCookie = QString());
     void login(LadingDlg *client, const QString &user, const QString &password);
+    // Logs in as "engineer" and, once the remote list shows, starts the
+    // download of table rows `rows` into `folder`.
+    void downloadRows(LadingDlg *client, const QString &folder, const QList<int> &rows);
     // Runs `action` on the remote file list once it is shown (inside its
     // modal loop); rejects the list when the action failed a check.
     void onRemoteList(std::function<void(FileInfoDlg *)> action);

@@ -301,7 +301,8 @@ void TestCloud::fitColumnWidths_data()
     // 902 - 30 - 120 - 95 - 70 - 189 = 398 left for the two widest: 199 each.
     QTest::newRow("name at its floor, widest cut alike")
         << QVector<int> { 30, 330, 189, 95, 262, 235, 70 } << 902 << QVector<int> { 30, 120, 189, 95, 199, 199, 70 };
-    QTest::newRow("a short name keeps its width") << QVector<int> { 30, 60, 500 } << 300 << QVector<int> { 30, 60, 210 };
+    QTest::newRow("a short name keeps its width")
+        << QVector<int> { 30, 60, 500 } << 300 << QVector<int> { 30, 60, 210 };
     QTest::newRow("no column cut below the floor")
         << QVector<int> { 30, 300, 300, 300 } << 200 << QVector<int> { 30, 120, 120, 120 };
 }

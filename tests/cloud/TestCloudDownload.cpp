@@ -191,12 +191,7 @@ void TestCloud::cancelRemovesOnlyThisRunsPartialFiles()
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.close();
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 0, 2, 3 }); // ok_one, slow_one, slow_two
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 0, 2, 3 }); // ok_one, slow_one, slow_two
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/ok_one.rvd"), kListTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -222,12 +217,7 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     QVERIFY(client);
     const QString folder = newFolder("failing");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2, kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
@@ -256,12 +246,7 @@ void TestCloud::escAndCloseRequestDoNotEndTheDownloads()
     QVERIFY(client);
     const QString folder = newFolder("escape");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 2 }); // slow_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 2 }); // slow_one
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > 0, kListTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
     QVERIFY(window->isVisible());

@@ -99,12 +99,7 @@ void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
     QVERIFY(client);
     const QString folder = newFolder("partial");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 0, 1, 6 }); // ok_one, ok_two, missing_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 0, 1, 6 }); // ok_one, ok_two, missing_one
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
@@ -156,12 +151,7 @@ void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
         present.write("local");
     }
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, ticked); // truncated_one, missing_one; or ok_one, missing_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, ticked); // truncated_one, missing_one; or ok_one, missing_one
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
@@ -241,12 +231,7 @@ void TestCloud::recordingShorterThanItsHeaderFails()
     QVERIFY(client);
     const QString folder = newFolder("headerLength");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 8, 9, 10, 11 }); // rvdshort_one, rvdwhole_one, rvdlying_one, rvdsized_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 8, 9, 10, 11 }); // rvdshort_one, rvdwhole_one, rvdlying_one, rvdsized_one
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
