@@ -49,18 +49,21 @@ bool DataListScraper::scrapeToken(const QString &page, QString *token)
 
 bool DataListScraper::cutRows(const QString &page, QStringList *rows, QString *rest)
 {
-    QString text = page;
+    // The scan walks the page by position: copying what remains after each
+    // row made a page of tens of thousands of rows take half a minute.
+    int from = 0;
     for (;;) {
-        const int start = text.indexOf(kRowStart);
-        if (start <= 0)
+        // A row marker at the very start of what remains ends the scan.
+        const int start = page.indexOf(kRowStart, from);
+        if (start < 0 || start == from)
             break;
-        const int end = text.indexOf(kRowEnd, start);
+        const int end = page.indexOf(kRowEnd, start);
         if (end < 0)
             return false;
-        rows->append(text.mid(start, end - start));
-        text = text.mid(end + kRowEnd.size());
+        rows->append(page.mid(start, end - start));
+        from = end + kRowEnd.size();
     }
-    *rest = text;
+    *rest = page.mid(from);
     return true;
 }
 

@@ -141,13 +141,14 @@ bool DownloadTransfer::arrivedWhole() const
     if (status < 200 || status > 299)
         return false;
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid())
-        return announced.toLongLong() == bytesWritten;
+    if (announced.isValid() && announced.toLongLong() != bytesWritten)
+        return false;
     return holdsAnnouncedRecording();
 }
 
-// Without a length from the server, a recording's own header says how long
-// it is; a connection that broke early must not pass for a whole file.
+// A recording's own header says how long it is, and a server's length can
+// be wrong or missing: one shorter than its header announces is cut short,
+// whatever the server said.
 bool DownloadTransfer::holdsAnnouncedRecording() const
 {
     QFile written(file.fileName());

@@ -15,10 +15,11 @@ class QTimer;
 // Streams one recording from the file server into the save folder.
 //
 // The bytes go to a temporary ".part" file next to the final name, which is
-// given to the file only once the transfer has ended without error and with
-// every byte the server announced, so a file under the final name is always
-// whole. A failed transfer starts again from empty after a pause, a bounded
-// number of times; after the last attempt the transfer reports failure.
+// given to the file only once the transfer has ended without error, with
+// every byte the server announced and, for a recording, every byte its own
+// header announces, so a file under the final name is always whole. A failed
+// transfer starts again from empty after a pause, a bounded number of times;
+// after the last attempt the transfer reports failure.
 class DownloadTransfer : public QObject
 {
     Q_OBJECT

@@ -52,7 +52,7 @@ bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringLis
     return writeLines(QStringList { userName, QString(), folder } + fileNames);
 }
 
-bool HandOffFile::keepOnlyExistingFiles()
+bool HandOffFile::keepOnlyExistingFiles(QStringList *kept)
 {
     const QStringList lines = readLines();
     const QString folder = lineAt(lines, 2);
@@ -61,6 +61,8 @@ bool HandOffFile::keepOnlyExistingFiles()
         if (QFileInfo(QDir(folder).filePath(lines.at(i))).isFile())
             present.append(lines.at(i));
     }
+    if (kept)
+        *kept = present;
     return rewriteOnDownloadStart(folder, present);
 }
 

@@ -23,8 +23,9 @@ public:
     // one line per ticked file name; false when the file cannot be written.
     static bool rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames);
     // After downloads of which some failed: the names that are not in the
-    // save folder are dropped, so that Brantel lists only what exists.
-    static bool keepOnlyExistingFiles();
+    // save folder are dropped, so that Brantel lists only what exists. The
+    // names kept go to `kept` when it is given.
+    static bool keepOnlyExistingFiles(QStringList *kept = nullptr);
 
     // Every line with its line end and surrounding white space removed.
     static QStringList readLines();

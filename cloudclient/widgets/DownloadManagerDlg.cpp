@@ -10,6 +10,7 @@
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -106,13 +107,33 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
 void DownloadManagerDlg::goOnWithDownloaded()
 {
     // Brantel must find only files that are there.
-    if (!HandOffFile::keepOnlyExistingFiles()) {
+    QStringList present;
+    const bool written = HandOffFile::keepOnlyExistingFiles(&present);
+    if (present.isEmpty()) {
+        // Nothing arrived: this ends like a cancel, not as a finished
+        // download, so Brantel is handed nothing.
+        hide();
+        ClientPlatform::processEnder().endProcess(1);
+        return;
+    }
+    if (!written) {
         ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(kTarvexIsChinese),
             TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
         return;
     }
     hide();
     ClientPlatform::processEnder().endProcess(10);
+}
+
+// The window has no title bar and ends only through Cancel or the end of
+// its downloads: Esc and a close request from the window manager would
+// otherwise hide it, end the program as if the login window had been closed
+// and leave the partly written files behind.
+void DownloadManagerDlg::reject() { }
+
+void DownloadManagerDlg::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void DownloadManagerDlg::on_BtnCancel_clicked()

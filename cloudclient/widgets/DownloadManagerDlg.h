@@ -31,6 +31,12 @@ public slots:
     // Names the failed files and offers to go on with the others.
     void offerDownloadedFiles(const QStringList &failedNames);
 
+    // Esc and the window manager's close request are ignored.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void on_BtnCancel_clicked();
     void goOnWithDownloaded();

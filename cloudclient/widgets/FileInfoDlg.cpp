@@ -3,6 +3,7 @@
 #include "ui_tarvex_FileInfoDlg.h"
 
 #include "ClientPlatform.h"
+#include "ColumnWidths.h"
 #include "DownloadManagerDlg.h"
 #include "DownloadWidget.h"
 #include "FolderChooser.h"
@@ -17,11 +18,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 namespace {
@@ -30,6 +33,7 @@ const QStringList kUnits = { QStringLiteral("mm/s"), QStringLiteral("cm/s"), QSt
 // Just the tick box: the file names need the room.
 constexpr int kTickColumnWidth = 30;
 constexpr int kMinNameColumnWidth = 120;
+constexpr int kHeaderCheckBoxY = 5;
 constexpr int kResizeDelayMs = 300;
 } // namespace
 
@@ -54,7 +58,7 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
         ui->comboBox->addItem(project);
 
     allCheckBox = new QCheckBox(ui->tableWidget->horizontalHeader());
-    allCheckBox->move(8, 5);
+    placeHeaderCheckBox();
     connect(allCheckBox, &QCheckBox::clicked, this, &FileInfoDlg::slotAllChecked);
 
     QHeaderView *header = ui->tableWidget->horizontalHeader();
@@ -64,6 +68,21 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
     QTimer::singleShot(kResizeDelayMs, this, &FileInfoDlg::setSectionResizeMode);
 
     fillTable();
+}
+
+// Over the rows' tick boxes, which the table's style places in their cells.
+void FileInfoDlg::placeHeaderCheckBox()
+{
+    QTableWidget *table = ui->tableWidget;
+    QStyleOptionViewItem cell;
+    cell.initFrom(table->viewport());
+    cell.rect = QRect(0, 0, kTickColumnWidth, table->verticalHeader()->defaultSectionSize());
+    cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const int rowBoxX = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &cell, table).x();
+    QStyleOptionButton box;
+    box.initFrom(allCheckBox);
+    const int ownBoxX = allCheckBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, allCheckBox).x();
+    allCheckBox->move(qMax(0, rowBoxX - ownBoxX), kHeaderCheckBoxY);
 }
 
 FileInfoDlg::~FileInfoDlg()
@@ -91,6 +110,9 @@ void FileInfoDlg::setUpForm()
     ui->comboBox->addItem(TarvexTexts::allProjects(isChinese));
     ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(0)));
     ui->tableWidget->setTextElideMode(Qt::ElideMiddle);
+    // The form's least section width would keep the tick column four times
+    // as wide as its box, and push the last columns out of view.
+    ui->tableWidget->horizontalHeader()->setMinimumSectionSize(kTickColumnWidth);
 }
 
 QString FileInfoDlg::toCentimetresPerSecond(const QString &cell)
@@ -103,19 +125,21 @@ QString FileInfoDlg::toInchesPerSecond(const QString &cell)
     return RemoteListFilter::convertMaximumCell(cell, RemoteListFilter::kInchesPerMillimetre);
 }
 
+// A list may hold tens of thousands of recordings: the rows are made in one
+// go, with the table's painting held until they are all there, and the tick
+// box of a row is a checkable item rather than a widget of its own, which
+// the table would have to place and show again at every row it adds.
 void FileInfoDlg::fillTable()
 {
     QTableWidget *table = ui->tableWidget;
+    table->setUpdatesEnabled(false);
+    table->setRowCount(shownRecords.size());
     for (int i = 0; i < shownRecords.size(); ++i) {
         const RemoteFileRecord &record = shownRecords.at(i);
-        table->insertRow(i);
-
-        auto *cell = new QWidget;
-        auto *layout = new QHBoxLayout(cell);
-        layout->setMargin(0);
-        layout->setContentsMargins(8, 0, 0, 0);
-        layout->addWidget(new QCheckBox);
-        table->setCellWidget(i, 0, cell);
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        tick->setCheckState(Qt::Unchecked);
+        table->setItem(i, 0, tick);
 
         const QString texts[]
             = { record.fileName, record.project, record.date, record.maximum1, record.maximum2, record.size };
@@ -123,12 +147,19 @@ void FileInfoDlg::fillTable()
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
         table->item(i, 1)->setToolTip(record.fileName);
     }
+    table->setUpdatesEnabled(true);
 }
 
-QCheckBox *FileInfoDlg::rowCheckBox(int row) const
+bool FileInfoDlg::isRowTicked(int row) const
 {
-    QWidget *cell = ui->tableWidget->cellWidget(row, 0);
-    return cell ? cell->findChild<QCheckBox *>() : nullptr;
+    const QTableWidgetItem *tick = ui->tableWidget->item(row, 0);
+    return tick && tick->checkState() == Qt::Checked;
+}
+
+void FileInfoDlg::setRowTicked(int row, bool ticked)
+{
+    if (QTableWidgetItem *tick = ui->tableWidget->item(row, 0))
+        tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
 void FileInfoDlg::setSectionResizeMode()
@@ -139,26 +170,31 @@ void FileInfoDlg::setSectionResizeMode()
     fitColumns();
 }
 
-// Every column as wide as its texts, but a very long file name is cut in its
-// middle (its cell's tip holds it whole) rather than pushing the other
-// columns out of view.
+// Every column as wide as its texts when they fit, so that the last one ends
+// inside the table: otherwise a long file name is cut in its middle first
+// (its cell's tip holds it whole), then the widest columns. The room keeps a
+// vertical scroll bar's width free, since a filtering can bring one.
 void FileInfoDlg::fitColumns()
 {
     QTableWidget *table = ui->tableWidget;
     QHeaderView *header = table->horizontalHeader();
     table->resizeColumnsToContents();
-    header->resizeSection(0, kTickColumnWidth);
-    const int widest = qMax(kMinNameColumnWidth, table->viewport()->width() / 3);
-    if (header->sectionSize(1) > widest)
-        header->resizeSection(1, widest);
+    QVector<int> natural;
+    for (int column = 0; column < header->count(); ++column)
+        natural.append(column == 0 ? kTickColumnWidth : header->sectionSize(column));
+    const int room = table->maximumViewportSize().width() - table->verticalScrollBar()->sizeHint().width();
+    const QVector<int> widths = ColumnWidths::fit(natural, 1, kMinNameColumnWidth, room);
+    for (int column = 0; column < widths.size(); ++column)
+        header->resizeSection(column, widths.at(column));
 }
 
 void FileInfoDlg::slotAllChecked(bool ischecked)
 {
-    for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
-        if (QCheckBox *box = rowCheckBox(row))
-            box->setChecked(ischecked);
-    }
+    QTableWidget *table = ui->tableWidget;
+    table->setUpdatesEnabled(false);
+    for (int row = 0; row < table->rowCount(); ++row)
+        setRowTicked(row, ischecked);
+    table->setUpdatesEnabled(true);
 }
 
 void FileInfoDlg::on_BtnFilter_clicked()
@@ -184,7 +220,9 @@ void FileInfoDlg::applyUnit(int index)
 {
     if (index < 0 || index >= kUnits.size())
         return;
-    ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(index)));
+    QTableWidget *table = ui->tableWidget;
+    table->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(index)));
+    table->setUpdatesEnabled(false);
     for (int row = 0; row < shownRecords.size(); ++row) {
         const RemoteFileRecord &record = shownRecords.at(row);
         QString maximum1 = record.maximum1;
@@ -196,9 +234,10 @@ void FileInfoDlg::applyUnit(int index)
             maximum1 = toInchesPerSecond(maximum1);
             maximum2 = toInchesPerSecond(maximum2);
         }
-        ui->tableWidget->setItem(row, 4, new QTableWidgetItem(maximum1));
-        ui->tableWidget->setItem(row, 5, new QTableWidgetItem(maximum2));
+        table->item(row, 4)->setText(maximum1);
+        table->item(row, 5)->setText(maximum2);
     }
+    table->setUpdatesEnabled(true);
     // The new unit's numbers and headers have widths of their own.
     fitColumns();
 }
@@ -214,8 +253,7 @@ QList<RemoteFileRecord> FileInfoDlg::tickedRecords() const
 {
     QList<RemoteFileRecord> ticked;
     for (int row = 0; row < shownRecords.size(); ++row) {
-        const QCheckBox *box = rowCheckBox(row);
-        if (box && box->isChecked())
+        if (isRowTicked(row))
             ticked.append(shownRecords.at(row));
     }
     return ticked;

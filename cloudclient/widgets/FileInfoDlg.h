@@ -25,8 +25,9 @@ public:
     static QString toCentimetresPerSecond(const QString &cell);
     static QString toInchesPerSecond(const QString &cell);
 
-    // The tick box of table row `row` (for the header box and the tests).
-    QCheckBox *rowCheckBox(int row) const;
+    // The tick box of table row `row`.
+    bool isRowTicked(int row) const;
+    void setRowTicked(int row, bool ticked);
     QCheckBox *headerCheckBox() const { return allCheckBox; }
 
 private slots:
@@ -39,6 +40,7 @@ private slots:
 
 private:
     void setUpForm();
+    void placeHeaderCheckBox();
     void fillTable();
     void applyUnit(int index);
     void fitColumns();

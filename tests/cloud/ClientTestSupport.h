@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTest>
 
 namespace ClientTestSupport {
 inline constexpr int kListTimeoutMs = 30000;
@@ -55,7 +57,19 @@ inline DownloadManagerDlg *downloadWindow()
 inline void tickRows(FileInfoDlg *dlg, const QList<int> &rows)
 {
     for (int row : rows)
-        dlg->rowCheckBox(row)->setChecked(true);
+        dlg->setRowTicked(row, true);
+}
+
+// Clicks the tick box of table row `row` where the table's style draws it.
+inline void clickTickBox(FileInfoDlg *dlg, int row)
+{
+    QTableWidget *table = child<QTableWidget>(dlg, "tableWidget");
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualItemRect(table->item(row, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
 }
 
 inline QString cell(FileInfoDlg *dlg, int row, int column)

@@ -14,12 +14,14 @@ FakeCloudService::~FakeCloudService()
 }
 
 bool FakeCloudService::start(
-    const QString &scenario, const QString &user, const QString &password, const QString &loginCookie)
+    const QString &scenario, const QString &user, const QString &password, const QString &loginCookie, int listRows)
 {
     QStringList arguments = { QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario,
         QStringLiteral("--user"), user, QStringLiteral("--password"), password };
     if (!loginCookie.isEmpty())
         arguments << QStringLiteral("--cookie") << loginCookie;
+    if (listRows > 0)
+        arguments << QStringLiteral("--rows") << QString::number(listRows);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(QStringLiteral(PYTHON_EXECUTABLE), arguments);
     if (!process.waitForStarted(kStartTimeoutMs))

@@ -9,8 +9,9 @@ class FakeCloudService
 public:
     ~FakeCloudService();
 
-    bool start(
-        const QString &scenario, const QString &user, const QString &password, const QString &loginCookie = QString());
+    // `listRows` sets the row count of the "large" scenario's one page.
+    bool start(const QString &scenario, const QString &user, const QString &password,
+        const QString &loginCookie = QString(), int listRows = 0);
     void stop();
 
     int port() const { return servicePort; }

@@ -41,6 +41,8 @@ private slots:
     void convertMaximumCell();
     void filterByProjectAndDate_data();
     void filterByProjectAndDate();
+    void fitColumnWidths_data();
+    void fitColumnWidths();
     void progressOnlyGrows();
 
     // Hand-off file
@@ -53,6 +55,9 @@ private slots:
     void missingFolderWarnsAndChooserCancelEmptiesIt();
     void cancelRemovesOnlyThisRunsPartialFiles();
     void failingTruncatedAndUnsizedDownloads();
+    void escAndCloseRequestDoNotEndTheDownloads();
+    void remoteListColumnsFitTheDefaultSize_data();
+    void remoteListColumnsFitTheDefaultSize();
     void loginAnswer_data();
     void loginAnswer();
     void staleLoginCookieDoesNotPass();
@@ -66,14 +71,19 @@ private slots:
     void handOffWrittenWithoutDocumentsFolder();
     void unwritableHandOffIsSaidNotReported();
     void failingRowAmongGoodOnesLetsTheUserGoOn();
+    void goingOnWithNothingArrivedIsNoFinishedDownload_data();
+    void goingOnWithNothingArrivedIsNoFinishedDownload();
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
-    void truncatedRecordingWithoutLengthFails();
+    void recordingShorterThanItsHeaderFails();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
         const QString &password, const QString &loginCookie = QString());
     void login(LadingDlg *client, const QString &user, const QString &password);
+    // Logs in as "engineer" and, once the remote list shows, starts the
+    // download of table rows `rows` into `folder`.
+    void downloadRows(LadingDlg *client, const QString &folder, const QList<int> &rows);
     // Runs `action` on the remote file list once it is shown (inside its
     // modal loop); rejects the list when the action failed a check.
     void onRemoteList(std::function<void(FileInfoDlg *)> action);

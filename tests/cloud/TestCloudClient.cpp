@@ -49,6 +49,16 @@ void TestCloud::login(LadingDlg *client, const QString &user, const QString &pas
     child<QPushButton>(client, "BtnLand")->click();
 }
 
+void TestCloud::downloadRows(LadingDlg *client, const QString &folder, const QList<int> &rows)
+{
+    onRemoteList([folder, rows](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, rows);
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client, "engineer", "secret");
+}
+
 void TestCloud::onRemoteList(std::function<void(FileInfoDlg *)> action)
 {
     delete listWatcher;

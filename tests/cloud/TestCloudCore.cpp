@@ -1,6 +1,7 @@
 // Scraping, addresses, filtering, units and progress: the widget-free core.
 #include "TestCloud.h"
 
+#include "ColumnWidths.h"
 #include "DataListPaging.h"
 #include "DataListScraper.h"
 #include "DownloadProgress.h"
@@ -285,6 +286,33 @@ void TestCloud::filterByProjectAndDate()
     for (const RemoteFileRecord &r : RemoteListFilter::filter(records, allProjects, project, start, end))
         names += r.fileName;
     QCOMPARE(names, kept);
+}
+
+void TestCloud::fitColumnWidths_data()
+{
+    QTest::addColumn<QVector<int>>("natural");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QVector<int>>("fitted");
+    // Column 1 gives way first, never below 120.
+    QTest::newRow("all fit") << QVector<int> { 30, 100, 80 } << 300 << QVector<int> { 30, 100, 80 };
+    QTest::newRow("exactly fit") << QVector<int> { 30, 190, 80 } << 300 << QVector<int> { 30, 190, 80 };
+    QTest::newRow("the name gives way") << QVector<int> { 30, 400, 100, 100 } << 500
+                                        << QVector<int> { 30, 270, 100, 100 };
+    // 902 - 30 - 120 - 95 - 70 - 189 = 398 left for the two widest: 199 each.
+    QTest::newRow("name at its floor, widest cut alike")
+        << QVector<int> { 30, 330, 189, 95, 262, 235, 70 } << 902 << QVector<int> { 30, 120, 189, 95, 199, 199, 70 };
+    QTest::newRow("a short name keeps its width")
+        << QVector<int> { 30, 60, 500 } << 300 << QVector<int> { 30, 60, 210 };
+    QTest::newRow("no column cut below the floor")
+        << QVector<int> { 30, 300, 300, 300 } << 200 << QVector<int> { 30, 120, 120, 120 };
+}
+
+void TestCloud::fitColumnWidths()
+{
+    QFETCH(QVector<int>, natural);
+    QFETCH(int, room);
+    QFETCH(QVector<int>, fitted);
+    QCOMPARE(ColumnWidths::fit(natural, 1, 120, room), fitted);
 }
 
 void TestCloud::progressOnlyGrows()

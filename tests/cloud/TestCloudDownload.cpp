@@ -24,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -83,10 +84,12 @@ void TestCloud::endToEndListFilterDownload()
         filterButton->click();
         QCOMPARE(table->rowCount(), 5);
 
-        // Tick all through the header box, then untick one.
+        // Tick all through the header box, then untick one by its box.
         dlg->headerCheckBox()->click();
-        QVERIFY(dlg->rowCheckBox(4)->isChecked());
-        dlg->rowCheckBox(3)->setChecked(false);
+        QVERIFY(dlg->isRowTicked(4));
+        clickTickBox(dlg, 3);
+        QVERIFY(!dlg->isRowTicked(3));
+        QVERIFY(dlg->isRowTicked(2));
         child<QPushButton>(dlg, "BtnSavePath")->click();
         QCOMPARE(child<QLineEdit>(dlg, "lineEdit_savePath")->text(), folder);
         child<QPushButton>(dlg, "BtnOpen")->click();
@@ -163,7 +166,7 @@ void TestCloud::missingFolderWarnsAndChooserCancelEmptiesIt()
 
         // A real folder with nothing ticked does nothing at all.
         path->setText(folder);
-        dlg->rowCheckBox(0)->setChecked(false);
+        dlg->setRowTicked(0, false);
         open->click();
         QCOMPARE(warnings.shown.size(), 2);
         QVERIFY(dlg->isVisible());
@@ -188,12 +191,7 @@ void TestCloud::cancelRemovesOnlyThisRunsPartialFiles()
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.close();
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 0, 2, 3 }); // ok_one, slow_one, slow_two
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 0, 2, 3 }); // ok_one, slow_one, slow_two
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + "/ok_one.rvd"), kListTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -219,12 +217,7 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     QVERIFY(client);
     const QString folder = newFolder("failing");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 4, 5, 6, 7 }); // failonce, truncated, missing, nolength
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow()->rowCount() == 2, kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
@@ -242,4 +235,88 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
     QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
+}
+
+// Esc and the window manager's close request leave the download window and
+// its transfers as they are; only Cancel ends them.
+void TestCloud::escAndCloseRequestDoNotEndTheDownloads()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("escape");
+
+    downloadRows(client.get(), folder, { 2 }); // slow_one
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > 0, kListTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(window->isVisible());
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(window->rowCount(), 1);
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(lastWindowClosed.count(), 0);
+    // The transfer goes on.
+    const qint64 sizeBefore = QFileInfo(folder + "/slow_one.rvd.part").size();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + "/slow_one.rvd.part").size() > sizeBefore, kDownloadTimeoutMs);
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+    QVERIFY(entries(folder).isEmpty());
+}
+
+// At the list's default size every column ends inside the table, the last
+// one whole, however long the names and maxima; short texts are not cut.
+void TestCloud::remoteListColumnsFitTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<bool>("nameWhole");
+    QTest::newRow("short texts") << "alpha.rvd"
+                                 << "10.5, 20 ,3,x" << true;
+    QTest::newRow("long names and maxima") << "2021-01-01_site-00_point-0_blast-000000 north face.rvd"
+                                           << "10.125, 10.500, 10.000, 20Hz" << false;
+}
+
+void TestCloud::remoteListColumnsFitTheDefaultSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, maximum);
+    QFETCH(bool, nameWhole);
+    QList<RemoteFileRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        RemoteFileRecord record;
+        record.fileName = QStringLiteral("%1%2").arg(i).arg(name);
+        record.project = QStringLiteral("Quarry %1 North Face").arg(i % 3);
+        record.date = QStringLiteral("2023-06-15 08:00");
+        record.maximum1 = maximum;
+        record.maximum2 = maximum;
+        record.size = QStringLiteral("10240KB");
+        records.append(record);
+    }
+    DownloadManagerDlg downloads;
+    QNetworkAccessManager manager;
+    FileInfoDlg dlg(&records, &downloads, &manager, QString());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTableWidget *table = child<QTableWidget>(&dlg, "tableWidget");
+    QHeaderView *header = table->horizontalHeader();
+    // Until the columns become the user's to resize, they follow their texts.
+    QTRY_COMPARE(header->sectionResizeMode(1), QHeaderView::Interactive);
+    QCoreApplication::processEvents();
+
+    const int last = header->count() - 1;
+    QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= table->viewport()->width(),
+        qPrintable(QStringLiteral("%1 + %2 > %3")
+                       .arg(header->sectionViewportPosition(last))
+                       .arg(header->sectionSize(last))
+                       .arg(table->viewport()->width())));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const QString longestName = records.last().fileName;
+    QCOMPARE(header->sectionSize(1) >= table->fontMetrics().horizontalAdvance(longestName), nameWhole);
+    QCOMPARE(table->item(39, 1)->toolTip(), longestName);
 }

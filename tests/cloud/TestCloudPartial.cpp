@@ -1,7 +1,7 @@
 // What the client says and does when not everything goes to plan: no
 // Documents folder yet, a hand-off file that cannot be written, a failing
-// row among good ones, a retried row, and a recording cut short by a service
-// that sends no length.
+// row among good ones, every row failing, a retried row, and a recording cut
+// short behind a missing or lying length.
 #include "TestCloud.h"
 
 #include "ClientTestSupport.h"
@@ -99,12 +99,7 @@ void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
     QVERIFY(client);
     const QString folder = newFolder("partial");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 0, 1, 6 }); // ok_one, ok_two, missing_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 0, 1, 6 }); // ok_one, ok_two, missing_one
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
@@ -125,6 +120,46 @@ void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
     QCOMPARE(ender.codes, QList<int> { 10 });
     QCOMPARE(entries(folder), QStringList({ "ok_one.rvd", "ok_two.rvd" }));
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
+}
+
+// Going on after failures hands Brantel only what is in the folder: with
+// nothing there the end is that of a cancel, not a finished download; a file
+// that was there before the start still counts.
+void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload_data()
+{
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<bool>("okOneAlreadyThere");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("handedOver");
+    QTest::newRow("every download failed") << QList<int> { 5, 6 } << false << 1 << "";
+    QTest::newRow("failed, one already there") << QList<int> { 0, 6 } << true << 10 << "ok_one.rvd\r\n";
+}
+
+void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
+{
+    QFETCH(QList<int>, ticked);
+    QFETCH(bool, okOneAlreadyThere);
+    QFETCH(int, exitCode);
+    QFETCH(QString, handedOver);
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("allFailed");
+    if (okOneAlreadyThere) {
+        QFile present(folder + "/ok_one.rvd");
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        present.write("local");
+    }
+
+    downloadRows(client.get(), folder, ticked); // truncated_one, missing_one; or ok_one, missing_one
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    QVERIFY(ender.codes.isEmpty());
+    downloadWindow()->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { exitCode });
+    QCOMPARE(entries(folder), okOneAlreadyThere ? QStringList { "ok_one.rvd" } : QStringList());
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\n" + handedOver).toUtf8());
 }
 
 // A file name has no blank to wrap at: a long one must be cut to the window,
@@ -186,28 +221,33 @@ void TestCloud::retriedRowProgressStartsAgain()
     QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
 }
 
-// Without a length from the service, the recording's own header decides:
-// a whole one completes, one cut short fails.
-void TestCloud::truncatedRecordingWithoutLengthFails()
+// A recording's own header says how long it is: one shorter than that
+// fails whether the service sends no length or one that is too short, and
+// is never handed to Brantel; whole ones complete with or without a length.
+void TestCloud::recordingShorterThanItsHeaderFails()
 {
     FakeCloudService service;
     auto client = startClient(service, "downloads", "engineer", "secret");
     QVERIFY(client);
-    const QString folder = newFolder("noLength");
+    const QString folder = newFolder("headerLength");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        tickRows(dlg, { 8, 9 }); // rvdshort_one, rvdwhole_one
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
-    login(client.get(), "engineer", "secret");
+    downloadRows(client.get(), folder, { 8, 9, 10, 11 }); // rvdshort_one, rvdwhole_one, rvdlying_one, rvdsized_one
 
     QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
     DownloadManagerDlg *window = downloadWindow();
+    QCOMPARE(window->rowCount(), 2);
     QVERIFY(rowOf(window, "rvdshort_one.rvd")->hasFailed());
-    QCOMPARE(entries(folder), QStringList({ "rvdwhole_one.rvd" }));
-    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), qint64(974 + 4000));
-    child<QPushButton>(window, "BtnCancel")->click();
-    QCOMPARE(ender.codes, QList<int> { 1 });
+    QVERIFY(rowOf(window, "rvdlying_one.rvd")->hasFailed());
+    QVERIFY(ender.codes.isEmpty());
+    // One channel of 1,000 samples behind a header of 974 bytes.
+    const qint64 wholeSize = 974 + 4 * 1000;
+    QCOMPARE(entries(folder), QStringList({ "rvdsized_one.rvd", "rvdwhole_one.rvd" }));
+    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), wholeSize);
+    QCOMPARE(QFileInfo(folder + "/rvdsized_one.rvd").size(), wholeSize);
+
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(HandOffFile::path()),
+        ("engineer\r\n\r\n" + folder + "\r\nrvdwhole_one.rvd\r\nrvdsized_one.rvd\r\n").toUtf8());
 }

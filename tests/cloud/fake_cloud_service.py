@@ -50,6 +50,8 @@ DOWNLOAD_PAGES = [[
     ("nolength_one.rvd", "g/8", "208", "P", "2023-01-08", "1", "2", "1KB"),
     ("rvdshort_one.rvd", "g/9", "209", "P", "2023-01-09", "1", "2", "1KB"),
     ("rvdwhole_one.rvd", "g/10", "210", "P", "2023-01-10", "1", "2", "1KB"),
+    ("rvdlying_one.rvd", "g/11", "211", "P", "2023-01-11", "1", "2", "1KB"),
+    ("rvdsized_one.rvd", "g/12", "212", "P", "2023-01-12", "1", "2", "1KB"),
 ]]
 
 HOSTILE_PAGES = [[
@@ -60,10 +62,27 @@ HOSTILE_PAGES = [[
     ("fine.rvd", "g/h5", "305", "P", "2023-01-01", "1", "2", "1KB"),
 ]]
 
+
+def large_page(count):
+    """One page of `count` rows, about 330 bytes each, as a big account's list
+    comes: twenty projects, dates over three years, every name different."""
+    rows = []
+    for i in range(count):
+        project = f"Quarry {i % 20:02d} North Face"
+        day = 20210101 + (i % 3) * 10000 + (i // 3 % 12) * 100 + i % 28
+        date = f"{day // 10000}-{day // 100 % 100:02d}-{day % 100:02d}"
+        rows.append((f"{date}_site-{i % 20:02d}_point-{i % 7}_blast-{i:06d}.rvd",
+                     f"group1/M00/{i % 256:02X}/{i:06d}/rBAAC2{i:08d}", str(100000 + i), project, date,
+                     f"{i % 97 + 0.125:.3f}, {i % 89 + 0.5:.3f}, {i % 83:.3f}, {i % 50 + 10}Hz",
+                     f"{i % 79:.3f},{i % 73:.3f},{i % 71:.3f},{i % 40 + 5}Hz", f"{96 + i % 400}KB"))
+    return [rows]
+
+
 SCENARIOS = {
     "normal": NORMAL_PAGES,
     "downloads": DOWNLOAD_PAGES,
     "hostile": HOSTILE_PAGES,
+    "large": "large",
     "endless": None,
     "repeat": None,
     "offsite": None,
@@ -137,13 +156,15 @@ def write_pages(folder):
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, scenario, user, password, cookie):
-        super().__init__(("127.0.0.1", 0), Handler)
+    def __init__(self, scenario, user, password, cookie, rows, port=0):
+        super().__init__(("127.0.0.1", port), Handler)
         self.cookie = cookie
         self.scenario = scenario
         self.user = user
         self.password = password
         self.pages = SCENARIOS[scenario]
+        if self.pages == "large":
+            self.pages = large_page(rows)
         self.files = {}
         for page in self.pages or []:
             for row in page:
@@ -228,7 +249,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         data = rvd_bytes() if name.startswith("rvd") else file_bytes(name)
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        if not name.startswith(("nolength_", "rvd")):
+        if name.startswith("rvdlying_"):
+            # Half the real length; the whole recording follows all the same.
+            self.send_header("Content-Length", str(len(data) // 2))
+        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
@@ -255,13 +279,16 @@ def main():
     parser.add_argument("--user", default="engineer")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
+    parser.add_argument("--rows", type=int, default=30000, help="rows of the large scenario's one page")
+    parser.add_argument("--port", type=int, default=0,
+                        help="port to listen on (chosen by the system unless told), for a client built to use it")
     parser.add_argument("--write-pages", metavar="FOLDER",
                         help="write the pages as served into FOLDER and end")
     args = parser.parse_args()
     if args.write_pages:
         write_pages(args.write_pages)
         return 0
-    service = Service(args.scenario, args.user, args.password, args.cookie)
+    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows, args.port)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()
 
