@@ -58,7 +58,7 @@ void AnalysePrintDlg::slotPrint()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!paintPicture(&printer))
-        QMessageBox::information(
+        QMessageBox::critical(
             nullptr, tr("错误"), tr("无法打开打印机：") + printer.printerName(), QMessageBox::Yes, QMessageBox::Yes);
 }
 
@@ -68,8 +68,7 @@ void AnalysePrintDlg::slotToWord()
     if (path.isEmpty())
         return;
     if (!writePdf(path))
-        QMessageBox::information(
-            nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes, QMessageBox::Yes);
+        QMessageBox::critical(nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes, QMessageBox::Yes);
     else
         QMessageBox::information(nullptr, tr("提示"), tr("已导出到 %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -9,9 +9,11 @@
 #include <TimeAxis.h>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTextDocument>
@@ -44,6 +46,26 @@ void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
     widgets.comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
     auto *plotLayout = new QVBoxLayout(widgets.plotArea);
     plotLayout->addWidget(curveView->plotGrid());
+    designWidth = minimumWidth();
+    designTextWidth = widgets.textEdit->minimumWidth();
+}
+
+bool AnalysisDialogFrame::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // A caption, a channel name or a box shown since may need more room than
+    // the dialog had when its layout is worked out again.
+    if (event->type() == QEvent::LayoutRequest)
+        fitWidthToContents();
+    return handled;
+}
+
+void AnalysisDialogFrame::showEvent(QShowEvent *event)
+{
+    // Before the dialog places itself: the captions and the channel names
+    // are in by now.
+    fitWidthToContents();
+    QDialog::showEvent(event);
 }
 
 int AnalysisDialogFrame::channelsOffered() const
@@ -141,6 +163,39 @@ void AnalysisDialogFrame::fitTextAreaTo(const QString &line)
         return;
     area->setMinimumWidth(needed);
     area->setMaximumWidth(qMax(area->maximumWidth(), needed));
+    fitWidthToContents();
+}
+
+// The form's fixed width holds its Chinese texts beside a plot of fixed
+// size. A text area grown for a value line, or captions longer in English,
+// would push the plot under the controls: the dialog grows by what they
+// need instead, and the plot keeps its size and its room.
+void AnalysisDialogFrame::fitWidthToContents()
+{
+    if (!layout() || designWidth <= 0)
+        return;
+    const int grown = frameWidgets.textEdit->minimumWidth() - designTextWidth;
+    const int needed = qMax(designWidth + grown, layout()->totalMinimumSize().width());
+    if (needed == minimumWidth() && needed == maximumWidth())
+        return;
+    setFixedWidth(needed);
+    // At once, not at the next pass of the event loop: the new line goes in
+    // now and the plot must not be painted under the controls meanwhile.
+    layout()->activate();
+    keepOnScreen();
+}
+
+// A dialog on screen grows to the right; near the screen's edge it moves
+// back in.
+void AnalysisDialogFrame::keepOnScreen()
+{
+    if (!isVisible() || !screen())
+        return;
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width()));
+    if (left != frame.left())
+        move(pos() + QPoint(left - frame.left(), 0));
 }
 
 int AnalysisDialogFrame::startAnalysis()

@@ -118,10 +118,18 @@ protected:
     TRecordData *shownRecord;
     AnalysePrintInfo analysePrintInfo;
 
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     static void setTruncated(QSpinBox *spin, double value);
     void fitTextAreaTo(const QString &line);
+    void fitWidthToContents();
+    void keepOnScreen();
 
     FrameWidgets frameWidgets;
+    // The form's width and its text area's, which hold the Chinese texts.
+    int designWidth = 0;
+    int designTextWidth = 0;
     std::unique_ptr<SingleCurveView> curveView;
 };

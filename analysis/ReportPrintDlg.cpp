@@ -85,7 +85,7 @@ void ReportPrintDlg::buildReport()
 
 void ReportPrintDlg::showError(const QString &text)
 {
-    QMessageBox::information(nullptr, tr("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
+    QMessageBox::critical(nullptr, tr("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ReportPrintDlg::showDone(const QString &path)

@@ -75,7 +75,7 @@ void TimeWeightedSound::analyse()
     const double *levels = levelsFilled ? shownRecord->soundLevel[channel] : nullptr;
 
     appendLine(tr("***声音A计权***"));
-    appendLine(text + QStringLiteral("："));
+    appendLine(text + tr("："));
     analysePrintInfo = AnalysePrintInfo { text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"), QString(),
         QString(), QString(), QString(), analysePrintInfo.picture };
     AnalysisOutcome outcome = AnalysisOutcome::Done;

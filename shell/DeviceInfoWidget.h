@@ -2,7 +2,9 @@
 
 #include <QFrame>
 
+class CaptionBreakDelegate;
 class DeviceInfoModel;
+class PanelTableFit;
 struct TRecordData;
 
 namespace Ui {
@@ -10,7 +12,8 @@ class DeviceInfoWidget;
 }
 
 // The instrument-information tab of the left panel: a read-only table of
-// what the last successful read says about its instrument.
+// what the last successful read says about its instrument. Its columns share
+// the panel's fixed width; captions too long for it go on two lines.
 class DeviceInfoWidget : public QFrame
 {
     Q_OBJECT
@@ -26,4 +29,6 @@ public:
 private:
     Ui::DeviceInfoWidget *ui;
     DeviceInfoModel *infoModel = nullptr;
+    CaptionBreakDelegate *captionBreaks = nullptr;
+    PanelTableFit *columnFit = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <QFrame>
 
 class EigenValueModel;
-class QAbstractItemView;
+class PanelTableFit;
 class QTableView;
 class UnitBreakDelegate;
 struct TRecordData;
@@ -22,16 +22,9 @@ public:
     EigenValueModel *model() const { return eigenModel; }
     QTableView *table() const { return tableView; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    const QAbstractItemView *asView() const;
-    int naturalTableWidth() const;
-    void fitColumnsToPanel();
-
     QTableView *tableView = nullptr;
     UnitBreakDelegate *unitBreaks = nullptr;
+    PanelTableFit *columnFit = nullptr;
     EigenValueModel *eigenModel = nullptr;
 };

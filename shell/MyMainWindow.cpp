@@ -106,7 +106,8 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     connectSignals();
     // A playback that fails after it started is said where the user looks.
     soundPlayer = BrantelPlatform::soundOutput().openPlayer();
-    soundPlayer->setErrorHandler([this](const QString &reason) { showStatus(tr("无法播放：%1").arg(reason)); });
+    soundPlayer->setErrorHandler(
+        [this](const QString &reason) { showOwnStatus(QT_TR_NOOP("无法播放：%1"), { reason }); });
 
     createSensorConfig();
     run->setSensors(sensors);
@@ -247,6 +248,21 @@ void MyMainWindow::setPlotLayout(bool split)
 void MyMainWindow::showStatus(const QString &text)
 {
     ui->statusBar->setText(text);
+}
+
+void MyMainWindow::showOwnStatus(const char *source, std::vector<StatusMessage> arguments)
+{
+    showStatusMessage(ownStatusText(source, std::move(arguments)));
+}
+
+void MyMainWindow::showStatusMessage(const StatusMessage &message)
+{
+    ui->statusBar->setMessage(message);
+}
+
+StatusMessage MyMainWindow::ownStatusText(const char *source, std::vector<StatusMessage> arguments)
+{
+    return StatusMessage(staticMetaObject.className(), source, std::move(arguments));
 }
 
 bool MyMainWindow::hasRecording() const

@@ -12,6 +12,7 @@
 #include "FftConfig.h"
 #include "FilterConfig.h"
 #include "LineChartMatrixView.h"
+#include "StatusMessage.h"
 #include "TRecordData.h"
 #include "platform/FileChooser.h"
 #include "platform/SoundOutput.h"
@@ -148,7 +149,13 @@ public:
 
     void setPlotLayout(bool split);
     void updateDeviceToolBar(int kind, bool enabled);
+    // A text from elsewhere (an instrument's report), as it is.
     void showStatus(const QString &text);
+    // A text of the window's own (source text of the context MyMainWindow,
+    // marked with QT_TR_NOOP), said again in the new language after a switch.
+    void showOwnStatus(const char *source, std::vector<StatusMessage> arguments = {});
+    void showStatusMessage(const StatusMessage &message);
+    static StatusMessage ownStatusText(const char *source, std::vector<StatusMessage> arguments = {});
 
 public slots:
     void showMaximized();
@@ -287,7 +294,7 @@ private:
     // A recording is loaded and no read is replacing it; while a read runs
     // the user is told to wait.
     bool recordingReady();
-    QString shortRecordNotice() const;
+    StatusMessage shortRecordNotice() const;
     // True (after telling the user to wait) while a read runs.
     bool refuseWhileReading();
     void reportFailedRead();

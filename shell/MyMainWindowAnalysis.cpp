@@ -31,7 +31,7 @@ void MyMainWindow::tabTimeWeightedSound()
     // The reading thread makes sound levels for 4 and 8 channels only.
     const int channels = record.header.channelCount;
     if (channels != 4 && channels != 8) {
-        showStatus(tr("该记录没有声音通道"));
+        showOwnStatus(QT_TR_NOOP("该记录没有声音通道"));
         return;
     }
     runOnRecord<TimeWeightedSound>(&record);

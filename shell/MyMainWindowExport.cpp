@@ -15,7 +15,7 @@ void MyMainWindow::tabExport()
     if (path.isEmpty() || refuseWhileReading())
         return;
     if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName()))
-        showStatus(tr("已导出到 %1").arg(path));
+        showOwnStatus(QT_TR_NOOP("已导出到 %1"), { path });
     else
-        showStatus(tr("导出失败：无法写入 %1").arg(path));
+        showOwnStatus(QT_TR_NOOP("导出失败：无法写入 %1"), { path });
 }

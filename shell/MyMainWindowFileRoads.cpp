@@ -25,7 +25,7 @@ void MyMainWindow::startRead()
 {
     fileChosen = true;
     waveView.viewClearCurves();
-    showStatus(tr("正在读取 %1 ...").arg(QFileInfo(record.filePath).fileName()));
+    showOwnStatus(QT_TR_NOOP("正在读取 %1 ..."), { QFileInfo(record.filePath).fileName() });
     dataProThread.start();
 }
 

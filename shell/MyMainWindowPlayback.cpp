@@ -21,7 +21,7 @@ void MyMainWindow::tabCH4Voice()
     // A recording with fewer channels has no such channel; its slot may hold
     // nothing or an earlier recording's samples.
     if (record.header.channelCount <= soundChannel || record.samples[soundChannel] == nullptr) {
-        showStatus(tr("该记录没有第4通道，无法播放"));
+        showOwnStatus(QT_TR_NOOP("该记录没有第4通道，无法播放"));
         return;
     }
     soundPlayer->release();
@@ -32,12 +32,12 @@ void MyMainWindow::tabCH4Voice()
     QString error;
     // An older "sound.wav" must not be played in place of this recording's.
     if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, record.header.sampleRate()), &error)) {
-        showStatus(tr("无法写入 %1：%2").arg(path, error));
+        showOwnStatus(QT_TR_NOOP("无法写入 %1：%2"), { path, error });
         return;
     }
     if (!soundPlayer->play(path, &error)) {
-        showStatus(tr("无法播放：%1").arg(error));
+        showOwnStatus(QT_TR_NOOP("无法播放：%1"), { error });
         return;
     }
-    showStatus(tr("正在播放 %1").arg(path));
+    showOwnStatus(QT_TR_NOOP("正在播放 %1"), { path });
 }

@@ -12,7 +12,7 @@ bool MyMainWindow::refuseWhileReading()
 {
     if (!readRunning())
         return false;
-    showStatus(tr("正在读取文件，请稍候"));
+    showOwnStatus(QT_TR_NOOP("正在读取文件，请稍候"));
     return true;
 }
 
@@ -23,7 +23,7 @@ bool MyMainWindow::recordingReady()
     if (hasRecording())
         return true;
     // Without this the command's button seems to do nothing at all.
-    showStatus(tr("请先打开一个记录文件"));
+    showOwnStatus(QT_TR_NOOP("请先打开一个记录文件"));
     return false;
 }
 
@@ -31,10 +31,11 @@ void MyMainWindow::reportFailedRead()
 {
     const QString failedPath = record.filePath;
     const QFileInfo failed(failedPath);
-    QString reason = dataProThread.lastError();
+    // The reader's reason comes in the words of the language it read in.
+    StatusMessage reason(dataProThread.lastError());
     if (!failed.exists())
-        reason = tr("文件不存在");
-    showStatus(tr("无法读取 %1：%2").arg(failed.fileName(), reason));
+        reason = ownStatusText(QT_TR_NOOP("文件不存在"));
+    showOwnStatus(QT_TR_NOOP("无法读取 %1：%2"), { failed.fileName(), reason });
 
     // The record still holds the last good recording whole (or nothing):
     // keep naming it, so that no command puts the failed file's name on it.

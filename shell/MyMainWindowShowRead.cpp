@@ -25,7 +25,7 @@ void MyMainWindow::slotsDataProThread(bool correct)
         loadedFilePath = record.filePath;
         stepAnchorForward.clear();
         stepAnchorBackward.clear();
-        showStatus(shortRecordNotice());
+        showStatusMessage(shortRecordNotice());
         // The record has just taken over the new arrays and freed the old
         // ones: the view must let go of them before anything repaints.
         showReadInWaveView();
@@ -42,13 +42,14 @@ void MyMainWindow::slotsDataProThread(bool correct)
 
 // A file cut short (a copy or a download broken off) is shown as far as it
 // goes, but its curves end early: the user is told, in the header's count.
-QString MyMainWindow::shortRecordNotice() const
+StatusMessage MyMainWindow::shortRecordNotice() const
 {
     const qint64 announced = record.header.samplesPerChannel();
     const int held = record.samplesPerChannel();
     if (announced <= held)
-        return QString();
-    return tr("文件不完整：每通道只有 %1 个采样，少于文件头声明的 %2 个").arg(held).arg(announced);
+        return StatusMessage();
+    return ownStatusText(QT_TR_NOOP("文件不完整：每通道只有 %1 个采样，少于文件头声明的 %2 个"),
+        { QString::number(held), QString::number(announced) });
 }
 
 // A road that was used while the read ran gets its turn now.

@@ -1,6 +1,7 @@
 #include "MyStatusBar.h"
 #include "ui_MyStatusBar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 MyStatusBar::MyStatusBar(QWidget *parent)
@@ -21,7 +22,13 @@ MyStatusBar::~MyStatusBar()
 
 void MyStatusBar::setText(const QString &text)
 {
-    fullText = text;
+    setMessage(StatusMessage(text));
+}
+
+void MyStatusBar::setMessage(const StatusMessage &message)
+{
+    shownMessage = message;
+    fullText = message.text();
     showFitted();
 }
 
@@ -33,6 +40,17 @@ QString MyStatusBar::text() const
 QString MyStatusBar::shownText() const
 {
     return ui->label->text();
+}
+
+// The message shown before a language switch would otherwise stay in the
+// old language until the next one.
+void MyStatusBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        fullText = shownMessage.text();
+        showFitted();
+    }
+    QFrame::changeEvent(event);
 }
 
 void MyStatusBar::resizeEvent(QResizeEvent *event)

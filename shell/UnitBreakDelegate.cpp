@@ -1,18 +1,10 @@
 #include "UnitBreakDelegate.h"
 
-QString UnitBreakDelegate::brokenAtUnit(const QString &text)
+// A line break before the unit's opening bracket.
+QString UnitBreakDelegate::brokenText(const QString &text, int) const
 {
     const int bracket = text.lastIndexOf(QLatin1Char('('));
     if (bracket <= 0)
         return text;
-    // The item view draws a line separator as a line break, in the size
-    // hint as much as in the painting.
     return text.left(bracket) + QChar(QChar::LineSeparator) + text.mid(bracket);
-}
-
-void UnitBreakDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (breakAtUnit)
-        option->text = brokenAtUnit(option->text);
 }

@@ -405,6 +405,10 @@
         <translation>N2 Channel</translation>
     </message>
     <message>
+        <source>：</source>
+        <translation>:</translation>
+    </message>
+    <message>
         <source>***声音A计权***</source>
         <translation>Voice A weighting</translation>
     </message>
@@ -422,7 +426,7 @@
     </message>
     <message>
         <source>最大A计权声级</source>
-        <translation>Maximum A weighted sound level</translation>
+        <translation>Maximum A weighted sound level </translation>
     </message>
     <message>
         <source>该通道没有声音，无法播放</source>

@@ -259,6 +259,10 @@
         <translation>Cannot write the document: </translation>
     </message>
     <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>无法写入临时文件：</source>
         <translation>Cannot write a temporary file: </translation>
     </message>

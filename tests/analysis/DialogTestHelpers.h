@@ -5,6 +5,7 @@
 #include "../common/FixedDocumentsFolder.h"
 #include "../common/InstalledSides.h"
 #include "AnalysisDialogFrame.h"
+#include "EnglishCatalogue.h"
 #include "FakeSoundOutput.h"
 #include "ModalAnswerer.h"
 #include "RecordFixture.h"

@@ -56,6 +56,8 @@ public:
                 return;
             }
             seenMessages << box->text();
+            seenTitles << box->windowTitle();
+            seenIcons << box->icon();
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -74,6 +76,8 @@ public:
     }
 
     QStringList messages() const { return seenMessages; }
+    QStringList titles() const { return seenTitles; }
+    QList<QMessageBox::Icon> icons() const { return seenIcons; }
     QStringList unexpected() const { return unexpectedDialogs; }
     bool allAnswered() const { return handlers.empty(); }
 
@@ -107,5 +111,7 @@ private:
     QPointer<QWidget> last;
     QElapsedTimer sinceAnswer;
     QStringList seenMessages;
+    QStringList seenTitles;
+    QList<QMessageBox::Icon> seenIcons;
     QStringList unexpectedDialogs;
 };

@@ -77,4 +77,5 @@ void TestAnalysePrintDlg::unwritablePdfIsReported()
     QCOMPARE(answerer.messages().size(), 1);
     QVERIFY(answerer.messages().at(0).startsWith("无法写入PDF文件："));
     QVERIFY(answerer.messages().at(0).endsWith("nonexistent-folder/analysis.pdf"));
+    QCOMPARE(answerer.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
 }

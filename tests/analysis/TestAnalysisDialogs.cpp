@@ -14,9 +14,12 @@
 #include <SyntheticSource.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace DialogTest;
 
@@ -67,7 +70,9 @@ void TestAnalysisDialogs::spinBoxRanges()
             QVector<int>({ e.startMin, e.startMax, e.startStep }));
         QCOMPARE(QVector<int>({ end->minimum(), end->maximum(), end->singleStep() }),
             QVector<int>({ e.endMin, e.endMax, e.endStep }));
-        QCOMPARE(e.dialog->size(), QSize(895, 453));
+        // Wider than the form only where its lines need more room.
+        QCOMPARE(e.dialog->height(), 453);
+        QVERIFY(e.dialog->width() >= 895);
     }
 }
 
@@ -302,4 +307,89 @@ void TestAnalysisDialogs::printHandsOverTheLatestAnalysis()
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(shownTitle, QString("通道Z1一阶微分分析波形"));
     QCOMPARE(dialog.printInfo().picture.size(), QSize(600, 420));
+}
+
+namespace {
+// The widgets a user reads or uses beside the plot: all but the plot area and
+// what it holds, and the inner parts of composite widgets.
+QList<QWidget *> controlsBeside(QDialog &dialog, const QWidget *plotArea)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        const bool plain = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QTextEdit *>(w);
+        if (plain && w != plotArea && !plotArea->isAncestorOf(w) && w->isVisibleTo(&dialog))
+            controls << w;
+    }
+    return controls;
+}
+
+QRect inDialog(const QWidget *w, const QDialog &dialog)
+{
+    return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+}
+
+// The six analysis dialogs, each built on a record by its row.
+using DialogMaker = std::function<std::unique_ptr<AnalysisDialogFrame>(TRecordData *)>;
+
+template <class Dialog>
+QPair<const char *, DialogMaker> analysisDialog(const char *name)
+{
+    return { name, [](TRecordData *record) { return std::make_unique<Dialog>(record); } };
+}
+
+const QVector<QPair<const char *, DialogMaker>> &analysisDialogs()
+{
+    static const QVector<QPair<const char *, DialogMaker>> dialogs
+        = { analysisDialog<FspectrumDlg>("amplitude spectrum"), analysisDialog<PspectrumDlg>("dB spectrum"),
+              analysisDialog<IntegralDlg>("integral"), analysisDialog<DerivativeDlg>("derivative"),
+              analysisDialog<VectorDlg>("vector sum"), analysisDialog<TimeWeightedSound>("sound level") };
+    return dialogs;
+}
+} // namespace
+
+void TestAnalysisDialogs::controlsLeaveThePlotClear_data()
+{
+    QTest::addColumn<int>("dialogIndex");
+    QTest::addColumn<bool>("english");
+    for (int i = 0; i < analysisDialogs().size(); ++i) {
+        QTest::addRow("%s, Chinese", analysisDialogs().at(i).first) << i << false;
+        QTest::addRow("%s, English", analysisDialogs().at(i).first) << i << true;
+    }
+}
+
+void TestAnalysisDialogs::controlsLeaveThePlotClear()
+{
+    QFETCH(int, dialogIndex);
+    QFETCH(bool, english);
+    const EnglishCatalogue catalogue(english);
+    // inch/s and a level of -29 dB: the longest value lines the dialogs write.
+    auto record = sineRecord(8, 0.07, 2);
+    record->soundValues[3].maxDbA = 109.4;
+    FakeSoundState state;
+    const FakeSound sound(&state, QDir::tempPath());
+    std::unique_ptr<AnalysisDialogFrame> dialog = analysisDialogs().at(dialogIndex).second(record.get());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    // The vector sum runs its first analysis from a timer once shown.
+    QTRY_VERIFY(!textLines(*dialog).isEmpty());
+    QCoreApplication::processEvents();
+
+    auto *plotArea = dialog->findChild<QLabel *>("label");
+    QVERIFY(plotArea);
+    QCOMPARE(plotArea->size(), QSize(600, 420));
+    const QRect plot = inDialog(plotArea, *dialog);
+    QVERIFY(dialog->rect().contains(plot));
+    const QList<QWidget *> controls = controlsBeside(*dialog, plotArea);
+    QVERIFY(controls.size() >= 10);
+    for (const QWidget *control : controls) {
+        const QRect place = inDialog(control, *dialog);
+        const QString name = control->objectName();
+        QVERIFY2(!place.intersects(plot), qPrintable(name + " lies on the plot"));
+        QVERIFY2(dialog->rect().contains(place), qPrintable(name + " is cut at the dialog's edge"));
+        if (auto *caption = qobject_cast<const QLabel *>(control))
+            QVERIFY2(caption->sizeHint().width() <= caption->width(), qPrintable(caption->text()));
+    }
+    QVERIFY2(dialog->width() <= 1366 && dialog->height() <= 768,
+        qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
 }

@@ -35,4 +35,11 @@ private slots:
 
     // The print dialog gets the latest analysis and a fresh picture.
     void printHandsOverTheLatestAnalysis();
+
+    // Grown text areas (long value lines, English captions) make room: the
+    // plot keeps its size and lies clear of every control, every control and
+    // caption is whole inside the dialog, and the dialog fits a 1366 x 768
+    // screen, in Chinese and in English.
+    void controlsLeaveThePlotClear_data();
+    void controlsLeaveThePlotClear();
 };

@@ -1,6 +1,7 @@
 #include "TestReportOutput.h"
 
 #include "../common/InstalledSides.h"
+#include "EnglishCatalogue.h"
 #include "FakeConverter.h"
 #include "ModalAnswerer.h"
 #include "ReportFixture.h"
@@ -199,6 +200,21 @@ void TestReportOutput::unwritablePdfIsReported()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.at(0).startsWith("无法写入PDF文件："));
     QVERIFY(messages.at(0).endsWith("nonexistent-folder/report.pdf"));
+}
+
+void TestReportOutput::errorBoxIsAnErrorInEnglish()
+{
+    const EnglishCatalogue english(true);
+    QVERIFY(english.isInstalled());
+    ReportUnderTest report;
+    ModalAnswerer answerer;
+    answerer.chooseFile(QStringLiteral("/nonexistent-folder/report.pdf")).readMessage();
+    answerer.run([&] { report.button("BtnWord")->click(); });
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(answerer.titles(), QStringList { "Error" });
+    QCOMPARE(answerer.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
+    QVERIFY2(answerer.messages().value(0).startsWith("Cannot write the PDF file: "),
+        qPrintable(answerer.messages().value(0)));
 }
 
 void TestReportOutput::cancelledFileDialogsWriteNothing()

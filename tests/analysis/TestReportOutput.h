@@ -12,6 +12,9 @@ private slots:
     void initTestCase();
     void pdfKeepsChineseAsText();
     void unwritablePdfIsReported();
+    // The failure box is an error box, titled in English with the English
+    // catalogue on.
+    void errorBoxIsAnErrorInEnglish();
     void cancelledFileDialogsWriteNothing();
     void previewOpensAndCloses();
     void odtHoldsPicturesAndText();

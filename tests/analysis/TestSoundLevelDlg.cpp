@@ -38,6 +38,19 @@ void TestSoundLevelDlg::soundLevelChannelsAndLines()
     QCOMPARE(dialog.printInfo().caption3, QString());
 }
 
+void TestSoundLevelDlg::englishLinesAreSpacedAsEnglish()
+{
+    const EnglishCatalogue english(true);
+    FakeSoundState state;
+    auto record = RecordFixture::make(4, 100, 1000.0);
+    record->soundValues[3].maxDbA = 109.4;
+    const FakeSound dialogSound(&state, QDir::tempPath());
+    TimeWeightedSound dialog(record.get());
+    QCOMPARE(textLines(dialog),
+        QStringList({ "Voice A weighting", "N1 Channel:", "Maximum A weighted sound level 109dB(A)" }));
+    QCOMPARE(dialog.windowTitle(), QString("Sound Level"));
+}
+
 void TestSoundLevelDlg::playbackWritesTheFileOnceWhilePlaying()
 {
     QTemporaryDir folder;

@@ -60,6 +60,11 @@ void TestResources::catalogueTranslatesTheListedTexts_data()
         { "MyMainWindow", "报告", "Report" },
         { "MyMainWindow", "使用帮助", "Help" },
         { "MyMainWindow", "关于", "About" },
+        { "ReportPrintDlg", "错误", "Error" },
+        { "TimeWeightedSound", "：", ":" },
+        { "TimeWeightedSound", "最大A计权声级", "Maximum A weighted sound level " },
+        { "MyMainWindow", "请先打开一个记录文件", "Open a recording first" },
+        { "MyMainWindow", "正在读取 %1 ...", "Reading %1 ..." },
     };
     for (const QStringList &row : rows)
         QTest::newRow(qPrintable(row.at(0) + ":" + row.at(2))) << row.at(0) << row.at(1) << row.at(2);

@@ -19,6 +19,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
+#include "CaptionBreakDelegate.h"
+#include "DeviceInfoWidget.h"
 #include "DirFileListWidget.h"
 #include "DirFileTableModel.h"
 #include "EigenValueWidget.h"
@@ -27,9 +31,11 @@
 #include "MyMenuManage.h"
 #include "MyStatusBar.h"
 #include "QtOwnTexts.h"
+#include "StatusMessage.h"
 #include "TRecordData.h"
 #include "ToolbarFilenew.h"
 #include "UnitBreakDelegate.h"
+#include "ui_DeviceInfoWidget.h"
 #include "ui_LanguageDlg.h"
 #include "ui_MyMainWindow.h"
 #include "ui_ToolbarFilenew.h"
@@ -69,9 +75,9 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
     return widest;
 }
 
-// The texts of a table wider than their columns, each with the lines it is
-// drawn in (brokenAtUnit: the cells' units on a second line).
-QStringList textsWiderThanColumns(const QTableView *table, bool brokenAtUnit)
+// The texts of a table wider or taller than their cells, each with the lines
+// it is drawn in (drawn gives them for a text of a column).
+QStringList textsCutInCells(const QTableView *table, const std::function<QString(const QString &, int)> &drawn)
 {
     // Room for the cell's margins as the style draws them.
     const int padding = 6;
@@ -84,12 +90,19 @@ QStringList textsWiderThanColumns(const QTableView *table, bool brokenAtUnit)
             cut << header;
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->index(row, column).data().toString();
-            const QString drawn = brokenAtUnit ? UnitBreakDelegate::brokenAtUnit(text) : text;
-            if (widestLine(table->fontMetrics(), drawn) + padding > width)
+            const QString lines = drawn(text, column);
+            const int lineCount = lines.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]"))).size();
+            if (widestLine(table->fontMetrics(), lines) + padding > width
+                || lineCount * table->fontMetrics().height() > table->rowHeight(row))
                 cut << text;
         }
     }
     return cut;
+}
+
+QString asGiven(const QString &text, int)
+{
+    return text;
 }
 } // namespace
 
@@ -353,12 +366,72 @@ void TestWindowTexts::eigenColumnsHoldTheirTexts()
     QVERIFY2(panel->width() <= 300, qPrintable(QString::number(panel->width())));
 
     auto *unitBreaks = qobject_cast<UnitBreakDelegate *>(table->itemDelegate());
-    QVERIFY(unitBreaks && unitBreaks->breaksAtUnit());
-    const QStringList cut = textsWiderThanColumns(table, true);
+    QVERIFY(unitBreaks && unitBreaks->isBreaking());
+    const QStringList cut = textsCutInCells(
+        table, [unitBreaks](const QString &text, int column) { return unitBreaks->drawnText(text, column); });
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
     // Control: on one line the same texts would not fit these columns.
-    QVERIFY(!textsWiderThanColumns(table, false).isEmpty());
+    QVERIFY(!textsCutInCells(table, asGiven).isEmpty());
+}
+
+void TestWindowTexts::deviceInfoColumnsHoldTheirTexts()
+{
+    ProgramStyle style;
+    const QString eightChannels = work.filePath(QStringLiteral("eight.rvd"));
+    QVERIFY(QFile::exists(eightChannels) || writeRvd(eightChannels, { QStringLiteral("dev-8"), 8, 500, 1000.0, 0.0 }));
+    open(eightChannels);
+    DeviceInfoWidget *panel = window->deviceInfoPanel();
+    window->leftTabWidget()->setCurrentWidget(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTableView *table = panel->form()->tableView;
+    auto *captionBreaks = qobject_cast<CaptionBreakDelegate *>(table->itemDelegate());
+    QVERIFY(captionBreaks);
+    const auto asDrawn
+        = [captionBreaks](const QString &text, int column) { return captionBreaks->drawnText(text, column); };
+    for (const int language : { 0, 1 }) {
+        chooseLanguage(language);
+        QCoreApplication::processEvents();
+        QVERIFY2(panel->width() <= 300, qPrintable(QString::number(panel->width())));
+        QCOMPARE(table->model()->index(1, 0).data().toString(),
+            language == 1 ? QStringLiteral("Firmware Version") : QString::fromUtf8("固件版本"));
+        const QStringList cut = textsCutInCells(table, asDrawn);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+    }
+    // Control: with its captions on one line the English table would not fit.
+    QVERIFY(captionBreaks->isBreaking());
+    QVERIFY(!textsCutInCells(table, asGiven).isEmpty());
+}
+
+void TestWindowTexts::statusLineFollowsLanguageSwitch()
+{
+    filePage()->BtnExport->click(); // nothing is open yet
+    QCOMPARE(statusText(), QString::fromUtf8("请先打开一个记录文件"));
+    chooseLanguage(1);
+    QCOMPARE(statusText(), QStringLiteral("Open a recording first"));
+    QCOMPARE(statusShown(), statusText());
+
+    open(work.filePath(QStringLiteral("other/gone.rvd")));
+    QCOMPARE(statusText(), QStringLiteral("Cannot read gone.rvd: the file does not exist"));
+    chooseLanguage(0);
+    QCOMPARE(statusText(), QString::fromUtf8("无法读取 gone.rvd：文件不存在"));
+
+    window->showStatus(QStringLiteral("2 devices find."));
+    chooseLanguage(1);
+    QCOMPARE(statusText(), QStringLiteral("2 devices find."));
+}
+
+void TestWindowTexts::statusMessageFillsInOnce()
+{
+    const StatusMessage failed(
+        "MyMainWindow", "无法读取 %1：%2", { QStringLiteral("a%2b.rvd"), StatusMessage("MyMainWindow", "文件不存在") });
+    QCOMPARE(failed.text(), QString::fromUtf8("无法读取 a%2b.rvd：文件不存在"));
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(failed.text(), QStringLiteral("Cannot read a%2b.rvd: the file does not exist"));
+    QCOMPARE(StatusMessage(QString::fromUtf8("仪器 %1")).text(), QString::fromUtf8("仪器 %1"));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(StatusMessage().isEmpty() && StatusMessage().text().isEmpty());
 }
 
 void TestWindowTexts::languageLabelShowsItsText()

@@ -33,5 +33,11 @@ private slots:
     void fileSizesAreWholeBytes();
     void fileListNamesAndMarkedRow();
     void eigenColumnsHoldTheirTexts();
+    void deviceInfoColumnsHoldTheirTexts();
+    // A message of the window's own is said again in the new language,
+    // arguments and our own reason included; a text from elsewhere stays.
+    void statusLineFollowsLanguageSwitch();
+    // Each %n is filled in once, also when an argument holds a "%2".
+    void statusMessageFillsInOnce();
     void languageLabelShowsItsText();
 };
