@@ -11,9 +11,19 @@ if(BRANTEL_FUZZ)
 endif()
 # Leaks fail the sanitizer build's tests; the suppressions name only what
 # third-party libraries keep for the program's life.
+#
+# The leak check runs with intercept_tls_get_addr=0. Up to LLVM 16 (Debian 12
+# has clang 14) the runtime's __tls_get_addr hook takes a dynamic TLS block
+# that malloc happened to place 16 bytes into a page for the header glibc
+# before 2.25 put there, and reads a bogus range from the words before it;
+# the leak check then dies on that range ("Tracer caught signal 11") after
+# every test has passed, about once in forty runs of the shell's tests under
+# load. Since glibc 2.25 those blocks come from malloc and are found through
+# the thread's own TLS, so nothing is lost by not hooking it.
+set(BRANTEL_SANITIZER_OPTIONS "detect_leaks=1:intercept_tls_get_addr=0")
 if(BRANTEL_SANITIZE)
   set(BRANTEL_TEST_SANITIZER_ENV
-      "ASAN_OPTIONS=detect_leaks=1"
+      "ASAN_OPTIONS=${BRANTEL_SANITIZER_OPTIONS}"
       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 else()
   set(BRANTEL_TEST_SANITIZER_ENV)

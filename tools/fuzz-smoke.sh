@@ -45,9 +45,11 @@ max_len_of() {
 }
 
 # Undefined behaviour halts at its first report; leaks are reported, but for
-# the bytes Qt's offscreen platform keeps for the program's life.
+# the bytes Qt's offscreen platform keeps for the program's life. The leak
+# check does without the __tls_get_addr hook, as the sanitized tests do
+# (cmake/Warnings.cmake says why).
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS=detect_leaks=1
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 
