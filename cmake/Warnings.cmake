@@ -37,6 +37,12 @@ function(brantel_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_dependencies(brantel_test_programs ${name})
   add_test(NAME ${name} COMMAND ${name})
-  set(environment QT_QPA_PLATFORM=offscreen ${BRANTEL_TEST_SANITIZER_ENV})
+  # QtTest's own watchdog gets the same ten minutes as ctest. Qt 5's watchdog
+  # can miss the end of a short test function when its thread is not
+  # scheduled in time, and then counts from an earlier function's start: on a
+  # loaded machine a class of many short functions was stopped as "timed out"
+  # with its current function 4 s old. The tests' own waits have watchdogs of
+  # their own, and ctest still ends a program that hangs.
+  set(environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=600000 ${BRANTEL_TEST_SANITIZER_ENV})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
