@@ -20,14 +20,15 @@ endif()
 # every test has passed, about once in forty runs of the shell's tests under
 # load. Since glibc 2.25 those blocks come from malloc and are found through
 # the thread's own TLS, so nothing is lost by not hooking it.
-set(BRANTEL_SANITIZER_OPTIONS "detect_leaks=1:intercept_tls_get_addr=0")
 if(BRANTEL_SANITIZE)
   set(BRANTEL_TEST_SANITIZER_ENV
-      "ASAN_OPTIONS=${BRANTEL_SANITIZER_OPTIONS}"
+      "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 else()
   set(BRANTEL_TEST_SANITIZER_ENV)
 endif()
+# How long a test program may run, for ctest and for QtTest's own watchdog.
+set(BRANTEL_TEST_SECONDS 600)
 # Every test program, so a build can make just what ctest runs.
 add_custom_target(brantel_test_programs)
 # Folder-wide helper: every test is a QtTest program run offscreen through ctest.
@@ -37,12 +38,13 @@ function(brantel_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
   add_dependencies(brantel_test_programs ${name})
   add_test(NAME ${name} COMMAND ${name})
-  # QtTest's own watchdog gets the same ten minutes as ctest. Qt 5's watchdog
+  # QtTest's own watchdog gets the same time as ctest. Qt 5's watchdog
   # can miss the end of a short test function when its thread is not
   # scheduled in time, and then counts from an earlier function's start: on a
   # loaded machine a class of many short functions was stopped as "timed out"
   # with its current function 4 s old. The tests' own waits have watchdogs of
   # their own, and ctest still ends a program that hangs.
-  set(environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=600000 ${BRANTEL_TEST_SANITIZER_ENV})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  set(environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=${BRANTEL_TEST_SECONDS}000
+      ${BRANTEL_TEST_SANITIZER_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${BRANTEL_TEST_SECONDS})
 endfunction()
