@@ -22,6 +22,9 @@
 namespace {
 const double WheelFactor = 1 / 0.85;
 const QColor CurveBlue(0, 0, 255, 255);
+// The range of major steps on the Y axis as the plot's height allows them.
+const int kFewestYSteps = 2;
+const int kMostYSteps = 8;
 } // namespace
 
 MyQwtPlot::MyQwtPlot(QWidget *parent)
@@ -134,7 +137,7 @@ void MyQwtPlot::createCurve()
 void MyQwtPlot::resizeEvent(QResizeEvent *event)
 {
     const int labelHeight = axisWidget(QwtPlot::yLeft)->fontMetrics().height();
-    const int steps = qBound(2, 2 * height() / qMax(1, 3 * labelHeight), 8);
+    const int steps = qBound(kFewestYSteps, 2 * height() / qMax(1, 3 * labelHeight), kMostYSteps);
     if (axisMaxMajor(QwtPlot::yLeft) != steps) {
         setAxisMaxMajor(QwtPlot::yLeft, steps);
         updateAxes();
@@ -314,6 +317,28 @@ void MyQwtPlot::setFocusFrame(bool on)
 QSize MyQwtPlot::sizeHint() const
 {
     return minimumSizeHint();
+}
+
+// Qwt asks for the length the Y axis needs for the ticks it has now, but this
+// plot takes its Y ticks from the height it is given: a plot last laid out tall
+// (or never laid out) would ask for room it gives back as soon as it gets less,
+// and eight of them coming onto a page at once would push the window past the
+// screen. Its minimum is the room of its fewest steps instead, whatever its
+// ticks are now, so plots of a page share the height evenly.
+QSize MyQwtPlot::minimumSizeHint() const
+{
+    return QSize(QwtPlot::minimumSizeHint().width(), shortestHeight());
+}
+
+// The bottom and top axes, the canvas frame and a label height per step.
+int MyQwtPlot::shortestHeight() const
+{
+    int height = 2 * frameWidth() + 2 * canvasWidget->frameWidth();
+    for (int axis : { int(QwtPlot::xBottom), int(QwtPlot::xTop) }) {
+        if (axisEnabled(axis))
+            height += axisWidget(axis)->minimumSizeHint().height();
+    }
+    return height + kFewestYSteps * axisWidget(QwtPlot::yLeft)->fontMetrics().height();
 }
 
 int MyQwtPlot::markedSampleCount() const

@@ -69,6 +69,7 @@ public:
     int markerIndex() const { return markerAt; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void reLayout();
@@ -98,6 +99,7 @@ private:
     // Puts the marker on sample markerAt of the marked curve and replots.
     void placeMarkerOnSample();
     int markedSampleCount() const;
+    int shortestHeight() const;
 
     bool cleared = false;
     int state = 0;

@@ -21,6 +21,13 @@ namespace Ui {
 class ToolbarFilenew;
 }
 
+// The program's look as it starts, for the life of the guard: its style sheet.
+struct ProgramStyle
+{
+    ProgramStyle();
+    ~ProgramStyle();
+};
+
 class RoadWindowFixture : public QObject
 {
     Q_OBJECT
@@ -39,6 +46,9 @@ protected:
     QAbstractItemModel *eigen();
     // Clicks a command that reads and waits until the read has ended.
     void press(QToolButton *button);
+    // Picks a language in the language dialog (0 Chinese, 1 English; -1
+    // closes it) and returns the entry the dialog opened on.
+    int chooseLanguage(int index);
 
     QTemporaryDir work;
     QString folder;

@@ -71,20 +71,6 @@ void TestFileRoads::openThroughDialog(const QString &file)
     QVERIFY(waitForRead(*window));
 }
 
-void TestFileRoads::chooseLanguage(int index)
-{
-    QTimer::singleShot(0, [index] {
-        auto *dialog = qobject_cast<LanguageDlg *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->form()->comboBox->setCurrentIndex(index);
-        dialog->form()->pushButton->click();
-    });
-    QMetaObject::invokeMethod(window.get(), "tabLanguage");
-    // The language-change events are posted to the windows.
-    QCoreApplication::processEvents();
-}
-
 void TestFileRoads::checkShownRecording(int channels, const QString &deviceName)
 {
     QCOMPARE(int(record().header.channelCount), channels);

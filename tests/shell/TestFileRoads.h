@@ -16,7 +16,6 @@ private:
     QString deviceCell(int row, int column);
     QString eigenCell(int row, int column);
     void openThroughDialog(const QString &file);
-    void chooseLanguage(int index);
     void checkShownRecording(int channels, const QString &deviceName);
 
 private slots:

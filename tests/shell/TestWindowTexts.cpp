@@ -55,18 +55,6 @@ QString longName()
 {
     return QString(236, QLatin1Char('L')) + QStringLiteral(".rvd");
 }
-// The program's look as it starts: its style sheet and fonts.
-struct ProgramStyle
-{
-    ProgramStyle()
-    {
-        QFile file(QStringLiteral(":/style/style.qss"));
-        if (file.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    }
-    ~ProgramStyle() { qApp->setStyleSheet(QString()); }
-};
-
 int widestLine(const QFontMetrics &metrics, const QString &text)
 {
     int widest = 0;
@@ -131,27 +119,6 @@ void TestWindowTexts::open(const QString &file)
     chooser.openAnswers << FileChooser::Choice { QFileInfo(file).absolutePath(), file };
     filePage()->BtnNative->click();
     QVERIFY(waitForRead(*window));
-}
-
-int TestWindowTexts::chooseLanguage(int index)
-{
-    int openedOn = -1;
-    QTimer::singleShot(0, [index, &openedOn] {
-        auto *dialog = qobject_cast<LanguageDlg *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        openedOn = dialog->form()->comboBox->currentIndex();
-        if (index < 0) {
-            dialog->reject();
-            return;
-        }
-        dialog->form()->comboBox->setCurrentIndex(index);
-        dialog->form()->pushButton->click();
-    });
-    QMetaObject::invokeMethod(window.get(), "tabLanguage");
-    // The language-change events are posted to the windows.
-    QCoreApplication::processEvents();
-    return openedOn;
 }
 
 bool TestWindowTexts::rowInView(int row)

@@ -15,9 +15,6 @@ private:
     DirFileTableModel *list();
     QTableView *listTable();
     void open(const QString &file);
-    // Picks a language in the language dialog (0 Chinese, 1 English) and
-    // returns the entry the dialog opened on.
-    int chooseLanguage(int index);
     bool rowInView(int row);
 
 private slots:

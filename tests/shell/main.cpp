@@ -23,13 +23,14 @@
 #include "TestTitleBar.h"
 #include "TestToolBarPages.h"
 #include "TestToolBarStrip.h"
+#include "TestWindowFitsScreen.h"
 #include "TestWindowTexts.h"
 
 int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
-        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestTextExportDialog,
-        TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun, TestAcquisitionRuns,
-        TestSimulatedBusRun>(argc, argv);
+        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
+        TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
+        TestAcquisitionRuns, TestSimulatedBusRun>(argc, argv);
 }

@@ -292,3 +292,24 @@ void TestPlot::narrowSpikeIsDrawn()
     }
     QVERIFY(blueNearSpike);
 }
+
+// The plot takes its Y ticks from the height it is given. What it asks of a
+// layout must not follow them, or plots last laid out tall come onto a page
+// asking for the room of their old ticks and push the window past the screen.
+void TestPlot::minimumHeightIgnoresTheTicks()
+{
+    PlotFixture fixture; // 600 x 300, a scale of -1 to 1
+    MyQwtPlot &plot = fixture.plot;
+    const int tallSteps = plot.axisMaxMajor(QwtPlot::yLeft);
+    const int tallMinimum = plot.minimumSizeHint().height();
+
+    plot.resize(600, 70);
+    QTRY_COMPARE(plot.height(), 70);
+    QVERIFY(plot.axisMaxMajor(QwtPlot::yLeft) < tallSteps); // the ticks did follow the height
+    QCOMPARE(plot.minimumSizeHint().height(), tallMinimum);
+    QCOMPARE(plot.sizeHint().height(), tallMinimum);
+    // Eight of them fit in what a 720-pixel screen leaves the plots: less the
+    // title bar (27), the tool bar (70) and the status line (about 25), an
+    // eighth each is 74.
+    QVERIFY2(tallMinimum <= 74, qPrintable(QString::number(tallMinimum)));
+}

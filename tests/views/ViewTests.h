@@ -48,6 +48,7 @@ private slots:
     void clearingKeepsTheSeries();
     void focusFrameColours();
     void narrowSpikeIsDrawn();
+    void minimumHeightIgnoresTheTicks();
 };
 
 class TestMatrix : public QObject
