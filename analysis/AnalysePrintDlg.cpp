@@ -1,10 +1,14 @@
 #include "AnalysePrintDlg.h"
 #include "ui_AnalysePrintDlg.h"
 
-#include <QFileDialog>
+#include "PdfFile.h"
+#include "platform/BrantelPlatform.h"
+#include "platform/FileChooser.h"
+
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidgetItem>
@@ -64,11 +68,13 @@ void AnalysePrintDlg::slotPrint()
 
 void AnalysePrintDlg::slotToWord()
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("导出PDF文件"), QString(), QStringLiteral("*.pdf"));
+    const QString path = BrantelPlatform::fileChooser().saveFileName(tr("导出PDF文件"), QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    if (!writePdf(path))
-        QMessageBox::critical(nullptr, tr("错误"), tr("无法写入PDF文件：") + path, QMessageBox::Yes, QMessageBox::Yes);
+    QString reason;
+    if (!writePdf(path, &reason))
+        QMessageBox::critical(nullptr, tr("错误"), tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason,
+            QMessageBox::Yes, QMessageBox::Yes);
     else
         QMessageBox::information(nullptr, tr("提示"), tr("已导出到 %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -80,15 +86,13 @@ void AnalysePrintDlg::slotClose()
 
 void AnalysePrintDlg::printPreveiw(QPrinter *) { }
 
-bool AnalysePrintDlg::writePdf(const QString &path)
+bool AnalysePrintDlg::writePdf(const QString &path, QString *reason)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return paintPicture(&printer);
+    return PdfFile::write(
+        path, logicalDpiX(), [this](QPdfWriter *writer) { return paintPicture(writer); }, reason);
 }
 
-bool AnalysePrintDlg::paintPicture(QPrinter *printer)
+bool AnalysePrintDlg::paintPicture(QPagedPaintDevice *printer)
 {
     // The page is what the dialog shows below its button row, stretched over
     // the printable area; the geometry must be laid out even when hidden.

@@ -10,6 +10,7 @@
 namespace Ui {
 class AnalysePrintDlg;
 }
+class QPagedPaintDevice;
 class QPrinter;
 
 class AnalysePrintDlg : public QDialog
@@ -22,10 +23,10 @@ public:
 
     // Paints the page below the buttons over the whole printable area;
     // false when the printer (or its output file) cannot be opened.
-    bool paintPicture(QPrinter *printer);
+    bool paintPicture(QPagedPaintDevice *printer);
     // Writes the page as a PDF file at path (no suffix added); false when
-    // the file cannot be written.
-    bool writePdf(const QString &path);
+    // the file cannot be written, with the reason when asked.
+    bool writePdf(const QString &path, QString *reason = nullptr);
 
 public slots:
     void slotPrint();

@@ -3,6 +3,7 @@
 #include "Gb6722Limits.h"
 #include "ReportChannelCurve.h"
 
+#include <OneLineName.h>
 #include <TRecordData.h>
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ VerdictWords reportVerdictWords()
 QStringList headerLines(const TRecordData &record, const ReportSetInfo &settings)
 {
     return { tr("  仪器名：") + record.header.deviceName(), tr("  测试单位：") + settings.testUnit,
-        tr("  测试地点：") + settings.place, tr("  文件名：") + QFileInfo(record.filePath).fileName(),
+        tr("  测试地点：") + settings.place, tr("  文件名：") + oneLineName(QFileInfo(record.filePath).fileName()),
         tr("  测试人员：") + settings.tester, tr("  测试时间：") + settings.time };
 }
 

@@ -1,6 +1,7 @@
 #include "ReportPrintDlg.h"
 #include "ui_ReportPrintDlg.h"
 
+#include "PdfFile.h"
 #include "ReportContent.h"
 #include "ReportDocumentBuilder.h"
 #include "ReportPictureFiles.h"
@@ -10,18 +11,16 @@
 #include "WordExportJob.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentConverter.h"
+#include "platform/FileChooser.h"
 
 #include <TRecordData.h>
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <memory>
@@ -111,9 +110,9 @@ void ReportPrintDlg::printPriview(QPrinter *printer)
     printReport(printer);
 }
 
-void ReportPrintDlg::printReport(QPagedPaintDevice *printer)
+bool ReportPrintDlg::printReport(QPagedPaintDevice *printer)
 {
-    ReportPrinter::print(*ui->textEdit->document(), keptFirstBlock, keptLastBlock, printer);
+    return ReportPrinter::print(*ui->textEdit->document(), keptFirstBlock, keptLastBlock, printer);
 }
 
 void ReportPrintDlg::on_BtnPrint_clicked()
@@ -127,32 +126,20 @@ void ReportPrintDlg::on_BtnPrint_clicked()
         showError(tr("无法打印：") + printer.printerName());
 }
 
-bool ReportPrintDlg::writePdf(const QString &path)
+bool ReportPrintDlg::writePdf(const QString &path, QString *reason)
 {
-    // Written aside and put in place when complete, so a failure leaves
-    // nothing behind and can be told.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(logicalDpiX());
-        printReport(&writer);
-    }
-    if (file.pos() == 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return PdfFile::write(
+        path, logicalDpiX(), [this](QPdfWriter *writer) { return printReport(writer); }, reason);
 }
 
 void ReportPrintDlg::on_BtnWord_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("导出PDF文件"), QString(), QStringLiteral("*.pdf"));
+    const QString path = BrantelPlatform::fileChooser().saveFileName(tr("导出PDF文件"), QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    if (!writePdf(path))
-        showError(tr("无法写入PDF文件：") + path);
+    QString reason;
+    if (!writePdf(path, &reason))
+        showError(tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason);
     else
         showDone(path);
 }
@@ -209,13 +196,9 @@ void ReportPrintDlg::on_BtnWordWord_clicked()
 {
     if (wordExportRunning())
         return;
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(nullptr, tr("导出Word"), QString(), wordFilter(), &filter);
+    const QString path = BrantelPlatform::fileChooser().saveFileName(tr("导出Word"), wordFilter());
     if (path.isEmpty())
         return;
-    // A name typed without suffix gets the one of the chosen type.
-    if (QFileInfo(path).suffix().isEmpty() && filter.startsWith(QLatin1String("*.")))
-        path += filter.mid(1);
     // The document is made here, where the report lives; only the writing
     // and the slow conversion run on the job's thread.
     QString error;

@@ -38,8 +38,8 @@ public:
     // The picture files the report refers to.
     const QStringList &picturePaths() const { return savedPicturePaths; }
     // Writes the report as a PDF file at path (no suffix added); false when
-    // the file cannot be written.
-    bool writePdf(const QString &path);
+    // the file cannot be written, with the reason when asked.
+    bool writePdf(const QString &path, QString *reason = nullptr);
     // Whether a word-processor document is being written (converted) now.
     bool wordExportRunning() const;
 
@@ -50,8 +50,9 @@ signals:
 public slots:
     void on_BtnPrintPriew_clicked();
     void printPriview(QPrinter *printer);
-    // Prints the report on printer with the assessment's start kept whole.
-    void printReport(QPagedPaintDevice *printer);
+    // Prints the report on printer with the assessment's start kept whole;
+    // false when the printer cannot be painted on.
+    bool printReport(QPagedPaintDevice *printer);
     void on_BtnPrint_clicked();
     void on_BtnWord_clicked();
     void on_BtnCancel_clicked();

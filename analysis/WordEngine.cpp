@@ -3,6 +3,8 @@
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentConverter.h"
 
+#include <WriteFailureReason.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -134,11 +136,13 @@ WordEngine::Outcome writeWhole(const QString &fileName, const QByteArray &bytes)
     // leaves neither a broken file nor a temporary one.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        // Taken first: cancelling puts a text of its own in place of the cause.
+        const QString reason = writeFailureReason(fileName, file.errorString());
         file.cancelWriting();
-        return failed(WordEngine::Failure::WriteFailed, file.errorString());
+        return failed(WordEngine::Failure::WriteFailed, reason);
     }
     if (!file.commit())
-        return failed(WordEngine::Failure::WriteFailed, file.errorString());
+        return failed(WordEngine::Failure::WriteFailed, writeFailureReason(fileName, file.errorString()));
     return {};
 }
 

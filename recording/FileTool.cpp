@@ -3,6 +3,7 @@
 #include "B2sFormat.h"
 #include "DataProviderAbstract.h"
 #include "FileSaveConfig.h"
+#include "RecordingSizeLimit.h"
 #include "RunningStatistics.h"
 #include "RvdFormat.h"
 #include "SampleDecoder.h"
@@ -11,9 +12,9 @@
 #include "TDeviceStatisticsData.h"
 #include "TxtExport.h"
 #include "WavFormat.h"
+#include "WriteFailureReason.h"
 #include "dataSeries.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -140,11 +141,12 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
                 .arg(headerBytes)
                 .arg(kindName));
     }
+    // Before the translation, which refuses such a file too but cannot say why.
+    if (RecordingSizeLimit::exceeds(size - headerBytes))
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(size - headerBytes));
     if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &recordHeader))
         return fail(
             FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
-    if (size - headerBytes > INT_MAX)
-        return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
     sampleDataOffset = headerBytes;
     sampleDataBytes = qint32(size - headerBytes);
     return succeed();
@@ -180,8 +182,8 @@ int FileTool::readRvdHeader()
         return fail(FileStatus::Kind::Damaged, RvdFormat::describe(result));
     }
     const qint64 dataBytes = size - headerLength;
-    if (dataBytes > INT_MAX)
-        return fail(FileStatus::Kind::Damaged, QStringLiteral("the recording is too large"));
+    if (RecordingSizeLimit::exceeds(dataBytes))
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes));
     sampleDataOffset = headerLength;
     sampleDataBytes = qint32(dataBytes);
     // The image describes this file alone: byte-map entries past its channels
@@ -335,27 +337,6 @@ int FileTool::save()
     return runForKind(savePath, &Kind::save);
 }
 
-namespace {
-
-// Why a record cannot be written at a path, in words the user can act on,
-// where the system's own words would leave them guessing.
-QString unwritableReason(const QString &path, const QString &systemReason)
-{
-    if (QFileInfo(path).isDir())
-        return FileTool::tr("已有同名文件夹挡住了该文件");
-    // A plain file where one of the folders should be.
-    for (QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isRoot(); folder.setFile(folder.absolutePath())) {
-        if (folder.exists()) {
-            if (!folder.isDir())
-                return FileTool::tr("%1 是文件，不是文件夹").arg(QDir::toNativeSeparators(folder.filePath()));
-            break;
-        }
-    }
-    return systemReason;
-}
-
-} // namespace
-
 int FileTool::writeRvd()
 {
     if (savePath.isEmpty() || !sourceDevice)
@@ -369,7 +350,7 @@ int FileTool::writeRvd()
     // earlier file of that name stays as it was.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(FileStatus::Kind::CannotWrite, unwritableReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
     errno = 0;
     if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
         // A short write leaves its cause (a full disk) in errno, not in the file's error text.
@@ -378,7 +359,7 @@ int FileTool::writeRvd()
         return fail(FileStatus::Kind::CannotWrite, reason);
     }
     if (!file.commit())
-        return fail(FileStatus::Kind::CannotWrite, unwritableReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
     return succeed();
 }
 

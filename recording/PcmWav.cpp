@@ -1,5 +1,7 @@
 #include "PcmWav.h"
 
+#include "WriteFailureReason.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -86,14 +88,9 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
+            *error = writeFailureReason(path, file.errorString());
         return false;
     }
     file.close();

@@ -2,6 +2,7 @@
 
 #include "LargeArray.h"
 #include "LoadedRecordPart.h"
+#include "RecordingSizeLimit.h"
 #include "RvdFormat.h"
 #include "SampleDecoder.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -83,8 +83,8 @@ bool RvdRecordReader::read(
         return fail(error, RvdFormat::describe(result));
 
     const qint64 dataBytes = fileSize - headerLength;
-    if (dataBytes > INT_MAX)
-        return fail(error, reason("记录文件过大"));
+    if (RecordingSizeLimit::exceeds(dataBytes))
+        return fail(error, RecordingSizeLimit::refusal(dataBytes));
     SampleDecoder decoder(part.header);
     int frames = 0;
     const SampleDecoder::Refusal noFrame = decoder.wordFrames(dataBytes, &frames);

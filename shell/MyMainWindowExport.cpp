@@ -11,11 +11,12 @@ void MyMainWindow::tabExport()
     // While a read runs the record is about to change under the export.
     if (!recordingReady())
         return;
-    const QString path = BrantelPlatform::fileChooser().chooseSaveFile(tr("保存文件"), QStringLiteral("*.txt"));
+    const QString path = BrantelPlatform::fileChooser().saveFileName(tr("保存文件"), QStringLiteral("*.txt"));
     if (path.isEmpty() || refuseWhileReading())
         return;
-    if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName()))
+    QString reason;
+    if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName(), &reason))
         showOwnStatus(QT_TR_NOOP("已导出到 %1"), { path });
     else
-        showOwnStatus(QT_TR_NOOP("导出失败：无法写入 %1"), { path });
+        showOwnStatus(QT_TR_NOOP("导出失败：无法写入 %1：%2"), { path, reason });
 }

@@ -4,8 +4,10 @@
 #include <QFile>
 
 #include "HeaderText.h"
+#include "OneLineName.h"
 #include "TRecordData.h"
 #include "TimeAxis.h"
+#include "WriteFailureReason.h"
 
 namespace {
 const int headingWidth = 18;
@@ -32,7 +34,7 @@ bool put(QIODevice &out, const QString &text)
 QString headerLines(const TRecordData &record, const QString &fileName, int channels)
 {
     QString text;
-    text += label("文件名：") + fileName + QLatin1String(lineEnd);
+    text += label("文件名：") + oneLineName(fileName) + QLatin1String(lineEnd);
     text += label("采集时间：")
         + headerText(record.header.head + RecordHeader::kDateTimeOffset,
             RecordHeader::kProjectOffset - RecordHeader::kDateTimeOffset)
@@ -76,12 +78,20 @@ bool RecordingTextExport::write(QIODevice &out, const TRecordData &record, const
     return true;
 }
 
-bool RecordingTextExport::writeFile(const QString &path, const TRecordData &record, const QString &fileName)
+bool RecordingTextExport::writeFile(
+    const QString &path, const TRecordData &record, const QString &fileName, QString *reason)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = write(file, record, fileName);
+    bool written
+        = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && write(file, record, fileName) && file.flush();
+    // Taken before closing, which may forget the error of an earlier write.
+    QString why = written ? QString() : file.errorString();
     file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    if (written && file.error() != QFileDevice::NoError) {
+        written = false;
+        why = file.errorString();
+    }
+    if (!written && reason)
+        *reason = writeFailureReason(path, why);
+    return written;
 }

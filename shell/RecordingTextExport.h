@@ -12,8 +12,10 @@ struct TRecordData;
 // installed catalogue (context "MyMainWindow").
 namespace RecordingTextExport {
 
-// fileName is the name shown on the first line (no folder).
+// fileName is the name shown on the first line (no folder); a control
+// character in it is written as an escape, so that the line stays one.
 bool write(QIODevice &out, const TRecordData &record, const QString &fileName);
-bool writeFile(const QString &path, const TRecordData &record, const QString &fileName);
+// False when the file cannot be written, with the reason when asked.
+bool writeFile(const QString &path, const TRecordData &record, const QString &fileName, QString *reason = nullptr);
 
 } // namespace RecordingTextExport

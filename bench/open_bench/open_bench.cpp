@@ -40,7 +40,6 @@ public:
     {
         return { QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath() };
     }
-    QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
 
 private:
     QString path;

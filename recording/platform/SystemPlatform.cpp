@@ -2,7 +2,10 @@
 
 #include "platform/MediaSoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 FileChooser::Choice DialogFileChooser::chooseRecording(QWidget *parent, const QString &nameFilter)
@@ -17,9 +20,19 @@ FileChooser::Choice DialogFileChooser::chooseRecording(QWidget *parent, const QS
     return choice;
 }
 
-QString DialogFileChooser::chooseSaveFile(const QString &caption, const QString &filter)
+FileChooser::SaveChoice DialogFileChooser::chooseSaveFile(const QString &caption, const QString &filters)
 {
-    return QFileDialog::getSaveFileName(nullptr, caption, QString(), filter);
+    SaveChoice choice;
+    choice.file = QFileDialog::getSaveFileName(nullptr, caption, QString(), filters, &choice.filter);
+    return choice;
+}
+
+bool DialogFileChooser::confirmReplace(const QString &caption, const QString &path)
+{
+    const QString question
+        = QCoreApplication::translate("DialogFileChooser", "%1 已存在，要替换它吗？").arg(QFileInfo(path).fileName());
+    return QMessageBox::question(nullptr, caption, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QString DialogFileChooser::chooseFolder(QWidget *parent, const QString &caption, const QString &start)

@@ -10,7 +10,8 @@ class DialogFileChooser : public FileChooser
 {
 public:
     Choice chooseRecording(QWidget *parent, const QString &nameFilter) override;
-    QString chooseSaveFile(const QString &caption, const QString &filter) override;
+    SaveChoice chooseSaveFile(const QString &caption, const QString &filters) override;
+    bool confirmReplace(const QString &caption, const QString &path) override;
     QString chooseFolder(QWidget *parent, const QString &caption, const QString &start) override;
 };
 

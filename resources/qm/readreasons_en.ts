@@ -31,10 +31,6 @@
         <translation>cannot open %1</translation>
     </message>
     <message>
-        <source>记录文件过大</source>
-        <translation>the recording is too large</translation>
-    </message>
-    <message>
         <source>记录的采样率不可用</source>
         <translation>the recording&apos;s sample rate is not usable</translation>
     </message>
@@ -75,6 +71,16 @@
         <source>记录源中没有采样</source>
         <translation>the recording source holds no samples</translation>
     </message>
+</context>
+<context>
+    <name>RecordingSizeLimit</name>
+    <message>
+        <source>记录文件过大：其采样数据有 %1 字节，而 Brantel 最多读取 %2 字节（2 GiB）的采样数据</source>
+        <translation>the recording is too large: its samples take %1 bytes, and Brantel reads at most %2 bytes (2 GiB) of samples</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailureReason</name>
     <message>
         <source>已有同名文件夹挡住了该文件</source>
         <translation>a folder of that name is in the way</translation>

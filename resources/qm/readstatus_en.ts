@@ -40,8 +40,8 @@
         <translation>Exported to %1</translation>
     </message>
     <message>
-        <source>导出失败：无法写入 %1</source>
-        <translation>Export failed: cannot write %1</translation>
+        <source>导出失败：无法写入 %1：%2</source>
+        <translation>Export failed: cannot write %1: %2</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,13 @@
     </message>
 </context>
 <context>
+    <name>PdfFile</name>
+    <message>
+        <source>无法绘制PDF页面</source>
+        <translation>the PDF pages could not be drawn</translation>
+    </message>
+</context>
+<context>
     <name>WordEngine</name>
     <message>
         <source>无法读取文件：</source>

@@ -90,6 +90,13 @@
     </message>
 </context>
 <context>
+    <name>DialogFileChooser</name>
+    <message>
+        <source>%1 已存在，要替换它吗？</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>LanguageDlg</name>
     <message>
         <source>语言选择</source>

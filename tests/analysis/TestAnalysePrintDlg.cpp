@@ -3,6 +3,8 @@
 #include "AnalysePrintDlg.h"
 #include "ModalAnswerer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +14,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 AnalysePrintInfo sampleInfo()
@@ -69,13 +74,37 @@ void TestAnalysePrintDlg::unwritablePdfIsReported()
 {
     const QString path = QStringLiteral("/nonexistent-folder/analysis.pdf");
     AnalysePrintDlg dialog(sampleInfo());
-    QVERIFY(!dialog.writePdf(path));
     ModalAnswerer answerer;
     answerer.chooseFile(path).readMessage();
     answerer.run([&] { dialog.findChild<QPushButton *>("BtnWord")->click(); });
-    // The file dialog may make the name absolute in its own way.
+    // The file dialog may make the name absolute in its own way; the
+    // system's reason follows on a line of its own.
     QCOMPARE(answerer.messages().size(), 1);
-    QVERIFY(answerer.messages().at(0).startsWith("无法写入PDF文件："));
-    QVERIFY(answerer.messages().at(0).endsWith("nonexistent-folder/analysis.pdf"));
+    const QString message = answerer.messages().at(0);
+    QVERIFY2(message.startsWith(QString::fromUtf8("无法写入PDF文件：")), qPrintable(message));
+    QVERIFY2(message.endsWith("nonexistent-folder/analysis.pdf\n" + QString::fromLocal8Bit(std::strerror(ENOENT))),
+        qPrintable(message));
     QCOMPARE(answerer.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
+
+    // A file where a folder should be is said as such.
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString reason;
+    QVERIFY(!dialog.writePdf(blocker.fileName() + "/analysis.pdf", &reason));
+    QCOMPARE(reason, QString::fromUtf8("%1 是文件，不是文件夹").arg(blocker.fileName()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "blocker" });
+}
+
+void TestAnalysePrintDlg::typedNameGetsPdfSuffix()
+{
+    QTemporaryDir folder;
+    AnalysePrintDlg dialog(sampleInfo());
+    ModalAnswerer answerer;
+    answerer.chooseFile(folder.filePath("plain")).readMessage();
+    answerer.run([&] { dialog.findChild<QPushButton *>("BtnWord")->click(); });
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "plain.pdf" });
+    QCOMPARE(answerer.messages(), QStringList(QString::fromUtf8("已导出到 ") + folder.filePath("plain.pdf")));
 }

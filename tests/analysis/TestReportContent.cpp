@@ -102,6 +102,17 @@ void TestReportContent::eightChannelDocumentInOrder()
     QVERIFY(lines.contains("最大值(cm/s)"));
 }
 
+void TestReportContent::fileNameStaysOnOneLine()
+{
+    auto record = ReportFixture::eightChannels();
+    record->filePath = QStringLiteral("/data/blasts/site\n7\t.rvd");
+    QStringList expected = eightChannelReportLines();
+    const int nameLine = expected.indexOf(QString::fromUtf8("文件名：site-7.rvd"));
+    QVERIFY(nameLine > 0);
+    expected[nameLine] = QString::fromUtf8("文件名：site\\n7\\t.rvd");
+    QCOMPARE(documentLines(*record, ReportFixture::settings({ 1, 2, 3, 4, 5, 6, 7, 8 })), expected);
+}
+
 void TestReportContent::halfWaveChoiceChangesHeadingValuesAndBands()
 {
     auto record = ReportFixture::eightChannels();

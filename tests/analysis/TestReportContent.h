@@ -13,6 +13,8 @@ private slots:
     void noiseVerdict_data();
     void noiseVerdict();
     void eightChannelDocumentInOrder();
+    // A line break in the recording's name stays inside its header line.
+    void fileNameStaysOnOneLine();
     void halfWaveChoiceChangesHeadingValuesAndBands();
     void sixChannelSoundIsNotJudgedAsVibration();
     void withoutAssessmentTheReportEndsAfterThePictures();

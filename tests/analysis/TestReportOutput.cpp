@@ -29,6 +29,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -195,11 +197,30 @@ void TestReportOutput::unwritablePdfIsReported()
 {
     const QString path = QStringLiteral("/nonexistent-folder/report.pdf");
     ReportUnderTest report;
-    QVERIFY(!report.dialog->writePdf(path));
     const QStringList messages = report.exportTo("BtnWord", path);
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.at(0).startsWith("无法写入PDF文件："));
-    QVERIFY(messages.at(0).endsWith("nonexistent-folder/report.pdf"));
+    QVERIFY2(messages.at(0).startsWith(QString::fromUtf8("无法写入PDF文件：")), qPrintable(messages.at(0)));
+    QVERIFY2(messages.at(0).endsWith("nonexistent-folder/report.pdf\n" + QString::fromLocal8Bit(std::strerror(ENOENT))),
+        qPrintable(messages.at(0)));
+
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString reason;
+    QVERIFY(!report.dialog->writePdf(blocker.fileName() + QStringLiteral("/report.pdf"), &reason));
+    QCOMPARE(reason, QString::fromUtf8("%1 是文件，不是文件夹").arg(blocker.fileName()));
+}
+
+void TestReportOutput::pdfTypedWithoutSuffixGetsPdf()
+{
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    QCOMPARE(report.exportTo("BtnWord", folder.filePath(QStringLiteral("plain"))), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "plain.pdf" });
+    QCOMPARE(fileHead(folder.filePath(QStringLiteral("plain.pdf")), 5), QByteArray("%PDF-"));
+    QVERIFY2(report.note().endsWith(QString::fromUtf8("已导出到 ") + folder.filePath(QStringLiteral("plain.pdf"))),
+        qPrintable(report.note()));
 }
 
 void TestReportOutput::errorBoxIsAnErrorInEnglish()
@@ -213,8 +234,9 @@ void TestReportOutput::errorBoxIsAnErrorInEnglish()
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(answerer.titles(), QStringList { "Error" });
     QCOMPARE(answerer.icons(), QList<QMessageBox::Icon> { QMessageBox::Critical });
-    QVERIFY2(answerer.messages().value(0).startsWith("Cannot write the PDF file: "),
-        qPrintable(answerer.messages().value(0)));
+    const QString message = answerer.messages().value(0);
+    QVERIFY2(message.startsWith("Cannot write the PDF file: "), qPrintable(message));
+    QVERIFY2(message.endsWith("report.pdf\n" + QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(message));
 }
 
 void TestReportOutput::cancelledFileDialogsWriteNothing()

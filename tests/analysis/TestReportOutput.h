@@ -11,9 +11,12 @@ class TestReportOutput : public QObject
 private slots:
     void initTestCase();
     void pdfKeepsChineseAsText();
+    // The message names the file and the system's reason.
     void unwritablePdfIsReported();
-    // The failure box is an error box, titled in English with the English
-    // catalogue on.
+    // A name typed without suffix is written as .pdf.
+    void pdfTypedWithoutSuffixGetsPdf();
+    // The failure box is an error box, titled and worded in English with
+    // the English catalogue on.
     void errorBoxIsAnErrorInEnglish();
     void cancelledFileDialogsWriteNothing();
     void previewOpensAndCloses();

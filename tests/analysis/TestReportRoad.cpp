@@ -39,7 +39,6 @@ class FixedChooser : public FileChooser
 public:
     Choice answer;
     Choice chooseRecording(QWidget *, const QString &) override { return answer; }
-    QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
 };
 
 QString positionName(int c)

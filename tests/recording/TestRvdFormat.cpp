@@ -2,12 +2,16 @@
 // reader, the identification rule and the refusal of damaged files.
 #include "TestRvdFormat.h"
 
+#include "B2sBytes.h"
+#include "B2sFormat.h"
 #include "DataProThread.h"
 #include "FileTool.h"
 #include "LoadedRecordPart.h"
 #include "RvdBytes.h"
 #include "RvdFormat.h"
 #include "SyntheticSource.h"
+#include "WavBytes.h"
+#include "WavFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -338,6 +342,52 @@ void TestRvdFormat::damagedFilesAreRefused()
     QCOMPARE(tool.readHeader() == 0, toolKind == FileStatus::Kind::Ok);
     QCOMPARE(tool.status().kind(), toolKind);
     QCOMPARE(tool.status().message().isEmpty(), toolKind == FileStatus::Kind::Ok);
+}
+
+void TestRvdFormat::samplesBeyondTwoGiBAreRefusedWithTheLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("headerBytes");
+    RvdBytes rvd;
+    rvd.channels = { { QStringLiteral("X1"), 1.0, 0, 1.0, 1.0 } };
+    const int rvdHeader = RvdBytes::headerLength(1);
+    QTest::newRow("rvd") << "big.rvd" << rvd.build().left(rvdHeader) << rvdHeader;
+    QTest::newRow("b2s") << "big.b2s" << B2sBytes().build().left(B2sFormat::kHeaderBytes) << B2sFormat::kHeaderBytes;
+    QTest::newRow("wav") << "big.wav" << WavBytes().build().left(WavFormat::kHeaderBytes) << WavFormat::kHeaderBytes;
+}
+
+// The files are sparse: their samples cost no disk and are never read.
+void TestRvdFormat::samplesBeyondTwoGiBAreRefusedWithTheLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QFETCH(int, headerBytes);
+    QCOMPARE(head.size(), headerBytes);
+    const QString path = dir.filePath(name);
+    const qint64 limit = 2147483647; // 2 GiB less one byte
+    QVERIFY(RvdBytes::writeFile(path, head));
+
+    // At the limit the header is read.
+    QVERIFY(QFile::resize(path, headerBytes + limit));
+    FileTool tool;
+    tool.setFileName(path);
+    QCOMPARE(tool.readHeader(), 0);
+    QCOMPARE(qint64(tool.dataSize()), limit);
+
+    QVERIFY(QFile::resize(path, headerBytes + limit + 1));
+    const QString said = QString::fromUtf8(
+        "记录文件过大：其采样数据有 2147483648 字节，而 Brantel 最多读取 2147483647 字节（2 GiB）的采样数据");
+    QCOMPARE(tool.readHeader(), -1);
+    QCOMPARE(tool.status().kind(), FileStatus::Kind::Damaged);
+    QCOMPARE(tool.status().message(), said);
+    if (name.endsWith(QLatin1String(".rvd"))) {
+        LoadedRecordPart part;
+        QString error;
+        QVERIFY(!DataProThread::loadInto(path, 0, 1.0, part, &error));
+        QCOMPARE(error, said);
+    }
+    QVERIFY(QFile::remove(path));
 }
 
 void TestRvdFormat::suffixChoosesTheKind_data()

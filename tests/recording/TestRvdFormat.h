@@ -18,6 +18,8 @@ private slots:
     void identification();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void samplesBeyondTwoGiBAreRefusedWithTheLimit_data();
+    void samplesBeyondTwoGiBAreRefusedWithTheLimit();
     void suffixChoosesTheKind_data();
     void suffixChoosesTheKind();
     void eachKindAnswersEachOperation_data();

@@ -8,6 +8,8 @@
 #include "TestDevice.h"
 #include "TestEvaluation.h"
 #include "TestFileBase.h"
+#include "TestFileChooser.h"
+#include "TestOneLineName.h"
 #include "TestProviders.h"
 #include "TestRvdFormat.h"
 #include "TestRvdWriter.h"
@@ -21,6 +23,6 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
-        TestEvaluation, TestFileBase, TestProviders, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder,
-        TestTxtExport, TestWav>(argc, argv);
+        TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRvdFormat, TestRvdWriter,
+        TestSafeFileName, TestSampleDecoder, TestTxtExport, TestWav>(argc, argv);
 }

@@ -23,7 +23,6 @@ public:
     QString askedStart;
 
     Choice chooseRecording(QWidget *, const QString &) override { return Choice(); }
-    QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
     QString chooseFolder(QWidget *, const QString &caption, const QString &start) override
     {
         askedCaption = caption;

@@ -16,10 +16,20 @@ FileChooser::Choice ScriptedFileChooser::chooseRecording(QWidget *, const QStrin
     return openAnswers.isEmpty() ? Choice() : openAnswers.takeFirst();
 }
 
-QString ScriptedFileChooser::chooseSaveFile(const QString &, const QString &)
+FileChooser::SaveChoice ScriptedFileChooser::chooseSaveFile(const QString &, const QString &filters)
 {
     ++saveAsked;
-    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    askedFilters = filters;
+    SaveChoice choice;
+    choice.file = saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    choice.filter = saveFilterAnswers.isEmpty() ? QString() : saveFilterAnswers.takeFirst();
+    return choice;
+}
+
+bool ScriptedFileChooser::confirmReplace(const QString &, const QString &path)
+{
+    replaceAsked << path;
+    return replaceAnswer;
 }
 
 namespace {

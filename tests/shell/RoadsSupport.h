@@ -17,11 +17,17 @@ class ScriptedFileChooser : public FileChooser
 public:
     QList<Choice> openAnswers;
     QStringList saveAnswers;
+    // The filter each save answer leaves chosen (none: the first offered).
+    QStringList saveFilterAnswers;
     int openAsked = 0;
     int saveAsked = 0;
+    QString askedFilters;
+    bool replaceAnswer = false;
+    QStringList replaceAsked;
 
     Choice chooseRecording(QWidget *, const QString &) override;
-    QString chooseSaveFile(const QString &, const QString &) override;
+    SaveChoice chooseSaveFile(const QString &, const QString &filters) override;
+    bool confirmReplace(const QString &, const QString &path) override;
 };
 
 // Remembers what the window asked its player to play.

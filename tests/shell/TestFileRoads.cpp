@@ -454,6 +454,63 @@ void TestFileRoads::twelveChannels()
     QCOMPARE(QString::fromUtf8(lines.at(5)).simplified().split(QLatin1Char(' ')).size(), 13); // time and 12 values
 }
 
+void TestFileRoads::exportKeepsTheNameOnOneLine()
+{
+    const QString other = work.filePath(QStringLiteral("odd names"));
+    QVERIFY(QDir().mkpath(other));
+    const QString file = other + QStringLiteral("/a\nb\\n.rvd");
+    QVERIFY(writeRvd(file, { QStringLiteral("dev-n"), 4, 10, 1000.0, 0.0 }));
+    openThroughDialog(file);
+    QCOMPARE(record().filePath, file);
+
+    const QString exported = work.filePath(QStringLiteral("odd.txt"));
+    chooser.saveAnswers << exported;
+    filePage()->BtnExport->click();
+    QFile text(exported);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = text.readAll().split('\n');
+    // The name's own backslash is doubled, so the escape reads back one way.
+    QCOMPARE(lines.at(0), QString::fromUtf8("文件名：a\\nb\\\\n.rvd\r").toUtf8());
+    QVERIFY(lines.at(1).startsWith(QString::fromUtf8("采集时间：").toUtf8()));
+    QCOMPARE(lines.size(), 5 + 10 + 1);
+}
+
+void TestFileRoads::exportTypedWithoutSuffixGetsTxt()
+{
+    openThroughDialog(path("a.rvd"));
+    const QString typed = work.filePath(QStringLiteral("exp1"));
+    const QString written = typed + QStringLiteral(".txt");
+    chooser.saveAnswers << typed;
+    filePage()->BtnExport->click();
+    QCOMPARE(chooser.askedFilters, QStringLiteral("*.txt"));
+    QVERIFY(!QFile::exists(typed));
+    QFile text(written);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(text.readLine().startsWith(QString::fromUtf8("文件名：a.rvd").toUtf8()));
+    text.close();
+    QCOMPARE(window->form()->statusBar->text(), QString::fromUtf8("已导出到 ") + written);
+    QVERIFY(chooser.replaceAsked.isEmpty());
+
+    // Now exp1.txt exists, and the dialog confirmed only "exp1".
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("keep me");
+    text.close();
+    chooser.replaceAnswer = false;
+    chooser.saveAnswers << typed;
+    filePage()->BtnExport->click();
+    QCOMPARE(chooser.replaceAsked, QStringList { written });
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(text.readAll(), QByteArray("keep me"));
+    text.close();
+
+    chooser.replaceAnswer = true;
+    chooser.saveAnswers << typed;
+    filePage()->BtnExport->click();
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(text.readLine().startsWith(QString::fromUtf8("文件名：a.rvd").toUtf8()));
+    chooser.replaceAsked.clear();
+}
+
 void TestFileRoads::screenshot()
 {
     const QString sample = qEnvironmentVariable("BRANTEL_ROADS_SAMPLE");

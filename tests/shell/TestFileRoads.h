@@ -34,5 +34,10 @@ private slots:
     void commandsDuringRead();
     void languageDialogTexts();
     void twelveChannels();
+    // A line break in the recording's name stays inside the first line.
+    void exportKeepsTheNameOnOneLine();
+    // A name typed without suffix under "*.txt" is written as .txt; an
+    // existing file of that name is replaced only when the user says so.
+    void exportTypedWithoutSuffixGetsTxt();
     void screenshot();
 };

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "CaptionBreakDelegate.h"
@@ -280,6 +282,78 @@ void TestWindowTexts::readFailureReasonsInBothLanguages()
     open(junk);
     QCOMPARE(statusText(), QStringLiteral("Cannot read junk.rvd: not an .rvd recording"));
     QVERIFY(!statusText().contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+}
+
+void TestWindowTexts::tooLargeRecordingNamesTheLimit()
+{
+    // Sparse: the samples past the header cost no disk and are never read.
+    const QString big = work.filePath(QStringLiteral("big/big.rvd"));
+    QVERIFY(QDir().mkpath(QFileInfo(big).path()));
+    QVERIFY(writeRvd(big, { QStringLiteral("dev-big"), 4, 10, 1000.0, 0.0 }));
+    const qint64 headerBytes = QFileInfo(big).size() - 4 * 10 * 4;
+    QVERIFY(QFile::resize(big, headerBytes + (qint64(1) << 31)));
+
+    open(big);
+    QCOMPARE(statusText(),
+        QString::fromUtf8("无法读取 big.rvd：记录文件过大：其采样数据有 2147483648 字节，"
+                          "而 Brantel 最多读取 2147483647 字节（2 GiB）的采样数据"));
+    QVERIFY(record().filePath.isEmpty());
+    chooseLanguage(1);
+    open(big);
+    QCOMPARE(statusText(),
+        QStringLiteral("Cannot read big.rvd: the recording is too large: its samples take 2147483648 bytes, "
+                       "and Brantel reads at most 2147483647 bytes (2 GiB) of samples"));
+    QVERIFY(QFile::remove(big));
+}
+
+void TestWindowTexts::exportFailureSaysWhy_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("target"); // in the work folder
+    QTest::addColumn<QString>("reason");
+    const QString blocker = work.filePath(QStringLiteral("blocker"));
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("no such folder") << false << "no-such-folder/exp.txt" << missing;
+    QTest::newRow("no such folder, English") << true << "no-such-folder/exp.txt" << missing;
+    QTest::newRow("a file for a folder") << false << "blocker/exp.txt"
+                                         << QString::fromUtf8("%1 是文件，不是文件夹").arg(blocker);
+    QTest::newRow("a file for a folder, English")
+        << true << "blocker/exp.txt" << QStringLiteral("%1 is a file, not a folder").arg(blocker);
+    // Opened, then every write fails: the reason of the write is kept.
+    QTest::newRow("full disk") << false << "full.txt" << full;
+}
+
+void TestWindowTexts::exportFailureSaysWhy()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QFile blocker(work.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString exported = work.filePath(target);
+    if (target == QLatin1String("full.txt")) {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QFile::remove(exported);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), exported));
+    }
+
+    open(path(listedName(0)));
+    if (english)
+        chooseLanguage(1);
+    chooser.saveAnswers << exported;
+    filePage()->BtnExport->click();
+    const QString said = english ? QStringLiteral("Export failed: cannot write %1: %2")
+                                 : QString::fromUtf8("导出失败：无法写入 %1：%2");
+    QCOMPARE(statusText(), said.arg(exported, reason));
+
+    // Control: the same export into the work folder is written.
+    const QString good = work.filePath(QStringLiteral("exp.txt"));
+    chooser.saveAnswers << good;
+    filePage()->BtnExport->click();
+    QVERIFY(QFile::remove(good));
 }
 
 void TestWindowTexts::fileSizesAreWholeBytes_data()

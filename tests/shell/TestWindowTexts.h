@@ -26,6 +26,12 @@ private slots:
     void languageDialogOpensOnLanguageInForce();
     void qtOwnTextsFollowTheLanguage();
     void readFailureReasonsInBothLanguages();
+    // A recording with more than 2 GiB of samples is refused, naming the
+    // largest Brantel reads.
+    void tooLargeRecordingNamesTheLimit();
+    // An export that cannot be written says the system's reason.
+    void exportFailureSaysWhy_data();
+    void exportFailureSaysWhy();
     void fileSizesAreWholeBytes_data();
     void fileSizesAreWholeBytes();
     void fileListNamesAndMarkedRow();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <climits>
+
+// The largest recording Brantel reads: sample byte counts and sample
+// offsets are 32-bit signed throughout the record, so the samples after
+// the header may take at most 2 GiB less one byte.
+namespace RecordingSizeLimit {
+
+constexpr qint64 kMaxSampleBytes = INT_MAX;
+
+inline bool exceeds(qint64 sampleBytes)
+{
+    return sampleBytes > kMaxSampleBytes;
+}
+
+// Why a recording whose samples take sampleBytes is refused, naming the
+// largest Brantel reads; in the language installed now.
+QString refusal(qint64 sampleBytes);
+
+} // namespace RecordingSizeLimit

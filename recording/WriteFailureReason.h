@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Why a file could not be written at a path, in words the user can act on:
+// a folder of that name in the way, or a plain file where one of the
+// folders should be, is said as such, where the system's own words ("Is a
+// directory", "Not a directory") would leave the user guessing; otherwise
+// the system's reason as the file device tells it (errno's text, such as
+// "Read-only file system"). In the language installed now.
+QString writeFailureReason(const QString &path, const QString &systemReason);
