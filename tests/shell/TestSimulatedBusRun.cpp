@@ -56,13 +56,17 @@ struct BusRun
     QVector<Status> failureKinds;
     QStringList failureTexts;
 
-    // The window's device search, and a finder of a kind it leaves out.
+    // The window's device search, and a finder of a kind it leaves out;
+    // the units the user chose before it (milliseconds and this y unit;
+    // -1: the run's own).
     using Finder = int (*)(QVector<TDeviceAbstract *> &, QVector<SensorRecord *> *);
-    explicit BusRun(Finder alsoFind = nullptr)
+    explicit BusRun(Finder alsoFind = nullptr, int yUnitChosenFirst = -1)
     {
         gSensorEditWidget::defaultSensors(&sensors);
         run.setSensors(&sensors);
         run.setSavePath(folder.path());
+        if (yUnitChosenFirst >= 0)
+            run.setUnits(1, yUnitChosenFirst);
         QVector<TDeviceAbstract *> found;
         InstrumentDeviceFinder().find(found, &sensors);
         if (alsoFind != nullptr)
@@ -587,14 +591,14 @@ void TestSimulatedBusRun::firstContinuousResultIsInTheRunsUnits()
     QFETCH(double, voltsPerCount);
     QFETCH(double, zeroCounts);
     OneInstrument instrument { Kind(kind) };
-    BusRun bus;
+    // Millivolts, chosen before the instrument was found.
+    BusRun bus(nullptr, 1);
     QCOMPARE(bus.run.selectedDevices().size(), 1);
     TDeviceAbstract *device = bus.run.selectedDevices().first();
     QVERIFY(bus.choose(RunMode::Continuous));
     const TDeviceRange *range = device->channelSettings()->first()->range;
     QCOMPARE(range->first.k, 1.0);
     QCOMPARE(range->first.b, zeroCounts);
-    bus.run.setUnits(1, 1); // ms, mV
     QVector<double> peaks;
     QStringList units;
     int samples = 0;
