@@ -162,6 +162,10 @@ bool acqThread::beginStart(int mode)
         reasons.clear();
         passSaved.clear();
     }
+    // A conversion again keeps what the last pass could show; any other
+    // run brings new samples.
+    if (mode != Convert)
+        cutRecords.clear();
     if (!deviceList || deviceList->isEmpty())
         return false;
     for (TDeviceAbstract *device : qAsConst(*deviceList))
@@ -474,13 +478,26 @@ void acqThread::showRecord(TDeviceAbstract *device)
 // A failed instrument's buffer holds this pass's samples only up to the
 // failure; past it lie the previous pass's (in the first pass, zeros), which
 // must not pass for this one's signal. Its curves are cut to what it read,
-// and their statistics cover only that. The conversion ran over the whole
-// buffer, so no series changed its size under a view that shows it, and
-// the buffer keeps its size for the next run.
+// also when they are converted again for new units, and their statistics
+// cover only that. The conversion ran over the whole buffer, so no series
+// changed its size under a view that shows it, and the buffer keeps its
+// size for the next run.
 void acqThread::showPartialRecord(TDeviceAbstract *device)
 {
     const int frame = device->frameBytes();
     const int samples = frame > 0 ? wholeGroupsRead(device) / frame : 0;
+    cutRecords.insert(device, samples);
+    cutRecord(device, samples);
+    if (samples == 0) {
+        appendReason(device, tr("出错前未读到采样，没有可显示的波形"));
+        return;
+    }
+    appendReason(device,
+        tr("显示不完整：仅显示了出错前读到的 %1 / %2 个采样点").arg(samples).arg(device->samplesPerChannel(nullptr)));
+}
+
+void acqThread::cutRecord(TDeviceAbstract *device, int samples)
+{
     const QVector<TDeviceAxis *> axes = device->axes();
     const TDeviceAxis *time = axes.isEmpty() ? nullptr : axes.first();
     const double *x = time && time->values && time->count >= samples ? time->values : nullptr;
@@ -490,12 +507,6 @@ void acqThread::showPartialRecord(TDeviceAbstract *device)
         if (settings.at(i)->on != 0 && provider)
             provider->keepLeadingSamples(samples, x);
     }
-    if (samples == 0) {
-        appendReason(device, tr("出错前未读到采样，没有可显示的波形"));
-        return;
-    }
-    appendReason(device,
-        tr("显示不完整：仅显示了出错前读到的 %1 / %2 个采样点").arg(samples).arg(device->samplesPerChannel(nullptr)));
 }
 
 // Saves one device's record at the end of a pass. A blast happens once: an
@@ -640,6 +651,8 @@ void acqThread::changeRun()
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
+        if (cutRecords.contains(device))
+            cutRecord(device, cutRecords.value(device));
     }
     emit statusChange(code(Status::Done), tr("Change done."), 100);
 }

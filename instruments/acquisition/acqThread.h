@@ -112,6 +112,8 @@ private:
     void completeRun();
     void showRecord(TDeviceAbstract *device);
     void showPartialRecord(TDeviceAbstract *device);
+    // Cuts the curves of every channel that is on to their first `samples`.
+    static void cutRecord(TDeviceAbstract *device, int samples);
     void keepRecord(TDeviceAbstract *device, QStringList *saveFailures);
     void keepPartialRecord(TDeviceAbstract *device);
     // The bytes of whole frame groups the device read in this pass.
@@ -137,4 +139,6 @@ private:
     QVector<qint64> deadlines; // per device, ms on runClock; -1: not yet due
     QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
     QStringList passSaved; // under runMutex
+    // Devices whose last display pass ended early: the samples it read.
+    QHash<const TDeviceAbstract *, int> cutRecords;
 };

@@ -77,9 +77,8 @@ struct RunBench : InstrumentBench
         for (const QString &path : savedFiles())
             if (!shownFiles.contains(path))
                 unshown << QDir(folder.path()).relativeFilePath(path);
-        return unshown.isEmpty()
-            ? QStringLiteral("Stopped.")
-            : QStringLiteral("Stopped. 本次已保存：%1").arg(unshown.join(QStringLiteral("，")));
+        return unshown.isEmpty() ? QStringLiteral("Stopped.")
+                                 : QStringLiteral("Stopped. 本次已保存：%1").arg(unshown.join(QStringLiteral("，")));
     }
 };
 
@@ -261,7 +260,8 @@ void TestAcquisitionRuns::stopDuringTheSaveNamesWhatItLeft()
     QVERIFY(heldUntilStop);
     QCOMPARE(bench.savedFiles().size(), 1);
     QCOMPARE(bench.status(),
-        QStringLiteral("Stopped. 本次已保存：%1").arg(QDir(bench.folder.path()).relativeFilePath(bench.savedFiles().first())));
+        QStringLiteral("Stopped. 本次已保存：%1")
+            .arg(QDir(bench.folder.path()).relativeFilePath(bench.savedFiles().first())));
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
     QVERIFY(bench.controlsEnabled());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AcquisitionRun.h"
+#include "DataProviderAbstract.h"
 #include "FileTool.h"
 #include "InstrumentDeviceFinder.h"
 #include "LoadedRecordPart.h"
@@ -18,10 +19,9 @@
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceRecords.h"
+#include "TDeviceStatisticsData.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
-#include "DataProviderAbstract.h"
-#include "TDeviceStatisticsData.h"
 #include "dataSeries.h"
 #include "dialogs/gSensorEditWidget.h"
 #include "drivers/BlastNewTenvor.h"
@@ -518,8 +518,8 @@ void TestSimulatedBusRun::continuousPassShowsOnlyWhatAFailedInstrumentRead_data(
 
 // A continuous pass in which the instrument fails shows only the samples it
 // read in that pass (past them its buffer holds the previous pass's, or
-// zeros), the user is told so, and its buffer keeps its size: the next run
-// shows whole records again.
+// zeros), also after a change of units, the user is told so, and its buffer
+// keeps its size: the next run shows whole records again.
 void TestSimulatedBusRun::continuousPassShowsOnlyWhatAFailedInstrumentRead()
 {
     QFETCH(int, kind);
@@ -561,11 +561,18 @@ void TestSimulatedBusRun::continuousPassShowsOnlyWhatAFailedInstrumentRead()
     QVERIFY2(text.endsWith(told), qPrintable(text));
     QVERIFY(!bus.run.isRunning());
 
+    // Converted again for other units, it still shows only what was read.
+    bus.run.setUnits(1, 1);
+    bus.run.convertAgain();
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 2; }, kWatchdogMs));
+    for (const dataSeries *series : seriesOn(device))
+        QCOMPARE(series->count(), samplesRead);
+
     // The buffer kept its size: the next run shows whole records.
     QCOMPARE(device->dataSize(), device->dataBytes(nullptr));
     instrument.heal();
     QVERIFY(bus.run.start(-1));
-    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 2; }, kWatchdogMs));
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 3; }, kWatchdogMs));
     bus.run.stop();
     for (const dataSeries *series : seriesOn(device))
         QCOMPARE(series->count(), wholePass);
