@@ -148,6 +148,21 @@ void DataProviderAbstract::updateStatistics()
     computeSeriesStatistics(series->yValues(), series->xValues(), series->count(), statistics[0]);
 }
 
+void DataProviderAbstract::keepLeadingSamples(int samples, const double *x)
+{
+    if (producedSeries.isEmpty())
+        return;
+    dataSeries *series = producedSeries[0];
+    const int kept = qBound(0, samples, series->count());
+    series->setCount(kept);
+    if (statistics.isEmpty())
+        return;
+    if (kept == 0)
+        *statistics[0] = TDeviceStatisticsData();
+    else
+        computeSeriesStatistics(series->yValues(), x, kept, statistics[0]);
+}
+
 void DataProviderAbstract::freeOwnedSources()
 {
     if (ownsSources)

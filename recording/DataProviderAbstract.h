@@ -37,6 +37,11 @@ public:
     virtual void setProcessed(bool processed);
     virtual int compute() = 0;
     virtual void setSize(int samplesPerSeries, int seriesCount);
+    // Cuts the first series to its first `samples` values (fewer when it
+    // holds fewer) without moving or freeing them, so a view that shows the
+    // series stays valid, and computes its statistics over them at the x
+    // values given (the sample indices without); with none left they are cleared.
+    void keepLeadingSamples(int samples, const double *x);
 
     QVector<TDeviceStatisticsData *> *statisticsList() { return &statistics; }
     QVector<DataProviderAbstract *> *sources() const { return sourceList; }

@@ -224,8 +224,18 @@ void AcquisitionRun::beginRun(RunMode mode)
     runMode = mode;
     clearPassFailure();
     road = Road::Instruments;
+    if (Acquisition::showsWithoutSaving(mode)) {
+        // The thread converts into the instruments' own series, which may
+        // change their size since they were last shown: whatever shows
+        // them lets go first.
+        stopProcessing();
+        emit releasing();
+        releaseChain();
+    }
     current = &selected;
     pushSavePath();
+    // The first pass converts in the run's units like every later one.
+    pushUnitsToAll();
     running = true;
     step = Step::Acquiring;
     // The thread's start may report a failure at once, which ends the run here.
@@ -247,6 +257,7 @@ void AcquisitionRun::startAcquisitionPass(DeviceList *devices, int mode, bool co
 
 void AcquisitionRun::stop()
 {
+    const bool wasRunning = running;
     acquisition->stop();
     stopProcessing();
     // Whatever the stopped passes still have on its way (a processing "Done"
@@ -254,9 +265,39 @@ void AcquisitionRun::stop()
     // cover the "Stopped." the user is shown.
     ++acquisitionPass;
     ++processingPass;
+    const QStringList left = wasRunning ? leftByStoppedPass() : QStringList();
     running = false;
     step = Step::Idle;
     clearPassFailure();
+    if (!left.isEmpty())
+        emit progress(tr("Stopped.") + QLatin1Char(' ') + savedListText(left));
+}
+
+// A pass stopped during or after its saves, before its recordings were
+// shown, leaves them on disk all the same: the user is told which.
+QStringList AcquisitionRun::leftByStoppedPass() const
+{
+    if (road != Road::Instruments || !Acquisition::savesRecordings(runMode))
+        return QStringList();
+    switch (step) {
+    case Step::Acquiring:
+        return acquisition->savedThisPass();
+    case Step::ReadingBack:
+    case Step::Processing:
+        return passPaths;
+    case Step::Idle:
+    case Step::ReadingFiles:
+        break;
+    }
+    return QStringList();
+}
+
+QString AcquisitionRun::savedListText(const QStringList &paths) const
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names << QDir::toNativeSeparators(QDir(dataPath).relativeFilePath(path));
+    return names.isEmpty() ? tr("本次未保存任何记录。") : tr("本次已保存：%1").arg(names.join(tr("，")));
 }
 
 void AcquisitionRun::takeAcquisitionReport(int pass, int status, const QString &text, bool atStart)
@@ -365,11 +406,7 @@ void AcquisitionRun::endWithPassFailure()
 {
     QString text = passFailureText;
     if (Acquisition::savesRecordings(runMode)) {
-        QStringList names;
-        for (const QString &path : qAsConst(passPaths))
-            names << QDir::toNativeSeparators(QDir(dataPath).relativeFilePath(path));
-        const QString saved
-            = names.isEmpty() ? tr("本次未保存任何记录。") : tr("本次已保存：%1").arg(names.join(tr("，")));
+        const QString saved = savedListText(passPaths);
         text = text.isEmpty() ? saved : text + QLatin1Char(' ') + saved;
     }
     const Status kind = passFailureKind;

@@ -64,8 +64,11 @@ public:
     bool start(int tickedWorkMode);
     bool startZeroCal();
     // Ends a run (or a file read) on the user's word, at once: the pass that
-    // is acquiring saves nothing (a blast still awaited has no record), and
-    // every recording already saved whole stays on disk as it is.
+    // is acquiring saves nothing (a blast still awaited has no record), one
+    // that is saving ends its saves at the next file, and every recording
+    // already saved whole stays on disk as it is. When the stopped pass left
+    // recordings there that were not shown, progress names them after
+    // "Stopped.".
     void stop();
     bool isRunning() const { return running; }
     RunMode mode() const { return runMode; }
@@ -146,6 +149,9 @@ private:
     void releaseReadBack();
     // The recordings the instruments saved in the pass that just ended.
     QStringList savedThisPass() const;
+    QStringList leftByStoppedPass() const;
+    // "Saved this pass: ..." with the paths under the save folder.
+    QString savedListText(const QStringList &paths) const;
 
     void pushUnits(const DeviceList &list) const;
     void pushUnitsToAll() const;

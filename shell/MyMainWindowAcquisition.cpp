@@ -20,8 +20,10 @@ void MyMainWindow::connectRun()
 void MyMainWindow::tabDeviceStart()
 {
     if (run->isRunning()) {
-        run->stop();
+        // The buttons first: what the run says of the stopped pass follows
+        // their "Stopped.".
         updateDeviceToolBar(1, true);
+        run->stop();
         return;
     }
     if (run->selectedDevices().isEmpty())
@@ -34,8 +36,10 @@ void MyMainWindow::tabDeviceStart()
 void MyMainWindow::tabDeviceZeroCal()
 {
     if (run->isRunning()) {
-        run->stop();
+        // The buttons first: what the run says of the stopped pass follows
+        // their "Stopped.".
         updateDeviceToolBar(2, true);
+        run->stop();
         return;
     }
     if (run->selectedDevices().isEmpty())

@@ -1,5 +1,6 @@
 #include "acquisition/acqThread.h"
 
+#include "DataProviderAbstract.h"
 #include "FileTool.h"
 #include "RvdFormat.h"
 #include "TDeviceAbstract.h"
@@ -51,6 +52,12 @@ bool acqThread::stopRequested() const
 {
     QMutexLocker lock(&runMutex);
     return stopAsked;
+}
+
+QStringList acqThread::savedThisPass() const
+{
+    QMutexLocker lock(&runMutex);
+    return passSaved;
 }
 
 void acqThread::setStopRequested(bool requested)
@@ -153,7 +160,12 @@ bool acqThread::beginStart(int mode)
     {
         QMutexLocker lock(&runMutex);
         reasons.clear();
+        passSaved.clear();
     }
+    // A conversion again keeps what the last pass could show; any other
+    // run brings new samples.
+    if (mode != Convert)
+        cutRecords.clear();
     if (!deviceList || deviceList->isEmpty())
         return false;
     for (TDeviceAbstract *device : qAsConst(*deviceList))
@@ -431,20 +443,70 @@ void acqThread::completeRun()
 {
     savePaths.clear();
     QStringList saveFailures;
+    const bool display = Acquisition::showsWithoutSaving(Acquisition::RunMode(acquisitionMode));
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
-        switch (acquisitionMode) {
-        case Continuous:
-        case AcCal:
-            device->updateAxes();
-            device->convertData();
-            break;
-        default:
-            keepRecord(device, &saveFailures);
-            break;
+        if (display) {
+            showRecord(device);
+            continue;
         }
+        // A stop while the pass saves ends the saves at the next file: the
+        // one in hand is written whole, and the window that waits for the
+        // stop does not wait for every other one. A stopped pass reports
+        // nothing of its own.
+        if (stopRequested())
+            return;
+        keepRecord(device, &saveFailures);
     }
     reportPassFailures(saveFailures);
     emit statusChange(code(Status::Done), tr("Done"), 100);
+}
+
+int acqThread::wholeGroupsRead(const TDeviceAbstract *device)
+{
+    const int group = device->frameBytes() * qMax(1, device->interleave());
+    return group > 0 ? device->dataPos() / group * group : 0;
+}
+
+void acqThread::showRecord(TDeviceAbstract *device)
+{
+    device->updateAxes();
+    device->convertData();
+    if (device->status() != 0)
+        showPartialRecord(device);
+}
+
+// A failed instrument's buffer holds this pass's samples only up to the
+// failure; past it lie the previous pass's (in the first pass, zeros), which
+// must not pass for this one's signal. Its curves are cut to what it read,
+// also when they are converted again for new units, and their statistics
+// cover only that. The conversion ran over the whole buffer, so no series
+// changed its size under a view that shows it, and the buffer keeps its
+// size for the next run.
+void acqThread::showPartialRecord(TDeviceAbstract *device)
+{
+    const int frame = device->frameBytes();
+    const int samples = frame > 0 ? wholeGroupsRead(device) / frame : 0;
+    cutRecords.insert(device, samples);
+    cutRecord(device, samples);
+    if (samples == 0) {
+        appendReason(device, tr("出错前未读到采样，没有可显示的波形"));
+        return;
+    }
+    appendReason(device,
+        tr("显示不完整：仅显示了出错前读到的 %1 / %2 个采样点").arg(samples).arg(device->samplesPerChannel(nullptr)));
+}
+
+void acqThread::cutRecord(TDeviceAbstract *device, int samples)
+{
+    const QVector<TDeviceAxis *> axes = device->axes();
+    const TDeviceAxis *time = axes.isEmpty() ? nullptr : axes.first();
+    const double *x = time && time->values && time->count >= samples ? time->values : nullptr;
+    const QVector<TDeviceChannelSetting *> &settings = *device->channelSettings();
+    for (int i = 0; i < settings.size(); ++i) {
+        DataProviderAbstract *provider = device->providers()->value(i);
+        if (settings.at(i)->on != 0 && provider)
+            provider->keepLeadingSamples(samples, x);
+    }
 }
 
 // Saves one device's record at the end of a pass. A blast happens once: an
@@ -467,35 +529,42 @@ void acqThread::keepRecord(TDeviceAbstract *device, QStringList *saveFailures)
 
 void acqThread::keepPartialRecord(TDeviceAbstract *device)
 {
-    const int group = device->frameBytes() * qMax(1, device->interleave());
-    const int held = group > 0 ? device->dataPos() / group * group : 0;
+    const int held = wholeGroupsRead(device);
+    const bool zeroCal = acquisitionMode == ZeroCal;
     if (held <= 0 || !device->data()) {
         device->setSaveFileName(QString());
         appendReason(device, tr("出错前未读到采样，没有保存记录"));
+        if (zeroCal)
+            appendReason(device, tr("零点保持不变"));
         return;
     }
     // Only the part read is averaged and written; the buffer keeps its size
     // for the next pass.
     const int fullSize = device->dataSize();
     const int samples = held / device->frameBytes();
+    const int announced = RvdFormat::announcedSamples(*device);
+    const int kept = announced > 0 ? qMin(samples, announced) : samples;
+    const int of = qMax(announced, kept);
     device->setDataSize(held);
-    if (acquisitionMode == ZeroCal)
-        device->zeroCalibrate();
+    // The new zero offsets stay for every later record: the user is told
+    // how few samples they rest on.
+    const bool zeroTaken = zeroCal && device->zeroCalibrate() == 0;
     QString why;
     const bool saved = saveDevice(device, &why, samples);
     device->setDataSize(fullSize);
-    if (!saved) {
+    if (saved) {
+        appendReason(device,
+            tr("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
+                .arg(kept)
+                .arg(of)
+                .arg(QDir::toNativeSeparators(device->saveFileName())));
+    } else {
         appendReason(device, saveFailureText(device->saveFileName(), why));
         device->setSaveFileName(QString());
-        return;
     }
-    const int announced = RvdFormat::announcedSamples(*device);
-    const int kept = announced > 0 ? qMin(samples, announced) : samples;
-    appendReason(device,
-        tr("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
-            .arg(kept)
-            .arg(qMax(announced, kept))
-            .arg(QDir::toNativeSeparators(device->saveFileName())));
+    if (zeroCal)
+        appendReason(
+            device, zeroTaken ? tr("零点取自出错前读到的 %1 / %2 个采样点").arg(kept).arg(of) : tr("零点保持不变"));
 }
 
 QString acqThread::saveFailureText(const QString &path, const QString &why)
@@ -554,8 +623,11 @@ bool acqThread::saveDevice(TDeviceAbstract *device, QString *why, int samplesHel
     tool.setDevice(device);
     tool.setSaveFileName(path);
     tool.setSamplesHeld(samplesHeld);
-    if (tool.save() == FileTool::Ok)
+    if (tool.save() == FileTool::Ok) {
+        QMutexLocker lock(&runMutex);
+        passSaved << path;
         return true;
+    }
     *why = tool.status().message();
     return false;
 }
@@ -579,6 +651,8 @@ void acqThread::changeRun()
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
+        if (cutRecords.contains(device))
+            cutRecord(device, cutRecords.value(device));
     }
     emit statusChange(code(Status::Done), tr("Change done."), 100);
 }

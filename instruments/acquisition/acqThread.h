@@ -26,9 +26,13 @@ struct TDeviceWorkMode;
 //
 // An instrument that fails during a pass costs the others nothing: they go on
 // to the end of the pass and are saved whole; the failed one keeps what it
-// read before the failure, saved as a shorter record, and the last report
-// before "Done" says who failed, why and what of its record was kept. A
-// stopped pass saves nothing; what earlier passes saved stays on disk.
+// read before the failure, saved as a shorter record (zero calibration takes
+// its offsets from those samples) or, in the display modes, shown as a
+// shorter curve, and the last report before "Done" says who failed, why and
+// what of its record was kept, shown or calibrated from. A pass stopped
+// before its saves saves nothing; one stopped during them ends them at the
+// next file, so each recording is on disk whole or not at all, and
+// savedThisPass() names what it left there.
 class acqThread : public QThread
 {
     Q_OBJECT
@@ -45,6 +49,11 @@ public:
     void continueWork(int mode);
     // Asks the run to end and waits for it; at once when no run is active.
     void stop();
+    // True from a stop request until the next start.
+    bool stopRequested() const;
+    // The recordings the last pass saved, in device order; complete once
+    // its thread has ended.
+    QStringList savedThisPass() const;
 
     // 0 when no device is in error; -1 (reported as 6) when some are, -2
     // (reported as 7) when all are. The report's text is the status text
@@ -101,8 +110,14 @@ private:
     static QString instrumentName(const TDeviceAbstract *device);
     QString failureReasons() const;
     void completeRun();
+    void showRecord(TDeviceAbstract *device);
+    void showPartialRecord(TDeviceAbstract *device);
+    // Cuts the curves of every channel that is on to their first `samples`.
+    static void cutRecord(TDeviceAbstract *device, int samples);
     void keepRecord(TDeviceAbstract *device, QStringList *saveFailures);
     void keepPartialRecord(TDeviceAbstract *device);
+    // The bytes of whole frame groups the device read in this pass.
+    static int wholeGroupsRead(const TDeviceAbstract *device);
     // False when the record could not be written; `why` then says why.
     // samplesHeld: see FileTool::setSamplesHeld.
     bool saveDevice(TDeviceAbstract *device, QString *why, int samplesHeld = -1);
@@ -111,7 +126,6 @@ private:
     void reportPassFailures(const QStringList &saveFailures);
     static void stampStart(TDeviceAbstract *device);
 
-    bool stopRequested() const;
     void setStopRequested(bool requested);
 
     mutable QMutex runMutex;
@@ -124,4 +138,7 @@ private:
     QElapsedTimer runClock;
     QVector<qint64> deadlines; // per device, ms on runClock; -1: not yet due
     QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
+    QStringList passSaved; // under runMutex
+    // Devices whose last display pass ended early: the samples it read.
+    QHash<const TDeviceAbstract *, int> cutRecords;
 };

@@ -146,6 +146,12 @@ void SimulatedCyusbInstrument::setBulkFails(bool fails)
     bulkFails = fails;
 }
 
+void SimulatedCyusbInstrument::failSampleReadsFrom(qint64 streamByte)
+{
+    QMutexLocker locker(&lock);
+    sampleFailureAt = streamByte;
+}
+
 void SimulatedCyusbInstrument::setNoisyReadyReply(bool noisy)
 {
     QMutexLocker locker(&lock);
@@ -289,6 +295,8 @@ int SimulatedCyusbInstrument::bulk(uint8_t endpoint, unsigned char *data, int le
     }
     if (endpoint != kSampleEndpoint || !armed)
         return -1; // nothing to send: the real instrument lets the transfer time out
+    if (sampleFailureAt >= 0 && streamPosition >= sampleFailureAt)
+        return -1;
     return streamFrames(data, bulkLimit > 0 ? qMin(length, bulkLimit) : length);
 }
 

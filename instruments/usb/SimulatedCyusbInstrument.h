@@ -57,6 +57,9 @@ public:
     // A bulk read moves at most this many bytes (0: no limit).
     void setBulkReadLimit(int bytes);
     void setBulkFails(bool fails);
+    // A sample read fails once the stream has reached this byte (-1: never),
+    // so a run's record is cut there.
+    void failSampleReadsFrom(qint64 streamByte);
     // The data-ready reply carries nonzero bytes after its first word even when not ready.
     void setNoisyReadyReply(bool noisy);
     // A fault of the instrument itself: while stalled it answers every
@@ -97,6 +100,7 @@ private:
     int overReport = 0;
     int bulkLimit = 0;
     bool bulkFails = false;
+    qint64 sampleFailureAt = -1;
     bool noisyReady = false;
     bool stalledSampler = false;
     int logLimit = 0;

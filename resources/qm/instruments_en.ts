@@ -79,6 +79,22 @@
         <translation>record incomplete: only the %1 of %2 samples read before the failure were saved (%3)</translation>
     </message>
     <message>
+        <source>零点取自出错前读到的 %1 / %2 个采样点</source>
+        <translation>zero point taken from only the %1 of %2 samples read before the failure</translation>
+    </message>
+    <message>
+        <source>零点保持不变</source>
+        <translation>zero point unchanged</translation>
+    </message>
+    <message>
+        <source>显示不完整：仅显示了出错前读到的 %1 / %2 个采样点</source>
+        <translation>display incomplete: only the %1 of %2 samples read before the failure are shown</translation>
+    </message>
+    <message>
+        <source>出错前未读到采样，没有可显示的波形</source>
+        <translation>no samples were read before the failure; nothing to show</translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -1,5 +1,10 @@
 #include "RunSource.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "acquisition/acqThread.h"
+
 namespace {
 
 TDeviceLength *newLength(int kind, double value, const QString &label)
@@ -69,6 +74,26 @@ int RunSource::readSamples(char *to, int length)
     if (failFromAcquisition > 0 && prepareCalls >= failFromAcquisition)
         return -1;
     return ScriptedSource::readSamples(to, length);
+}
+
+double RunSource::battery()
+{
+    if (whileSaving)
+        whileSaving();
+    return ScriptedSource::battery();
+}
+
+bool holdUntilStopAsked(const acqThread *thread, int watchdogMs)
+{
+    // The stop request is the very event waited for; it comes from the
+    // thread that is blocked in the stop, so nothing can signal it here.
+    const QDeadlineTimer watchdog(watchdogMs);
+    while (!thread->stopRequested()) {
+        if (watchdog.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
 }
 
 void RunSource::keepModes(int count)

@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+
 #include "AcquisitionRun.h"
+#include "FileTool.h"
 #include "RoadsSupport.h"
 #include "RunSource.h"
+#include "SavedRecordFiles.h"
 #include "SensorRecord.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
@@ -165,6 +170,64 @@ void TestAcquisitionRun::reportsOfAnEndedRunAreDropped()
     QCOMPARE(fixture.savedPaths.size(), saved);
     QVERIFY(!fixture.run.acquisitionThread()->isRunning());
     QVERIFY(!fixture.run.processingThread()->isRunning());
+}
+
+namespace {
+
+// A saved record holds the scripted instrument's whole record, byte for byte.
+void verifyWholeRecord(const QString &path)
+{
+    FileTool tool;
+    tool.setFileName(path);
+    QCOMPARE(tool.readHeader(), int(FileTool::Ok));
+    QCOMPARE(tool.dataSize(), int(ScriptedSource::kRecordBytes));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(tool.dataOffset()));
+    const QByteArray samples = file.readAll();
+    QCOMPARE(samples.size(), int(ScriptedSource::kRecordBytes));
+    for (int i = 0; i < samples.size(); ++i)
+        if (static_cast<unsigned char>(samples.at(i)) != ScriptedSource::patternByte(i))
+            QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(i)));
+}
+
+} // namespace
+
+// The user stops while the pass saves, on a slow disk: the record being
+// written is finished whole, no further one is begun, and the user reads
+// which recordings the stopped pass left on disk.
+void TestAcquisitionRun::stopDuringTheSavesEndsThemAtTheNextFile()
+{
+    RunFixture fixture({ "VA-1", "VA-2", "VA-3" });
+    QStringList told;
+    QObject::connect(&fixture.run, &AcquisitionRun::progress, [&](const QString &text) { told << text; });
+    QSemaphore saving;
+    std::atomic<bool> heldUntilStop { false };
+    fixture.source(0)->whileSaving = [&] {
+        saving.release();
+        heldUntilStop = holdUntilStopAsked(fixture.run.acquisitionThread(), kWatchdogMs);
+    };
+    QVERIFY(fixture.run.start(1)); // "Onece"
+    QVERIFY(saving.tryAcquire(1, kWatchdogMs));
+    fixture.run.stop();
+    QVERIFY(heldUntilStop);
+    QVERIFY(!fixture.run.acquisitionThread()->isRunning());
+
+    const QString kept = fixture.source(0)->saveFileName();
+    QCOMPARE(savedRecordFiles(fixture.folder.path()), QStringList { kept });
+    verifyWholeRecord(kept);
+    const QString stopped
+        = QStringLiteral("Stopped. 本次已保存：%1").arg(QDir(fixture.folder.path()).relativeFilePath(kept));
+    QCOMPARE(told.last(), stopped);
+
+    // Nothing of the stopped pass follows.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(told.last(), stopped);
+    QVERIFY(fixture.shownPaths.isEmpty());
+    QVERIFY(fixture.savedPaths.isEmpty());
+    QVERIFY(fixture.failureTexts.isEmpty());
+    QVERIFY(!fixture.run.isRunning());
 }
 
 void TestAcquisitionRun::fileRoadShowsGoodAndRefusesDamagedRecordings()

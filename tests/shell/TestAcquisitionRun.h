@@ -4,7 +4,8 @@
 
 // The run object without a window: scripted instruments run through
 // "Multiple", "Onece" and a failing instrument, a save that cannot be
-// written, and the older file road's read of good and damaged recordings.
+// written, a stop while the pass saves, and the older file road's read of
+// good and damaged recordings.
 class TestAcquisitionRun : public QObject
 {
     Q_OBJECT
@@ -15,5 +16,6 @@ private slots:
     void failingInstrumentEndsWithItsKindAndText();
     void unwritableSaveFolderFailsWithThePath();
     void reportsOfAnEndedRunAreDropped();
+    void stopDuringTheSavesEndsThemAtTheNextFile();
     void fileRoadShowsGoodAndRefusesDamagedRecordings();
 };

@@ -7,6 +7,8 @@
 #include "TestAcquisitionRuns.h"
 
 #include <QAction>
+#include <QDir>
+#include <QSemaphore>
 #include <QToolButton>
 #include <QtTest>
 
@@ -27,6 +29,8 @@
 #include "ui_ToolBarDeviceCtrl.h"
 #include "ui_ToolBarSaveConfig.h"
 #include "ui_ToolBarWorkConfig.h"
+
+#include <atomic>
 
 namespace {
 
@@ -65,6 +69,17 @@ struct RunBench : InstrumentBench
             && window->deviceCtrlPage()->ui->deviceSearch->isEnabled();
     }
     bool running() const { return run()->isRunning(); }
+    // What the status line says after a stop: "Stopped.", and the
+    // recordings the stopped pass saved without showing them, if any.
+    QString stoppedStatus() const
+    {
+        QStringList unshown;
+        for (const QString &path : savedFiles())
+            if (!shownFiles.contains(path))
+                unshown << QDir(folder.path()).relativeFilePath(path);
+        return unshown.isEmpty() ? QStringLiteral("Stopped.")
+                                 : QStringLiteral("Stopped. 本次已保存：%1").arg(unshown.join(QStringLiteral("，")));
+    }
 };
 
 // The shown providers hold the samples of the recording read back.
@@ -105,7 +120,7 @@ void TestAcquisitionRuns::multipleRunCyclesUntilStopped()
     QTRY_VERIFY_WITH_TIMEOUT(bench.shownFiles.size() >= 3, kRunTimeoutMs);
     QVERIFY(bench.running());
     bench.startButton()->click();
-    QCOMPARE(bench.status(), QStringLiteral("Stopped."));
+    QCOMPARE(bench.status(), bench.stoppedStatus());
     QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
     QVERIFY(!bench.running());
     QVERIFY(bench.controlsEnabled());
@@ -148,10 +163,13 @@ void TestAcquisitionRuns::reportOnItsWayAfterStopIsDropped()
     bench.startButton()->click();
     const QVector<TDeviceAbstract *> readBack = *bench.run()->currentSources();
 
+    const QString stopped = bench.stoppedStatus();
+    QCOMPARE(bench.status(), stopped);
+
     // The thread's "done" of the acquisition that the stop cut short.
     emit bench.run()->acquisitionThread()->statusChange(8, QStringLiteral("Done"), 100);
     emit bench.run()->acquisitionThread()->statusChange(4, QStringLiteral("Acqing"), 0);
-    QCOMPARE(bench.status(), QStringLiteral("Stopped."));
+    QCOMPARE(bench.status(), stopped);
     QCOMPARE(*bench.run()->currentSources(), readBack);
     QVERIFY(!bench.run()->acquisitionThread()->isRunning());
     QVERIFY(!bench.running());
@@ -222,6 +240,30 @@ void TestAcquisitionRuns::instrumentFailingMidRunEndsTheRun()
     QVERIFY(bench.controlsEnabled());
     QTest::qWait(200);
     QCOMPARE(bench.savedFiles().size(), 1);
+}
+
+// The stop button pressed while the pass saves: the status line says, after
+// "Stopped.", which recording the stopped pass left on disk.
+void TestAcquisitionRuns::stopDuringTheSaveNamesWhatItLeft()
+{
+    RunBench bench;
+    QSemaphore saving;
+    std::atomic<bool> heldUntilStop { false };
+    bench.selected()->whileSaving = [&] {
+        saving.release();
+        heldUntilStop = holdUntilStopAsked(bench.run()->acquisitionThread(), kRunTimeoutMs);
+    };
+    bench.choose(MyMainWindow::MenuWorkMode, 1);
+    bench.startButton()->click();
+    QVERIFY(saving.tryAcquire(1, kRunTimeoutMs));
+    bench.startButton()->click();
+    QVERIFY(heldUntilStop);
+    QCOMPARE(bench.savedFiles().size(), 1);
+    QCOMPARE(bench.status(),
+        QStringLiteral("Stopped. 本次已保存：%1")
+            .arg(QDir(bench.folder.path()).relativeFilePath(bench.savedFiles().first())));
+    QCOMPARE(bench.startButton()->text(), QStringLiteral("Start"));
+    QVERIFY(bench.controlsEnabled());
 }
 
 void TestAcquisitionRuns::zeroCalWhoseInstrumentsFailTheirCheck()

@@ -14,6 +14,7 @@ private slots:
     void continuousRunRepeatsWithoutSaving();
     void zeroCalRunUsesTheZeroCalMode();
     void instrumentFailingMidRunEndsTheRun();
+    void stopDuringTheSaveNamesWhatItLeft();
     void zeroCalWhoseInstrumentsFailTheirCheck();
     void tickedModeBeyondAnInstrumentsModes();
 };

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "AcquisitionRun.h"
+#include "DataProviderAbstract.h"
 #include "FileTool.h"
 #include "InstrumentDeviceFinder.h"
 #include "LoadedRecordPart.h"
@@ -17,11 +19,15 @@
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceRecords.h"
+#include "TDeviceStatisticsData.h"
 #include "acquisition/acqThread.h"
 #include "dataDspThread.h"
+#include "dataSeries.h"
 #include "dialogs/gSensorEditWidget.h"
+#include "drivers/BlastNewTenvor.h"
 #include "transport/InstrumentPlatform.h"
 #include "transport/ScsiCommand.h"
+#include "transport/SimulatedFourChannelUnit.h"
 #include "transport/SimulatedMcLowSpeedUnit.h"
 #include "transport/SimulatedScsiBus.h"
 #include "transport/SimulatedSetUnit.h"
@@ -50,13 +56,21 @@ struct BusRun
     QVector<Status> failureKinds;
     QStringList failureTexts;
 
-    BusRun()
+    // The window's device search, and a finder of a kind it leaves out;
+    // the units the user chose before it (milliseconds and this y unit;
+    // -1: the run's own).
+    using Finder = int (*)(QVector<TDeviceAbstract *> &, QVector<SensorRecord *> *);
+    explicit BusRun(Finder alsoFind = nullptr, int yUnitChosenFirst = -1)
     {
         gSensorEditWidget::defaultSensors(&sensors);
         run.setSensors(&sensors);
         run.setSavePath(folder.path());
+        if (yUnitChosenFirst >= 0)
+            run.setUnits(1, yUnitChosenFirst);
         QVector<TDeviceAbstract *> found;
         InstrumentDeviceFinder().find(found, &sensors);
+        if (alsoFind != nullptr)
+            alsoFind(found, &sensors);
         run.takeSearchResult(found);
         run.selectedDevices() = run.foundDevices();
         QObject::connect(&run, &AcquisitionRun::progress, [this](const QString &text) { progress << text; });
@@ -370,4 +384,297 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
     case Fault::ParameterWrite:
         break;
     }
+}
+
+namespace {
+
+// The instrument kinds that run "Continuous" and "AC Cal".
+enum class Kind { TwoChannel, FourChannel, UnitSet, LowSpeed, Cyusb };
+
+// One instrument of a kind on the simulated buses, installed as the platform's.
+struct OneInstrument
+{
+    SimulatedScsiBus scsi;
+    SimulatedUsbBus usb;
+    SimulatedCyusbInstrument *cyusb = nullptr;
+
+    explicit OneInstrument(Kind kind)
+    {
+        switch (kind) {
+        case Kind::TwoChannel:
+            SimulatedVastrelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
+            break;
+        case Kind::FourChannel:
+            SimulatedFourChannelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9192")));
+            break;
+        case Kind::UnitSet:
+            // Sixteen channels: four units of four.
+            for (int i = 0; i < 4; ++i) {
+                SimulatedFourChannelUnit::Identity identity;
+                identity.units = 4;
+                identity.channels = 16;
+                identity.unitIndex = i;
+                SimulatedSetUnit::install(
+                    scsi.attach(QStringLiteral("sim/sg%1").arg(i), QStringLiteral("9190")), identity);
+            }
+            break;
+        case Kind::LowSpeed:
+            SimulatedMcLowSpeedUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9191")));
+            break;
+        case Kind::Cyusb:
+            cyusb = usb.attach(std::make_unique<SimulatedCyusbInstrument>());
+            break;
+        }
+        InstrumentPlatform::install(&scsi);
+        UsbPlatform::install(&usb);
+    }
+
+    static BusRun::Finder alsoFind(Kind kind) { return kind == Kind::FourChannel ? &BlastNewTenvor::find : nullptr; }
+
+    // The instrument's sample reads are refused after `reads` reads; the
+    // CyUSB instrument moves 1000 bytes a read, so a read ends inside a
+    // frame of its 16 channels.
+    void failReadsAfter(int reads)
+    {
+        if (cyusb != nullptr) {
+            cyusb->setBulkReadLimit(1000);
+            cyusb->failSampleReadsFrom(1000 * reads);
+            return;
+        }
+        scsi.instrument(QStringLiteral("sim/sg0"))
+            ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, reads, -1);
+    }
+    void heal()
+    {
+        if (cyusb != nullptr) {
+            cyusb->setBulkReadLimit(0);
+            cyusb->failSampleReadsFrom(-1);
+            return;
+        }
+        scsi.instrument(QStringLiteral("sim/sg0"))->clearFaults();
+    }
+};
+
+// Chooses the rate and length of the current work mode whose record is the
+// shortest that still takes more than one read.
+bool chooseRecordOverOneChunk(TDeviceAbstract *device)
+{
+    TDeviceWorkMode *mode = device->currentWorkMode();
+    TDeviceRate *bestRate = nullptr;
+    TDeviceLength *bestLength = nullptr;
+    qint64 best = 0;
+    for (TDeviceRate *rate : qAsConst(mode->rates)) {
+        for (TDeviceLength *length : qAsConst(mode->lengths)) {
+            mode->setting->rate = rate;
+            mode->setting->length = length;
+            const qint64 bytes = device->dataBytes(nullptr);
+            if (bytes > device->readChunkBytes() && (best == 0 || bytes < best)) {
+                best = bytes;
+                bestRate = rate;
+                bestLength = length;
+            }
+        }
+    }
+    mode->setting->rate = bestRate;
+    mode->setting->length = bestLength;
+    return best > 0;
+}
+
+// The series of every channel that is on.
+QVector<const dataSeries *> seriesOn(TDeviceAbstract *device)
+{
+    QVector<const dataSeries *> list;
+    for (int i = 0; i < device->channelSettings()->size(); ++i)
+        if (device->channelSettings()->at(i)->on != 0)
+            list << device->providers()->at(i)->seriesList()->first();
+    return list;
+}
+
+double largestMagnitude(const dataSeries *series)
+{
+    double largest = 0.0;
+    for (int i = 0; i < series->count(); ++i)
+        largest = qMax(largest, std::abs(series->yValues()[i]));
+    return largest;
+}
+
+} // namespace
+
+void TestSimulatedBusRun::continuousPassShowsOnlyWhatAFailedInstrumentRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("readsBeforeFailure");
+    // Samples per channel in what was read: whole chunks of 61,440 bytes
+    // per unit in frames of 6, 12, 48 and 24 bytes; 1000 bytes of the CyUSB
+    // instrument's 32-byte frames hold 31 whole ones.
+    QTest::addColumn<int>("samplesRead");
+    QTest::newRow("two-channel") << int(Kind::TwoChannel) << 1 << 61440 / 6;
+    QTest::newRow("four-channel") << int(Kind::FourChannel) << 1 << 61440 / 12;
+    QTest::newRow("16-channel set") << int(Kind::UnitSet) << 1 << 4 * 61440 / 48;
+    QTest::newRow("low-speed") << int(Kind::LowSpeed) << 1 << 61440 / 24;
+    QTest::newRow("CyUSB, read ends inside a frame") << int(Kind::Cyusb) << 1 << 31;
+    QTest::newRow("two-channel, nothing read") << int(Kind::TwoChannel) << 0 << 0;
+}
+
+// A continuous pass in which the instrument fails shows only the samples it
+// read in that pass (past them its buffer holds the previous pass's, or
+// zeros), also after a change of units, the user is told so, and its buffer
+// keeps its size: the next run shows whole records again.
+void TestSimulatedBusRun::continuousPassShowsOnlyWhatAFailedInstrumentRead()
+{
+    QFETCH(int, kind);
+    QFETCH(int, readsBeforeFailure);
+    QFETCH(int, samplesRead);
+    OneInstrument instrument { Kind(kind) };
+    BusRun bus(OneInstrument::alsoFind(Kind(kind)));
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode::Continuous));
+    QVERIFY(chooseRecordOverOneChunk(device));
+    const int wholePass = device->samplesPerChannel(nullptr);
+    QVERIFY(wholePass > samplesRead);
+    instrument.failReadsAfter(readsBeforeFailure);
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+
+    // The pass's result was shown once, with only what the instrument read.
+    QCOMPARE(bus.shown, 1);
+    const QVector<const dataSeries *> shown = seriesOn(device);
+    QVERIFY(!shown.isEmpty());
+    for (int i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown.at(i)->count(), samplesRead);
+        // Its figures come from those samples alone.
+        const TDeviceStatisticsData *figures = device->providers()->at(i)->statisticsList()->first();
+        QCOMPARE(figures->peak, largestMagnitude(shown.at(i)));
+        double squares = 0.0;
+        for (int j = 0; j < samplesRead; ++j)
+            squares += shown.at(i)->yValues()[j] * shown.at(i)->yValues()[j];
+        QCOMPARE(figures->rms, samplesRead > 0 ? std::sqrt(squares / samplesRead) : 0.0);
+    }
+    // The user reads which instrument failed and what of its pass is shown.
+    const QString text = bus.failureTexts.first();
+    QCOMPARE(bus.failureKinds.first(), Status::AllFailed);
+    QVERIFY2(text.startsWith(QStringLiteral("All device error. %1 (").arg(device->deviceName())), qPrintable(text));
+    const QString told = samplesRead > 0
+        ? QStringLiteral("；显示不完整：仅显示了出错前读到的 %1 / %2 个采样点").arg(samplesRead).arg(wholePass)
+        : QStringLiteral("；出错前未读到采样，没有可显示的波形");
+    QVERIFY2(text.endsWith(told), qPrintable(text));
+    QVERIFY(!bus.run.isRunning());
+
+    // Converted again for other units, it still shows only what was read.
+    bus.run.setUnits(1, 1);
+    bus.run.convertAgain();
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 2; }, kWatchdogMs));
+    for (const dataSeries *series : seriesOn(device))
+        QCOMPARE(series->count(), samplesRead);
+
+    // The buffer kept its size: the next run shows whole records.
+    QCOMPARE(device->dataSize(), device->dataBytes(nullptr));
+    instrument.heal();
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 3; }, kWatchdogMs));
+    bus.run.stop();
+    for (const dataSeries *series : seriesOn(device))
+        QCOMPARE(series->count(), wholePass);
+    QCOMPARE(bus.failureTexts.size(), 1);
+}
+
+void TestSimulatedBusRun::firstContinuousResultIsInTheRunsUnits_data()
+{
+    QTest::addColumn<int>("kind");
+    // Volts per count at a full scale of 10 V, by kind.
+    QTest::addColumn<double>("voltsPerCount");
+    QTest::addColumn<double>("zeroCounts");
+    QTest::newRow("two-channel") << int(Kind::TwoChannel) << 12.0 / 8388607 << 0.0;
+    QTest::newRow("low-speed") << int(Kind::LowSpeed) << 10.0 / 8388607 << 0.0;
+    QTest::newRow("CyUSB") << int(Kind::Cyusb) << 20.0 / 65535 << 32768.0;
+}
+
+// Every continuous result of a run, the first too, is drawn in the units
+// the run was given: here the simulated sine's peak in millivolts.
+void TestSimulatedBusRun::firstContinuousResultIsInTheRunsUnits()
+{
+    QFETCH(int, kind);
+    QFETCH(double, voltsPerCount);
+    QFETCH(double, zeroCounts);
+    OneInstrument instrument { Kind(kind) };
+    // Millivolts, chosen before the instrument was found.
+    BusRun bus(nullptr, 1);
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode::Continuous));
+    const TDeviceRange *range = device->channelSettings()->first()->range;
+    QCOMPARE(range->first.k, 1.0);
+    QCOMPARE(range->first.b, zeroCounts);
+    QVector<double> peaks;
+    QStringList units;
+    int samples = 0;
+    QObject::connect(&bus.run, &AcquisitionRun::shown, [&] {
+        const dataSeries *first = seriesOn(device).first();
+        peaks << largestMagnitude(first);
+        units << device->providers()->first()->yUnit();
+        samples = first->count();
+    });
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return peaks.size() >= 2; }, kWatchdogMs));
+    bus.run.stop();
+
+    // The instrument's own signal of channel 1 over a record, in counts.
+    const double rate = device->currentWorkMode()->setting->rate->rate;
+    double peakCounts = 0.0;
+    for (int n = 0; n < samples; ++n) {
+        double counts = 0.0;
+        if (Kind(kind) == Kind::TwoChannel)
+            counts = SimulatedVastrelUnit::sample(0, n, rate);
+        else if (Kind(kind) == Kind::LowSpeed)
+            counts = SimulatedMcLowSpeedUnit::sample(0, n, rate);
+        else
+            counts = instrument.cyusb->sampleAt(0, n) - zeroCounts;
+        peakCounts = qMax(peakCounts, std::abs(counts));
+    }
+    const double millivolts = peakCounts * voltsPerCount * range->maximum / 10.0 * 1000.0;
+    QVERIFY(millivolts > 0.0);
+    for (int i = 0; i < peaks.size(); ++i) {
+        QVERIFY2(qFuzzyCompare(peaks.at(i), millivolts),
+            qPrintable(QStringLiteral("result %1: %2 mV against %3 mV").arg(i + 1).arg(peaks.at(i)).arg(millivolts)));
+        QCOMPARE(units.at(i), QStringLiteral("mV"));
+    }
+}
+
+// A zero calibration in which the instrument fails takes its zero offsets
+// from the samples it read before the failure, as the record it saves; they
+// stay for every later record, so the user is told how few they rest on.
+void TestSimulatedBusRun::zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn()
+{
+    OneInstrument instrument { Kind::TwoChannel };
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode::ZeroCal));
+    const int chunk = device->readChunkBytes();
+    QVERIFY(device->dataBytes(nullptr) > chunk);
+    instrument.failReadsAfter(1);
+    QVERIFY(bus.run.startZeroCal());
+    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+
+    // Both channels were on: the first chunk holds this many samples of each.
+    const int read = chunk / SimulatedVastrelUnit::kFrameBytes;
+    const double rate = device->currentWorkMode()->setting->rate->rate;
+    for (int channel = 0; channel < 2; ++channel) {
+        qint64 sum = 0;
+        for (int n = 0; n < read; ++n)
+            sum += SimulatedVastrelUnit::sample(channel, n, rate);
+        QCOMPARE(device->channelSettings()->at(channel)->range->first.b, double(sum / read));
+    }
+    const int announced = RvdFormat::announcedSamples(*device);
+    QVERIFY(announced > read);
+    const QString text = bus.failureTexts.first();
+    const QString path = QDir::toNativeSeparators(device->saveFileName());
+    QVERIFY(QFile::exists(path));
+    const QString told = QStringLiteral(
+        "记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）；零点取自出错前读到的 %1 / %2 个采样点 本次已保存：")
+                             .arg(read)
+                             .arg(announced)
+                             .arg(path);
+    QVERIFY2(text.contains(told), qPrintable(text));
 }

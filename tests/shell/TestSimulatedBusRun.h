@@ -4,8 +4,10 @@
 
 // The run object without a window over the simulated instruments and their
 // real drivers: a stop leaves nothing that could cover what the user was
-// told, an instrument that hangs mid-run is given up by name, and one
-// instrument's failure costs no other instrument's record of the blast.
+// told, an instrument that hangs mid-run is given up by name, one
+// instrument's failure costs no other instrument's record of the blast, a
+// failed instrument's curves and zero offsets rest only on what it read and
+// the user is told so, and every result is drawn in the run's units.
 class TestSimulatedBusRun : public QObject
 {
     Q_OBJECT
@@ -17,4 +19,9 @@ private slots:
     void stalledInstrumentIsNamedWhileAnotherGoesOn();
     void failingInstrumentCostsNoOtherRecord_data();
     void failingInstrumentCostsNoOtherRecord();
+    void continuousPassShowsOnlyWhatAFailedInstrumentRead_data();
+    void continuousPassShowsOnlyWhatAFailedInstrumentRead();
+    void firstContinuousResultIsInTheRunsUnits_data();
+    void firstContinuousResultIsInTheRunsUnits();
+    void zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn();
 };
