@@ -17,4 +17,8 @@ private slots:
     void stalledInstrumentIsNamedWhileAnotherGoesOn();
     void failingInstrumentCostsNoOtherRecord_data();
     void failingInstrumentCostsNoOtherRecord();
+    void stalledInstrumentKeepsWhatItHasReady_data();
+    void stalledInstrumentKeepsWhatItHasReady();
+    void unreadableRecordingKeepsThePassReport_data();
+    void unreadableRecordingKeepsThePassReport();
 };
