@@ -454,38 +454,46 @@ void TestSimulatedBusRun::stalledInstrumentKeepsWhatItHasReady_data()
     const int zeroCal = Acquisition::code(RunMode::ZeroCal);
     const int continuous = Acquisition::code(RunMode::Continuous);
     const int acCal = Acquisition::code(RunMode::AcCal);
+    const QHash<int, QString> modeNames { { once, "Onece" }, { multiple, "Multiple" }, { zeroCal, "Zero Cal" },
+        { continuous, "Continuous" }, { acCal, "AC Cal" } };
     // Two-channel, 6-byte frames: whole reads are multiples of 1,536 bytes
     // (512-byte blocks of whole frames). After a first chunk of 61,440,
     // 6,244 bytes are ready: 6,144 of them are read.
     for (int mode : { once, multiple, zeroCal })
-        QTest::addRow("two-channel, mode %d", mode) << "vastrel" << mode << qint64(61440 + 6244) << 61440 + 6144;
+        QTest::addRow("two-channel, %s", qPrintable(modeNames.value(mode)))
+            << "vastrel" << mode << qint64(61440 + 6244) << 61440 + 6144;
     // Its free-running record (15,360 bytes) is shorter than a chunk: none
     // of it was ever read.
     for (int mode : { continuous, acCal })
-        QTest::addRow("two-channel, mode %d", mode) << "vastrel" << mode << qint64(6244) << 6144;
+        QTest::addRow("two-channel, %s", qPrintable(modeNames.value(mode)))
+            << "vastrel" << mode << qint64(6244) << 6144;
     // 24-byte frames, again in reads of 1,536 bytes: of 53,800 bytes ready
     // after a chunk, 53,760; of a one-chunk record's 23,000, 21,504.
     for (int mode : { once, multiple })
-        QTest::addRow("low-speed, mode %d", mode) << "lowspeed" << mode << qint64(23000) << 21504;
+        QTest::addRow("low-speed, %s", qPrintable(modeNames.value(mode)))
+            << "lowspeed" << mode << qint64(23000) << 21504;
     for (int mode : { zeroCal, continuous, acCal })
-        QTest::addRow("low-speed, mode %d", mode) << "lowspeed" << mode << qint64(61440 + 53800) << 61440 + 53760;
+        QTest::addRow("low-speed, %s", qPrintable(modeNames.value(mode)))
+            << "lowspeed" << mode << qint64(61440 + 53800) << 61440 + 53760;
     // A set of two units reads the same share from each: whole frames of
     // each unit in 512-byte blocks, 1,536 bytes. 13,450 bytes ready on each
     // unit after a chunk of 61,440 give 12,288 each; 10,000 give 9,216.
     for (int mode : { once, multiple, zeroCal })
-        QTest::addRow("set of two units, mode %d", mode)
+        QTest::addRow("set of two units, %s", qPrintable(modeNames.value(mode)))
             << "set" << mode << qint64(61440 + 13450) << 2 * (61440 + 12288);
     for (int mode : { continuous, acCal })
-        QTest::addRow("set of two units, mode %d", mode) << "set" << mode << qint64(10000) << 2 * 9216;
+        QTest::addRow("set of two units, %s", qPrintable(modeNames.value(mode)))
+            << "set" << mode << qint64(10000) << 2 * 9216;
     // The CyUSB instrument says only whether data is ready: once it says no,
     // nothing more can be read, and what the bulk read moved is kept.
     for (int mode : { once, multiple, zeroCal, continuous, acCal })
-        QTest::addRow("CyUSB, mode %d", mode) << "cyusb" << mode << qint64(16384) << 16384;
+        QTest::addRow("CyUSB, %s", qPrintable(modeNames.value(mode))) << "cyusb" << mode << qint64(16384) << 16384;
 }
 
 // An instrument that hangs with samples ready, fewer than the chunk the run
 // waits for, is given up after its record's time: the samples it had ready
 // are read first, in whole frames, and kept with the rest of its record.
+// Each row waits for its record's own time (up to about half a second) first.
 void TestSimulatedBusRun::stalledInstrumentKeepsWhatItHasReady()
 {
     QFETCH(QString, kind);
