@@ -30,6 +30,7 @@ FileBase::FileBase(const QString &fileName, QVector<SensorRecord *> *sensorTable
     // A file that cannot be read leaves the header empty: the source then has
     // no channels and its loadData fails.
     tool.readHeader();
+    headerOutcome = tool.status();
     setUpFromHeader();
 }
 
@@ -219,7 +220,15 @@ QString FileBase::durationText(double seconds)
 
 int FileBase::loadData()
 {
-    return tool.readData() == FileTool::Ok ? 0 : -1;
+    // Without a header there is nothing to read the samples into; the
+    // header's failure says why.
+    if (!headerOutcome.isOk()) {
+        loadOutcome = headerOutcome;
+        return -1;
+    }
+    const int result = tool.readData();
+    loadOutcome = tool.status();
+    return result == FileTool::Ok ? 0 : -1;
 }
 
 QString FileBase::deviceName() const
@@ -282,7 +291,9 @@ QDate FileBase::startDate() const
 
 int FileBase::readHeader()
 {
-    return tool.readHeader();
+    const int result = tool.readHeader();
+    headerOutcome = tool.status();
+    return result;
 }
 int FileBase::readData()
 {

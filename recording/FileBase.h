@@ -45,6 +45,9 @@ public:
     virtual int isFile() const { return 1; }
 
     const FileTool &fileTool() const { return tool; }
+    // Why the last loadData failed, for the user: the header's reason when
+    // the file could not be read when the source was made. Ok after a load.
+    const FileStatus &loadStatus() const { return loadOutcome; }
 
     // Label of a duration in seconds, such as "2.5s", "2min" or "4.1e+03us".
     static QString durationText(double seconds);
@@ -61,6 +64,8 @@ private:
     int headerChannelCount() const;
 
     FileTool tool;
+    FileStatus headerOutcome;
+    FileStatus loadOutcome;
     QVector<SensorRecord *> *sensorRecords = nullptr;
     QVector<SensorRecord *> fileSensors;
 };

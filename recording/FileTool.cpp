@@ -166,7 +166,8 @@ int FileTool::readRvdHeader()
 {
     QFile file(readPath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1").arg(readPath));
+        return fail(
+            FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1: %2").arg(readPath, file.errorString()));
     const qint64 size = QFileInfo(readPath).size();
     qint32 headerLength = 0;
     const RvdFormat::HeaderResult result

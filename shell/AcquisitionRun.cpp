@@ -296,7 +296,7 @@ QString AcquisitionRun::savedListText(const QStringList &paths) const
 {
     QStringList names;
     for (const QString &path : paths)
-        names << QDir::toNativeSeparators(QDir(dataPath).relativeFilePath(path));
+        names << savedName(path);
     return names.isEmpty() ? tr("本次未保存任何记录。") : tr("本次已保存：%1").arg(names.join(tr("，")));
 }
 
@@ -432,12 +432,17 @@ void AcquisitionRun::readBackSavedRecordings(const QStringList &paths)
     startAcquisitionPass(&readBack, code(RunMode::Load), false);
 }
 
+QString AcquisitionRun::savedName(const QString &path) const
+{
+    return QDir::toNativeSeparators(QDir(dataPath).relativeFilePath(path));
+}
+
 void AcquisitionRun::readBackEnded(Status status, const QString &text)
 {
-    if (Acquisition::isFailure(status)) {
-        failRun(status, text);
+    // A recording that cannot be read back is reported as the thread goes
+    // on with the others; which one and why is told once all were read.
+    if (Acquisition::isFailure(status))
         return;
-    }
     if (status == Status::Stopped) {
         acquisitionEnded(status, text, false);
         return;
@@ -446,8 +451,56 @@ void AcquisitionRun::readBackEnded(Status status, const QString &text)
         emit progress(text);
         return;
     }
+    const QStringList unreadable = dropUnreadableReadBack();
+    if (!unreadable.isEmpty())
+        noteReadBackFailures(unreadable);
+    if (readBack.isEmpty()) {
+        endWithPassFailure();
+        return;
+    }
     startProcessing();
     emit progress(tr("Done"));
+}
+
+// A saved recording removed or locked by another program before it was read
+// back: it leaves the sources to show, with the reader's reason for the user.
+QStringList AcquisitionRun::dropUnreadableReadBack()
+{
+    // The read-back pass has reported its end; it lets go of the list.
+    acquisition->wait();
+    QStringList unreadable;
+    DeviceList readable;
+    for (TDeviceAbstract *source : qAsConst(readBack)) {
+        const FileStatus &load = static_cast<FileBase *>(source)->loadStatus();
+        if (load.isOk()) {
+            readable.append(source);
+            continue;
+        }
+        unreadable << tr("无法读回 %1：%2").arg(savedName(static_cast<FileBase *>(source)->fileName()), load.message());
+        delete source;
+    }
+    readBack = readable;
+    return unreadable;
+}
+
+// Unreadable recordings end the run like a failed instrument, after the
+// readable ones are shown; the pass's own failure, if any, keeps its place
+// and its kind.
+void AcquisitionRun::noteReadBackFailures(const QStringList &texts)
+{
+    if (!passFailed)
+        passFailureKind = readBack.isEmpty() ? Status::AllFailed : Status::SomeFailed;
+    passFailed = true;
+    const QString said = texts.join(QLatin1Char(' '));
+    passFailureText = passFailureText.isEmpty() ? said : passFailureText + QLatin1Char(' ') + said;
+}
+
+QStringList AcquisitionRun::readBackPaths() const
+{
+    QStringList paths;
+    for (TDeviceAbstract *source : readBack)
+        paths << static_cast<FileBase *>(source)->fileName();
+    return paths;
 }
 
 void AcquisitionRun::failRun(Status kind, const QString &text)
@@ -639,7 +692,7 @@ void AcquisitionRun::processingDone(const QString &text)
     // The result is shown once: the step moves on before anyone hears of it.
     step = Step::Idle;
     ++shownCount;
-    const QStringList paths = current == &readBack ? passPaths
+    const QStringList paths = current == &readBack ? readBackPaths()
         : current == &fileSources                  ? QStringList { filePath }
                                                    : QStringList();
     emit shown(shownCount, paths, road);

@@ -129,6 +129,14 @@ private:
     void notePassFailure(Acquisition::Status kind, const QString &text);
     void endWithPassFailure();
     void readBackEnded(Acquisition::Status status, const QString &text);
+    // Takes the recordings that could not be read back out of the sources;
+    // for each, which file and why.
+    QStringList dropUnreadableReadBack();
+    void noteReadBackFailures(const QStringList &texts);
+    // The recordings being shown after a read-back.
+    QStringList readBackPaths() const;
+    // A recording's name as the user is told it: relative to the save folder.
+    QString savedName(const QString &path) const;
     void fileReadEnded(Acquisition::Status status, const QString &text);
     void processingDone(const QString &text);
     void processingAborted(const QString &text);
@@ -168,12 +176,13 @@ private:
     DeviceList found;
     DeviceList selected;
     DeviceList fileSources;
+    // File sources (FileBase) of the recordings the last pass saved.
     DeviceList readBack;
     DeviceList *current = nullptr;
     QString dataPath;
     QString fileSuffix;
     QString filePath;
-    // The recordings of the pass being read back and shown.
+    // The recordings the pass saved; the read-back sources are made from them.
     QStringList passPaths;
     // An instrument failed during the pass: the others go on to the pass's
     // end, then the run ends with this.

@@ -10,8 +10,10 @@
 // --fail-every N: the first USB-drive instrument refuses its sample reads
 // after the first chunk in every N-th run, as an instrument failing mid-record
 // does; each such pass ends the run, which the bench starts again. "lost"
-// counts the records of the other instruments that such a pass did not save
-// (it must be 0); "partial" the failing instrument's cut records kept.
+// counts, over every pass that ended in a failure, the records of the
+// instruments not in error that the pass did not save, whether it saved
+// others or none (it must be 0); "partial" the failing instrument's cut
+// records kept.
 //
 // Without --kind every kind of the simulated bus runs at once. The kinds are
 // the ones the device search finds: the four-channel units only as a set (the
@@ -102,6 +104,7 @@ bool chooseMode(AcquisitionRun &run, Acquisition::RunMode mode)
 
 struct Figures
 {
+    int passes = 0;
     int saved = 0;
     int shown = 0;
     int shownTwice = 0;
@@ -195,8 +198,18 @@ int main(int argc, char **argv)
     Figures figures;
     QElapsedTimer clock;
     qint64 lastResultMs = 0;
-    QObject::connect(run.acquisitionThread(), &acqThread::statusChange, &run,
-        [&](int status) { ++figures.acquisitionReports[status]; });
+    // The recordings the current pass saved: emptied when a pass starts (the
+    // thread's start report, made at once inside its start), so a failing
+    // pass that saved nothing is not credited with an earlier pass's files.
+    QStringList passSaved;
+    QObject::connect(run.acquisitionThread(), &acqThread::statusChange, &run, [&](int status) {
+        ++figures.acquisitionReports[status];
+        if (status == Acquisition::code(Acquisition::Status::Started)
+            && run.acquisitionThread()->runMode() == Acquisition::code(mode)) {
+            ++figures.passes;
+            passSaved.clear();
+        }
+    });
     QObject::connect(run.processingThread(), &dataDspThread::statusChange, &run,
         [&](int status) { ++figures.processingReports[status]; });
     TDeviceAbstract *failingDevice = nullptr;
@@ -205,17 +218,24 @@ int main(int argc, char **argv)
             failingDevice = device;
     QObject::connect(&run, &AcquisitionRun::saved, [&](const QStringList &paths) {
         figures.saved += paths.size();
-        if (failingDevice == nullptr)
-            return;
-        // The failing instrument's run count tells whether this pass was one it failed.
-        const bool failedPass = failing->startCount() % failEvery == 0;
-        const bool keptPartial = failedPass && paths.contains(failingDevice->saveFileName());
-        const int others = paths.size() - (keptPartial ? 1 : 0);
-        const int expected = run.selectedDevices().size() - (failedPass ? 1 : 0);
-        figures.lost += qMax(0, expected - others);
-        figures.failedPasses += failedPass ? 1 : 0;
-        figures.partial += keptPartial ? 1 : 0;
+        passSaved = paths;
     });
+    // A pass that ended in a failure: every instrument not in error owed it
+    // a record, saved or not; the failing one may have kept a cut one. The
+    // statuses are still the pass's own (the read-back works on file sources).
+    auto countFailedPass = [&] {
+        ++figures.failedPasses;
+        if (!Acquisition::savesRecordings(mode))
+            return;
+        for (TDeviceAbstract *device : qAsConst(run.selectedDevices())) {
+            const bool savedThisPass = !device->saveFileName().isEmpty() && passSaved.contains(device->saveFileName());
+            if (device->status() == 0)
+                figures.lost += savedThisPass ? 0 : 1;
+            else
+                figures.partial += savedThisPass ? 1 : 0;
+        }
+        passSaved.clear();
+    };
     // Resident memory is read when a result is shown: its read-back buffers
     // (megabytes for the fast units) are then alive and the previous ones
     // freed, so the two readings compare like with like.
@@ -253,6 +273,7 @@ int main(int argc, char **argv)
     QObject::connect(&run, &AcquisitionRun::failed, [&](Acquisition::Status, const QString &text) {
         // Grouped by what failed, not by the paths the text names.
         ++figures.failures[text.section(QStringLiteral("："), 0, 0)];
+        countFailedPass();
         if (failingDevice == nullptr)
             ++figures.stalls;
         QTimer::singleShot(0, &run, restart);
@@ -294,6 +315,7 @@ int main(int argc, char **argv)
     if (laterResults > 0)
         std::printf("growth after warm-up %.1f bytes per %s\n", (endKiB - warmKiB) * 1024.0 / laterResults,
             mode == Acquisition::RunMode::Multiple ? "saved recording" : "result");
+    std::printf("passes %d\n", figures.passes);
     std::printf("saved %d\n", figures.saved);
     std::printf("stalls %d\n", figures.stalls);
     std::printf("shown twice %d\n", figures.shownTwice);

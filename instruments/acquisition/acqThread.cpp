@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -112,10 +113,15 @@ QString acqThread::instrumentName(const TDeviceAbstract *device)
     return name.isEmpty() ? device->devicePath() : QStringLiteral("%1 (%2)").arg(name, device->devicePath());
 }
 
-void acqThread::noteFailure(TDeviceAbstract *device, const QString &whatWasSeen)
+QString acqThread::failureText(const QString &whatWasSeen)
 {
     const InstrumentFailure failure = InstrumentFailure::last();
-    keepReason(device, failure.isFailure() ? failure.text() : whatWasSeen);
+    return failure.isFailure() ? failure.text() : whatWasSeen;
+}
+
+void acqThread::noteFailure(TDeviceAbstract *device, const QString &whatWasSeen)
+{
+    keepReason(device, failureText(whatWasSeen));
 }
 
 void acqThread::keepReason(TDeviceAbstract *device, const QString &text)
@@ -235,13 +241,10 @@ void acqThread::startWork(int mode)
         return;
     switch (mode) {
     case Convert:
-        start(QThread::InheritPriority);
-        break;
-    case Nothing:
-        break;
     case Load:
-        emit statusChange(code(Status::Started), tr("Reading..."), 0);
-        start(QThread::InheritPriority);
+        startOnce(mode);
+        return;
+    case Nothing:
         break;
     case Continuous:
     case AcCal:
@@ -259,6 +262,17 @@ void acqThread::startWork(int mode)
         break;
     }
     startIfUsable();
+}
+
+// A load or conversion run starts before the final check, which then finds
+// no device in error (these runs change no status) and must not start it
+// again: a run that has already ended would take that as a second run.
+void acqThread::startOnce(int mode)
+{
+    if (mode == Load)
+        emit statusChange(code(Status::Started), tr("Reading..."), 0);
+    start(QThread::InheritPriority);
+    checkDevices();
 }
 
 void acqThread::continueWork(int mode)
@@ -329,7 +343,7 @@ void acqThread::acquireRun()
     for (;;) {
         if (pollDevices(&reportedAcqing) == deviceList->size())
             msleep(5);
-        giveUpStalled();
+        giveUpStalled(&reportedAcqing);
         checkDevices();
         if (stopRequested()) {
             // A stopped pass saves and converts nothing of its own; the
@@ -377,22 +391,28 @@ int acqThread::pollDevices(bool *reportedAcqing)
 void acqThread::readFrom(int index, bool *reportedAcqing)
 {
     TDeviceAbstract *device = deviceList->at(index);
-    QByteArray &buffer = readBuffers[index];
-    const int chunk = qMin(device->dataSize() - device->dataPos(), buffer.size());
+    const int chunk = qMin(device->dataSize() - device->dataPos(), readBuffers.at(index).size());
     // Only whole chunks (or the rest of the record) are read.
     if (chunk > device->dataAvailable()) {
         msleep(20);
         return;
     }
-    InstrumentFailure::clear();
-    const int n = device->readSamples(buffer.data(), chunk);
-    if (n < 0) {
+    if (!readInto(index, chunk, reportedAcqing)) {
         device->setStatus(kInError);
         noteFailure(device, tr("采样读取失败"));
-        return;
     }
+}
+
+bool acqThread::readInto(int index, int length, bool *reportedAcqing)
+{
+    TDeviceAbstract *device = deviceList->at(index);
+    QByteArray &buffer = readBuffers[index];
+    InstrumentFailure::clear();
+    const int n = device->readSamples(buffer.data(), length);
+    if (n < 0)
+        return false;
     // A driver that claims more than was asked never writes past the record.
-    const int taken = qMin(n, chunk);
+    const int taken = qMin(n, length);
     if (taken > 0 && device->data()) {
         std::memcpy(device->data() + device->dataPos(), buffer.constData(), size_t(taken));
         device->setDataPos(device->dataPos() + taken);
@@ -401,6 +421,34 @@ void acqThread::readFrom(int index, bool *reportedAcqing)
             emit statusChange(code(Status::Acquiring), tr("Acqing"), 0);
         }
     }
+    return true;
+}
+
+int acqThread::shortReadBytes(const TDeviceAbstract *device)
+{
+    // Records are whole numbers of lengthAlign() frames so that every read
+    // of one, its last included, is a whole number of the transport's
+    // blocks: 512-byte SCSI blocks (of each unit, for a set, whose
+    // alignment is 512 per unit) and the CyUSB's 512-byte bulk packets. A
+    // read of a part of a block would make the SCSI transport ask for the
+    // whole block, more than the instrument has ready, which it may refuse.
+    // (The CyUSB instrument only says whether data is ready, as twice a
+    // chunk, so its reads are never shortened.)
+    const int group = qMax(1, device->frameBytes() * qMax(1, device->interleave()));
+    return std::lcm(group, qMax(1, device->lengthAlign()));
+}
+
+bool acqThread::readWhatIsReady(int index, bool *reportedAcqing)
+{
+    TDeviceAbstract *device = deviceList->at(index);
+    const int chunk = qMin(device->dataSize() - device->dataPos(), readBuffers.at(index).size());
+    InstrumentFailure::clear();
+    const int ready = device->dataAvailable();
+    if (ready <= 0 || chunk <= 0)
+        return true;
+    const int unit = shortReadBytes(device);
+    const int length = ready >= chunk ? chunk : ready / unit * unit;
+    return length <= 0 || readInto(index, length, reportedAcqing);
 }
 
 qint64 acqThread::recordDurationMs(const TDeviceAbstract *device) const
@@ -425,7 +473,7 @@ void acqThread::startDeadlines()
         deadlines.append(freeRunning ? recordDurationMs(device) + stallMarginMs : kNotDue);
 }
 
-void acqThread::giveUpStalled()
+void acqThread::giveUpStalled(bool *reportedAcqing)
 {
     const qint64 now = runClock.elapsed();
     for (int i = 0; i < deviceList->size(); ++i) {
@@ -433,9 +481,16 @@ void acqThread::giveUpStalled()
         const qint64 due = deadlines.value(i, kNotDue);
         if (due == kNotDue || now <= due || device->status() != 0 || isComplete(device))
             continue;
+        // The samples it has ready, fewer than the whole chunks the polling
+        // waits for, are taken first: they are kept with the rest.
+        const bool lastReadFailed = !readWhatIsReady(i, reportedAcqing);
+        if (!lastReadFailed && isComplete(device))
+            continue;
         device->setStatus(kInError);
         const double allowed = double(recordDurationMs(device) + stallMarginMs) / 1000.0;
         keepReason(device, tr("记录在 %1 秒内未到达，已放弃该仪器").arg(allowed, 0, 'f', 1));
+        if (lastReadFailed)
+            appendReason(device, failureText(tr("采样读取失败")));
     }
 }
 

@@ -92,13 +92,21 @@ private:
     void setUpDevices(bool zeroCal);
     void armDevices();
     void startIfUsable();
+    void startOnce(int mode);
     // One polling pass; the number of devices that had nothing to read.
     int pollDevices(bool *reportedAcqing);
     void readFrom(int index, bool *reportedAcqing);
+    // Reads `length` bytes into the device's record; false when the read failed.
+    bool readInto(int index, int length, bool *reportedAcqing);
     // Waiting has a bound: a device whose record has not arrived by its
-    // deadline is put in error with a reason that names it.
+    // deadline is put in error with a reason that names it, once what it
+    // has ready is read.
     void startDeadlines();
-    void giveUpStalled();
+    void giveUpStalled(bool *reportedAcqing);
+    // Reads the samples a device has ready, in the longest read that is
+    // whole frames and safe for its transport; false when that read failed.
+    bool readWhatIsReady(int index, bool *reportedAcqing);
+    static int shortReadBytes(const TDeviceAbstract *device);
     qint64 recordDurationMs(const TDeviceAbstract *device) const;
     // Asks the device whether it answers; false, with why, when it does not.
     bool passesCheck(TDeviceAbstract *device);
@@ -106,6 +114,7 @@ private:
     // transport's last failure on this thread when it recorded one (it says
     // more), else what the thread saw.
     void noteFailure(TDeviceAbstract *device, const QString &whatWasSeen);
+    static QString failureText(const QString &whatWasSeen);
     void keepReason(TDeviceAbstract *device, const QString &text);
     static QString instrumentName(const TDeviceAbstract *device);
     QString failureReasons() const;

@@ -126,6 +126,10 @@
         <translation>Saved this pass: %1</translation>
     </message>
     <message>
+        <source>无法读回 %1：%2</source>
+        <translation>Could not read back %1: %2</translation>
+    </message>
+    <message>
         <source>，</source>
         <translation>, </translation>
     </message>

@@ -66,6 +66,13 @@ unsigned char ScriptedSource::patternByte(int position)
     return static_cast<unsigned char>((position * 31 + position / 251) & 0xFF);
 }
 
+int ScriptedSource::status() const
+{
+    if (beforeStatusRead)
+        beforeStatusRead();
+    return TDeviceAbstract::status();
+}
+
 int ScriptedSource::writeWorkParam(TDeviceWorkMode *mode)
 {
     ++writeParamCalls;

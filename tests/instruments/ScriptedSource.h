@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 struct SensorRecord;
 
@@ -41,6 +42,8 @@ public:
     static constexpr int kChunkBytes = 1536;
 
     int checkDevice() const override { return script.checkResult; }
+    // The status as a device check reads it, after `beforeStatusRead` ran.
+    int status() const override;
     int writeWorkParam(TDeviceWorkMode *mode) override;
     int prepareAcq() override;
     int dataAvailable() override;
@@ -54,6 +57,9 @@ public:
     std::atomic<int> convertCalls { 0 };
     std::atomic<int> zeroCalCalls { 0 };
     std::atomic<int> writeParamCalls { 0 };
+    // Called whenever the status is read, on the reading thread: lets a
+    // test hold a device check at the point where it reads the statuses.
+    std::function<void()> beforeStatusRead;
     TDeviceWorkMode *lastParamMode = nullptr;
     TDeviceWorkMode *onceMode = nullptr;
     TDeviceWorkMode *zeroMode = nullptr;

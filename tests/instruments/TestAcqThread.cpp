@@ -363,6 +363,44 @@ void TestAcqThread::loadAndConvertRuns()
     QVERIFY(bench.savedFiles().isEmpty());
 }
 
+void TestAcqThread::loadAndConvertRunOncePerCall_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("continued");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList load { kReading, QStringLiteral("2|Reading......|0"), QStringLiteral("8|Done.|100") };
+    const QStringList convert { QStringLiteral("2|Start Change...|0"), QStringLiteral("8|Change done.|100") };
+    QTest::newRow("load, started") << 6 << false << load;
+    QTest::newRow("convert, started") << 7 << false << convert;
+    QTest::newRow("load, continued") << 6 << true << load;
+    QTest::newRow("convert, continued") << 7 << true << convert;
+}
+
+// However fast a load or conversion run is, one call runs it once. The
+// device check at the end of the call is held until a run already started
+// has ended, the case a quiet machine produces now and then.
+void TestAcqThread::loadAndConvertRunOncePerCall()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, continued);
+    QFETCH(QStringList, expected);
+    Bench bench;
+    ScriptedSource *source = bench.add(QStringLiteral("Alpha"));
+    source->beforeStatusRead = [&] {
+        if (QThread::currentThread() == bench.thread->thread())
+            QVERIFY(bench.thread->wait(20000));
+    };
+    if (continued)
+        bench.thread->continueWork(mode);
+    else
+        bench.thread->startWork(mode);
+    QVERIFY(bench.finish());
+    source->beforeStatusRead = nullptr;
+
+    QCOMPARE(bench.log.lines(), expected);
+    QCOMPARE(source->convertCalls.load(), 1);
+}
+
 void TestAcqThread::unknownModeEndsSilently()
 {
     Bench bench;

@@ -22,5 +22,7 @@ private slots:
     void failedCheckKeepsTheRunFromStarting();
     void failingSaveIsReported();
     void loadAndConvertRuns();
+    void loadAndConvertRunOncePerCall_data();
+    void loadAndConvertRunOncePerCall();
     void unknownModeEndsSilently();
 };

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "AcquisitionRun.h"
@@ -209,7 +210,8 @@ TDeviceAbstract *onNode(AcquisitionRun &run, const QString &node)
 // shows it by) and Brantel's own reader, and compares its samples with the
 // first bytes of what the instrument streamed: the header must announce
 // exactly the samples per channel the file holds.
-void verifyRecording(const QString &path, const SimulatedInstrument &unit, int samples, int bytes)
+void verifyRecording(
+    const QString &path, const std::function<unsigned char(qint64)> &streamByte, int samples, int bytes)
 {
     FileTool tool;
     tool.setFileName(path);
@@ -225,8 +227,14 @@ void verifyRecording(const QString &path, const SimulatedInstrument &unit, int s
     const QByteArray stored = file.readAll();
     QCOMPARE(stored.size(), bytes);
     for (int i = 0; i < stored.size(); ++i)
-        if (static_cast<unsigned char>(stored.at(i)) != unit.streamByte(i))
+        if (static_cast<unsigned char>(stored.at(i)) != streamByte(i))
             QFAIL(qPrintable(QStringLiteral("%1: byte %2 differs from the stream").arg(path).arg(i)));
+}
+
+void verifyRecording(const QString &path, const SimulatedInstrument &unit, int samples, int bytes)
+{
+    verifyRecording(
+        path, [&unit](qint64 position) { return unit.streamByte(position); }, samples, bytes);
 }
 
 } // namespace
@@ -287,7 +295,8 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
         break;
     case Fault::StallWithLateTrigger: {
         unit->stallAfter(chunk + 6144);
-        heldBytes = chunk;
+        // The 6144 bytes it has ready past its first chunk are read when it is given up.
+        heldBytes = chunk + 6144;
         // The next instrument's blast comes only after this one was given up.
         TDeviceAbstract *stalled = failing;
         scsi.instrument(QStringLiteral("sim/sg1"))->holdTriggerUntil([stalled] { return stalled->status() != 0; });
@@ -677,4 +686,257 @@ void TestSimulatedBusRun::zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn()
                              .arg(announced)
                              .arg(path);
     QVERIFY2(text.contains(told), qPrintable(text));
+}
+
+namespace {
+
+// One instrument of a kind alone on the simulated buses, hanging after a
+// given part of its stream; what the run reads of it, as the stream
+// carries it.
+struct StallingInstrument
+{
+    SimulatedScsiBus scsi;
+    SimulatedUsbBus usb;
+    QVector<SimulatedInstrument *> units;
+    SimulatedCyusbInstrument *cyusb = nullptr;
+
+    StallingInstrument(const QString &kind, qint64 stallAt)
+    {
+        if (kind == QLatin1String("vastrel")) {
+            units << &scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188"));
+            SimulatedVastrelUnit::install(*units.first());
+        } else if (kind == QLatin1String("lowspeed")) {
+            units << &scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9191"));
+            SimulatedMcLowSpeedUnit::install(*units.first());
+        } else if (kind == QLatin1String("set")) {
+            for (int i = 0; i < 2; ++i) {
+                SimulatedFourChannelUnit::Identity identity;
+                identity.units = 2;
+                identity.channels = 8;
+                identity.unitIndex = i;
+                units << &scsi.attach(QStringLiteral("sim/sg%1").arg(i), QStringLiteral("9190"));
+                SimulatedSetUnit::install(*units.last(), identity);
+            }
+        } else {
+            // Its readiness is a yes or no: a bulk read that moves only part
+            // of what was asked, then no more data ready.
+            cyusb = usb.attach(std::make_unique<SimulatedCyusbInstrument>());
+            cyusb->setBulkReadLimit(int(stallAt));
+        }
+        for (SimulatedInstrument *unit : qAsConst(units))
+            unit->stallAfter(stallAt);
+        InstrumentPlatform::install(&scsi);
+        UsbPlatform::install(&usb);
+    }
+
+    // The byte at a position of the record the driver assembles.
+    unsigned char recordByte(qint64 position) const
+    {
+        if (cyusb) {
+            const int frameBytes = 2 * cyusb->channelCount();
+            const uint16_t value = cyusb->sampleAt(int(position % frameBytes) / 2, position / frameBytes);
+            return position % 2 == 0 ? uchar(value & 0xFF) : uchar(value >> 8);
+        }
+        if (units.size() == 1)
+            return units.first()->streamByte(position);
+        // A set's frame is unit 0's four channels, then unit 1's.
+        const qint64 unitFrame = 12;
+        const qint64 frame = position / (unitFrame * units.size());
+        const int within = int(position % (unitFrame * units.size()));
+        return units.at(within / unitFrame)->streamByte(frame * unitFrame + within % unitFrame);
+    }
+};
+
+} // namespace
+
+void TestSimulatedBusRun::stalledInstrumentKeepsWhatItHasReady_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("stallAt");
+    QTest::addColumn<int>("keptBytes");
+    const int once = Acquisition::code(RunMode::Once);
+    const int multiple = Acquisition::code(RunMode::Multiple);
+    const int zeroCal = Acquisition::code(RunMode::ZeroCal);
+    const int continuous = Acquisition::code(RunMode::Continuous);
+    const int acCal = Acquisition::code(RunMode::AcCal);
+    const QHash<int, QString> modeNames { { once, "Onece" }, { multiple, "Multiple" }, { zeroCal, "Zero Cal" },
+        { continuous, "Continuous" }, { acCal, "AC Cal" } };
+    // Two-channel, 6-byte frames: whole reads are multiples of 1,536 bytes
+    // (512-byte blocks of whole frames). After a first chunk of 61,440,
+    // 6,244 bytes are ready: 6,144 of them are read.
+    for (int mode : { once, multiple, zeroCal })
+        QTest::addRow("two-channel, %s", qPrintable(modeNames.value(mode)))
+            << "vastrel" << mode << qint64(61440 + 6244) << 61440 + 6144;
+    // Its free-running record (15,360 bytes) is shorter than a chunk: none
+    // of it was ever read.
+    for (int mode : { continuous, acCal })
+        QTest::addRow("two-channel, %s", qPrintable(modeNames.value(mode)))
+            << "vastrel" << mode << qint64(6244) << 6144;
+    // 24-byte frames, again in reads of 1,536 bytes: of 53,800 bytes ready
+    // after a chunk, 53,760; of a one-chunk record's 23,000, 21,504.
+    for (int mode : { once, multiple })
+        QTest::addRow("low-speed, %s", qPrintable(modeNames.value(mode)))
+            << "lowspeed" << mode << qint64(23000) << 21504;
+    for (int mode : { zeroCal, continuous, acCal })
+        QTest::addRow("low-speed, %s", qPrintable(modeNames.value(mode)))
+            << "lowspeed" << mode << qint64(61440 + 53800) << 61440 + 53760;
+    // A set of two units reads the same share from each: whole frames of
+    // each unit in 512-byte blocks, 1,536 bytes. 13,450 bytes ready on each
+    // unit after a chunk of 61,440 give 12,288 each; 10,000 give 9,216.
+    for (int mode : { once, multiple, zeroCal })
+        QTest::addRow("set of two units, %s", qPrintable(modeNames.value(mode)))
+            << "set" << mode << qint64(61440 + 13450) << 2 * (61440 + 12288);
+    for (int mode : { continuous, acCal })
+        QTest::addRow("set of two units, %s", qPrintable(modeNames.value(mode)))
+            << "set" << mode << qint64(10000) << 2 * 9216;
+    // The CyUSB instrument says only whether data is ready: once it says no,
+    // nothing more can be read, and what the bulk read moved is kept.
+    for (int mode : { once, multiple, zeroCal, continuous, acCal })
+        QTest::addRow("CyUSB, %s", qPrintable(modeNames.value(mode))) << "cyusb" << mode << qint64(16384) << 16384;
+}
+
+// An instrument that hangs with samples ready, fewer than the chunk the run
+// waits for, is given up after its record's time: the samples it had ready
+// are read first, in whole frames, and kept with the rest of its record.
+// Each row waits for its record's own time (up to about half a second) first.
+void TestSimulatedBusRun::stalledInstrumentKeepsWhatItHasReady()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(qint64, stallAt);
+    QFETCH(int, keptBytes);
+    StallingInstrument instrument(kind, stallAt);
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *stalled = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode(mode)));
+    if (kind == QLatin1String("set") && !Acquisition::savesRecordings(RunMode(mode))) {
+        // At its first rate (1 kHz) the set's 1,024-sample alignment makes
+        // a free-running record a second long; at 5 kHz 410 ms.
+        TDeviceWorkSetting *setting = stalled->currentWorkMode()->setting;
+        setting->rate = stalled->currentWorkMode()->rates.at(1);
+        QCOMPARE(setting->rate->rate, 5000.0);
+    }
+    if (instrument.cyusb) {
+        // The sampler hangs right after the first samples were read.
+        SimulatedCyusbInstrument *cyusb = instrument.cyusb;
+        QObject::connect(bus.run.acquisitionThread(), &acqThread::statusChange, [cyusb](int status) {
+            if (status == Acquisition::code(Status::Acquiring))
+                cyusb->setStalled(true);
+        });
+    }
+    // Alone on the bus: no other instrument needs the margin.
+    bus.run.acquisitionThread()->setStallMargin(0);
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+    QVERIFY(!bus.run.isRunning());
+
+    QCOMPARE(stalled->status(), 2);
+    QCOMPARE(stalled->dataPos(), keptBytes);
+    const QString text = bus.failureTexts.first();
+    const QString name = QStringLiteral("%1 (%2)").arg(stalled->deviceName(), stalled->devicePath());
+    QVERIFY2(text.startsWith(QStringLiteral("All device error. %1：记录在").arg(name)), qPrintable(text));
+    if (!Acquisition::savesRecordings(RunMode(mode)))
+        return;
+    const int samples = keptBytes / stalled->frameBytes();
+    verifyRecording(
+        stalled->saveFileName(), [&](qint64 position) { return instrument.recordByte(position); }, samples, keptBytes);
+    if (RunMode(mode) != RunMode::ZeroCal)
+        QVERIFY2(text.contains(QStringLiteral("仅保存了出错前读到的 %1 / %2 个采样点")
+                                   .arg(samples)
+                                   .arg(RvdFormat::announcedSamples(*stalled))),
+            qPrintable(text));
+}
+
+void TestSimulatedBusRun::unreadableRecordingKeepsThePassReport_data()
+{
+    QTest::addColumn<bool>("instrumentFails");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QStringList>("overwritten");
+    QTest::newRow("an instrument fails, another recording is removed")
+        << true << QStringList { "sim/sg1" } << QStringList();
+    QTest::newRow("no instrument fails, one recording is overwritten")
+        << false << QStringList() << QStringList { "sim/sg2" };
+    QTest::newRow("no instrument fails, every recording is removed")
+        << false << QStringList { "sim/sg0", "sim/sg1", "sim/sg2" } << QStringList();
+}
+
+// A recording saved by the pass and then removed or spoilt by another
+// program before it is read back: the run ends naming that file and the
+// reader's reason, after the pass's own failure, and still shows the
+// recordings that could be read.
+void TestSimulatedBusRun::unreadableRecordingKeepsThePassReport()
+{
+    QFETCH(bool, instrumentFails);
+    QFETCH(QStringList, gone);
+    QFETCH(QStringList, overwritten);
+    SimulatedScsiBus scsi;
+    attachThree(scsi);
+    InstrumentPlatform::install(&scsi);
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 3);
+    QVERIFY(bus.choose(RunMode::Multiple));
+    TDeviceAbstract *failing = onNode(bus.run, QStringLiteral("sim/sg0"));
+    if (instrumentFails)
+        scsi.instrument(QStringLiteral("sim/sg0"))
+            ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 1, -1);
+    QStringList saved;
+    QList<QStringList> shownPaths;
+    QObject::connect(&bus.run, &AcquisitionRun::saved, [&](const QStringList &paths) {
+        saved = paths;
+        // Between the save and the read-back.
+        for (const QString &node : qAsConst(gone))
+            QVERIFY(QFile::remove(onNode(bus.run, node)->saveFileName()));
+        for (const QString &node : qAsConst(overwritten)) {
+            QFile file(onNode(bus.run, node)->saveFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'x'));
+        }
+    });
+    QObject::connect(&bus.run, &AcquisitionRun::shown, [&](int, const QStringList &paths) { shownPaths << paths; });
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+    QVERIFY(!bus.run.isRunning());
+    QCOMPARE(bus.failureTexts.size(), 1);
+    QCOMPARE(saved.size(), 3);
+
+    // What could be read is shown, once.
+    QStringList readable;
+    QStringList unreadable;
+    for (TDeviceAbstract *device : qAsConst(bus.run.selectedDevices())) {
+        const QString node = device->devicePath();
+        const QString path = device->saveFileName();
+        const QString name = QDir(bus.folder.path()).relativeFilePath(path);
+        if (gone.contains(node)) {
+            QFile missing(path);
+            QVERIFY(!missing.open(QIODevice::ReadOnly));
+            unreadable << QStringLiteral("无法读回 %1：cannot open %2: %3").arg(name, path, missing.errorString());
+        } else if (overwritten.contains(node)) {
+            unreadable
+                << QStringLiteral("无法读回 %1：%2").arg(name, RvdFormat::describe(RvdFormat::HeaderResult::NotRvd));
+        } else {
+            readable << path;
+        }
+    }
+    QCOMPARE(shownPaths, readable.isEmpty() ? QList<QStringList>() : QList<QStringList> { readable });
+
+    // The pass's failure first, then each recording that could not be read
+    // back and why, then what the pass saved.
+    QStringList names;
+    for (const QString &path : qAsConst(saved))
+        names << QDir(bus.folder.path()).relativeFilePath(path);
+    QStringList told;
+    if (instrumentFails) {
+        const int held = failing->readChunkBytes() / failing->frameBytes();
+        told << QStringLiteral("Device error. %1 (sim/sg0)：%2 上的仪器拒绝了命令 0xE5%3；"
+                               "记录不完整：仅保存了出错前读到的 %4 / %5 个采样点（%6）")
+                    .arg(failing->deviceName(), QStringLiteral("sim/sg0"), kRefusalSense)
+                    .arg(held)
+                    .arg(RvdFormat::announcedSamples(*failing))
+                    .arg(failing->saveFileName());
+    }
+    told << unreadable << QStringLiteral("本次已保存：%1").arg(names.join(QStringLiteral("，")));
+    QCOMPARE(bus.failureTexts.first(), told.join(QLatin1Char(' ')));
+    QCOMPARE(bus.failureKinds.first(), readable.isEmpty() ? Status::AllFailed : Status::SomeFailed);
 }

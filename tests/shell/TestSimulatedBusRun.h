@@ -24,4 +24,8 @@ private slots:
     void firstContinuousResultIsInTheRunsUnits_data();
     void firstContinuousResultIsInTheRunsUnits();
     void zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn();
+    void stalledInstrumentKeepsWhatItHasReady_data();
+    void stalledInstrumentKeepsWhatItHasReady();
+    void unreadableRecordingKeepsThePassReport_data();
+    void unreadableRecordingKeepsThePassReport();
 };
