@@ -499,6 +499,7 @@ void acqThread::completeRun()
     savePaths.clear();
     QStringList saveFailures;
     const bool display = Acquisition::showsWithoutSaving(Acquisition::RunMode(acquisitionMode));
+    rememberWhatFailedOnesRead();
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         if (display) {
             showRecord(device);
@@ -522,6 +523,21 @@ int acqThread::wholeGroupsRead(const TDeviceAbstract *device)
     return group > 0 ? device->dataPos() / group * group : 0;
 }
 
+// A failed instrument's buffer holds this pass's samples only up to the
+// failure; past it lie the previous pass's (in the first pass, zeros), which
+// must never pass for this one's signal: whenever its samples are converted
+// again, for the display or for new units, also after a recording pass
+// whose files could not be read back, they are cut to what it read.
+void acqThread::rememberWhatFailedOnesRead()
+{
+    for (const TDeviceAbstract *device : qAsConst(*deviceList)) {
+        if (device->status() == 0)
+            continue;
+        const int frame = device->frameBytes();
+        cutRecords.insert(device, frame > 0 ? wholeGroupsRead(device) / frame : 0);
+    }
+}
+
 void acqThread::showRecord(TDeviceAbstract *device)
 {
     device->updateAxes();
@@ -530,18 +546,13 @@ void acqThread::showRecord(TDeviceAbstract *device)
         showPartialRecord(device);
 }
 
-// A failed instrument's buffer holds this pass's samples only up to the
-// failure; past it lie the previous pass's (in the first pass, zeros), which
-// must not pass for this one's signal. Its curves are cut to what it read,
-// also when they are converted again for new units, and their statistics
-// cover only that. The conversion ran over the whole buffer, so no series
-// changed its size under a view that shows it, and the buffer keeps its
-// size for the next run.
+// A failed instrument's curves show only what it read, and their
+// statistics cover only that. The conversion ran over the whole buffer, so
+// no series changed its size under a view that shows it, and the buffer
+// keeps its size for the next run.
 void acqThread::showPartialRecord(TDeviceAbstract *device)
 {
-    const int frame = device->frameBytes();
-    const int samples = frame > 0 ? wholeGroupsRead(device) / frame : 0;
-    cutRecords.insert(device, samples);
+    const int samples = cutRecords.value(device);
     cutRecord(device, samples);
     if (samples == 0) {
         appendReason(device, tr("出错前未读到采样，没有可显示的波形"));

@@ -120,6 +120,7 @@ private:
     QString failureReasons() const;
     void completeRun();
     void showRecord(TDeviceAbstract *device);
+    void rememberWhatFailedOnesRead();
     void showPartialRecord(TDeviceAbstract *device);
     // Cuts the curves of every channel that is on to their first `samples`.
     static void cutRecord(TDeviceAbstract *device, int samples);
@@ -148,6 +149,7 @@ private:
     QVector<qint64> deadlines; // per device, ms on runClock; -1: not yet due
     QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
     QStringList passSaved; // under runMutex
-    // Devices whose last display pass ended early: the samples it read.
+    // Devices in error at the end of the last pass: the samples per channel
+    // each read; a conversion again cuts their curves to that.
     QHash<const TDeviceAbstract *, int> cutRecords;
 };

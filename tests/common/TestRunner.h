@@ -11,6 +11,10 @@
 // state leaks from one class into the next. The result is the number of
 // classes that failed, so ctest sees any failure.
 //
+// BRANTEL_TEST_CLASSES, a comma-separated list of class names, runs only
+// those classes (with the function names given on the command line), so one
+// class can be run on its own, many times, under load.
+//
 // Every program points HOME and the XDG folders at a fresh temporary folder
 // before the first class runs, so no test reads or writes the user's files
 // and the outcome does not depend on what the environment holds.
@@ -39,9 +43,17 @@ inline void isolateHome(const QString &root)
     qputenv("XDG_RUNTIME_DIR", base + "/runtime");
 }
 
+inline bool chosen(const char *className)
+{
+    const QByteArray list = qgetenv("BRANTEL_TEST_CLASSES");
+    return list.isEmpty() || list.split(',').contains(QByteArray(className));
+}
+
 template <typename Test>
 int runOne(int argc, char **argv)
 {
+    if (!chosen(Test::staticMetaObject.className()))
+        return 0;
     std::unique_ptr<Test> test(new Test);
     return QTest::qExec(test.get(), argc, argv) == 0 ? 0 : 1;
 }

@@ -688,6 +688,37 @@ void TestSimulatedBusRun::zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn()
     QVERIFY2(text.contains(told), qPrintable(text));
 }
 
+// A recording pass whose only instrument failed before its first samples
+// saves and reads back nothing. Converted again for other units, its buffer
+// (an earlier pass's record) must not be shown as this pass's signal.
+void TestSimulatedBusRun::failedRecordingPassConvertsNoEarlierSamples()
+{
+    OneInstrument instrument { Kind::TwoChannel };
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode::Multiple));
+    // A whole pass first: the buffer holds a record.
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 1; }, kWatchdogMs));
+    bus.run.stop();
+    const int shownBefore = bus.shown;
+
+    instrument.failReadsAfter(0);
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+    QVERIFY2(bus.failureTexts.first().contains(QStringLiteral("出错前未读到采样，没有保存记录")),
+        qPrintable(bus.failureTexts.first()));
+
+    bus.run.setUnits(1, 1);
+    bus.run.convertAgain();
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown > shownBefore; }, kWatchdogMs));
+    const QVector<const dataSeries *> shown = seriesOn(device);
+    QVERIFY(!shown.isEmpty());
+    for (const dataSeries *series : shown)
+        QCOMPARE(series->count(), 0);
+}
+
 namespace {
 
 // One instrument of a kind alone on the simulated buses, hanging after a

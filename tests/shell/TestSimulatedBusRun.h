@@ -24,6 +24,7 @@ private slots:
     void firstContinuousResultIsInTheRunsUnits_data();
     void firstContinuousResultIsInTheRunsUnits();
     void zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn();
+    void failedRecordingPassConvertsNoEarlierSamples();
     void stalledInstrumentKeepsWhatItHasReady_data();
     void stalledInstrumentKeepsWhatItHasReady();
     void unreadableRecordingKeepsThePassReport_data();
