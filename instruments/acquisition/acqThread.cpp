@@ -1,7 +1,7 @@
 #include "acquisition/acqThread.h"
 
 #include "FileTool.h"
-#include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "TDeviceAbstract.h"
 #include "acquisition/AcquisitionCodes.h"
 #include "transport/InstrumentFailure.h"
@@ -489,7 +489,7 @@ void acqThread::keepPartialRecord(TDeviceAbstract *device)
         device->setSaveFileName(QString());
         return;
     }
-    const int announced = RvdFormat::announcedSamples(*device);
+    const int announced = RvdHeaderWriter::announcedSamples(*device);
     const int kept = announced > 0 ? qMin(samples, announced) : samples;
     appendReason(device,
         tr("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")

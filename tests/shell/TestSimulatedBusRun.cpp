@@ -11,7 +11,7 @@
 #include "FileTool.h"
 #include "InstrumentDeviceFinder.h"
 #include "LoadedRecordPart.h"
-#include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "RvdRecordReader.h"
 #include "SavedRecordFiles.h"
 #include "SensorRecord.h"
@@ -311,7 +311,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
         const QString path = device->saveFileName();
         QVERIFY2(QFile::exists(path), qPrintable(device->deviceName()));
         verifyRecording(
-            path, *scsi.instrument(device->devicePath()), RvdFormat::announcedSamples(*device), device->dataBytes());
+            path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device), device->dataBytes());
         saved << path;
     }
     QCOMPARE(bus.shown, 1);
@@ -325,7 +325,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
         verifyRecording(path, *unit, heldSamples, heldBytes);
         kept = QStringLiteral("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
                    .arg(heldSamples)
-                   .arg(RvdFormat::announcedSamples(*failing))
+                   .arg(RvdHeaderWriter::announcedSamples(*failing))
                    .arg(path);
         saved.insert(bus.run.selectedDevices().indexOf(failing), path);
     } else {
