@@ -18,16 +18,6 @@ inline constexpr int kListTimeoutMs = 30000;
 inline constexpr int kDownloadTimeoutMs = 30000;
 inline const QString kCommunicationError = QStringLiteral("communication Error, please login again ");
 
-// The bytes the stand-in serves for a recording of that name.
-inline QByteArray servedBytes(const QString &name)
-{
-    const QByteArray seed = name.toUtf8();
-    QByteArray bytes(20000, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char((uchar(seed.at(i % seed.size())) + i) % 256);
-    return bytes;
-}
-
 inline QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -44,6 +44,8 @@ private slots:
     void fitColumnWidths_data();
     void fitColumnWidths();
     void progressOnlyGrows();
+    void downloadedRecordingVerdicts_data();
+    void downloadedRecordingVerdicts();
 
     // Hand-off file
     void handOffFirstStartCreatesPrivateEmptyFile();
@@ -76,6 +78,7 @@ private slots:
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
     void recordingShorterThanItsHeaderFails();
+    void downloadsAreWholeRecordingsOrFail();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,

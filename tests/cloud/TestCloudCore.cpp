@@ -5,10 +5,13 @@
 #include "DataListPaging.h"
 #include "DataListScraper.h"
 #include "DownloadProgress.h"
+#include "DownloadedRecording.h"
 #include "LoginForm.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
+#include "ServedRecordings.h"
 
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -329,4 +332,54 @@ void TestCloud::progressOnlyGrows()
     QCOMPARE(unsized.update(1, -1), 100);
     QCOMPARE(unsized.update(2, -1), -1);
     QCOMPARE(unsized.update(5000, -1), -1);
+}
+
+// A download is judged by the format's own rules: whole recordings of every
+// sample width our writer writes pass, one byte short fails, and what does
+// not open like a recording (its opening compared as the readers compare
+// it) is no recording at all.
+void TestCloud::downloadedRecordingVerdicts_data()
+{
+    QTest::addColumn<QString>("name"); // chooses the sample width
+    QTest::addColumn<int>("keep"); // bytes kept; -1 all
+    QTest::addColumn<QByteArray>("replace"); // put over the first bytes
+    QTest::addColumn<QByteArray>("append");
+    QTest::addColumn<int>("verdict");
+    const int whole = int(DownloadedRecording::Verdict::Whole);
+    const int notRecording = int(DownloadedRecording::Verdict::NotRecording);
+    const int incomplete = int(DownloadedRecording::Verdict::Incomplete);
+    const QByteArray none;
+    for (const char *name : { "w24_a.rvd", "w16_a.rvd", "w32_a.rvd" }) {
+        QTest::addRow("%s whole", name) << name << -1 << none << none << whole;
+        QTest::addRow("%s one byte short", name) << name << -2 << none << none << incomplete;
+    }
+    // One channel of 501 3-byte samples behind a header of 974 bytes.
+    QTest::newRow("header and all but one sample") << "w24_a.rvd" << 974 + 500 * 3 << none << none << incomplete;
+    QTest::newRow("header alone") << "w24_a.rvd" << 974 << none << none << incomplete;
+    QTest::newRow("bytes after the samples") << "w24_a.rvd" << -1 << none << QByteArray("tail") << whole;
+    QTest::newRow("opening upper-cased") << "w16_a.rvd" << -1 << QByteArray("GD") << none << whole;
+    QTest::newRow("opening g, x") << "w16_a.rvd" << -1 << QByteArray("gx") << none << notRecording;
+    QTest::newRow("small file cut short") << "w32_a.rvd" << 100 << none << none << incomplete;
+    QTest::newRow("empty body") << "w32_a.rvd" << 0 << none << none << notRecording;
+    QTest::newRow("an HTML page") << "w32_a.rvd" << 0 << none << QByteArray("<html><body>Not here</body></html>")
+                                  << notRecording;
+}
+
+void TestCloud::downloadedRecordingVerdicts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, keep);
+    QFETCH(QByteArray, replace);
+    QFETCH(QByteArray, append);
+    QFETCH(int, verdict);
+    QTemporaryDir folder;
+    QVERIFY(ServedRecordings::write(folder.path()));
+    QByteArray bytes = ServedRecordings::bytes(folder.path(), name, QStringLiteral("1"));
+    bytes = keep == -1 ? bytes : keep == -2 ? bytes.left(bytes.size() - 1) : bytes.left(keep);
+    bytes.replace(0, replace.size(), replace);
+    bytes += append;
+    QFile file(folder.filePath(QStringLiteral("download.part")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QCOMPARE(int(DownloadedRecording::judge(file)), verdict);
 }

@@ -102,9 +102,11 @@ void TestCloud::endToEndListFilterDownload()
     QCOMPARE(rowsAtStart, 4);
     QCOMPARE(ender.codes, QList<int> { 10 });
     const QStringList fetched = { "alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd" };
+    const QStringList fileIds = { "101", "102", "105", "103" };
     QCOMPARE(entries(folder), fetched);
-    for (const QString &name : fetched)
-        QVERIFY2(readAll(folder + '/' + name) == servedBytes(name), qPrintable(name));
+    for (int i = 0; i < fetched.size(); ++i)
+        QVERIFY2(
+            readAll(folder + '/' + fetched[i]) == service.servedBytes(fetched[i], fileIds[i]), qPrintable(fetched[i]));
     QCOMPARE(readAll(HandOffFile::path()),
         ("engineer\r\n\r\n" + folder
             + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
@@ -229,8 +231,8 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     // A failed row never lets the client report success.
     QVERIFY(ender.codes.isEmpty());
     QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
-    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
-    QCOMPARE(readAll(folder + "/nolength_one.rvd"), servedBytes("nolength_one.rvd"));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), service.servedBytes("failonce_one.rvd", "205"));
+    QCOMPARE(readAll(folder + "/nolength_one.rvd"), service.servedBytes("nolength_one.rvd", "208"));
 
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
