@@ -34,8 +34,6 @@ public:
     void addDownloadWidget(DownloadWidget *row);
     int rowCount() const;
     DownloadWidget *row(int index) const;
-    int waitingCount() const { return waiting.size(); }
-    QLabel *waitingText() const { return waitingLabel; }
 
 public slots:
     // A row has ended, whole or failed for good.

@@ -35,7 +35,6 @@ public:
     // Says under the list that `count` rows of the service's list were left
     // out because their names cannot be saved safely.
     void setRowsLeftOut(int count);
-    QLabel *leftOutText() const { return leftOutLabel; }
 
 private slots:
     void on_BtnSavePath_clicked();

@@ -4,6 +4,7 @@
 #include "ColumnWidths.h"
 #include "DataListPaging.h"
 #include "DataListScraper.h"
+#include "DistinctFileNames.h"
 #include "DownloadProgress.h"
 #include "DownloadedRecording.h"
 #include "LoginForm.h"
@@ -382,4 +383,49 @@ void TestCloud::downloadedRecordingVerdicts()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
     QCOMPARE(int(DownloadedRecording::judge(file)), verdict);
+}
+
+// Names are times of day, so one name can stand for several recordings:
+// each is saved under a name of its own that says which it is.
+void TestCloud::distinctFileNames_data()
+{
+    QTest::addColumn<QStringList>("rows"); // name|project|date|address
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("names of their own stay")
+        << QStringList { "a.rvd|P|2023-01-01|u1", "b.rvd|P|2023-01-01|u2" } << QStringList { "a.rvd", "b.rvd" };
+    QTest::newRow("one name in two projects") << QStringList { "093015.rvd|Quarry North|2023-05-01|u1",
+        "093015.rvd|Tunnel 7|2023-05-02|u2" } << QStringList { "093015 (Quarry North).rvd", "093015 (Tunnel 7).rvd" };
+    QTest::newRow("one name in one project on two days")
+        << QStringList { "x.rvd|T|2023-05-02|u1", "x.rvd|T|2023-05-09 08:00|u2", "x.rvd|Q|2023-05-09|u3" }
+        << QStringList { "x (T 2023-05-02).rvd", "x (T 2023-05-09 08_00).rvd", "x (Q).rvd" };
+    QTest::newRow("one recording listed twice")
+        << QStringList { "x.rvd|P|2023-01-01|u1", "x.rvd|P|2023-01-01|u1" } << QStringList { "x.rvd", "x.rvd" };
+    QTest::newRow("project texts that cannot stand in a name")
+        << QStringList { "x.rvd|a/b:c\\d|2023-01-01|u1", "x.rvd||2023-01-02|u2", "x.rvd||2023-01-03|u3" }
+        << QStringList { "x (a_b_c_d).rvd", "x (2023-01-02).rvd", "x (2023-01-03).rvd" };
+    QTest::newRow("a made name that is taken") << QStringList { "x.rvd|P|D|u1", "x.rvd|P|D|u2", "x (P D).rvd|R|D|u3",
+        "x.rvd|||u4" } << QStringList { "x (P D) 2.rvd", "x (P D) 3.rvd", "x (P D).rvd", "x 2.rvd" };
+}
+
+void TestCloud::distinctFileNames()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, saved);
+    QList<RemoteFileRecord> records;
+    for (const QString &row : qAsConst(rows)) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        RemoteFileRecord record;
+        record.fileName = cells[0];
+        record.project = cells[1];
+        record.date = cells[2];
+        record.url = cells[3];
+        records.append(record);
+    }
+    const DistinctFileNames names(records);
+    QStringList got;
+    for (const RemoteFileRecord &record : qAsConst(records)) {
+        got.append(names.nameOf(record));
+        QVERIFY2(isPlainFileName(got.last()), qPrintable(got.last()));
+    }
+    QCOMPARE(got, saved);
 }

@@ -162,6 +162,34 @@ void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\n" + handedOver).toUtf8());
 }
 
+// Hundreds of failed files: the sentence names as many as fit in a few
+// lines and counts the rest, so that it stays above the buttons and leaves
+// the rows their room.
+void TestCloud::hundredsOfFailedNamesStayInsideTheWindow()
+{
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollArea *rows = child<QScrollArea>(&window, "scrollArea");
+    const int rowsHeight = rows->height();
+    QStringList failed;
+    for (int i = 0; i < 300; ++i)
+        failed.append(QStringLiteral("blast_%1.rvd").arg(i, 3, 10, QLatin1Char('0')));
+    window.offerDownloadedFiles(failed);
+    QCoreApplication::processEvents();
+
+    QLabel *failure = window.failureText();
+    const QPushButton *cancel = child<QPushButton>(&window, "BtnCancel");
+    QVERIFY(failure->geometry().bottom() < cancel->geometry().top());
+    QVERIFY(failure->height() >= failure->heightForWidth(failure->width()));
+    QVERIFY2(rows->height() >= rowsHeight * 2 / 3, qPrintable(QString::number(rows->height())));
+    const int named = failure->text().count(QStringLiteral(".rvd"));
+    QVERIFY(named >= 1 && named < failed.size());
+    QVERIFY2(failure->text().contains(QStringLiteral(" and %1 more.").arg(failed.size() - named)),
+        qPrintable(failure->text()));
+    QCOMPARE(failure->toolTip(), failed.join(QLatin1Char('\n')));
+}
+
 // A file name has no blank to wrap at: a long one must be cut to the window,
 // with the whole name in the tooltip, and a short one stays whole.
 void TestCloud::longFailedNameStaysInsideTheWindow()

@@ -132,9 +132,8 @@ def text_field(text):
     return text[:25].encode("utf-16-le").ljust(TEXT_FIELD_BYTES, b"\0")
 
 
-def recording_bytes(folder, name, fid):
-    with open(os.path.join(folder, template_for(name)), "rb") as template:
-        data = bytearray(template.read())
+def recording_bytes(templates, name, fid):
+    data = bytearray(templates[template_for(name)])
     data[RECORD_NAME_AT:RECORD_NAME_AT + TEXT_FIELD_BYTES] = text_field(name)
     data[PROJECT_AT:PROJECT_AT + TEXT_FIELD_BYTES] = text_field(fid)
     return bytes(data)
@@ -191,7 +190,12 @@ class Service(http.server.ThreadingHTTPServer):
         self.pages = SCENARIOS[scenario]
         if self.pages == "large":
             self.pages = large_page(rows)
-        self.recordings = recordings
+        self.templates = {}
+        for name in ("packed24.rvd", "packed16.rvd", "words32.rvd"):
+            path = os.path.join(recordings or "", name)
+            if os.path.exists(path):
+                with open(path, "rb") as template:
+                    self.templates[name] = template.read()
         self.files = {}
         for page in self.pages or []:
             for row in page:
@@ -278,7 +282,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if name.startswith("html_") or (name.startswith("htmlonce_") and self.first_request(name)):
             # An error page that says it is a success.
             return self.send_text(200, HTML_PAGE)
-        data = recording_bytes(self.server.recordings, name, fid)
+        data = recording_bytes(self.server.templates, name, fid)
         if name.startswith("cutsmall_"):
             data = data[:100]
         self.send_response(200)
