@@ -79,7 +79,8 @@ void TestCloud::endToEndListFilterDownload()
         QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Maximum 1(mm/s)"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
 
-        QVERIFY(!child<QLabel>(dlg, "leftOutLabel")->isVisible());
+        QLabel *leftOut = child<QLabel>(dlg, "leftOutLabel");
+        QVERIFY(leftOut && !leftOut->isVisible());
         QComboBox *projects = child<QComboBox>(dlg, "comboBox");
         QCOMPARE(projects->count(), 3);
         QCOMPARE(projects->itemText(0), QStringLiteral("All Project"));
@@ -413,11 +414,11 @@ void TestCloud::thousandsOfDownloadsUnderALowOpenFileLimit()
         !ender.codes.isEmpty() || (downloadWindow() && downloadWindow()->goOnButton()->isVisible()),
         kListTimeoutMs + 4 * kDownloadTimeoutMs);
 
-    QCOMPARE(rowsAtStart, DownloadManagerDlg::kParallelTransfers);
-    QCOMPARE(waitingAtStart, QStringLiteral("%1 more files waiting").arg(kRows - rowsAtStart));
     QCOMPARE(ender.codes, QList<int> { 10 });
     const QStringList files = entries(folder);
     QCOMPARE(files.size(), kRows);
     QVERIFY(files.filter(QStringLiteral(".part")).isEmpty());
     QCOMPARE(HandOffFile::readLines().size(), 3 + kRows);
+    QCOMPARE(rowsAtStart, DownloadManagerDlg::kParallelTransfers);
+    QCOMPARE(waitingAtStart, QStringLiteral("%1 more files waiting").arg(kRows - rowsAtStart));
 }
