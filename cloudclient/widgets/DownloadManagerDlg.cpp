@@ -126,8 +126,11 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
     const QMargins margins = ui->verticalLayout_2->contentsMargins();
     const int line = contentsRect().width() - margins.left() - margins.right();
     const QFontMetrics metrics = failureLabel->fontMetrics();
-    // The name may have to share its line with the sentence's opening words.
-    const QString opening = TarvexTexts::downloadFailed(kTarvexIsChinese) + QStringLiteral(": .");
+    // The name may have to share its line with the sentence's opening words
+    // (and the separator behind it), in the build's language.
+    const QString marker(QChar(0x1));
+    const QString sentence = TarvexTexts::someDownloadsFailed(kTarvexIsChinese, { marker });
+    const QString opening = sentence.left(sentence.indexOf(marker)) + QStringLiteral(", ");
     const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
     QStringList shownNames;
     for (const QString &name : failedNames)

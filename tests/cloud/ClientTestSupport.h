@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
@@ -42,6 +44,14 @@ inline DownloadManagerDlg *downloadWindow()
             return dlg;
     }
     return nullptr;
+}
+
+// Ticks every row through the header box and starts their download into `folder`.
+inline void downloadEveryRow(FileInfoDlg *dlg, const QString &folder)
+{
+    child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+    dlg->headerCheckBox()->click();
+    child<QPushButton>(dlg, "BtnOpen")->click();
 }
 
 inline void tickRows(FileInfoDlg *dlg, const QList<int> &rows)

@@ -190,9 +190,7 @@ void TestCloud::hostileFileNamesAreRefused()
         QVERIFY(leftOut && leftOut->isVisible());
         QCOMPARE(leftOut->text(),
             QStringLiteral("4 recordings are left out of the list: their file names cannot be saved safely."));
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        dlg->headerCheckBox()->click();
-        child<QPushButton>(dlg, "BtnOpen")->click();
+        downloadEveryRow(dlg, folder);
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);

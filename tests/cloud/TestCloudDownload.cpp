@@ -363,11 +363,7 @@ void TestCloud::recordingsOfOneNameAreAllFetched()
     QVERIFY(client);
     const QString folder = newFolder("twins");
 
-    onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        dlg->headerCheckBox()->click();
-        child<QPushButton>(dlg, "BtnOpen")->click();
-    });
+    onRemoteList([&](FileInfoDlg *dlg) { downloadEveryRow(dlg, folder); });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
     QCOMPARE(ender.codes, QList<int> { 10 });
@@ -402,9 +398,7 @@ void TestCloud::thousandsOfDownloadsUnderALowOpenFileLimit()
     int rowsAtStart = -1;
     QString waitingAtStart;
     onRemoteList([&](FileInfoDlg *dlg) {
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        dlg->headerCheckBox()->click();
-        child<QPushButton>(dlg, "BtnOpen")->click();
+        downloadEveryRow(dlg, folder);
         rowsAtStart = downloadWindow()->rowCount();
         QLabel *waiting = child<QLabel>(downloadWindow(), "waitingLabel");
         waitingAtStart = waiting ? waiting->text() : QStringLiteral("<none>");
