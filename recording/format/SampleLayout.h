@@ -65,8 +65,6 @@ private:
     int bytesPerSample = 0;
     qint32 interleave = 0;
     QVector<int> offsets;
-    // The furthest byte each table slot reads from its group's start, and
-    // that of the first frame (for the slots after the table).
+    // The furthest byte each table slot reads from its group's start.
     QVector<qint64> slotReach;
-    qint64 firstFrameReach = 0;
 };
