@@ -6,6 +6,7 @@
 #include "RecordingSizeLimit.h"
 #include "RunningStatistics.h"
 #include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "SampleDecoder.h"
 #include "SeriesStatistics.h"
 #include "TDeviceAbstract.h"
@@ -345,7 +346,7 @@ int FileTool::writeRvd()
     const int size = sourceDevice->dataSize();
     if (size <= 0 || !sourceDevice->data())
         return fail(FileStatus::Kind::CannotWrite, tr("记录源中没有采样"));
-    const QByteArray header = RvdFormat::buildHeader(*sourceDevice, heldSamples);
+    const QByteArray header = RvdHeaderWriter::buildHeader(*sourceDevice, heldSamples);
     // Written aside and moved into place whole: a crash, a full disk or a
     // failed write never leaves a torn recording under its name, and an
     // earlier file of that name stays as it was.

@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-const unsigned char kZeroEntry[4] = { 0, 0, 0, 0 };
-
 // Division by 2^shift rounded toward zero, as a signed division would.
 inline qint32 divideTowardZero(qint32 value, int shift)
 {
@@ -54,13 +52,8 @@ void convertWords(const unsigned char *raw, int entries, int frames, int channel
 
 SampleDecoder::SampleDecoder(const RecordHeader &header)
     : recordHeader(header)
+    , layout(header)
 {
-    const int n = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
-    for (int c = 0; c < n; ++c)
-        if (header.channelEnabled(c) != 0)
-            ++storedChannelCount;
-    // Widened first: a hostile bit count must not overflow the rounding.
-    bitsBytes = int((qint64(header.sampleBits) + 7) / 8);
 }
 
 // ---- Refusals: what each reading refuses, and why ----
@@ -85,25 +78,12 @@ QString SampleDecoder::reason(const Refusal &refusal) const
     return QString();
 }
 
-// The file source's reading decodes a format code only with sample bits of
-// that code's size, and (but for 32-bit words, whose size is fixed) frames
-// the header gives a size to.
+// The file source's reading decodes only what the layout's rules can lay
+// out: a format code with sample bits of that code's size, and (but for
+// 32-bit words, whose size is fixed) frames the header gives a size to.
 SampleDecoder::Refusal SampleDecoder::formatRefusal() const
 {
-    const Refusal refused { Refusal::FormatNotDecodable };
-    if (storedChannelCount == 0)
-        return refused;
-    const bool sized = recordHeader.bytesPerSample() > 0;
-    switch (recordHeader.sampleFormat()) {
-    case 1:
-        return bitsBytes == 3 && sized ? Refusal() : refused;
-    case 2:
-        return bitsBytes == 2 && sized ? Refusal() : refused;
-    case 5:
-        return bitsBytes == 4 ? Refusal() : refused;
-    default:
-        return refused;
-    }
+    return layout.decodable() ? Refusal() : Refusal { Refusal::FormatNotDecodable };
 }
 
 // The main road's reading needs one whole frame of words.
@@ -117,7 +97,7 @@ SampleDecoder::Refusal SampleDecoder::wordFrames(qint64 dataBytes, int *frames) 
 // The main road's reading needs a finite factor for every channel.
 SampleDecoder::Refusal SampleDecoder::calibrateWords(double velocityFactor)
 {
-    const int n = wordChannels();
+    const int n = layout.wordChannels();
     words.zeros.resize(n);
     words.factors.resize(n);
     for (int c = 0; c < n; ++c) {
@@ -136,7 +116,7 @@ SampleDecoder::Refusal SampleDecoder::calibrateWords(double velocityFactor)
 // recording anybody made; its values would only poison the scales.
 SampleDecoder::Refusal SampleDecoder::magnitudeRefusal(const double *magnitude) const
 {
-    for (int c = 0; c < wordChannels(); ++c)
+    for (int c = 0; c < layout.wordChannels(); ++c)
         if (!std::isfinite(magnitude[c]))
             return { Refusal::BeyondPhysicalRange, c };
     return Refusal();
@@ -144,19 +124,14 @@ SampleDecoder::Refusal SampleDecoder::magnitudeRefusal(const double *magnitude) 
 
 // ---- The main road's reading ----
 
-int SampleDecoder::wordChannels() const
-{
-    return qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
-}
-
 qint64 SampleDecoder::wordFrameBytes() const
 {
-    return qint64(wordChannels()) * 4;
+    return layout.wordFrameBytes();
 }
 
 void SampleDecoder::decodeWords(const unsigned char *raw, int frames, double *const *targets, double *magnitude) const
 {
-    convertWords(raw, wordChannels(), frames, words.factors.size(), targets, words.zeros.constData(),
+    convertWords(raw, layout.wordChannels(), frames, words.factors.size(), targets, words.zeros.constData(),
         words.factors.constData(), magnitude);
 }
 
@@ -177,38 +152,9 @@ SampleDecoder::Channels SampleDecoder::channelTable(
     return table;
 }
 
-QVector<int> SampleDecoder::groupOffsets(int m, int slotCount, int bytes) const
-{
-    // Slot k of channel c reads map entry m k + c. A file stores one entry
-    // per channel; a group slot whose entry is not stored lies one frame
-    // further on per slot (a frame being m samples of the header's size).
-    const int storedEntries = qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
-    const int frameBytes = m * recordHeader.bytesPerSample();
-    QVector<int> offsets;
-    offsets.reserve(m * slotCount * bytes);
-    for (int k = 0; k < slotCount; ++k) {
-        for (int c = 0; c < m; ++c) {
-            const int e = m * k + c;
-            const unsigned char *entry = mapEntry(e);
-            const bool stored = e < storedEntries || entry[0] != 0 || entry[1] != 0 || entry[2] != 0 || entry[3] != 0;
-            const unsigned char *base = stored ? entry : mapEntry(c);
-            const int shift = stored ? 0 : k * frameBytes;
-            for (int i = 0; i < bytes; ++i)
-                offsets.append(base[i] + shift);
-        }
-    }
-    return offsets;
-}
-
 qint64 SampleDecoder::zero(int c) const
 {
     return c < recordHeader.channelCount ? recordHeader.zeroOffset(c) : 0;
-}
-
-const unsigned char *SampleDecoder::mapEntry(int e) const
-{
-    // Entries beyond the stored table read as zero bytes.
-    return e < RecordHeader::kMaxChannels ? recordHeader.byteMap[e] : kZeroEntry;
 }
 
 int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samplesPerChannel,
@@ -233,17 +179,6 @@ int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samples
     return refusal.refused() ? -1 : 0;
 }
 
-int SampleDecoder::samplesPerGroup() const
-{
-    return recordHeader.sampleFormat() == 1 && recordHeader.interleave() > 0 ? recordHeader.interleave() : 1;
-}
-
-qint64 SampleDecoder::groupBytes() const
-{
-    const qint64 sampleBytes = recordHeader.sampleFormat() == 5 ? 4 : recordHeader.bytesPerSample();
-    return qint64(storedChannelCount) * sampleBytes * samplesPerGroup();
-}
-
 int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
     const QVector<double *> &targets, const QVector<double> &factors) const
 {
@@ -260,50 +195,29 @@ int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64
 SampleDecoder::Refusal SampleDecoder::decode24(const unsigned char *raw, qint64 rawBytes, int samples,
     const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    const int m = storedChannelCount;
-    const qint64 g = recordHeader.interleave() > 0 ? recordHeader.interleave() : 1;
-    const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
-    const qint64 groupBytes = frameBytes * g;
-    // A last, partial group keeps the samples the count asks for.
-    const qint64 groups = (qint64(samples) + g - 1) / g;
-    // Slots past the map entries a header can hold all lie a whole frame
-    // further on than the slot before; only the first ones need a table.
-    const int tableSlots = int(qMin<qint64>(g, (RecordHeader::kMaxChannels + m - 1) / m));
-    const QVector<int> offsets = groupOffsets(m, tableSlots, 3);
+    const int m = layout.storedChannels();
+    const qint64 g = layout.samplesPerGroup();
+    const qint64 frameBytes = layout.frameBytes();
+    const qint64 groupBytes = layout.groupBytes();
+    const int tableSlots = layout.tableSlots();
+    const int *offsets = layout.slotOffsets().constData();
     const Channels channels = channelTable(m, targets, factors);
-    // The furthest byte each slot reaches from its group's start. A slot
-    // reaching past the data is not decoded, and the conversion then fails
-    // rather than reporting samples it never wrote.
-    QVector<qint64> tableReach(tableSlots, 0);
-    for (int k = 0; k < tableSlots; ++k)
-        for (int i = 0; i < m * 3; ++i)
-            tableReach[k] = qMax<qint64>(tableReach[k], offsets[k * m * 3 + i]);
-    qint64 firstFrameReach = 0;
-    for (int c = 0; c < m; ++c)
-        for (int i = 0; i < 3; ++i)
-            firstFrameReach = qMax<qint64>(firstFrameReach, mapEntry(c)[i]);
     const int shift = 32 - recordHeader.sampleBits;
-    bool complete = true;
-    for (qint64 group = 0; group < groups; ++group) {
-        const qint64 at = group * groupBytes;
-        if (at >= rawBytes) {
-            complete = false;
-            break;
-        }
+    // The data end before the samples the count asks for: what lies inside
+    // is decoded, and the conversion then fails rather than reporting
+    // samples it never wrote.
+    const qint64 within = layout.samplesWithin(rawBytes, samples);
+    for (qint64 group = 0; group * g < within; ++group) {
         for (qint64 k = 0; k < g; ++k) {
             const qint64 s = group * g + k;
-            if (s >= samples)
+            if (s >= within)
                 break;
-            const bool inTable = k < tableSlots;
-            if (at + (inTable ? tableReach[int(k)] : firstFrameReach + k * frameBytes) >= rawBytes) {
-                complete = false;
-                continue;
-            }
             // Table slots hold offsets from the group start; later slots are
             // the first frame's entries moved on by k frames.
-            const unsigned char *p = raw + at + (inTable ? 0 : k * frameBytes);
-            for (int c = 0; c < m; ++c) {
-                const int *slot = inTable ? offsets.constData() + (k * m + c) * 3 : offsets.constData() + c * 3;
+            const bool inTable = k < tableSlots;
+            const unsigned char *p = raw + group * groupBytes + (inTable ? 0 : k * frameBytes);
+            const int *slot = offsets + (inTable ? k * m * 3 : 0);
+            for (int c = 0; c < m; ++c, slot += 3) {
                 const quint32 bits
                     = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16) | (quint32(p[slot[2]]) << 8);
                 double *target = channels.targets[c];
@@ -313,26 +227,20 @@ SampleDecoder::Refusal SampleDecoder::decode24(const unsigned char *raw, qint64 
             }
         }
     }
-    return complete ? Refusal() : Refusal { Refusal::DataEndEarly };
+    return within == samples ? Refusal() : Refusal { Refusal::DataEndEarly };
 }
 
 SampleDecoder::Refusal SampleDecoder::decode16(const unsigned char *raw, qint64 rawBytes, int samples,
     const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    const int m = storedChannelCount;
-    const qint64 frameBytes = qint64(m) * recordHeader.bytesPerSample();
+    const int m = layout.storedChannels();
+    const qint64 frameBytes = layout.frameBytes();
     const int shift = 32 - recordHeader.sampleBits;
-    const QVector<int> offsets = groupOffsets(m, 1, 2);
     const Channels channels = channelTable(m, targets, factors);
-    int reach = 0;
-    for (int offset : offsets)
-        reach = qMax(reach, offset);
-    for (int s = 0; s < samples; ++s) {
-        const qint64 at = s * frameBytes;
-        if (at + reach >= rawBytes)
-            return { Refusal::DataEndEarly };
-        const unsigned char *p = raw + at;
-        const int *slot = offsets.constData();
+    const qint64 within = layout.samplesWithin(rawBytes, samples);
+    for (qint64 s = 0; s < within; ++s) {
+        const unsigned char *p = raw + s * frameBytes;
+        const int *slot = layout.slotOffsets().constData();
         for (int c = 0; c < m; ++c, slot += 2) {
             const quint32 bits = (quint32(p[slot[0]]) << 24) | (quint32(p[slot[1]]) << 16);
             double *target = channels.targets[c];
@@ -340,14 +248,14 @@ SampleDecoder::Refusal SampleDecoder::decode16(const unsigned char *raw, qint64 
                 target[s] = double(qint64(bits >> shift) - channels.zeros[c]) * channels.factors[c];
         }
     }
-    return Refusal();
+    return within == samples ? Refusal() : Refusal { Refusal::DataEndEarly };
 }
 
 SampleDecoder::Refusal SampleDecoder::decode32(const unsigned char *raw, qint64 rawBytes, int samples,
     const QVector<double *> &targets, const QVector<double> &factors) const
 {
-    const int m = storedChannelCount;
-    const int frames = int(qMin<qint64>(samples, rawBytes / (qint64(m) * 4)));
+    const int m = layout.storedChannels();
+    const int frames = int(layout.samplesWithin(rawBytes, samples));
     const Channels channels = channelTable(m, targets, factors);
     convertWords(raw, m, frames, m, channels.targets.constData(), channels.zeros.constData(),
         channels.factors.constData(), nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SampleLayout.h"
+
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -10,14 +12,14 @@ struct RecordHeader;
 // The same bytes are read two ways, each through its own entry point:
 //
 // - The file source's reading (decode, decodeRange) follows the header's
-//   format code, byte map and interleave: code 1 24-bit (signed, big-endian
-//   bytes placed by the byte map, frame groups of `interleave` samples per
-//   channel), code 2 16-bit (unsigned), code 5 32-bit little-endian signed.
-//   Only whole frames inside the buffer are converted; a byte map pointing
-//   outside a frame never reads past it. Group slots beyond the stored map
-//   entries (an interleave above 1 in a file that stores one entry per
-//   channel) read the next frames of the group. The caller gives the
-//   counts-to-unit factors.
+//   format code, byte map and interleave, as SampleLayout lays them out:
+//   code 1 24-bit (signed, big-endian bytes placed by the byte map, frame
+//   groups of `interleave` samples per channel), code 2 16-bit (unsigned),
+//   code 5 32-bit little-endian signed. Only the leading samples whose bytes
+//   lie inside the buffer are converted; a byte map pointing outside a frame
+//   never reads past it. Group slots beyond the stored map entries (an
+//   interleave above 1 in a file that stores one entry per channel) read the
+//   next frames of the group. The caller gives the counts-to-unit factors.
 // - The main road's reading (wordFrames, calibrateWords, decodeWords): every
 //   one of the header's channel entries is a 32-bit little-endian word in
 //   each frame, whatever the calibration block says about format, bits and
@@ -66,12 +68,12 @@ public:
     int decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,
         const QVector<double *> &targets, const QVector<double> &factors) const;
     // Samples per channel in one frame group (the interleave for 24-bit samples).
-    int samplesPerGroup() const;
+    int samplesPerGroup() const { return layout.samplesPerGroup(); }
     // Bytes of one frame group; 0 when the header gives no frame size.
-    qint64 groupBytes() const;
+    qint64 groupBytes() const { return layout.groupBytes(); }
 
     // Number of channel entries with their enabled flag set.
-    int storedChannels() const { return storedChannelCount; }
+    int storedChannels() const { return layout.storedChannels(); }
 
     // The file source keeps one reason for both of its refusals.
     QString fileSourceReason() const { return reason({ Refusal::FormatNotDecodable }); }
@@ -110,15 +112,10 @@ private:
     Refusal decode32(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
         const QVector<double> &factors) const;
     Channels channelTable(int m, const QVector<double *> &targets, const QVector<double> &factors) const;
-    // Byte offsets inside a frame group, `bytes` per slot, slot by slot.
-    QVector<int> groupOffsets(int m, int slotCount, int bytes) const;
-    int wordChannels() const;
     qint64 zero(int c) const;
-    const unsigned char *mapEntry(int e) const;
 
     const RecordHeader &recordHeader;
-    int storedChannelCount = 0;
-    int bitsBytes = 0;
+    const SampleLayout layout;
     // The main road's calibration, from calibrateWords.
     Channels words;
 };

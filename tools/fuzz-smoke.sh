@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$jobs"
 # Seeds: B2S and WAV files for the file source (behind a kind byte), the small
 # recordings of the sample generator and 16-, 24- and 32-bit ones (the readers
-# and the length probe take the top folder), a folder per other target: the
+# and the download check take the top folder), a folder per other target: the
 # pages the cloud service's stand-in serves, the instrument pages of our
 # encoder, the CyUSB instrument's memories and scripts of its runs (whole
 # transfers among them), whole four-channel inputs (page, block and samples),
@@ -38,7 +38,7 @@ max_len_of() {
     fuzz_vendor_replies|fuzz_usb_identity|fuzz_unit_sets|fuzz_cyusb_acquisition) echo 1024 ;;
     fuzz_instrument_page) echo 2048 ;;
     fuzz_usb_drive_drivers|fuzz_remote_list_cells|fuzz_client_handoff|fuzz_handoff_file) echo 4096 ;;
-    fuzz_four_channel_drivers|fuzz_cyusb_records|fuzz_rvd_length|fuzz_sensor_file|fuzz_forecast_table) echo 8192 ;;
+    fuzz_four_channel_drivers|fuzz_cyusb_records|fuzz_downloaded_recording|fuzz_sensor_file|fuzz_forecast_table) echo 8192 ;;
     fuzz_cloud_pages|fuzz_rvd_reader|fuzz_file_source) echo 16384 ;;
     *) echo 65536 ;;
   esac

@@ -1,4 +1,4 @@
-// cloud_list_bench [--rows N] [--repeat K]
+// cloud_list_bench [--rows N] [--repeat K] [--download]
 // A big account's list through the cloud client's own windows, offscreen:
 // the local stand-in of the cloud service (tests/cloud) serves one list page
 // of N recordings (30,000 unless told, about 10 MB); the login window logs
@@ -12,6 +12,11 @@
 //  - inside the list, the median of K rounds of each step the user takes:
 //    tick all, Filter, each unit, one project, Filter after tick all.
 // Each step is timed until the list is painted again.
+// With --download the user then ticks every row and presses DownLoad; the
+// benchmark prints how long the press itself took, the longest stand-still
+// of the window from the press until the last transfer has started and
+// until every transfer has ended, and the most files the program held open
+// on the way (every recording is served by the stand-in, about 5 KB each).
 #include "ClientPlatform.h"
 #include "CloudSettings.h"
 #include "DataListScraper.h"
@@ -24,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -34,6 +40,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,28 +83,45 @@ double timed(QWidget *window, const std::function<void()> &step)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The longest gap between two turns of the event loop while it runs.
+int openFiles()
+{
+    int count = 0;
+    if (DIR *fds = opendir("/proc/self/fd")) {
+        while (const dirent *entry = readdir(fds))
+            count += entry->d_name[0] != '.';
+        closedir(fds);
+    }
+    return count - 1; // the listing's own
+}
+
+// The longest gap between two turns of the event loop while it runs, and
+// (when asked) the most files open at any turn.
 class StallProbe
 {
 public:
-    StallProbe()
+    explicit StallProbe(bool countFiles = false)
     {
         timer.setInterval(kStallProbeMs);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
+        QObject::connect(&timer, &QTimer::timeout, [this, countFiles] {
             const double now = clock.nsecsElapsed() / 1e6;
             longest = std::max(longest, now - last);
-            last = now;
+            if (countFiles)
+                mostFiles = std::max(mostFiles, openFiles());
+            last = clock.nsecsElapsed() / 1e6;
         });
         clock.start();
         timer.start();
     }
-    double longestMs() const { return longest; }
+    // The gap still open counts: a press that holds the loop is a stand-still.
+    double longestMs() const { return std::max(longest, clock.nsecsElapsed() / 1e6 - last); }
+    int mostOpenFiles() const { return mostFiles; }
 
 private:
     QTimer timer;
     QElapsedTimer clock;
     double last = 0.0;
     double longest = 0.0;
+    int mostFiles = 0;
 };
 
 // The list page as the client receives it: the reply once it has finished,
@@ -119,6 +144,10 @@ std::unique_ptr<QNetworkReply> fetchListPage(
 struct Figures
 {
     double road = 0, stall = 0, transfer = 0, scrape = 0, build = 0;
+    // The downloads: the press, the stand-stills until the last start and
+    // the last end, the time to each, and the open files.
+    double press = 0, stallToLastStart = 0, stallToEnd = 0, lastStart = 0, end = 0;
+    int filesBefore = 0, mostFiles = 0, downloaded = 0, failed = 0;
     int records = 0;
     qint64 pageBytes = 0;
     std::map<std::string, std::vector<double>> steps;
@@ -182,6 +211,33 @@ void measureAfterLastPage(LadingDlg &client, FakeCloudService &service, Figures 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Ticks every row and presses DownLoad; the probe and the clock watch what
+// follows until the client ends.
+void startDownloads(
+    FileInfoDlg *dlg, const QString &folder, Figures &f, std::unique_ptr<StallProbe> &probe, QElapsedTimer &clock)
+{
+    child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+    if (!dlg->headerCheckBox()->isChecked())
+        dlg->headerCheckBox()->click();
+    settle(dlg);
+    f.filesBefore = openFiles();
+    probe = std::make_unique<StallProbe>(true);
+    clock.start();
+    child<QPushButton>(dlg, "BtnOpen")->click();
+    f.press = clock.nsecsElapsed() / 1e6;
+}
+
+void printDownloads(const Figures &f)
+{
+    std::printf("DownLoad with %d rows ticked: the press %.0f ms; last transfer started after %.0f ms, "
+                "all ended after %.0f ms (%d files in the folder, %d failed)\n",
+        f.records, f.press, f.lastStart, f.end, f.downloaded, f.failed);
+    std::printf("longest stand-still of the window: until the last start %.0f ms, until the end %.0f ms "
+                "(goal < 1000)\n",
+        f.stallToLastStart, f.stallToEnd);
+    std::printf("open files: %d before the press, at most %d on the way\n", f.filesBefore, f.mostFiles);
+}
+
 void print(const Figures &f, int repeat)
 {
     std::printf("records: %d in one list page of %.1f MB\n", f.records, f.pageBytes / 1e6);
@@ -208,12 +264,16 @@ int main(int argc, char **argv)
     int rows = 30000;
     int repeat = 3;
     const QStringList args = app.arguments();
+    const bool download = args.contains(QStringLiteral("--download"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rows"))
             rows = args.at(++i).toInt();
         else if (args.at(i) == QLatin1String("--repeat"))
             repeat = std::max(1, args.at(++i).toInt());
     }
+    const QString folder = home.path() + QStringLiteral("/downloads");
+    QDir().mkpath(folder);
+    QElapsedTimer downloadClock;
 
     RecordingEnder ender;
     FixedFolderChooser chooser;
@@ -253,7 +313,10 @@ int main(int argc, char **argv)
             probe.reset();
             f.records = child<QTableWidget>(dlg, "tableWidget")->rowCount();
             runSteps(dlg, repeat, f);
-            dlg->reject();
+            if (download)
+                startDownloads(dlg, folder, f, probe, downloadClock);
+            else
+                dlg->reject();
             return;
         }
     });
@@ -264,10 +327,34 @@ int main(int argc, char **argv)
     });
     road.start();
     child<QPushButton>(&client, "BtnLand")->click();
-    while (ender.codes.isEmpty())
+    DownloadManagerDlg *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        window = window ? window : qobject_cast<DownloadManagerDlg *>(w);
+    // Until the client ends, or offers to go on without the failed files.
+    while (ender.codes.isEmpty() && !window->goOnButton()->isVisible()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!download || !probe || f.lastStart > 0)
+            continue;
+        // The last transfer has started once nothing waits behind the rows.
+        const QWidget *waiting = child<QWidget>(window, "waitingLabel");
+        if (window->isVisible() && (!waiting || !waiting->isVisible())) {
+            f.lastStart = downloadClock.nsecsElapsed() / 1e6;
+            f.stallToLastStart = probe->longestMs();
+        }
+    }
+    if (download) {
+        f.end = downloadClock.nsecsElapsed() / 1e6;
+        f.stallToEnd = probe->longestMs();
+        f.mostFiles = probe->mostOpenFiles();
+        f.downloaded = QDir(folder).entryList(QDir::Files).size();
+        f.failed = window->rowCount();
+        if (ender.codes.value(0) != 10)
+            std::fprintf(stderr, "the client did not end with 10: %d rows failed\n", f.failed);
+    }
 
     measureAfterLastPage(client, service, f);
     print(f, repeat);
+    if (download)
+        printDownloads(f);
     return 0;
 }

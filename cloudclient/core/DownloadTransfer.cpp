@@ -1,6 +1,6 @@
 #include "DownloadTransfer.h"
 
-#include "RvdLength.h"
+#include "DownloadedRecording.h"
 #include "SafeFileName.h"
 
 #include <QNetworkAccessManager>
@@ -18,8 +18,6 @@ DownloadTransfer::RetryPolicy &policy()
 // Enough names for several rows of one name side by side; beyond that the
 // folder is full of someone else's leftovers and the row fails.
 constexpr int kMaxPartNames = 100;
-// Enough for the header of a recording of 256 channels.
-constexpr qint64 kHeadProbeBytes = 64 * 1024;
 } // namespace
 
 void DownloadTransfer::setRetryPolicy(const RetryPolicy &p)
@@ -143,19 +141,16 @@ bool DownloadTransfer::arrivedWhole() const
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() != bytesWritten)
         return false;
-    return holdsAnnouncedRecording();
+    return isWholeRecording();
 }
 
-// A recording's own header says how long it is, and a server's length can
-// be wrong or missing: one shorter than its header announces is cut short,
-// whatever the server said.
-bool DownloadTransfer::holdsAnnouncedRecording() const
+// A server's length can be wrong or missing, and an error page can come
+// with a success status: what arrived must be a recording that holds every
+// sample its own header counts, whatever the server said.
+bool DownloadTransfer::isWholeRecording() const
 {
     QFile written(file.fileName());
-    if (!written.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 announced = RvdLength::announced(written.read(kHeadProbeBytes));
-    return announced < 0 || bytesWritten >= announced;
+    return DownloadedRecording::judge(written) == DownloadedRecording::Verdict::Whole;
 }
 
 void DownloadTransfer::httpfinished()

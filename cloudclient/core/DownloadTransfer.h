@@ -16,8 +16,9 @@ class QTimer;
 //
 // The bytes go to a temporary ".part" file next to the final name, which is
 // given to the file only once the transfer has ended without error, with
-// every byte the server announced and, for a recording, every byte its own
-// header announces, so a file under the final name is always whole. A failed
+// every byte the server announced, and the bytes make a recording that holds
+// every sample its own header counts, so a file under the final name is
+// always a whole recording. A failed
 // transfer starts again from empty after a pause, a bounded number of times;
 // after the last attempt the transfer reports failure.
 class DownloadTransfer : public QObject
@@ -60,7 +61,7 @@ private:
     void releaseReply();
     void discardPartFile();
     bool arrivedWhole() const;
-    bool holdsAnnouncedRecording() const;
+    bool isWholeRecording() const;
     void giveUp();
 
     QPointer<QNetworkReply> reply;

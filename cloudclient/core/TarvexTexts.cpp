@@ -50,11 +50,30 @@ QString downloadFailed(bool isChinese)
     return isChinese ? QStringLiteral("下载失败") : QStringLiteral("Download failed");
 }
 
-QString someDownloadsFailed(bool isChinese, const QStringList &names)
+QString someDownloadsFailed(bool isChinese, const QStringList &names, int others)
 {
-    const QString list = names.join(QStringLiteral(", "));
+    QString list = names.join(QStringLiteral(", "));
+    if (others > 0)
+        list += isChinese ? QStringLiteral("，另有 %1 个文件").arg(others) : QStringLiteral(" and %1 more").arg(others);
     return isChinese ? QStringLiteral("下载失败：%1。可以继续使用已下载的文件，或取消。").arg(list)
                      : QStringLiteral("Download failed: %1. Go on with the files downloaded, or cancel.").arg(list);
+}
+
+QString downloadsWaiting(bool isChinese, int count)
+{
+    if (isChinese)
+        return QStringLiteral("另有 %1 个文件等待下载").arg(count);
+    return count == 1 ? QStringLiteral("1 more file waiting") : QStringLiteral("%1 more files waiting").arg(count);
+}
+
+QString rowsLeftOut(bool isChinese, int count)
+{
+    if (isChinese)
+        return QStringLiteral("有 %1 个记录未列出：其文件名无法安全地保存。").arg(count);
+    return count == 1 ? QStringLiteral("1 recording is left out of the list: its file name cannot be saved safely.")
+                      : QStringLiteral("%1 recordings are left out of the list: their file names cannot be saved "
+                                       "safely.")
+                            .arg(count);
 }
 
 QString goOnWithDownloaded(bool isChinese)

@@ -18,8 +18,13 @@ QString allProjects(bool isChinese);
 QStringList tableHeaders(bool isChinese, const QString &unit);
 
 QString downloadFailed(bool isChinese);
-// Once every row has ended with some failed: which failed, and what now.
-QString someDownloadsFailed(bool isChinese, const QStringList &names);
+// Once every row has ended with some failed: which failed (`names`, and
+// `others` more not named), and what now.
+QString someDownloadsFailed(bool isChinese, const QStringList &names, int others = 0);
+// Downloads queued behind the running ones.
+QString downloadsWaiting(bool isChinese, int count);
+// Rows of the service's list left out because their names cannot be saved safely.
+QString rowsLeftOut(bool isChinese, int count);
 QString goOnWithDownloaded(bool isChinese);
 QString handOffNotWritten(bool isChinese, const QString &path);
 

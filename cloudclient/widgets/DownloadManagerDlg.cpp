@@ -13,7 +13,16 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QPushButton>
+
+#include <climits>
+
+namespace {
+// The failure sentence stays within a few lines, so the rows keep the room.
+constexpr int kFailureLines = 4;
+} // namespace
 
 DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     : QDialog(parent)
@@ -24,17 +33,22 @@ DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     if (!kTarvexIsChinese)
         ui->BtnCancel->setText(QStringLiteral("Cancel"));
 
-    // Below the rows, so that it is read without scrolling.
+    // Below the rows, so that both are read without scrolling.
+    waitingLabel = new QLabel(this);
+    waitingLabel->setObjectName(QStringLiteral("waitingLabel"));
+    waitingLabel->hide();
+    ui->verticalLayout_2->insertWidget(1, waitingLabel);
     failureLabel = new QLabel(this);
     failureLabel->setObjectName(QStringLiteral("failureLabel"));
     failureLabel->setWordWrap(true);
     // File names are text, never markup.
     failureLabel->setTextFormat(Qt::PlainText);
     failureLabel->hide();
-    ui->verticalLayout_2->insertWidget(1, failureLabel);
+    ui->verticalLayout_2->insertWidget(2, failureLabel);
     ui->verticalLayout_2->setStretch(0, 10);
     ui->verticalLayout_2->setStretch(1, 0);
-    ui->verticalLayout_2->setStretch(2, 1);
+    ui->verticalLayout_2->setStretch(2, 0);
+    ui->verticalLayout_2->setStretch(3, 1);
     goOn = new QPushButton(TarvexTexts::goOnWithDownloaded(kTarvexIsChinese), this);
     goOn->setObjectName(QStringLiteral("BtnGoOn"));
     goOn->hide();
@@ -47,10 +61,29 @@ DownloadManagerDlg::~DownloadManagerDlg()
     delete ui;
 }
 
+void DownloadManagerDlg::queueDownload(
+    QNetworkAccessManager *manager, const QUrl &url, const QString &fileName, const QString &folder)
+{
+    waiting.enqueue({ manager, url, fileName, folder });
+    startWaiting();
+}
+
+void DownloadManagerDlg::startWaiting()
+{
+    while (running < kParallelTransfers && !waiting.isEmpty()) {
+        const Waiting next = waiting.dequeue();
+        addDownloadWidget(new DownloadWidget(next.manager->get(QNetworkRequest(next.url)), next.fileName, next.folder));
+    }
+    waitingLabel->setText(TarvexTexts::downloadsWaiting(kTarvexIsChinese, waiting.size()));
+    waitingLabel->setVisible(!waiting.isEmpty());
+}
+
 void DownloadManagerDlg::addDownloadWidget(DownloadWidget *row)
 {
     // Before the spacer, so rows appear in the order they started.
     ui->verticalLayout->insertWidget(ui->verticalLayout->count() - 1, row);
+    ++running;
+    connect(row, &DownloadWidget::complete, this, &DownloadManagerDlg::slotComplete);
     connect(row, &DownloadWidget::failed, this, &DownloadManagerDlg::slotComplete);
 }
 
@@ -67,18 +100,19 @@ DownloadWidget *DownloadManagerDlg::row(int index) const
 
 void DownloadManagerDlg::slotComplete()
 {
+    running = qMax(0, running - 1);
+    startWaiting();
     if (ui->verticalLayout->count() == 1) {
         hide();
         ClientPlatform::processEnder().endProcess(10);
         return;
     }
     // Rows that are still running will come back here when they end.
+    if (running > 0)
+        return;
     QStringList failedNames;
     for (int i = 0; i < rowCount(); ++i) {
-        DownloadWidget *r = row(i);
-        if (r && !r->hasFailed())
-            return;
-        if (r)
+        if (DownloadWidget *r = row(i))
             failedNames.append(r->fileName());
     }
     offerDownloadedFiles(failedNames);
@@ -92,16 +126,49 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
     const QMargins margins = ui->verticalLayout_2->contentsMargins();
     const int line = contentsRect().width() - margins.left() - margins.right();
     const QFontMetrics metrics = failureLabel->fontMetrics();
-    // The name may have to share its line with the sentence's opening words.
-    const QString opening = TarvexTexts::downloadFailed(kTarvexIsChinese) + QStringLiteral(": .");
+    // The name may have to share its line with the sentence's opening words
+    // (and the separator behind it), in the build's language.
+    const QString marker(QChar(0x1));
+    const QString sentence = TarvexTexts::someDownloadsFailed(kTarvexIsChinese, { marker });
+    const QString opening = sentence.left(sentence.indexOf(marker)) + QStringLiteral(", ");
     const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
     QStringList shownNames;
     for (const QString &name : failedNames)
         shownNames.append(metrics.elidedText(name, Qt::ElideMiddle, room));
-    failureLabel->setText(TarvexTexts::someDownloadsFailed(kTarvexIsChinese, shownNames));
-    failureLabel->setToolTip(shownNames == failedNames ? QString() : failedNames.join(QLatin1Char('\n')));
+    int named = 0;
+    failureLabel->setText(fittedFailureText(shownNames, line, &named));
+    const bool allWhole = shownNames == failedNames && named == failedNames.size();
+    failureLabel->setToolTip(allWhole ? QString() : failedNames.join(QLatin1Char('\n')));
     failureLabel->show();
     goOn->show();
+}
+
+// Hundreds of failed files would make the sentence taller than the window
+// and squeeze the rows out of it: it names as many as fit in a few lines
+// of `line` pixels and counts the others.
+QString DownloadManagerDlg::fittedFailureText(const QStringList &names, int line, int *named) const
+{
+    const QFontMetrics metrics = failureLabel->fontMetrics();
+    const auto textNaming = [&names](int count) {
+        return TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names.mid(0, count), names.size() - count);
+    };
+    const auto fits = [&](int count) {
+        const QRect room(0, 0, line, INT_MAX);
+        return metrics.boundingRect(room, Qt::TextWordWrap, textNaming(count)).height()
+            <= kFailureLines * metrics.lineSpacing();
+    };
+    // The most names that fit, at least one.
+    int low = 1;
+    int high = names.size();
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    *named = low;
+    return textNaming(low);
 }
 
 void DownloadManagerDlg::goOnWithDownloaded()
@@ -143,6 +210,7 @@ void DownloadManagerDlg::on_BtnCancel_clicked()
         if (DownloadWidget *r = row(i))
             rows.append(r);
     }
+    waiting.clear();
     for (DownloadWidget *r : qAsConst(rows))
         r->cancelDownload();
     for (DownloadWidget *r : qAsConst(rows)) {

@@ -5,7 +5,6 @@
 #include "ClientPlatform.h"
 #include "ColumnWidths.h"
 #include "DownloadManagerDlg.h"
-#include "DownloadWidget.h"
 #include "FolderChooser.h"
 #include "HandOffFile.h"
 #include "ProcessEnder.h"
@@ -18,9 +17,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionButton>
@@ -45,7 +44,9 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
     , manager(manager)
     , downloadDlg(downloadDlg)
     , allCheckBox(nullptr)
+    , leftOutLabel(nullptr)
     , isChinese(kTarvexIsChinese)
+    , distinctNames(*records)
 {
     setUpForm();
     ui->lineEdit_savePath->setText(savePath);
@@ -108,6 +109,13 @@ void FileInfoDlg::setUpForm()
         ui->BtnOpen->setText(QStringLiteral("DownLoad"));
     }
     ui->comboBox->addItem(TarvexTexts::allProjects(isChinese));
+    // Between the list and DownLoad, where the user looks before starting.
+    leftOutLabel = new QLabel(this);
+    leftOutLabel->setObjectName(QStringLiteral("leftOutLabel"));
+    leftOutLabel->setStyleSheet(QStringLiteral("color:rgb(170, 0, 0)"));
+    leftOutLabel->setWordWrap(true);
+    leftOutLabel->hide();
+    ui->verticalLayout->insertWidget(ui->verticalLayout->count() - 1, leftOutLabel);
     ui->tableWidget->setHorizontalHeaderLabels(TarvexTexts::tableHeaders(isChinese, kUnits.at(0)));
     ui->tableWidget->setTextElideMode(Qt::ElideMiddle);
     // The form's least section width would keep the tick column four times
@@ -148,6 +156,12 @@ void FileInfoDlg::fillTable()
         table->item(i, 1)->setToolTip(record.fileName);
     }
     table->setUpdatesEnabled(true);
+}
+
+void FileInfoDlg::setRowsLeftOut(int count)
+{
+    leftOutLabel->setText(count > 0 ? TarvexTexts::rowsLeftOut(isChinese, count) : QString());
+    leftOutLabel->setVisible(count > 0);
 }
 
 bool FileInfoDlg::isRowTicked(int row) const
@@ -271,11 +285,8 @@ void FileInfoDlg::on_BtnOpen_clicked()
     if (ticked.isEmpty())
         return;
 
-    QStringList names;
-    for (const RemoteFileRecord &record : ticked)
-        names.append(record.fileName);
     // Without the hand-off file Brantel would find nothing to open.
-    if (!HandOffFile::rewriteOnDownloadStart(folder, names)) {
+    if (!HandOffFile::rewriteOnDownloadStart(folder, savingNames(ticked))) {
         ClientPlatform::warningNotice().warn(
             TarvexTexts::warningTitle(isChinese), TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
         return;
@@ -289,26 +300,39 @@ void FileInfoDlg::on_BtnOpen_clicked()
     accept();
 }
 
+// Each ticked recording once, under the name it is saved under: Brantel
+// lists every line as a file of its own.
+QStringList FileInfoDlg::savingNames(const QList<RemoteFileRecord> &ticked) const
+{
+    QStringList names;
+    QSet<QString> named;
+    for (const RemoteFileRecord &record : ticked) {
+        const QString name = distinctNames.nameOf(record);
+        if (!named.contains(name)) {
+            named.insert(name);
+            names.append(name);
+        }
+    }
+    return names;
+}
+
 void FileInfoDlg::startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked)
 {
     QSet<QString> started;
     for (const RemoteFileRecord &record : ticked) {
         const QUrl url = QUrl::fromEncoded(record.url.toUtf8(), QUrl::StrictMode);
-        // The name the file gets is the one its address carries; it is
+        // The address must carry the listed name; the name the file gets is
         // checked again here, since it decides where bytes are written.
-        const QString name = url.fileName(QUrl::FullyDecoded);
-        if (!isPlainFileName(name) || name != record.fileName)
+        const QString name = distinctNames.nameOf(record);
+        if (url.fileName(QUrl::FullyDecoded) != record.fileName || !isPlainFileName(name))
             continue;
         // A recording already in the folder is not fetched again, and one
         // listed twice is fetched once.
-        if (QFileInfo::exists(folder + QLatin1Char('/') + record.fileName) || started.contains(name))
+        if (started.contains(name) || QFileInfo::exists(folder + QLatin1Char('/') + name))
             continue;
         started.insert(name);
 
         downloadDlg->show();
-        QNetworkReply *reply = manager->get(QNetworkRequest(url));
-        auto *row = new DownloadWidget(reply, name, folder);
-        connect(row, &DownloadWidget::complete, downloadDlg, &DownloadManagerDlg::slotComplete);
-        downloadDlg->addDownloadWidget(row);
+        downloadDlg->queueDownload(manager, url, name, folder);
     }
 }

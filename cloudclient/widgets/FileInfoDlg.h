@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DistinctFileNames.h"
 #include "RemoteFileRecord.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@ class FileInfoDlg;
 }
 class DownloadManagerDlg;
 class QCheckBox;
+class QLabel;
 class QNetworkAccessManager;
 
 // The user's recordings on the cloud service: filter by project and date,
@@ -30,6 +32,10 @@ public:
     void setRowTicked(int row, bool ticked);
     QCheckBox *headerCheckBox() const { return allCheckBox; }
 
+    // Says under the list that `count` rows of the service's list were left
+    // out because their names cannot be saved safely.
+    void setRowsLeftOut(int count);
+
 private slots:
     void on_BtnSavePath_clicked();
     void on_BtnFilter_clicked();
@@ -45,6 +51,7 @@ private:
     void applyUnit(int index);
     void fitColumns();
     QList<RemoteFileRecord> tickedRecords() const;
+    QStringList savingNames(const QList<RemoteFileRecord> &ticked) const;
     void startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked);
 
     Ui::FileInfoDlg *ui;
@@ -53,5 +60,7 @@ private:
     QNetworkAccessManager *manager;
     DownloadManagerDlg *downloadDlg;
     QCheckBox *allCheckBox;
+    QLabel *leftOutLabel;
     bool isChinese;
+    DistinctFileNames distinctNames;
 };

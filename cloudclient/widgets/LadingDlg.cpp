@@ -106,6 +106,7 @@ void LadingDlg::on_BtnLand_clicked()
 
     loginStep = LoginPageStep;
     records.clear();
+    rowsLeftOut = 0;
     forgetLoginCookie();
     get(serviceUrl(kLoginPath));
 
@@ -198,6 +199,7 @@ void LadingDlg::readListPage(const QString &page)
         return;
     }
     records += scraped.records;
+    rowsLeftOut += scraped.refusedRows;
 
     QUrl next;
     switch (paging.judge(scraped.nextLink, &next)) {
@@ -218,6 +220,7 @@ void LadingDlg::showRemoteList()
 {
     hide();
     FileInfoDlg dlg(&records, downloadDlg, &manager, savePath);
+    dlg.setRowsLeftOut(rowsLeftOut);
     if (dlg.exec() != QDialog::Accepted)
         ClientPlatform::processEnder().endProcess(1);
 }

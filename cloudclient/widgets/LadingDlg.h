@@ -47,6 +47,8 @@ private:
     int loginStep = 0;
     QString token;
     QList<RemoteFileRecord> records;
+    // Rows of the list left out for names that cannot be saved safely.
+    int rowsLeftOut = 0;
     DownloadManagerDlg *downloadDlg;
     QString userName;
     QString password;

@@ -2,7 +2,7 @@
 
 #include "DataProviderAbstract.h"
 #include "FileTool.h"
-#include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "TDeviceAbstract.h"
 #include "acquisition/AcquisitionCodes.h"
 #include "transport/InstrumentFailure.h"
@@ -608,7 +608,7 @@ void acqThread::keepPartialRecord(TDeviceAbstract *device)
     // for the next pass.
     const int fullSize = device->dataSize();
     const int samples = held / device->frameBytes();
-    const int announced = RvdFormat::announcedSamples(*device);
+    const int announced = RvdHeaderWriter::announcedSamples(*device);
     const int kept = announced > 0 ? qMin(samples, announced) : samples;
     const int of = qMax(announced, kept);
     device->setDataSize(held);

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
@@ -17,16 +19,6 @@ namespace ClientTestSupport {
 inline constexpr int kListTimeoutMs = 30000;
 inline constexpr int kDownloadTimeoutMs = 30000;
 inline const QString kCommunicationError = QStringLiteral("communication Error, please login again ");
-
-// The bytes the stand-in serves for a recording of that name.
-inline QByteArray servedBytes(const QString &name)
-{
-    const QByteArray seed = name.toUtf8();
-    QByteArray bytes(20000, '\0');
-    for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char((uchar(seed.at(i % seed.size())) + i) % 256);
-    return bytes;
-}
 
 inline QByteArray readAll(const QString &path)
 {
@@ -52,6 +44,14 @@ inline DownloadManagerDlg *downloadWindow()
             return dlg;
     }
     return nullptr;
+}
+
+// Ticks every row through the header box and starts their download into `folder`.
+inline void downloadEveryRow(FileInfoDlg *dlg, const QString &folder)
+{
+    child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+    dlg->headerCheckBox()->click();
+    child<QPushButton>(dlg, "BtnOpen")->click();
 }
 
 inline void tickRows(FileInfoDlg *dlg, const QList<int> &rows)

@@ -1,5 +1,7 @@
 #include "FakeCloudService.h"
 
+#include "ServedRecordings.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -16,8 +18,11 @@ FakeCloudService::~FakeCloudService()
 bool FakeCloudService::start(
     const QString &scenario, const QString &user, const QString &password, const QString &loginCookie, int listRows)
 {
-    QStringList arguments = { QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario,
-        QStringLiteral("--user"), user, QStringLiteral("--password"), password };
+    if (!recordings.isValid() || !ServedRecordings::write(recordings.path()))
+        return false;
+    QStringList arguments
+        = { QStringLiteral(CLOUD_SERVICE_SCRIPT), QStringLiteral("--scenario"), scenario, QStringLiteral("--user"),
+              user, QStringLiteral("--password"), password, QStringLiteral("--recordings"), recordings.path() };
     if (!loginCookie.isEmpty())
         arguments << QStringLiteral("--cookie") << loginCookie;
     if (listRows > 0)
@@ -51,4 +56,9 @@ void FakeCloudService::stop()
 QString FakeCloudService::origin() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(servicePort);
+}
+
+QByteArray FakeCloudService::servedBytes(const QString &name, const QString &fileId) const
+{
+    return ServedRecordings::bytes(recordings.path(), name, fileId);
 }

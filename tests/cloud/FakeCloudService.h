@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
-// Runs fake_cloud_service.py on 127.0.0.1 for one test and stops it again.
+// Runs fake_cloud_service.py on 127.0.0.1 for one test and stops it again,
+// serving recordings written by the project's own writer (ServedRecordings).
 class FakeCloudService
 {
 public:
@@ -17,7 +20,11 @@ public:
     int port() const { return servicePort; }
     QString origin() const;
 
+    // The bytes served for the recording `name` with file id `fileId`.
+    QByteArray servedBytes(const QString &name, const QString &fileId) const;
+
 private:
+    QTemporaryDir recordings;
     QProcess process;
     int servicePort = 0;
 };

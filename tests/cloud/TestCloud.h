@@ -44,6 +44,10 @@ private slots:
     void fitColumnWidths_data();
     void fitColumnWidths();
     void progressOnlyGrows();
+    void downloadedRecordingVerdicts_data();
+    void downloadedRecordingVerdicts();
+    void distinctFileNames_data();
+    void distinctFileNames();
 
     // Hand-off file
     void handOffFirstStartCreatesPrivateEmptyFile();
@@ -64,6 +68,8 @@ private slots:
     void passwordWithFormCharactersLogsIn();
     void rememberedPasswordComesFromTheKeyring();
     void hostileFileNamesAreRefused();
+    void recordingsOfOneNameAreAllFetched();
+    void thousandsOfDownloadsUnderALowOpenFileLimit();
     void brokenServiceGivesCommunicationError_data();
     void brokenServiceGivesCommunicationError();
 
@@ -76,10 +82,12 @@ private slots:
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
     void recordingShorterThanItsHeaderFails();
+    void downloadsAreWholeRecordingsOrFail();
+    void hundredsOfFailedNamesStayInsideTheWindow();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
-        const QString &password, const QString &loginCookie = QString());
+        const QString &password, const QString &loginCookie = QString(), int listRows = 0);
     void login(LadingDlg *client, const QString &user, const QString &password);
     // Logs in as "engineer" and, once the remote list shows, starts the
     // download of table rows `rows` into `folder`.

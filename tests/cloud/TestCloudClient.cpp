@@ -30,9 +30,9 @@
 using namespace ClientTestSupport;
 
 std::unique_ptr<LadingDlg> TestCloud::startClient(FakeCloudService &service, const QString &scenario,
-    const QString &user, const QString &password, const QString &loginCookie)
+    const QString &user, const QString &password, const QString &loginCookie, int listRows)
 {
-    if (!service.start(scenario, user, password, loginCookie))
+    if (!service.start(scenario, user, password, loginCookie, listRows))
         return nullptr;
     CloudSettings::setServiceOrigin(service.origin());
     CloudSettings::setFileServerHost(QStringLiteral("127.0.0.1"));
@@ -185,9 +185,12 @@ void TestCloud::hostileFileNamesAreRefused()
 
     onRemoteList([&](FileInfoDlg *dlg) {
         QCOMPARE(fileColumn(dlg), QStringList({ "fine.rvd" }));
-        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
-        dlg->headerCheckBox()->click();
-        child<QPushButton>(dlg, "BtnOpen")->click();
+        // The user is told the list is not all there, and why.
+        QLabel *leftOut = child<QLabel>(dlg, "leftOutLabel");
+        QVERIFY(leftOut && leftOut->isVisible());
+        QCOMPARE(leftOut->text(),
+            QStringLiteral("4 recordings are left out of the list: their file names cannot be saved safely."));
+        downloadEveryRow(dlg, folder);
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);

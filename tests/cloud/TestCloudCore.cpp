@@ -4,11 +4,15 @@
 #include "ColumnWidths.h"
 #include "DataListPaging.h"
 #include "DataListScraper.h"
+#include "DistinctFileNames.h"
 #include "DownloadProgress.h"
+#include "DownloadedRecording.h"
 #include "LoginForm.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
+#include "ServedRecordings.h"
 
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -329,4 +333,99 @@ void TestCloud::progressOnlyGrows()
     QCOMPARE(unsized.update(1, -1), 100);
     QCOMPARE(unsized.update(2, -1), -1);
     QCOMPARE(unsized.update(5000, -1), -1);
+}
+
+// A download is judged by the format's own rules: whole recordings of every
+// sample width our writer writes pass, one byte short fails, and what does
+// not open like a recording (its opening compared as the readers compare
+// it) is no recording at all.
+void TestCloud::downloadedRecordingVerdicts_data()
+{
+    QTest::addColumn<QString>("name"); // chooses the sample width
+    QTest::addColumn<int>("keep"); // bytes kept; -1 all
+    QTest::addColumn<QByteArray>("replace"); // put over the first bytes
+    QTest::addColumn<QByteArray>("append");
+    QTest::addColumn<int>("verdict");
+    const int whole = int(DownloadedRecording::Verdict::Whole);
+    const int notRecording = int(DownloadedRecording::Verdict::NotRecording);
+    const int incomplete = int(DownloadedRecording::Verdict::Incomplete);
+    const QByteArray none;
+    for (const char *name : { "w24_a.rvd", "w16_a.rvd", "w32_a.rvd" }) {
+        QTest::addRow("%s whole", name) << name << -1 << none << none << whole;
+        QTest::addRow("%s one byte short", name) << name << -2 << none << none << incomplete;
+    }
+    // One channel of 501 3-byte samples behind a header of 974 bytes.
+    QTest::newRow("header and all but one sample") << "w24_a.rvd" << 974 + 500 * 3 << none << none << incomplete;
+    QTest::newRow("header alone") << "w24_a.rvd" << 974 << none << none << incomplete;
+    QTest::newRow("bytes after the samples") << "w24_a.rvd" << -1 << none << QByteArray("tail") << whole;
+    QTest::newRow("opening upper-cased") << "w16_a.rvd" << -1 << QByteArray("GD") << none << whole;
+    QTest::newRow("opening g, x") << "w16_a.rvd" << -1 << QByteArray("gx") << none << notRecording;
+    QTest::newRow("small file cut short") << "w32_a.rvd" << 100 << none << none << incomplete;
+    QTest::newRow("empty body") << "w32_a.rvd" << 0 << none << none << notRecording;
+    QTest::newRow("an HTML page") << "w32_a.rvd" << 0 << none << QByteArray("<html><body>Not here</body></html>")
+                                  << notRecording;
+}
+
+void TestCloud::downloadedRecordingVerdicts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, keep);
+    QFETCH(QByteArray, replace);
+    QFETCH(QByteArray, append);
+    QFETCH(int, verdict);
+    QTemporaryDir folder;
+    QVERIFY(ServedRecordings::write(folder.path()));
+    QByteArray bytes = ServedRecordings::bytes(folder.path(), name, QStringLiteral("1"));
+    bytes = keep == -1 ? bytes : keep == -2 ? bytes.left(bytes.size() - 1) : bytes.left(keep);
+    bytes.replace(0, replace.size(), replace);
+    bytes += append;
+    QFile file(folder.filePath(QStringLiteral("download.part")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QCOMPARE(int(DownloadedRecording::judge(file)), verdict);
+}
+
+// Names are times of day, so one name can stand for several recordings:
+// each is saved under a name of its own that says which it is.
+void TestCloud::distinctFileNames_data()
+{
+    QTest::addColumn<QStringList>("rows"); // name|project|date|address
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("names of their own stay")
+        << QStringList { "a.rvd|P|2023-01-01|u1", "b.rvd|P|2023-01-01|u2" } << QStringList { "a.rvd", "b.rvd" };
+    QTest::newRow("one name in two projects") << QStringList { "093015.rvd|Quarry North|2023-05-01|u1",
+        "093015.rvd|Tunnel 7|2023-05-02|u2" } << QStringList { "093015 (Quarry North).rvd", "093015 (Tunnel 7).rvd" };
+    QTest::newRow("one name in one project on two days")
+        << QStringList { "x.rvd|T|2023-05-02|u1", "x.rvd|T|2023-05-09 08:00|u2", "x.rvd|Q|2023-05-09|u3" }
+        << QStringList { "x (T 2023-05-02).rvd", "x (T 2023-05-09 08_00).rvd", "x (Q).rvd" };
+    QTest::newRow("one recording listed twice")
+        << QStringList { "x.rvd|P|2023-01-01|u1", "x.rvd|P|2023-01-01|u1" } << QStringList { "x.rvd", "x.rvd" };
+    QTest::newRow("project texts that cannot stand in a name")
+        << QStringList { "x.rvd|a/b:c\\d|2023-01-01|u1", "x.rvd||2023-01-02|u2", "x.rvd||2023-01-03|u3" }
+        << QStringList { "x (a_b_c_d).rvd", "x (2023-01-02).rvd", "x (2023-01-03).rvd" };
+    QTest::newRow("a made name that is taken") << QStringList { "x.rvd|P|D|u1", "x.rvd|P|D|u2", "x (P D).rvd|R|D|u3",
+        "x.rvd|||u4" } << QStringList { "x (P D) 2.rvd", "x (P D) 3.rvd", "x (P D).rvd", "x 2.rvd" };
+}
+
+void TestCloud::distinctFileNames()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, saved);
+    QList<RemoteFileRecord> records;
+    for (const QString &row : qAsConst(rows)) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        RemoteFileRecord record;
+        record.fileName = cells[0];
+        record.project = cells[1];
+        record.date = cells[2];
+        record.url = cells[3];
+        records.append(record);
+    }
+    const DistinctFileNames names(records);
+    QStringList got;
+    for (const RemoteFileRecord &record : qAsConst(records)) {
+        got.append(names.nameOf(record));
+        QVERIFY2(isPlainFileName(got.last()), qPrintable(got.last()));
+    }
+    QCOMPARE(got, saved);
 }

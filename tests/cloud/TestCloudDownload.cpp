@@ -29,7 +29,35 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 using namespace ClientTestSupport;
+
+namespace {
+// Lowers the soft limit of open files for one test and restores it after.
+class OpenFileLimit
+{
+public:
+    explicit OpenFileLimit(rlim_t lowered)
+    {
+        valid = getrlimit(RLIMIT_NOFILE, &saved) == 0;
+        rlimit limit = saved;
+        limit.rlim_cur = qMin(lowered, saved.rlim_cur);
+        valid = valid && setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    }
+    ~OpenFileLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
+    bool isValid() const { return valid; }
+
+private:
+    rlimit saved {};
+    bool valid = false;
+};
+
+int openFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+}
+} // namespace
 
 void TestCloud::endToEndListFilterDownload()
 {
@@ -51,6 +79,8 @@ void TestCloud::endToEndListFilterDownload()
         QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Maximum 1(mm/s)"));
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("File"));
 
+        QLabel *leftOut = child<QLabel>(dlg, "leftOutLabel");
+        QVERIFY(leftOut && !leftOut->isVisible());
         QComboBox *projects = child<QComboBox>(dlg, "comboBox");
         QCOMPARE(projects->count(), 3);
         QCOMPARE(projects->itemText(0), QStringLiteral("All Project"));
@@ -102,9 +132,11 @@ void TestCloud::endToEndListFilterDownload()
     QCOMPARE(rowsAtStart, 4);
     QCOMPARE(ender.codes, QList<int> { 10 });
     const QStringList fetched = { "alpha.rvd", "beta.rvd", "epsilon.rvd", "gamma #1.rvd" };
+    const QStringList fileIds = { "101", "102", "105", "103" };
     QCOMPARE(entries(folder), fetched);
-    for (const QString &name : fetched)
-        QVERIFY2(readAll(folder + '/' + name) == servedBytes(name), qPrintable(name));
+    for (int i = 0; i < fetched.size(); ++i)
+        QVERIFY2(
+            readAll(folder + '/' + fetched[i]) == service.servedBytes(fetched[i], fileIds[i]), qPrintable(fetched[i]));
     QCOMPARE(readAll(HandOffFile::path()),
         ("engineer\r\n\r\n" + folder
             + "\r\nalpha.rvd\r\nbeta.rvd\r\ngamma #1.rvd\r\n"
@@ -229,8 +261,8 @@ void TestCloud::failingTruncatedAndUnsizedDownloads()
     // A failed row never lets the client report success.
     QVERIFY(ender.codes.isEmpty());
     QCOMPARE(entries(folder), QStringList({ "failonce_one.rvd", "nolength_one.rvd" }));
-    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
-    QCOMPARE(readAll(folder + "/nolength_one.rvd"), servedBytes("nolength_one.rvd"));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), service.servedBytes("failonce_one.rvd", "205"));
+    QCOMPARE(readAll(folder + "/nolength_one.rvd"), service.servedBytes("nolength_one.rvd", "208"));
 
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
@@ -319,4 +351,68 @@ void TestCloud::remoteListColumnsFitTheDefaultSize()
     const QString longestName = records.last().fileName;
     QCOMPARE(header->sectionSize(1) >= table->fontMetrics().horizontalAdvance(longestName), nameWhole);
     QCOMPARE(table->item(39, 1)->toolTip(), longestName);
+}
+
+// Names are times of day: recordings of one name in two projects, or in one
+// project on two days, all arrive, each under a name of its own that says
+// which it is and that the hand-off lists once; a name nobody shares stays.
+void TestCloud::recordingsOfOneNameAreAllFetched()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "twins", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("twins");
+
+    onRemoteList([&](FileInfoDlg *dlg) { downloadEveryRow(dlg, folder); });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+
+    const QList<QPair<QString, QString>> saved = { { "093015 (Quarry North).rvd", "401" }, { "101500.rvd", "402" },
+        { "093015 (Tunnel 7 2023-05-02).rvd", "403" }, { "093015 (Tunnel 7 2023-05-09).rvd", "404" } };
+    QCOMPARE(entries(folder).size(), saved.size());
+    QByteArray handedOver = "engineer\r\n\r\n" + folder.toUtf8() + "\r\n";
+    for (const auto &file : saved) {
+        const QString listed = file.second == "402" ? "101500.rvd" : "093015.rvd";
+        QVERIFY2(
+            readAll(folder + '/' + file.first) == service.servedBytes(listed, file.second), qPrintable(file.first));
+        handedOver += file.first.toUtf8() + "\r\n";
+    }
+    QCOMPARE(readAll(HandOffFile::path()), handedOver);
+}
+
+// Thousands of ticked rows start a few at a time, each opening its file
+// when it starts: under an open-file limit far below their number, every
+// one arrives.
+void TestCloud::thousandsOfDownloadsUnderALowOpenFileLimit()
+{
+    constexpr int kRows = 1500;
+    FakeCloudService service;
+    auto client = startClient(service, "large", "engineer", "secret", QString(), kRows);
+    QVERIFY(client);
+    const QString folder = newFolder("thousands");
+    // Room for what the program holds open already and a few dozen more.
+    OpenFileLimit limit(rlim_t(openFileCount() + 64));
+    QVERIFY(limit.isValid());
+
+    int rowsAtStart = -1;
+    QString waitingAtStart;
+    onRemoteList([&](FileInfoDlg *dlg) {
+        downloadEveryRow(dlg, folder);
+        rowsAtStart = downloadWindow()->rowCount();
+        QLabel *waiting = child<QLabel>(downloadWindow(), "waitingLabel");
+        waitingAtStart = waiting ? waiting->text() : QStringLiteral("<none>");
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !ender.codes.isEmpty() || (downloadWindow() && downloadWindow()->goOnButton()->isVisible()),
+        kListTimeoutMs + 4 * kDownloadTimeoutMs);
+
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    const QStringList files = entries(folder);
+    QCOMPARE(files.size(), kRows);
+    QVERIFY(files.filter(QStringLiteral(".part")).isEmpty());
+    QCOMPARE(HandOffFile::readLines().size(), 3 + kRows);
+    QCOMPARE(rowsAtStart, DownloadManagerDlg::kParallelTransfers);
+    QCOMPARE(waitingAtStart, QStringLiteral("%1 more files waiting").arg(kRows - rowsAtStart));
 }

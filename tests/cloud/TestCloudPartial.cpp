@@ -1,7 +1,7 @@
 // What the client says and does when not everything goes to plan: no
 // Documents folder yet, a hand-off file that cannot be written, a failing
-// row among good ones, every row failing, a retried row, and a recording cut
-// short behind a missing or lying length.
+// row among good ones, every row failing, a retried row, a recording cut
+// short behind a missing or lying length, and bodies that are no recording.
 #include "TestCloud.h"
 
 #include "ClientTestSupport.h"
@@ -162,6 +162,34 @@ void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\n" + handedOver).toUtf8());
 }
 
+// Hundreds of failed files: the sentence names as many as fit in a few
+// lines and counts the rest, so that it stays above the buttons and leaves
+// the rows their room.
+void TestCloud::hundredsOfFailedNamesStayInsideTheWindow()
+{
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollArea *rows = child<QScrollArea>(&window, "scrollArea");
+    const int rowsHeight = rows->height();
+    QStringList failed;
+    for (int i = 0; i < 300; ++i)
+        failed.append(QStringLiteral("blast_%1.rvd").arg(i, 3, 10, QLatin1Char('0')));
+    window.offerDownloadedFiles(failed);
+    QCoreApplication::processEvents();
+
+    QLabel *failure = window.failureText();
+    const QPushButton *cancel = child<QPushButton>(&window, "BtnCancel");
+    QVERIFY(failure->geometry().bottom() < cancel->geometry().top());
+    QVERIFY(failure->height() >= failure->heightForWidth(failure->width()));
+    QVERIFY2(rows->height() >= rowsHeight * 2 / 3, qPrintable(QString::number(rows->height())));
+    const int named = failure->text().count(QStringLiteral(".rvd"));
+    QVERIFY(named >= 1 && named < failed.size());
+    QVERIFY2(failure->text().contains(QStringLiteral(" and %1 more.").arg(failed.size() - named)),
+        qPrintable(failure->text()));
+    QCOMPARE(failure->toolTip(), failed.join(QLatin1Char('\n')));
+}
+
 // A file name has no blank to wrap at: a long one must be cut to the window,
 // with the whole name in the tooltip, and a short one stays whole.
 void TestCloud::longFailedNameStaysInsideTheWindow()
@@ -218,7 +246,7 @@ void TestCloud::retriedRowProgressStartsAgain()
     QCOMPARE(seen.last(), 100);
     for (int i = 1; i < seen.size(); ++i)
         QVERIFY2(seen.at(i) >= seen.at(i - 1), qPrintable(QString::number(i)));
-    QCOMPARE(readAll(folder + "/failonce_one.rvd"), servedBytes("failonce_one.rvd"));
+    QCOMPARE(readAll(folder + "/failonce_one.rvd"), service.servedBytes("failonce_one.rvd", "205"));
 }
 
 // A recording's own header says how long it is: one shorter than that
@@ -240,14 +268,50 @@ void TestCloud::recordingShorterThanItsHeaderFails()
     QVERIFY(rowOf(window, "rvdshort_one.rvd")->hasFailed());
     QVERIFY(rowOf(window, "rvdlying_one.rvd")->hasFailed());
     QVERIFY(ender.codes.isEmpty());
-    // One channel of 1,000 samples behind a header of 974 bytes.
-    const qint64 wholeSize = 974 + 4 * 1000;
     QCOMPARE(entries(folder), QStringList({ "rvdsized_one.rvd", "rvdwhole_one.rvd" }));
-    QCOMPARE(QFileInfo(folder + "/rvdwhole_one.rvd").size(), wholeSize);
-    QCOMPARE(QFileInfo(folder + "/rvdsized_one.rvd").size(), wholeSize);
+    QCOMPARE(readAll(folder + "/rvdwhole_one.rvd"), service.servedBytes("rvdwhole_one.rvd", "210"));
+    QCOMPARE(readAll(folder + "/rvdsized_one.rvd"), service.servedBytes("rvdsized_one.rvd", "212"));
 
     window->goOnButton()->click();
     QCOMPARE(ender.codes, QList<int> { 10 });
     QCOMPARE(readAll(HandOffFile::path()),
         ("engineer\r\n\r\n" + folder + "\r\nrvdwhole_one.rvd\r\nrvdsized_one.rvd\r\n").toUtf8());
+}
+
+// Recordings of every sample width our writer writes arrive whole, with or
+// without a length; a body that is no recording (an empty one, an error
+// page served as a success, a small file cut short) is a failed attempt: it
+// is retried, never saved under its name and never handed to Brantel, and
+// an error page followed by the recording ends with the recording.
+void TestCloud::downloadsAreWholeRecordingsOrFail()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("recordingsOnly");
+
+    // ok_one (32-bit words), w24_one, w16_one, empty_one, html_one, cutsmall_one, htmlonce_one
+    downloadRows(client.get(), folder, { 0, 12, 13, 14, 15, 16, 17 });
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(ender.codes.isEmpty());
+    QCOMPARE(window->rowCount(), 3);
+    for (const char *name : { "empty_one.rvd", "html_one.rvd", "cutsmall_one.rvd" }) {
+        DownloadWidget *row = rowOf(window, name);
+        QVERIFY2(row && row->hasFailed(), name);
+    }
+    QCOMPARE(entries(folder), QStringList({ "htmlonce_one.rvd", "ok_one.rvd", "w16_one.rvd", "w24_one.rvd" }));
+    const QList<QPair<QString, QString>> arrived = { { "ok_one.rvd", "201" }, { "w24_one.rvd", "213" },
+        { "w16_one.rvd", "214" }, { "htmlonce_one.rvd", "218" } };
+    for (const auto &file : arrived)
+        QVERIFY2(
+            readAll(folder + '/' + file.first) == service.servedBytes(file.first, file.second), qPrintable(file.first));
+
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(HandOffFile::path()),
+        ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nw24_one.rvd\r\nw16_one.rvd\r\nhtmlonce_one.rvd\r\n")
+            .toUtf8());
 }

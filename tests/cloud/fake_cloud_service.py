@@ -5,12 +5,16 @@ Listens on 127.0.0.1 on a port chosen by the system and prints "PORT <n>" as
 its first line. Serves the login page with a form token, checks the posted
 form, sets the login cookie, serves the data-list pages of a scenario and the
 recordings named in it. Runs until it is terminated.
+
+The recordings are made by the project's own .rvd writer: the caller writes
+them into the folder --recordings names (FakeCloudService does), one for each
+sample width, and each served file is one of them with its name and file id
+in its header's record-name and project fields, so that every file differs.
 """
 import argparse
 import http.server
 import os
 import secrets
-import struct
 import sys
 import threading
 import time
@@ -52,6 +56,21 @@ DOWNLOAD_PAGES = [[
     ("rvdwhole_one.rvd", "g/10", "210", "P", "2023-01-10", "1", "2", "1KB"),
     ("rvdlying_one.rvd", "g/11", "211", "P", "2023-01-11", "1", "2", "1KB"),
     ("rvdsized_one.rvd", "g/12", "212", "P", "2023-01-12", "1", "2", "1KB"),
+    ("w24_one.rvd", "g/13", "213", "P", "2023-01-13", "1", "2", "1KB"),
+    ("w16_one.rvd", "g/14", "214", "P", "2023-01-14", "1", "2", "1KB"),
+    ("empty_one.rvd", "g/15", "215", "P", "2023-01-15", "1", "2", "1KB"),
+    ("html_one.rvd", "g/16", "216", "P", "2023-01-16", "1", "2", "1KB"),
+    ("cutsmall_one.rvd", "g/17", "217", "P", "2023-01-17", "1", "2", "1KB"),
+    ("htmlonce_one.rvd", "g/18", "218", "P", "2023-01-18", "1", "2", "1KB"),
+]]
+
+# Names are times of day: the same name turns up in two projects, and twice
+# in one project on two days.
+TWIN_PAGES = [[
+    ("093015.rvd", "g/t1", "401", "Quarry North", "2023-05-01", "1", "2", "1KB"),
+    ("101500.rvd", "g/t2", "402", "Quarry North", "2023-05-01", "1", "2", "1KB"),
+    ("093015.rvd", "g/t3", "403", "Tunnel 7", "2023-05-02", "1", "2", "1KB"),
+    ("093015.rvd", "g/t4", "404", "Tunnel 7", "2023-05-09", "1", "2", "1KB"),
 ]]
 
 HOSTILE_PAGES = [[
@@ -82,6 +101,7 @@ SCENARIOS = {
     "normal": NORMAL_PAGES,
     "downloads": DOWNLOAD_PAGES,
     "hostile": HOSTILE_PAGES,
+    "twins": TWIN_PAGES,
     "large": "large",
     "endless": None,
     "repeat": None,
@@ -90,28 +110,33 @@ SCENARIOS = {
     "notoken": None,
 }
 
-FILE_SIZE = 20000
 SLOW_CHUNKS = 400
+# The head's record-name and project fields: UTF-16LE, 25 characters and a NUL.
+RECORD_NAME_AT = 83
+PROJECT_AT = 31
+TEXT_FIELD_BYTES = 52
+HTML_PAGE = "<html><body><h1>Site maintenance</h1><p>Please come back later.</p></body></html>"
 
 
-def file_bytes(name):
-    seed = name.encode("utf-8")
-    return bytes((seed[i % len(seed)] + i) % 256 for i in range(FILE_SIZE))
+def template_for(name):
+    """The written recording a name is served from: 24- and 16-bit samples for
+    the names that ask for them, 32-bit words for every other."""
+    if name.startswith("w24_"):
+        return "packed24.rvd"
+    if name.startswith("w16_"):
+        return "packed16.rvd"
+    return "words32.rvd"
 
 
-def rvd_bytes():
-    """A one-channel .rvd recording of 1000 samples, as its header lays it out."""
-    channels, samples = 1, 1000
-    header_length = 762 + 212 * channels
-    head = bytearray(header_length)
-    head[0:7] = bytes([0x67, 0x64, 0xA9, 0x4C, 0x41, 0x16, 0x03])
-    head[7:11] = b"V1.0"
-    struct.pack_into("<II", head, 143, 356, 6 + 100 * channels)
-    struct.pack_into("<II", head, 159, 562 + 200 * channels, 100)
-    struct.pack_into("<i", head, 183, header_length)
-    struct.pack_into("<h", head, 356, channels)
-    struct.pack_into("<i", head, 562 + 200 * channels + 20, samples)
-    return bytes(head) + bytes(range(256)) * (4 * channels * samples // 256) + bytes(4 * channels * samples % 256)
+def text_field(text):
+    return text[:25].encode("utf-16-le").ljust(TEXT_FIELD_BYTES, b"\0")
+
+
+def recording_bytes(templates, name, fid):
+    data = bytearray(templates[template_for(name)])
+    data[RECORD_NAME_AT:RECORD_NAME_AT + TEXT_FIELD_BYTES] = text_field(name)
+    data[PROJECT_AT:PROJECT_AT + TEXT_FIELD_BYTES] = text_field(fid)
+    return bytes(data)
 
 
 def row_html(row):
@@ -156,7 +181,7 @@ def write_pages(folder):
 class Service(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
-    def __init__(self, scenario, user, password, cookie, rows, port=0):
+    def __init__(self, scenario, user, password, cookie, rows, recordings, port=0):
         super().__init__(("127.0.0.1", port), Handler)
         self.cookie = cookie
         self.scenario = scenario
@@ -165,10 +190,16 @@ class Service(http.server.ThreadingHTTPServer):
         self.pages = SCENARIOS[scenario]
         if self.pages == "large":
             self.pages = large_page(rows)
+        self.templates = {}
+        for name in ("packed24.rvd", "packed16.rvd", "words32.rvd"):
+            path = os.path.join(recordings or "", name)
+            if os.path.exists(path):
+                with open(path, "rb") as template:
+                    self.templates[name] = template.read()
         self.files = {}
         for page in self.pages or []:
             for row in page:
-                self.files[row[0]] = (row[1], row[2])
+                self.files.setdefault(row[0], []).append((row[1], row[2]))
         self.failed_once = set()
         self.lock = threading.Lock()
 
@@ -233,29 +264,44 @@ class Handler(http.server.BaseHTTPRequestHandler):
         next_link = "#" if last else f"/data/data-list-page?page={page + 1}"
         return self.send_text(200, page_html(pages[page - 1], next_link))
 
+    def first_request(self, name):
+        with self.server.lock:
+            first = name not in self.server.failed_once
+            self.server.failed_once.add(name)
+        return first
+
     def send_file(self, name, query):
-        expected = self.server.files.get(name)
-        if (expected is None or query.get("uri") != [expected[0]]
-                or query.get("fid") != [expected[1]] or query.get("id") != ["1002"]):
+        listed = self.server.files.get(name, [])
+        uri, fid = query.get("uri", [None])[0], query.get("fid", [None])[0]
+        if (uri, fid) not in listed or query.get("id") != ["1002"]:
             return self.send_text(404, "no such file")
         if name.startswith("missing_"):
             return self.send_text(404, "gone")
-        if name.startswith("failonce_"):
-            with self.server.lock:
-                first = name not in self.server.failed_once
-                self.server.failed_once.add(name)
-            if first:
-                return self.send_text(500, "try again")
-        data = rvd_bytes() if name.startswith("rvd") else file_bytes(name)
+        if name.startswith("failonce_") and self.first_request(name):
+            return self.send_text(500, "try again")
+        if name.startswith("html_") or (name.startswith("htmlonce_") and self.first_request(name)):
+            # An error page that says it is a success.
+            return self.send_text(200, HTML_PAGE)
+        data = recording_bytes(self.server.templates, name, fid)
+        if name.startswith("cutsmall_"):
+            data = data[:100]
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
         if name.startswith("rvdlying_"):
             # Half the real length; the whole recording follows all the same.
             self.send_header("Content-Length", str(len(data) // 2))
-        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_")):
+        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_", "empty_", "cutsmall_")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
+            if name.startswith("empty_"):
+                # The connection drops right after the headers.
+                self.close_connection = True
+                return
+            if name.startswith("cutsmall_"):
+                self.wfile.write(data)
+                self.close_connection = True
+                return
             if name.startswith(("truncated_", "rvdshort_")):
                 self.wfile.write(data[: len(data) // 2])
                 self.wfile.flush()
@@ -267,6 +313,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(data[i * step:(i + 1) * step])
                     self.wfile.flush()
                     time.sleep(0.1)
+                self.wfile.write(data[SLOW_CHUNKS * step:])
                 return
             self.wfile.write(data)
         except (BrokenPipeError, ConnectionResetError):
@@ -280,6 +327,8 @@ def main():
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
     parser.add_argument("--rows", type=int, default=30000, help="rows of the large scenario's one page")
+    parser.add_argument("--recordings", metavar="FOLDER",
+                        help="the written recordings the files are served from")
     parser.add_argument("--port", type=int, default=0,
                         help="port to listen on (chosen by the system unless told), for a client built to use it")
     parser.add_argument("--write-pages", metavar="FOLDER",
@@ -288,7 +337,7 @@ def main():
     if args.write_pages:
         write_pages(args.write_pages)
         return 0
-    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows, args.port)
+    service = Service(args.scenario, args.user, args.password, args.cookie, args.rows, args.recordings, args.port)
     print(f"PORT {service.server_address[1]}", flush=True)
     service.serve_forever()
 

@@ -9,6 +9,7 @@
 #include "LoadedRecordPart.h"
 #include "RvdBytes.h"
 #include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "SyntheticSource.h"
 #include "WavBytes.h"
 #include "WavFormat.h"
@@ -152,7 +153,7 @@ void TestRvdFormat::writerDerivesLengthsFromChoices()
     SyntheticSource source(QStringLiteral("D"), rate, 4, channels(1));
     source.currentWorkMode()->setting->length->kind = kind;
     source.currentWorkMode()->setting->length->value = value;
-    const QByteArray header = RvdFormat::buildHeader(source);
+    const QByteArray header = RvdHeaderWriter::buildHeader(source);
     QCOMPARE(int32At(header, 562 + 200 + 20), samples);
 }
 

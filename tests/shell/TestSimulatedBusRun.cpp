@@ -15,6 +15,7 @@
 #include "InstrumentDeviceFinder.h"
 #include "LoadedRecordPart.h"
 #include "RvdFormat.h"
+#include "RvdHeaderWriter.h"
 #include "RvdRecordReader.h"
 #include "SavedRecordFiles.h"
 #include "SensorRecord.h"
@@ -334,7 +335,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
         const QString path = device->saveFileName();
         QVERIFY2(QFile::exists(path), qPrintable(device->deviceName()));
         verifyRecording(
-            path, *scsi.instrument(device->devicePath()), RvdFormat::announcedSamples(*device), device->dataBytes());
+            path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device), device->dataBytes());
         saved << path;
     }
     QCOMPARE(bus.shown, 1);
@@ -348,7 +349,7 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
         verifyRecording(path, *unit, heldSamples, heldBytes);
         kept = QStringLiteral("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
                    .arg(heldSamples)
-                   .arg(RvdFormat::announcedSamples(*failing))
+                   .arg(RvdHeaderWriter::announcedSamples(*failing))
                    .arg(path);
         saved.insert(bus.run.selectedDevices().indexOf(failing), path);
     } else {
@@ -675,7 +676,7 @@ void TestSimulatedBusRun::zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn()
             sum += SimulatedVastrelUnit::sample(channel, n, rate);
         QCOMPARE(device->channelSettings()->at(channel)->range->first.b, double(sum / read));
     }
-    const int announced = RvdFormat::announcedSamples(*device);
+    const int announced = RvdHeaderWriter::announcedSamples(*device);
     QVERIFY(announced > read);
     const QString text = bus.failureTexts.first();
     const QString path = QDir::toNativeSeparators(device->saveFileName());
@@ -876,7 +877,7 @@ void TestSimulatedBusRun::stalledInstrumentKeepsWhatItHasReady()
     if (RunMode(mode) != RunMode::ZeroCal)
         QVERIFY2(text.contains(QStringLiteral("仅保存了出错前读到的 %1 / %2 个采样点")
                                    .arg(samples)
-                                   .arg(RvdFormat::announcedSamples(*stalled))),
+                                   .arg(RvdHeaderWriter::announcedSamples(*stalled))),
             qPrintable(text));
 }
 
@@ -964,7 +965,7 @@ void TestSimulatedBusRun::unreadableRecordingKeepsThePassReport()
                                "记录不完整：仅保存了出错前读到的 %4 / %5 个采样点（%6）")
                     .arg(failing->deviceName(), QStringLiteral("sim/sg0"), kRefusalSense)
                     .arg(held)
-                    .arg(RvdFormat::announcedSamples(*failing))
+                    .arg(RvdHeaderWriter::announcedSamples(*failing))
                     .arg(failing->saveFileName());
     }
     told << unreadable << QStringLiteral("本次已保存：%1").arg(names.join(QStringLiteral("，")));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QFile;
-class TDeviceAbstract;
 struct RecordHeader;
 
 // The .rvd recording file: a sectioned little-endian header followed by the
-// raw sample frames up to the end of the file.
+// raw sample frames up to the end of the file. These are the rules every
+// reader of the format follows (Brantel's readers and the cloud client's
+// check of a download alike); the writer is RvdHeaderWriter.
 namespace RvdFormat {
 
 enum class HeaderResult {
@@ -30,18 +30,5 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
 // A readable description of a result, for errors shown to the user, in the
 // interface language (context "RvdFormat" of the catalogue).
 QString describe(HeaderResult result);
-
-// The header bytes the writer stores for a source (samples not included).
-// samplesHeld, when not negative, is the number of samples per channel the
-// file holds when that is fewer than the record length announces (a record
-// cut short by a failing instrument): the header then counts only those.
-QByteArray buildHeader(const TDeviceAbstract &source, int samplesHeld = -1);
-
-// The samples per channel the header of a source's record announces.
-int announcedSamples(const TDeviceAbstract &source);
-
-// Samples per channel and pre-trigger time as the writer derives them.
-int samplesFromLength(int kind, double value, double rate);
-double preTriggerMicroseconds(int kind, double value, double rate);
 
 } // namespace RvdFormat

@@ -1,0 +1,142 @@
+#include "SampleLayout.h"
+
+#include "RecordHeader.h"
+
+#include <algorithm>
+
+namespace {
+const unsigned char kZeroEntry[4] = { 0, 0, 0, 0 };
+
+// Entries beyond the stored table read as zero bytes.
+const unsigned char *mapEntry(const RecordHeader &header, int e)
+{
+    return e < RecordHeader::kMaxChannels ? header.byteMap[e] : kZeroEntry;
+}
+
+// Byte offsets inside a frame group, `bytes` per slot, slot by slot. Slot k
+// of channel c reads map entry m k + c. A file stores one entry per channel;
+// a group slot whose entry is not stored lies one frame further on per slot.
+QVector<int> groupOffsets(const RecordHeader &header, int m, int slotCount, int bytes)
+{
+    const int storedEntries = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
+    const int frameBytes = m * header.bytesPerSample();
+    QVector<int> offsets;
+    offsets.reserve(m * slotCount * bytes);
+    for (int k = 0; k < slotCount; ++k) {
+        for (int c = 0; c < m; ++c) {
+            const int e = m * k + c;
+            const unsigned char *entry = mapEntry(header, e);
+            const bool stored = e < storedEntries || entry[0] != 0 || entry[1] != 0 || entry[2] != 0 || entry[3] != 0;
+            const unsigned char *base = stored ? entry : mapEntry(header, c);
+            const int shift = stored ? 0 : k * frameBytes;
+            for (int i = 0; i < bytes; ++i)
+                offsets.append(base[i] + shift);
+        }
+    }
+    return offsets;
+}
+} // namespace
+
+SampleLayout::SampleLayout(const RecordHeader &header)
+    : channelCount(qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels)))
+    // Widened first: a hostile bit count must not overflow the rounding.
+    , bitsBytes(int((qint64(header.sampleBits) + 7) / 8))
+    , sampleFormat(header.sampleFormat())
+    , bytesPerSample(header.bytesPerSample())
+    , interleave(header.interleave())
+{
+    for (int c = 0; c < channelCount; ++c)
+        if (header.channelEnabled(c) != 0)
+            ++storedChannelCount;
+    if (decodable())
+        layOutSlots(header);
+}
+
+bool SampleLayout::decodable() const
+{
+    if (storedChannelCount == 0)
+        return false;
+    const bool sized = bytesPerSample > 0;
+    switch (sampleFormat) {
+    case 1:
+        return bitsBytes == 3 && sized;
+    case 2:
+        return bitsBytes == 2 && sized;
+    case 5:
+        return bitsBytes == 4;
+    default:
+        return false;
+    }
+}
+
+void SampleLayout::layOutSlots(const RecordHeader &header)
+{
+    const int m = storedChannelCount;
+    if (sampleFormat == 5) {
+        slotReach = { frameBytes() - 1 };
+        return;
+    }
+    // Slots past the map entries a header can hold all lie a whole frame
+    // further on than the slot before; only the first ones need a table.
+    const int bytes = sampleFormat == 1 ? 3 : 2;
+    const int slots = int(qMin<qint64>(samplesPerGroup(), (RecordHeader::kMaxChannels + m - 1) / m));
+    offsets = groupOffsets(header, m, slots, bytes);
+    slotReach.fill(0, slots);
+    for (int k = 0; k < slots; ++k)
+        for (int i = 0; i < m * bytes; ++i)
+            slotReach[k] = qMax<qint64>(slotReach[k], offsets[k * m * bytes + i]);
+}
+
+int SampleLayout::samplesPerGroup() const
+{
+    return sampleFormat == 1 && interleave > 0 ? interleave : 1;
+}
+
+qint64 SampleLayout::frameBytes() const
+{
+    return qint64(storedChannelCount) * (sampleFormat == 5 ? 4 : bytesPerSample);
+}
+
+qint64 SampleLayout::groupBytes() const
+{
+    return frameBytes() * samplesPerGroup();
+}
+
+// The furthest byte that slot `slot` of a group reads, from the group's start.
+qint64 SampleLayout::reach(qint64 slot) const
+{
+    return slot < tableSlots() ? slotReach[int(slot)] : slotReach[0] + slot * frameBytes();
+}
+
+qint64 SampleLayout::samplesWithin(qint64 rawBytes, qint64 wanted) const
+{
+    if (!decodable() || wanted <= 0 || rawBytes <= 0)
+        return 0;
+    const qint64 g = samplesPerGroup();
+    const qint64 group = groupBytes();
+    qint64 widest = *std::max_element(slotReach.cbegin(), slotReach.cend());
+    if (g > tableSlots())
+        widest = qMax(widest, reach(g - 1));
+    // Whole groups first, then the slots of the group where the data end.
+    const qint64 wholeGroups = rawBytes > widest ? (rawBytes - widest - 1) / group + 1 : 0;
+    if (wholeGroups >= (wanted + g - 1) / g)
+        return wanted;
+    const qint64 at = wholeGroups * group;
+    qint64 slot = 0;
+    while (slot < tableSlots() && at + slotReach[int(slot)] < rawBytes)
+        ++slot;
+    const qint64 room = rawBytes - 1 - at - slotReach[0];
+    if (slot == tableSlots() && slot < g && room >= 0)
+        slot = qMin(g, qMax(slot, room / frameBytes() + 1));
+    return qMin(wanted, wholeGroups * g + slot);
+}
+
+int SampleLayout::wordChannels() const
+{
+    return channelCount;
+}
+
+qint64 SampleLayout::wordFrameBytes() const
+{
+    return qint64(channelCount) * 4;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QVector>
+#include <QtGlobal>
+
+struct RecordHeader;
+
+// Where the sample bytes of a record file lie, by the rules of its header:
+// the calibration block's format code names the width of a sample (code 1
+// 24-bit samples of `bytes per sample` bytes in frame groups of `interleave`
+// samples per channel, code 2 16-bit samples, code 5 32-bit little-endian
+// words), the byte map places each sample's bytes inside its frame, and only
+// the channel entries with their enabled flag set are stored. The file
+// source's decoding reads the samples by these rules, and whoever has to
+// tell whether a file holds the samples its header counts asks them here.
+//
+// Brantel's main road reads the same bytes another way: every channel entry
+// a 32-bit little-endian word in each frame, whatever the calibration block
+// says (wordFrameBytes).
+//
+// The layout is taken from the header when it is made.
+class SampleLayout
+{
+public:
+    explicit SampleLayout(const RecordHeader &header);
+
+    // The format code with sample bits of its size, at least one stored
+    // channel and (but for 32-bit words, whose size is fixed) a size per
+    // sample: only then are the samples read by these rules.
+    bool decodable() const;
+    int storedChannels() const { return storedChannelCount; }
+    // Samples per channel in one frame group (the interleave for 24-bit samples).
+    int samplesPerGroup() const;
+    // Bytes of one frame group; 0 when the header gives no frame size.
+    qint64 groupBytes() const;
+
+    // The leading samples per channel, at most `wanted`, whose bytes all lie
+    // inside the first `rawBytes` sample bytes: a byte map pointing outside
+    // a frame never lets a sample be read past the data. 0 when the samples
+    // are not decodable.
+    qint64 samplesWithin(qint64 rawBytes, qint64 wanted) const;
+
+    // Byte offsets from a group's start, `bytesPerSample` for each channel,
+    // slot by slot for the first tableSlots() slots (one slot for 16-bit
+    // samples); empty for 32-bit words, whose places are fixed.
+    const QVector<int> &slotOffsets() const { return offsets; }
+    // The slots with an entry in slotOffsets(); a later slot of a 24-bit
+    // group is the first slot's entries moved on by one frame per slot.
+    int tableSlots() const { return int(slotReach.size()); }
+    // Bytes of one frame: one sample of every stored channel.
+    qint64 frameBytes() const;
+
+    // The main road's reading: four bytes for each of the header's channel entries.
+    qint64 wordFrameBytes() const;
+    int wordChannels() const;
+
+private:
+    void layOutSlots(const RecordHeader &header);
+    qint64 reach(qint64 slot) const;
+
+    int channelCount = 0;
+    int storedChannelCount = 0;
+    int bitsBytes = 0;
+    int sampleFormat = 0;
+    int bytesPerSample = 0;
+    qint32 interleave = 0;
+    QVector<int> offsets;
+    // The furthest byte each table slot reads from its group's start.
+    QVector<qint64> slotReach;
+};
