@@ -2,6 +2,7 @@
 
 #include "BlastSignals.h"
 #include "FileTool.h"
+#include "SampleGeneratorArguments.h"
 #include "SyntheticSource.h"
 
 #include <QDir>
@@ -67,16 +68,20 @@ bool writeRecording(
 int main(int argc, char **argv)
 {
     QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: sample_generator [--large] FOLDER\n";
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const SampleGeneratorArguments parsed = SampleGeneratorArguments::parse(arguments);
+    if (parsed.action() == SampleGeneratorArguments::Action::ShowUsage) {
+        QTextStream(stdout) << SampleGeneratorArguments::usage() << "\n";
+        return 0;
+    }
+    if (parsed.action() == SampleGeneratorArguments::Action::Refuse) {
+        err << "sample_generator: " << parsed.problem() << "\n" << SampleGeneratorArguments::usage() << "\n";
         return 2;
     }
-    const bool large = QString::fromLocal8Bit(argv[1]) == QLatin1String("--large");
-    if (large && argc < 3) {
-        err << "usage: sample_generator --large FOLDER\n";
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[large ? 2 : 1]);
+    const bool large = parsed.large();
+    const QString folder = parsed.folder();
     QDir().mkpath(folder);
     const Point near { 0.25, { 1.2, 0.8, 2.1 }, { 25.0, 40.0, 18.0 }, 180.0 };
     const Point far { 0.45, { 0.35, 0.28, 0.52 }, { 12.0, 16.0, 9.5 }, 45.0 };

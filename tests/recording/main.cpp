@@ -15,6 +15,7 @@
 #include "TestRvdWriter.h"
 #include "TestSafeFileName.h"
 #include "TestSampleDecoder.h"
+#include "TestSampleGeneratorArguments.h"
 #include "TestTxtExport.h"
 #include "TestWav.h"
 
@@ -24,5 +25,5 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
         TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRvdFormat, TestRvdWriter,
-        TestSafeFileName, TestSampleDecoder, TestTxtExport, TestWav>(argc, argv);
+        TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport, TestWav>(argc, argv);
 }
