@@ -121,8 +121,8 @@ bool PlotMatrix::alignExtents(const QVector<MyQwtPlot *> &line, int axis)
 }
 
 // A plot's value-axis labels changed: the canvases on screen start in one
-// column again. The plot that changed lays itself out on Qwt's own request;
-// the others only when the common width changed.
+// column again. While the common width stays, no axis takes another width
+// and no canvas moves.
 void PlotMatrix::alignValueAxes()
 {
     const QVector<MyQwtPlot *> onScreen = plotsOnScreen();
