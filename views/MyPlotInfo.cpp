@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <qwt_plot.h>
 
 MyPlotInfo::MyPlotInfo()
     : QwtPlotItem(QwtText())
@@ -80,12 +81,30 @@ void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
         lineRects[i] = QRectF(left, i * lineHeight + (i + 1) * margin, blockWidth, lineHeight);
 }
 
+// The lines' block with a margin around it, within the canvas.
+QRectF MyPlotInfo::blockRect(const QRectF &canvasRect) const
+{
+    QRectF block;
+    for (int i = 0; i < lines.size() && i < MaxLines; ++i)
+        block = block.united(lineRects[i]);
+    return block.adjusted(-margin, -margin, margin, margin).intersected(canvasRect);
+}
+
+QBrush MyPlotInfo::background() const
+{
+    return plot() ? plot()->canvasBackground() : QBrush(Qt::white);
+}
+
 void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &, const QRectF &canvasRect) const
 {
     lines = textLines();
     layOutLines(canvasRect);
 
     painter->save();
+    // A short plot has its curve and marker under the text; the block keeps
+    // the canvas's own background so the readout stays legible.
+    if (!lines.isEmpty())
+        painter->fillRect(blockRect(canvasRect), background());
     painter->setFont(font);
     painter->setPen(color);
     for (int i = 0; i < lines.size() && i < MaxLines; ++i)

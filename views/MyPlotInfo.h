@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -41,6 +42,8 @@ public:
 
 private:
     void layOutLines(const QRectF &canvasRect) const;
+    QRectF blockRect(const QRectF &canvasRect) const;
+    QBrush background() const;
 
     enum { MaxLines = 5 };
     bool lineSwitches[3] = { true, true, true };

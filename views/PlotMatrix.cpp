@@ -45,6 +45,10 @@ MyQwtPlot *PlotMatrix::createPlot(int row, int column)
     connect(plot, &MyQwtPlot::plotFocusOut, this, &PlotMatrix::plotFocusOut);
     plots.append(plot);
     plot->axisWidget(QwtPlot::yLeft)->setMinBorderDist(10, 10);
+    // New ranges, new reads and a height that allows other steps all change
+    // the tick labels' widths long after the page was laid out.
+    for (int axis : { int(QwtPlot::yLeft), int(QwtPlot::yRight) })
+        connect(plot->axisWidget(axis), &QwtScaleWidget::scaleDivChanged, this, &PlotMatrix::alignValueAxes);
     return plot;
 }
 

@@ -67,6 +67,7 @@ private:
     MyQwtPlot *createPlot(int row, int column);
     void setPanner(int axis, bool en);
     void plotFocusChanged(MyQwtPlot *plot, bool in);
+    void alignValueAxes();
 
     // Layout steps (PlotMatrixLayout.cpp).
     void placePlotsOnScreen(int maximised);
@@ -74,7 +75,7 @@ private:
     void applyAxisFlags();
     static void showAxis(MyQwtPlot *plot, int axis, bool on);
     void alignAxes(const QVector<MyQwtPlot *> &onScreen);
-    static void alignExtents(const QVector<MyQwtPlot *> &line, int axis);
+    static bool alignExtents(const QVector<MyQwtPlot *> &line, int axis);
     static void alignBorderDistances(const QVector<MyQwtPlot *> &line, int axis, int from);
 
     QGridLayout *grid;

@@ -101,16 +101,37 @@ void PlotMatrix::alignAxes(const QVector<MyQwtPlot *> &onScreen)
         plot->updateLayout();
 }
 
-void PlotMatrix::alignExtents(const QVector<MyQwtPlot *> &line, int axis)
+// Returns whether any plot of the line got another minimum extent.
+bool PlotMatrix::alignExtents(const QVector<MyQwtPlot *> &line, int axis)
 {
+    QVector<double> before;
     double largest = 0;
     for (MyQwtPlot *plot : line) {
         QwtScaleWidget *widget = plot->axisWidget(axis);
+        before.append(widget->scaleDraw()->minimumExtent());
         widget->scaleDraw()->setMinimumExtent(0);
         largest = qMax(largest, widget->scaleDraw()->extent(widget->font()));
     }
-    for (MyQwtPlot *plot : line)
-        plot->axisWidget(axis)->scaleDraw()->setMinimumExtent(largest);
+    bool changed = false;
+    for (int i = 0; i < line.size(); ++i) {
+        line.at(i)->axisWidget(axis)->scaleDraw()->setMinimumExtent(largest);
+        changed = changed || before.at(i) != largest;
+    }
+    return changed;
+}
+
+// A plot's value-axis labels changed: the canvases on screen start in one
+// column again. While the common width stays, no axis takes another width
+// and no canvas moves.
+void PlotMatrix::alignValueAxes()
+{
+    const QVector<MyQwtPlot *> onScreen = plotsOnScreen();
+    const bool leftChanged = alignExtents(onScreen, QwtPlot::yLeft);
+    const bool rightChanged = alignExtents(onScreen, QwtPlot::yRight);
+    if (!leftChanged && !rightChanged)
+        return;
+    for (MyQwtPlot *plot : onScreen)
+        plot->updateLayout();
 }
 
 // Gives every other plot of the line the border-distance hint of plot `from`;

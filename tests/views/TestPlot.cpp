@@ -146,6 +146,60 @@ void TestPlot::readoutDrawnAboveCurve()
     f.plot.showSeries(0, nullptr);
 }
 
+// An eighth of a 768-pixel screen per plot: the readout block covers much of
+// the canvas, and curve and marker run through it. Its text stays on a plain
+// background; only the text's greys and the background's white are inside.
+void TestPlot::readoutReadableOnShortPlot()
+{
+    PlotFixture f;
+    f.plot.resize(600, 74);
+    QTRY_COMPARE(f.plot.height(), 74);
+    f.plot.setTitleText("X2");
+    f.plot.setXUnit("ms");
+    f.plot.setYUnit("cm/s");
+    MyPlotInfo *info = f.plot.info();
+    const auto textBlock = [&] {
+        f.plot.replot();
+        const QImage image = f.canvas()->grab().toImage(); // lays out the readout
+        return qMakePair(info->lineRect(0).united(info->lineRect(1)), image);
+    };
+    const QRectF first = textBlock().first;
+    QVERIFY(!info->lineRect(1).isEmpty());
+
+    // A rising curve across the whole block, the red marker on it in the middle.
+    const QwtScaleMap xMap = f.plot.canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = f.plot.canvasMap(QwtPlot::yLeft);
+    ArraySeries rising({ 0.0, xMap.invTransform(first.right()), 99.0 },
+        { yMap.invTransform(first.bottom()), yMap.invTransform(first.top()), yMap.invTransform(first.top()) });
+    f.plot.showSeries(0, &rising);
+    f.plot.readoutMarker()->setValue(xMap.invTransform(first.center().x()), yMap.invTransform(first.center().y()));
+
+    // Inside the text's rectangle only greys: text on white, no blue curve, no red marker.
+    const auto strayPixels = [](const QRectF &block, const QImage &image) {
+        int stray = 0;
+        for (int y = qCeil(block.top()); y < qFloor(block.bottom()); ++y) {
+            for (int x = qCeil(block.left()); x < qFloor(block.right()); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) != qBlue(pixel) || qGreen(pixel) != qBlue(pixel))
+                    ++stray;
+            }
+        }
+        return stray;
+    };
+    const auto drawn = textBlock();
+    QCOMPARE(strayPixels(drawn.first, drawn.second), 0);
+    // Still in the upper right corner.
+    QCOMPARE(drawn.first.top(), 2.0);
+    QCOMPARE(drawn.first.right(), f.canvas()->contentsRect().right() + 1.0 - 4);
+
+    // Control: without the readout, curve and marker are there.
+    info->detach();
+    f.plot.replot();
+    QVERIFY(strayPixels(drawn.first, f.canvas()->grab().toImage()) > 50);
+    info->attach(&f.plot);
+    f.plot.showSeries(0, nullptr);
+}
+
 void TestPlot::clickPlacesMarkerOnNearestSample()
 {
     PlotFixture f;

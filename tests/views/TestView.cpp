@@ -11,8 +11,11 @@
 #include <rawProvider.h>
 
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QtTest>
+#include <cmath>
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
 
@@ -52,6 +55,75 @@ void feed(LineChartMatrixView &view, QVector<DataProviderAbstract *> *providers)
     view.viewShowCurves();
     view.viewResetPlotState();
     view.viewUpdateCurves();
+}
+
+// A read as the main window shows it: one provider per channel over a common
+// time axis of 0 to 1000 ms, each channel with its own Y range of +-amplitude.
+struct Read
+{
+    QVector<double> time;
+    QVector<DataProviderAbstract *> list;
+
+    explicit Read(const QVector<double> &amplitudes)
+    {
+        const int samples = 201;
+        for (int k = 0; k < samples; ++k)
+            time << k * 5.0;
+        for (double amplitude : amplitudes) {
+            rawProvider *provider = new rawProvider();
+            provider->setSize(samples, 1);
+            provider->setXValues(time.data(), 0);
+            double *y = provider->seriesList()->first()->yValues();
+            for (int k = 0; k < samples; ++k)
+                y[k] = amplitude * std::sin(k / 7.0);
+            list << provider;
+        }
+    }
+    ~Read() { qDeleteAll(list); }
+
+    void show(LineChartMatrixView &view, const QVector<double> &amplitudes)
+    {
+        view.viewClearCurves();
+        view.viewShowCurves();
+        view.viewSetChannelCount(list.size());
+        view.viewSetPageSize(list.size() - 1);
+        for (int i = 0; i < list.size(); ++i) {
+            view.viewSetXAxisScale(i, 0, 1000);
+            view.viewSetYAxisScale(i, -amplitudes[i], amplitudes[i]);
+        }
+        view.viewSetProviders(&list);
+        view.viewResetPlotState();
+        view.viewUpdateCurves();
+    }
+};
+
+// Where each plot on screen has its canvas and where it draws its readout
+// marker, in the host's pixels: "x0 x1 ... | m0 m1 ...".
+QString canvasColumns(PlotMatrix *grid, QWidget *host)
+{
+    QCoreApplication::sendPostedEvents(); // layout requests of the plots
+    QStringList canvases, markers;
+    for (int i = 0; i < grid->plotCount(); ++i) {
+        MyQwtPlot *plot = grid->plot(i, 0);
+        if (plot->isHidden())
+            continue;
+        const int left = plot->canvas()->mapTo(host, QPoint(0, 0)).x();
+        const double marker = plot->canvasMap(QwtPlot::xBottom).transform(plot->readoutMarker()->xValue());
+        canvases << QString::number(left);
+        markers << QString::number(left + qRound(marker));
+    }
+    return canvases.join(' ') + " | " + markers.join(' ');
+}
+
+// Every entry of "x0 x1 ... | m0 m1 ..." equal within its half.
+bool lineUp(const QString &columns)
+{
+    for (const QString &half : columns.split(" | ")) {
+        const QStringList values = half.split(' ');
+        if (values.size() < 2 || values.count(values.first()) != values.size())
+            return false;
+    }
+    return true;
 }
 
 QPair<double, double> leftRange(LineChartMatrixView &view, int plot)
@@ -192,6 +264,46 @@ void TestView::resetPlotStateOnlyWhileInteractive()
     view.viewResetPlotState();
     QCOMPARE(zoomBaseLeft(), 2.0);
     QCOMPARE(view.plotMatrix()->plotState(), 0);
+}
+
+// Tick labels change width after the grid aligned the left axes: new ranges,
+// fewer Y steps on a shorter plot, another read. The canvases and the time
+// axes must still start in one column.
+void TestView::timeAxesLineUpAfterReadsAndResizes()
+{
+    LineChartMatrixView view;
+    QWidget host;
+    QVBoxLayout *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view.plotMatrix());
+    host.resize(900, 700);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    PlotMatrix *grid = view.plotMatrix();
+
+    const QVector<double> four { 0.5, 12000, 2.5, 0.25 };
+    Read blast(four);
+    blast.show(view, four);
+    QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
+
+    // +-0.125 gets the widest labels ("-0.05") only once its plot is tall
+    // enough for steps of 0.05.
+    const QVector<double> eight { 0.5, 0.125, 2.5, 250, 7.5, 0.25, 1, 1.25 };
+    Read tunnel(eight);
+    tunnel.show(view, eight);
+    QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
+
+    for (const QSize &size : { QSize(900, 620), QSize(700, 1200), QSize(1200, 640) }) {
+        host.resize(size);
+        QVERIFY2(lineUp(canvasColumns(grid, &host)),
+            qPrintable(QString("%1x%2: ").arg(size.width()).arg(size.height()) + canvasColumns(grid, &host)));
+    }
+
+    // A range set on one plot alone (the axis-range dialog).
+    view.viewSetYAxisScale(5, -123456, 123456);
+    QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
+    blast.show(view, four);
+    QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
 }
 
 void TestView::gridDeletedByItsHost()

@@ -40,6 +40,7 @@ class TestPlot : public QObject
 private slots:
     void readoutLines();
     void readoutDrawnAboveCurve();
+    void readoutReadableOnShortPlot();
     void clickPlacesMarkerOnNearestSample();
     void arrowKeysStepTheMarker();
     void wheelZoomsTheRightAxes_data();
@@ -76,6 +77,7 @@ private slots:
     void clearingNeverDeletesSeries();
     void configurationColours();
     void resetPlotStateOnlyWhileInteractive();
+    void timeAxesLineUpAfterReadsAndResizes();
     void gridDeletedByItsHost();
 };
 
