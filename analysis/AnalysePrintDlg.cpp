@@ -155,7 +155,9 @@ void AnalysePrintDlg::fitColumnsToTexts()
         wideRow += qMax(formWidth, needed[column]);
         neededRow += needed[column];
     }
-    const int room = table->viewport()->width();
+    // The table's width from the laid-out form, at least the form's three
+    // columns (a window system may lay the form out only when it is shown).
+    const int room = qMax(table->contentsRect().width(), formWidth * columns);
     if (wideRow <= room) {
         for (int column = 0; column < columns; ++column)
             table->setColumnWidth(column, qMax(formWidth, needed[column]));
