@@ -5,6 +5,7 @@
 #include "platform/BrantelPlatform.h"
 #include "platform/FileChooser.h"
 
+#include <QHeaderView>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,6 +28,8 @@ QFont pageFont(const QFont &base, int pixelSize)
 
 constexpr int kTitlePixels = 22;
 constexpr int kTablePixels = 13;
+// Room beside a cell's text, so that a caption does not touch its neighbour.
+constexpr int kCellPadding = 12;
 
 } // namespace
 
@@ -43,6 +46,7 @@ AnalysePrintDlg::AnalysePrintDlg(AnalysePrintInfo info, QWidget *parent)
         for (int column = 0; column < 3; ++column)
             ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[row][column]));
     }
+    fitColumnsToTexts();
     info.picture = info.picture.scaled(ui->label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     ui->label->setPixmap(info.picture);
     connect(ui->BtnPrint, &QPushButton::clicked, this, &AnalysePrintDlg::slotPrint);
@@ -115,9 +119,59 @@ bool AnalysePrintDlg::paintPicture(QPagedPaintDevice *printer)
     return painter.end();
 }
 
+QFont AnalysePrintDlg::pageTableFont() const
+{
+    return pageFont(font(), kTablePixels);
+}
+
+void AnalysePrintDlg::fitColumnsToTexts()
+{
+    // The form's columns are 190 pixels wide, too narrow for the longer
+    // English captions ("Maximum A weighted sound level"): a column grows to
+    // its widest text, as the screen shows it and as the page paints it.
+    // Where the row then outgrows the table, the columns share its width by
+    // their texts, below the form's width where a column needs less.
+    QTableWidget *table = ui->tableWidget;
+    table->ensurePolished();
+    if (layout())
+        layout()->activate();
+    const QFontMetrics shown(table->font());
+    const QFontMetrics painted(pageTableFont());
+    const int columns = table->columnCount();
+    QVector<int> needed(columns, 0);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (item)
+                needed[column] = qMax(needed[column],
+                    qMax(shown.horizontalAdvance(item->text()), painted.horizontalAdvance(item->text()))
+                        + kCellPadding);
+        }
+    }
+    const int formWidth = table->horizontalHeader()->defaultSectionSize();
+    int wideRow = 0;
+    int neededRow = 0;
+    for (int column = 0; column < columns; ++column) {
+        wideRow += qMax(formWidth, needed[column]);
+        neededRow += needed[column];
+    }
+    // The table's width from the laid-out form, at least the form's three
+    // columns (a window system may lay the form out only when it is shown).
+    const int room = qMax(table->contentsRect().width(), formWidth * columns);
+    if (wideRow <= room) {
+        for (int column = 0; column < columns; ++column)
+            table->setColumnWidth(column, qMax(formWidth, needed[column]));
+        return;
+    }
+    table->horizontalHeader()->setMinimumSectionSize(0);
+    const int share = columns > 0 ? qMax(0, room - neededRow) / columns : 0;
+    for (int column = 0; column < columns; ++column)
+        table->setColumnWidth(column, needed[column] + share);
+}
+
 void AnalysePrintDlg::paintTable(QPainter &painter)
 {
-    painter.setFont(pageFont(font(), kTablePixels));
+    painter.setFont(pageTableFont());
     const QRect table = rectInDialog(ui->tableWidget);
     int y = table.top();
     for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {

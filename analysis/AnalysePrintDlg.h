@@ -27,6 +27,8 @@ public:
     // Writes the page as a PDF file at path (no suffix added); false when
     // the file cannot be written, with the reason when asked.
     bool writePdf(const QString &path, QString *reason = nullptr);
+    // The font the page's table is painted in.
+    QFont pageTableFont() const;
 
 public slots:
     void slotPrint();
@@ -35,6 +37,7 @@ public slots:
     void printPreveiw(QPrinter *printer);
 
 private:
+    void fitColumnsToTexts();
     void paintTable(class QPainter &painter);
     QRect rectInDialog(const QWidget *widget) const;
 

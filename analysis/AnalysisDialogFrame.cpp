@@ -2,6 +2,7 @@
 
 #include "AnalysePrintDlg.h"
 #include "SpectrumAnalysis.h"
+#include "TallComboPopup.h"
 #include "TimeAnalysis.h"
 
 #include <PlotMatrix.h>
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpinBox>
@@ -42,8 +42,7 @@ void AnalysisDialogFrame::setUpFrame(const FrameWidgets &widgets)
 {
     frameWidgets = widgets;
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    widgets.comboBox->setView(new QListView(widgets.comboBox));
-    widgets.comboBox->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{height:30px;width:500px;}"));
+    TallComboPopup::apply(widgets.comboBox);
     auto *plotLayout = new QVBoxLayout(widgets.plotArea);
     plotLayout->addWidget(curveView->plotGrid());
     designWidth = minimumWidth();
@@ -210,8 +209,8 @@ bool AnalysisDialogFrame::presentOutcome(
     const QString name = channelName(channel);
     appendLine(words.heading);
     appendLine(tr("通道:") + name);
-    analysePrintInfo = AnalysePrintInfo { tr("通道") + name + words.waveCaption, tr("分析名"), words.analysisName,
-        QString(), QString(), QString(), QString(), analysePrintInfo.picture };
+    analysePrintInfo = AnalysePrintInfo { words.printTitle.arg(name), tr("分析名"), words.analysisName, QString(),
+        QString(), QString(), QString(), analysePrintInfo.picture };
     if (outcome == AnalysisOutcome::Done)
         return true;
     showNoCurve(words.plotTitle, xMin, xMax);

@@ -66,7 +66,9 @@ protected:
     struct AnalysisWords
     {
         QString heading; // the first line of the characteristic-value text
-        QString waveCaption; // follows the channel name in the print caption
+        // The print heading with %1 for the channel name: one message, so
+        // that each language spaces (or joins) the words its own way.
+        QString printTitle;
         QString analysisName; // the analysis as the print dialog names it
         QString plotTitle;
     };

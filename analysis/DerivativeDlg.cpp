@@ -35,7 +35,8 @@ void DerivativeDlg::analyseChannel(int c)
     TimeCurve curve = TimeAnalysis::derivative(channelSamples(c), samplesPerChannel(), sampleRate());
     const QString unit
         = TRecordData::isSoundChannel(c) ? QStringLiteral("Pa/s") : accelerationUnit(shownRecord->loadedVelocityUnit);
-    const AnalysisWords words { tr("**一阶微分特征值**"), tr("一阶微分分析波形"), tr("一阶微分"), tr("一阶微分") };
+    const AnalysisWords words { tr("**一阶微分特征值**"), tr("通道%1一阶微分分析波形"), tr("一阶微分"),
+        tr("一阶微分") };
     const double t0 = firstSampleMs();
     if (!presentOutcome(c, words, curve.outcome, t0, t0 + 1.0))
         return;

@@ -18,7 +18,7 @@ void FspectrumDlg::analyseChannel(int c)
 {
     const QString unit = channelUnit(c);
     SpectrumCurve spectrum = SpectrumAnalysis::amplitude(channelSamples(c), samplesPerChannel(), sampleRate());
-    const AnalysisWords words { tr("****FFT特征值****"), tr("频率谱分析波形"), tr("FFT分析"), tr("频率谱") };
+    const AnalysisWords words { tr("****FFT特征值****"), tr("通道%1频率谱分析波形"), tr("FFT分析"), tr("频率谱") };
     if (!presentOutcome(c, words, spectrum.outcome, 0.0, kShownMaxHz))
         return;
     const double maximum = spectrum.maximum;

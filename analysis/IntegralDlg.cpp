@@ -42,7 +42,8 @@ void IntegralDlg::analyseChannel(int c)
     const bool sound = TRecordData::isSoundChannel(c);
     TimeCurve curve = TimeAnalysis::integral(channelSamples(c), samplesPerChannel(), sampleRate());
     const QString unit = sound ? QStringLiteral("Pa*S") : ui->comboBox_Yunit->currentText();
-    const AnalysisWords words { tr("**一阶积分特征值**"), tr("一阶积分分析波形"), tr("一阶积分"), tr("一阶积分") };
+    const AnalysisWords words { tr("**一阶积分特征值**"), tr("通道%1一阶积分分析波形"), tr("一阶积分"),
+        tr("一阶积分") };
     const double t0 = firstSampleMs();
     if (!presentOutcome(c, words, curve.outcome, t0, t0 + 1.0))
         return;

@@ -18,7 +18,7 @@ void PspectrumDlg::analyseChannel(int c)
 {
     const QString unit = QStringLiteral("dB") + channelUnit(c);
     SpectrumCurve spectrum = SpectrumAnalysis::decibels(channelSamples(c), samplesPerChannel(), sampleRate());
-    const AnalysisWords words { tr("****功率谱特征值****"), tr("功率谱分析波形"), tr("功率谱"), tr("功率谱") };
+    const AnalysisWords words { tr("****功率谱特征值****"), tr("通道%1功率谱分析波形"), tr("功率谱"), tr("功率谱") };
     if (!presentOutcome(c, words, spectrum.outcome, 0.0, kShownMaxHz))
         return;
     const double maximum = spectrum.maximum;

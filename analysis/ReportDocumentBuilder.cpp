@@ -11,6 +11,19 @@ constexpr double kTableWidth = 500.0;
 constexpr int kColumns = 4;
 const QString kBreak = QStringLiteral("\r\n");
 
+// A heading's unit such as "(cm/s)" may go to the next line as a whole but
+// must not be broken after its slash: a word joiner, which shows nothing,
+// forbids the break there.
+QString unitsKeptWhole(QString heading)
+{
+    const QChar wordJoiner(0x2060);
+    for (int i = heading.size() - 2; i > 0; --i) {
+        if (heading.at(i) == QLatin1Char('/') && heading.at(i - 1).isLetter() && heading.at(i + 1).isLetter())
+            heading.insert(i + 1, wordJoiner);
+    }
+    return heading;
+}
+
 QVector<QStringList> vibrationCells(const ReportContent &content)
 {
     QVector<QStringList> rows;
@@ -53,7 +66,7 @@ QTextTable *ReportDocumentBuilder::insertTable(const QStringList &headings, cons
 {
     QTextTable *table = cursor.insertTable(rows.size() + 1, kColumns, tableFormat);
     for (int column = 0; column < kColumns; ++column)
-        table->cellAt(0, column).firstCursorPosition().insertText(headings.value(column), charFormat);
+        table->cellAt(0, column).firstCursorPosition().insertText(unitsKeptWhole(headings.value(column)), charFormat);
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < kColumns; ++column)
             table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row].value(column), charFormat);

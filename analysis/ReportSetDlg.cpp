@@ -3,11 +3,10 @@
 
 #include <TRecordData.h>
 
-#include <QListView>
+#include "TallComboPopup.h"
 
 namespace {
 constexpr int kBoxCount = 8;
-const char kTallItems[] = "QComboBox QAbstractItemView::item{height:30px;width:500px;}";
 } // namespace
 
 ReportSetDlg::ReportSetDlg(TRecordData *record, QWidget *parent)
@@ -18,8 +17,8 @@ ReportSetDlg::ReportSetDlg(TRecordData *record, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     for (QComboBox *combo : { ui->comboBox_assessMode, ui->comboBox_FreqMode }) {
-        combo->setView(new QListView(combo));
-        combo->setStyleSheet(QLatin1String(kTallItems));
+        TallComboPopup::apply(combo);
+        TallComboPopup::widenToItems(combo);
     }
     if (shownRecord)
         ui->Edit_time->setText(timeFromStamp(shownRecord->header.dateTimeText()));

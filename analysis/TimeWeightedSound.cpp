@@ -76,8 +76,8 @@ void TimeWeightedSound::analyse()
 
     appendLine(tr("***声音A计权***"));
     appendLine(text + tr("："));
-    analysePrintInfo = AnalysePrintInfo { text + tr("A计权声级"), tr("分析名"), tr("快速A计权声级"), QString(),
-        QString(), QString(), QString(), analysePrintInfo.picture };
+    analysePrintInfo = AnalysePrintInfo { tr("%1通道A计权声级").arg(ui->comboBox->currentText()), tr("分析名"),
+        tr("快速A计权声级"), QString(), QString(), QString(), QString(), analysePrintInfo.picture };
     AnalysisOutcome outcome = AnalysisOutcome::Done;
     if (n < 1)
         outcome = AnalysisOutcome::TooFewSamples;

@@ -43,10 +43,6 @@
         <translation>Channel:</translation>
     </message>
     <message>
-        <source>通道</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
         <source>分析名</source>
         <translation>Analysis method</translation>
     </message>
@@ -141,8 +137,8 @@
         <translation>Channel</translation>
     </message>
     <message>
-        <source>一阶微分分析波形</source>
-        <translation>First order differential wave form</translation>
+        <source>通道%1一阶微分分析波形</source>
+        <translation>Channel %1 First order differential wave form</translation>
     </message>
     <message>
         <source>分析名</source>
@@ -204,8 +200,8 @@
         <translation>Channel</translation>
     </message>
     <message>
-        <source>频率谱分析波形</source>
-        <translation>FFT wave form</translation>
+        <source>通道%1频率谱分析波形</source>
+        <translation>Channel %1 FFT wave form</translation>
     </message>
     <message>
         <source>分析名</source>
@@ -275,8 +271,8 @@
         <translation>Channel</translation>
     </message>
     <message>
-        <source>一阶积分分析波形</source>
-        <translation>First-order integral wave form</translation>
+        <source>通道%1一阶积分分析波形</source>
+        <translation>Channel %1 First-order integral wave form</translation>
     </message>
     <message>
         <source>分析名</source>
@@ -338,8 +334,8 @@
         <translation>Channel</translation>
     </message>
     <message>
-        <source>功率谱分析波形</source>
-        <translation>power spectrum wave form</translation>
+        <source>通道%1功率谱分析波形</source>
+        <translation>Channel %1 power spectrum wave form</translation>
     </message>
     <message>
         <source>分析名</source>
@@ -413,8 +409,8 @@
         <translation>Voice A weighting</translation>
     </message>
     <message>
-        <source>A计权声级</source>
-        <translation>A weighted sound level</translation>
+        <source>%1通道A计权声级</source>
+        <translation>%1 Channel A weighted sound level</translation>
     </message>
     <message>
         <source>分析名</source>

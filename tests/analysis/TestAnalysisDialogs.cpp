@@ -1,5 +1,6 @@
 #include "TestAnalysisDialogs.h"
 
+#include "AnalysePrintDlg.h"
 #include "DerivativeDlg.h"
 #include "DialogTestHelpers.h"
 #include "FspectrumDlg.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -392,4 +394,59 @@ void TestAnalysisDialogs::controlsLeaveThePlotClear()
     }
     QVERIFY2(dialog->width() <= 1366 && dialog->height() <= 768,
         qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+}
+
+void TestAnalysisDialogs::printPagesReadWhole_data()
+{
+    QTest::addColumn<int>("dialogIndex");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    const char *const titles[][2] = { { "通道X1频率谱分析波形", "Channel X1 FFT wave form" },
+        { "通道X1功率谱分析波形", "Channel X1 power spectrum wave form" },
+        { "通道X1一阶积分分析波形", "Channel X1 First-order integral wave form" },
+        { "通道X1一阶微分分析波形", "Channel X1 First order differential wave form" },
+        { "矢量合成分析波形", "Vector synthesis wave form" },
+        { "N1通道A计权声级", "N1 Channel A weighted sound level" } };
+    for (int i = 0; i < analysisDialogs().size(); ++i) {
+        QTest::addRow("%s, Chinese", analysisDialogs().at(i).first) << i << false << QString::fromUtf8(titles[i][0]);
+        QTest::addRow("%s, English", analysisDialogs().at(i).first) << i << true << QString::fromUtf8(titles[i][1]);
+    }
+}
+
+void TestAnalysisDialogs::printPagesReadWhole()
+{
+    QFETCH(int, dialogIndex);
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    const EnglishCatalogue catalogue(english);
+    QVERIFY(catalogue.isInstalled() == english);
+    auto record = sineRecord(8, 0.07, 2);
+    record->soundValues[3].maxDbA = 109.4;
+    FakeSoundState state;
+    const FakeSound sound(&state, QDir::tempPath());
+    std::unique_ptr<AnalysisDialogFrame> dialog = analysisDialogs().at(dialogIndex).second(record.get());
+    dialog->show();
+    QTRY_VERIFY(!dialog->printInfo().value2.isEmpty());
+    QCOMPARE(dialog->printInfo().title, title);
+
+    AnalysePrintDlg page(dialog->printInfo());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const auto *heading = page.findChild<QLineEdit *>("lineEdit");
+    QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width());
+    const auto *table = page.findChild<QTableWidget *>("tableWidget");
+    // Each caption and value fits its column on screen and on the page.
+    const QFontMetrics shown(table->font());
+    const QFontMetrics painted(page.pageTableFont());
+    int right = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        right += table->columnWidth(column);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString text = table->item(row, column)->text();
+            const int needed = qMax(shown.horizontalAdvance(text), painted.horizontalAdvance(text));
+            QVERIFY2(needed < table->columnWidth(column),
+                qPrintable(QStringLiteral("%1: %2 of %3").arg(text).arg(needed).arg(table->columnWidth(column))));
+        }
+    }
+    QVERIFY(right <= table->width());
 }

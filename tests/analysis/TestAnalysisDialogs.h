@@ -42,4 +42,10 @@ private slots:
     // screen, in Chinese and in English.
     void controlsLeaveThePlotClear_data();
     void controlsLeaveThePlotClear();
+
+    // The print record's heading and table, in Chinese and in English: one
+    // spaced English heading (the Chinese one as ever), every caption and
+    // value whole in its column.
+    void printPagesReadWhole_data();
+    void printPagesReadWhole();
 };

@@ -1,5 +1,6 @@
 #include "TestReportContent.h"
 
+#include "EnglishCatalogue.h"
 #include "ReportContent.h"
 #include "ReportFixture.h"
 #include "ReportPrintDlg.h"
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QtTest>
 
 namespace {
@@ -182,4 +185,50 @@ void TestReportContent::picturesInOwnFolderAndDocument()
     }
     QVERIFY(!QDir(folder).exists());
     QVERIFY(!QFile::exists(documents + "/0.jpg"));
+}
+
+void TestReportContent::tableHeadingsKeepTheirUnitsWhole_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("unit");
+    const char *const units[] = { "cm/s", "mm/s", "inch/s" };
+    for (int unit = 0; unit < 3; ++unit) {
+        QTest::addRow("%s, Chinese", units[unit]) << false << unit;
+        QTest::addRow("%s, English", units[unit]) << true << unit;
+    }
+}
+
+void TestReportContent::tableHeadingsKeepTheirUnitsWhole()
+{
+    QFETCH(bool, english);
+    QFETCH(int, unit);
+    const EnglishCatalogue catalogue(english);
+    QVERIFY(catalogue.isInstalled() == english);
+    auto record = ReportFixture::eightChannels();
+    record->loadedVelocityUnit = unit;
+    ReportSetInfo settings = ReportFixture::settings({ 1, 2, 4 });
+    QVector<QImage> images;
+    ReportPrintDlg dialog(record.get(), &settings, &images);
+    QTextDocument *document = dialog.document();
+    document->setTextWidth(600);
+    document->size(); // lays the document out
+
+    // Every heading of both tables: a "(unit)" stands on one line, a break
+    // may come before it but never inside.
+    int headings = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const int open = text.indexOf(QLatin1Char('('));
+        const int close = text.indexOf(QLatin1Char(')'), open);
+        if (open < 0 || close < 0 || !QTextCursor(block).currentTable())
+            continue;
+        ++headings;
+        const QTextLayout *layout = block.layout();
+        QVERIFY(layout->lineCount() > 0);
+        const QTextLine first = layout->lineForTextPosition(open);
+        const QTextLine last = layout->lineForTextPosition(close);
+        QVERIFY2(first.isValid() && first.lineNumber() == last.lineNumber(),
+            qPrintable(QStringLiteral("%1 is broken inside its unit").arg(text)));
+    }
+    QCOMPARE(headings, 5);
 }

@@ -20,4 +20,8 @@ private slots:
     void withoutAssessmentTheReportEndsAfterThePictures();
     void emptyChannelListGivesHeaderRowOnly();
     void picturesInOwnFolderAndDocument();
+    // The tables' headings in both languages and every velocity unit: no
+    // line break inside a "(cm/s)".
+    void tableHeadingsKeepTheirUnitsWhole_data();
+    void tableHeadingsKeepTheirUnitsWhole();
 };

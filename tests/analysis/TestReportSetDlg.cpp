@@ -1,10 +1,14 @@
 #include "TestReportSetDlg.h"
 
+#include "EnglishCatalogue.h"
 #include "ReportFixture.h"
 #include "ReportSetDlg.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,4 +168,62 @@ void TestReportSetDlg::cancelRejects()
     child<QPushButton>(dialog, "BtnCancel")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.info.channels.isEmpty());
+}
+
+namespace {
+// The program's own style sheet while an object of this class lives: the
+// combo lists are laid out under it.
+class ProgramStyleSheet
+{
+public:
+    ProgramStyleSheet()
+    {
+        QFile file(QStringLiteral(":/style/style.qss"));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    }
+    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
+};
+} // namespace
+
+void TestReportSetDlg::comboListsShowEntriesWholeAndApart_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("comboName");
+    for (const char *name : { "comboBox_assessMode", "comboBox_FreqMode" }) {
+        QTest::addRow("%s, Chinese", name) << false << QString(name);
+        QTest::addRow("%s, English", name) << true << QString(name);
+    }
+}
+
+void TestReportSetDlg::comboListsShowEntriesWholeAndApart()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, comboName);
+    const EnglishCatalogue catalogue(english);
+    QVERIFY(catalogue.isInstalled() == english);
+    const ProgramStyleSheet styleSheet;
+    auto record = ReportFixture::make(8, 10);
+    ReportSetDlg dialog(record.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *combo = child<QComboBox>(dialog, qPrintable(comboName));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+
+    const QFontMetrics metrics = list->fontMetrics();
+    const int textMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    QRect previous;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        const QRect row = list->visualRect(list->model()->index(i, 0));
+        QVERIFY2(row.height() >= metrics.height(), qPrintable(text));
+        QVERIFY2(i == 0 || row.top() > previous.bottom(),
+            qPrintable(QStringLiteral("%1 overlaps the row above it").arg(text)));
+        QVERIFY2(metrics.horizontalAdvance(text) + textMargins <= list->viewport()->width(),
+            qPrintable(QStringLiteral("%1 is cut at %2 pixels").arg(text).arg(list->viewport()->width())));
+        previous = row;
+    }
+    combo->hidePopup();
 }

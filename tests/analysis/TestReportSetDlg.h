@@ -16,4 +16,8 @@ private slots:
     void okStoresTrimmedTextsAndChoices();
     void assessSwitchGreysOutItsChoices();
     void cancelRejects();
+    // The lists of the structure and frequency choices, opened under the
+    // program's style sheet: every entry whole, every row clear of the next.
+    void comboListsShowEntriesWholeAndApart_data();
+    void comboListsShowEntriesWholeAndApart();
 };
