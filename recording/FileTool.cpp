@@ -144,7 +144,7 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
     }
     // Before the translation, which refuses such a file too but cannot say why.
     if (RecordingSizeLimit::exceeds(size - headerBytes))
-        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(size - headerBytes));
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(size - headerBytes).text());
     if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &recordHeader))
         return fail(
             FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
@@ -185,7 +185,7 @@ int FileTool::readRvdHeader()
     }
     const qint64 dataBytes = size - headerLength;
     if (RecordingSizeLimit::exceeds(dataBytes))
-        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes));
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes).text());
     sampleDataOffset = headerLength;
     sampleDataBytes = qint32(dataBytes);
     // The image describes this file alone: byte-map entries past its channels

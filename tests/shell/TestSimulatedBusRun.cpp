@@ -220,8 +220,9 @@ void verifyRecording(
     QCOMPARE(tool.header().samplesPerChannel(), samples);
     QCOMPARE(tool.dataSize(), bytes);
     LoadedRecordPart part;
-    QString error;
-    QVERIFY2(RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error));
+    TranslatableText error;
+    QVERIFY2(
+        RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(tool.dataOffset()));
