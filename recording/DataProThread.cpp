@@ -54,7 +54,8 @@ bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double ve
         return true;
     } catch (const std::bad_alloc &) {
         if (error)
-            *error = TranslatableText("DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取并计算该记录"));
+            *error = TranslatableText(
+                "DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取并计算该记录"));
         return false;
     }
 }
@@ -69,7 +70,8 @@ bool DataProThread::loadRecording()
             evaluationWorkspace = std::make_unique<EvaluationWorkspace>();
     } catch (const std::bad_alloc &) {
         pending.reset();
-        lastErrorText = TranslatableText("DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取该记录"));
+        lastErrorText
+            = TranslatableText("DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取该记录"));
         return false;
     }
     const bool ok = loadInto(

@@ -1,6 +1,5 @@
 #include "RecordingSizeLimit.h"
 
-
 TranslatableText RecordingSizeLimit::refusal(qint64 sampleBytes)
 {
     return TranslatableText("RecordingSizeLimit",

@@ -221,8 +221,7 @@ void verifyRecording(
     QCOMPARE(tool.dataSize(), bytes);
     LoadedRecordPart part;
     TranslatableText error;
-    QVERIFY2(
-        RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error.text()));
+    QVERIFY2(RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(tool.dataOffset()));
@@ -335,8 +334,8 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
             continue;
         const QString path = device->saveFileName();
         QVERIFY2(QFile::exists(path), qPrintable(device->deviceName()));
-        verifyRecording(
-            path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device), device->dataBytes());
+        verifyRecording(path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device),
+            device->dataBytes());
         saved << path;
     }
     QCOMPARE(bus.shown, 1);

@@ -476,8 +476,9 @@ void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch_data()
     const QString garbageEn = QStringLiteral("Cannot read garbage.rvd: not an .rvd recording");
     const QString hugeZh = QString::fromUtf8("无法读取 huge_4ch.rvd：记录文件过大：其采样数据有 2147483648 字节，"
                                              "而 Brantel 最多读取 2147483647 字节（2 GiB）的采样数据");
-    const QString hugeEn = QStringLiteral("Cannot read huge_4ch.rvd: the recording is too large: its samples take "
-                                          "2147483648 bytes, and Brantel reads at most 2147483647 bytes (2 GiB) of samples");
+    const QString hugeEn
+        = QStringLiteral("Cannot read huge_4ch.rvd: the recording is too large: its samples take "
+                         "2147483648 bytes, and Brantel reads at most 2147483647 bytes (2 GiB) of samples");
     const QString silentZh = QString::fromUtf8("无法播放：没有可用的声音输出（声音服务没有运行，或没有声卡）");
     const QString silentEn = QStringLiteral(
         "Cannot play: no sound output is available (no sound server is running, or there is no sound card)");
