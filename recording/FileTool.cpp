@@ -352,7 +352,7 @@ int FileTool::writeRvd()
     // earlier file of that name stays as it was.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
     errno = 0;
     if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
         // A short write leaves its cause (a full disk) in errno, not in the file's error text.
@@ -361,7 +361,7 @@ int FileTool::writeRvd()
         return fail(FileStatus::Kind::CannotWrite, reason);
     }
     if (!file.commit())
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
     return succeed();
 }
 

@@ -29,7 +29,7 @@ void MyMainWindow::tabCH4Voice()
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/sound.wav");
     const QVector<qint16> pcm = PcmWav::scaledSamples(record.samples[soundChannel], record.samplesPerChannel());
-    QString writeError;
+    TranslatableText writeError;
     // An older "sound.wav" must not be played in place of this recording's.
     if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, record.header.sampleRate()), &writeError)) {
         showOwnStatus(QT_TR_NOOP("无法写入 %1：%2"), { path, writeError });

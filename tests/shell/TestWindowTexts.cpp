@@ -488,6 +488,19 @@ void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch_data()
     QTest::newRow("too large, read in English") << "huge" << 1 << hugeZh << hugeEn;
     QTest::newRow("no sound output, in Chinese") << "silent" << 0 << silentZh << silentEn;
     QTest::newRow("no sound output, in English") << "silent" << 1 << silentZh << silentEn;
+    // A reason of our own for a failed write follows too; the system's own
+    // words (errno's text) stay as the system gives them.
+    const QString blocker = work.filePath(QStringLiteral("blocker"));
+    const QString blocked = blocker + QStringLiteral("/exp.txt");
+    QTest::newRow("a file for a folder, in Chinese")
+        << "blocker/exp.txt" << 0
+        << QString::fromUtf8("导出失败：无法写入 %1：%2 是文件，不是文件夹").arg(blocked, blocker)
+        << QStringLiteral("Export failed: cannot write %1: %2 is a file, not a folder").arg(blocked, blocker);
+    const QString missing = work.filePath(QStringLiteral("no-such-folder/exp.txt"));
+    const QString systemWords = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("the system's reason, in English")
+        << "no-such-folder/exp.txt" << 1 << QString::fromUtf8("导出失败：无法写入 %1：%2").arg(missing, systemWords)
+        << QStringLiteral("Export failed: cannot write %1: %2").arg(missing, systemWords);
 }
 
 void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch()
@@ -513,6 +526,13 @@ void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch()
         QVERIFY(QFile::resize(huge, headerBytes + (qint64(1) << 31)));
         open(huge);
         QVERIFY(QFile::remove(huge));
+    } else if (failure.endsWith(QLatin1String(".txt"))) {
+        QFile blocker(work.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        open(path(listedName(0)));
+        chooser.saveAnswers << work.filePath(failure);
+        filePage()->BtnExport->click();
     } else {
         open(path(listedName(0)));
         // As the media player says it on a computer without a sound output.
