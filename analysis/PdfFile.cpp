@@ -20,7 +20,7 @@ bool PdfFile::write(
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(reason, writeFailureReason(path, file.errorString()));
+        return failed(reason, writeFailureReason(path, file.errorString()).text());
     bool painted = false;
     {
         // The writer puts the end of the file out when it goes.
@@ -31,12 +31,12 @@ bool PdfFile::write(
     if (!painted || file.error() != QFileDevice::NoError) {
         // Taken first: cancelling puts a text of its own in place of the cause.
         const QString why = file.error() != QFileDevice::NoError
-            ? writeFailureReason(path, file.errorString())
+            ? writeFailureReason(path, file.errorString()).text()
             : QCoreApplication::translate("PdfFile", "无法绘制PDF页面");
         file.cancelWriting();
         return failed(reason, why);
     }
     if (!file.commit())
-        return failed(reason, writeFailureReason(path, file.errorString()));
+        return failed(reason, writeFailureReason(path, file.errorString()).text());
     return true;
 }

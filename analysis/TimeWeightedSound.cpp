@@ -133,14 +133,14 @@ void TimeWeightedSound::on_BtnPlay_clicked()
     const QString folder = BrantelPlatform::documentsFolder().path();
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
-    QString error;
     const QVector<qint16> pcm = PcmWav::scaledSamples(samples, samplesPerChannel());
-    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, sampleRate()), &error)) {
+    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, sampleRate()))) {
         appendLine(tr("无法写入声音文件：") + path);
         return;
     }
+    TranslatableText error;
     if (!soundPlayer->play(path, &error))
-        appendLine(tr("无法播放：") + error);
+        appendLine(tr("无法播放：") + error.text());
     else
         appendLine(tr("正在播放 %1").arg(path));
 }

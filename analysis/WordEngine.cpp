@@ -137,12 +137,12 @@ WordEngine::Outcome writeWhole(const QString &fileName, const QByteArray &bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         // Taken first: cancelling puts a text of its own in place of the cause.
-        const QString reason = writeFailureReason(fileName, file.errorString());
+        const QString reason = writeFailureReason(fileName, file.errorString()).text();
         file.cancelWriting();
         return failed(WordEngine::Failure::WriteFailed, reason);
     }
     if (!file.commit())
-        return failed(WordEngine::Failure::WriteFailed, writeFailureReason(fileName, file.errorString()));
+        return failed(WordEngine::Failure::WriteFailed, writeFailureReason(fileName, file.errorString()).text());
     return {};
 }
 

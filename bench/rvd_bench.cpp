@@ -133,7 +133,7 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
     std::vector<double> readMs, evaluateMs, fftMs;
     std::unique_ptr<LoadedRecordPart> part;
     bool ok = true;
-    QString error;
+    TranslatableText error;
     const TRecordData defaults; // the velocity factors of the record: cm/s
     EvaluationWorkspace workspace; // kept across reads, as the reading thread does
     std::vector<long> faults;
@@ -164,7 +164,7 @@ QString benchFile(const QString &path, int repeat, bool withMemory, bool withFft
                     .arg(number(part->sampleRate), number(median(readMs)), number(median(evaluateMs)),
                         valuesJson(*part));
     } else {
-        line += QStringLiteral(", \"error\": %1").arg(jsonText(error));
+        line += QStringLiteral(", \"error\": %1").arg(jsonText(error.text()));
     }
     if (ok && withFft)
         line += QStringLiteral(", \"fft_only_ms\": %1").arg(number(median(fftMs)));

@@ -6,7 +6,6 @@
 #include "RvdRecordReader.h"
 #include "TRecordData.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 DataProThread::DataProThread(QObject *parent)
@@ -39,7 +38,7 @@ void DataProThread::start()
 }
 
 bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-    QString *error, EvaluationWorkspace *workspace, Timing *timing)
+    TranslatableText *error, EvaluationWorkspace *workspace, Timing *timing)
 {
     try {
         QElapsedTimer clock;
@@ -55,14 +54,15 @@ bool DataProThread::loadInto(const QString &path, qint32 velocityUnit, double ve
         return true;
     } catch (const std::bad_alloc &) {
         if (error)
-            *error = QCoreApplication::translate("DataProThread", "内存不足，无法读取并计算该记录");
+            *error = TranslatableText(
+                "DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取并计算该记录"));
         return false;
     }
 }
 
 bool DataProThread::loadRecording()
 {
-    lastErrorText.clear();
+    lastErrorText = TranslatableText();
     loadTiming = Timing();
     try {
         pending = std::make_unique<LoadedRecordPart>();
@@ -70,7 +70,8 @@ bool DataProThread::loadRecording()
             evaluationWorkspace = std::make_unique<EvaluationWorkspace>();
     } catch (const std::bad_alloc &) {
         pending.reset();
-        lastErrorText = QCoreApplication::translate("DataProThread", "内存不足，无法读取该记录");
+        lastErrorText
+            = TranslatableText("DataProThread", QT_TRANSLATE_NOOP("DataProThread", "内存不足，无法读取该记录"));
         return false;
     }
     const bool ok = loadInto(

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "TranslatableText.h"
+
 class EvaluationWorkspace;
 struct LoadedRecordPart;
 struct TRecordData;
@@ -27,8 +29,9 @@ public:
     void start();
     // True from start until completeRead has been delivered.
     bool isBusy() const { return busy; }
-    // Why the last read failed (empty after a success).
-    QString lastError() const { return lastErrorText; }
+    // Why the last read failed (empty after a success), to be said in the
+    // language in force whenever it is shown.
+    TranslatableText lastError() const { return lastErrorText; }
 
     // How long the steps of the last read took, in ms (for benchmarks).
     struct Timing
@@ -42,7 +45,7 @@ public:
     // out of memory anywhere on the way refuses the read with a reason.
     // workspace: work memory kept across reads, or null.
     static bool loadInto(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-        QString *error = nullptr, EvaluationWorkspace *workspace = nullptr, Timing *timing = nullptr);
+        TranslatableText *error = nullptr, EvaluationWorkspace *workspace = nullptr, Timing *timing = nullptr);
 
 signals:
     void completeRead(bool correct);
@@ -62,7 +65,7 @@ private:
     double velocityScale = 1.0;
     std::unique_ptr<LoadedRecordPart> pending;
     std::unique_ptr<EvaluationWorkspace> evaluationWorkspace;
-    QString lastErrorText;
+    TranslatableText lastErrorText;
     Timing loadTiming;
     bool busy = false;
 };

@@ -144,7 +144,7 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
     }
     // Before the translation, which refuses such a file too but cannot say why.
     if (RecordingSizeLimit::exceeds(size - headerBytes))
-        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(size - headerBytes));
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(size - headerBytes).text());
     if (!translate(reinterpret_cast<const unsigned char *>(head.constData()), size, &recordHeader))
         return fail(
             FileStatus::Kind::NotRecognised, QStringLiteral("not a %1 recording that can be read").arg(kindName));
@@ -185,7 +185,7 @@ int FileTool::readRvdHeader()
     }
     const qint64 dataBytes = size - headerLength;
     if (RecordingSizeLimit::exceeds(dataBytes))
-        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes));
+        return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes).text());
     sampleDataOffset = headerLength;
     sampleDataBytes = qint32(dataBytes);
     // The image describes this file alone: byte-map entries past its channels
@@ -352,7 +352,7 @@ int FileTool::writeRvd()
     // earlier file of that name stays as it was.
     QSaveFile file(savePath);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
     errno = 0;
     if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
         // A short write leaves its cause (a full disk) in errno, not in the file's error text.
@@ -361,7 +361,7 @@ int FileTool::writeRvd()
         return fail(FileStatus::Kind::CannotWrite, reason);
     }
     if (!file.commit())
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()));
+        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
     return succeed();
 }
 

@@ -85,7 +85,7 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFile(const QString &path, const QByteArray &bytes, TranslatableText *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "TranslatableText.h"
+
 // A sound channel as a 16-bit mono PCM WAV file, scaled so that the channel's
 // largest magnitude becomes full scale (32767, not 32768). The playback files
 // "sound.wav" and "Timesound.wav" are both written here.
@@ -25,6 +27,6 @@ QVector<qint16> scaledSamples(const double *values, qint64 count);
 QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate);
 
 // Creates or empties the file and writes the bytes; false with the reason.
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+bool writeFile(const QString &path, const QByteArray &bytes, TranslatableText *error = nullptr);
 
 } // namespace PcmWav

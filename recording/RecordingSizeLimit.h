@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
+
+#include "TranslatableText.h"
 
 #include <climits>
 
@@ -18,7 +19,8 @@ inline bool exceeds(qint64 sampleBytes)
 }
 
 // Why a recording whose samples take sampleBytes is refused, naming the
-// largest Brantel reads; in the language installed now.
-QString refusal(qint64 sampleBytes);
+// largest Brantel reads; kept as its source text, so that it can be said
+// in either language.
+TranslatableText refusal(qint64 sampleBytes);
 
 } // namespace RecordingSizeLimit

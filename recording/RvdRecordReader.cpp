@@ -6,7 +6,6 @@
 #include "RvdFormat.h"
 #include "SampleDecoder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,26 +19,27 @@ namespace {
 // allocation of their own.
 constexpr qint64 kChunkBytes = 256 * 1024;
 
-// Why a read failed, in the interface language: the reason ends up in a
-// sentence of the status bar, which must not mix two languages.
-QString reason(const char *chinese)
+// Why a read failed, kept as its source text: the reason ends up in a
+// sentence of the status bar, which is said again in the language in force
+// and must not mix two languages.
+TranslatableText reason(const char *chinese, std::vector<TranslatableText> arguments = {})
 {
-    return QCoreApplication::translate("RvdRecordReader", chinese);
+    return TranslatableText("RvdRecordReader", chinese, std::move(arguments));
 }
 
-bool fail(QString *error, const QString &why)
+bool fail(TranslatableText *error, const TranslatableText &why)
 {
     if (error)
         *error = why;
     return false;
 }
 
-QString noMemory()
+TranslatableText noMemory()
 {
-    return reason("内存不足，无法容纳采样数据");
+    return reason(QT_TRANSLATE_NOOP("RvdRecordReader", "内存不足，无法容纳采样数据"));
 }
 
-bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decoder, QString *error)
+bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decoder, TranslatableText *error)
 {
     thread_local std::vector<unsigned char> buffer;
     const int n = part.channelCount;
@@ -51,14 +51,14 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decod
         return fail(error, noMemory());
     }
     if (!file.seek(part.headerLength))
-        return fail(error, reason("无法读取采样数据"));
+        return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据")));
     double magnitude[TRecordData::kMaxChannels] = {};
     double *targets[TRecordData::kMaxChannels] = {};
     for (int first = 0; first < part.samplesPerChannel; first += framesPerChunk) {
         const int frames = qMin(framesPerChunk, part.samplesPerChannel - first);
         const qint64 bytes = frames * frameBytes;
         if (file.read(reinterpret_cast<char *>(buffer.data()), bytes) != bytes)
-            return fail(error, reason("无法读取采样数据"));
+            return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据")));
         for (int c = 0; c < n; ++c)
             targets[c] = part.samples[c].get() + first;
         decoder.decodeWords(buffer.data(), frames, targets, magnitude);
@@ -70,17 +70,17 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decod
 } // namespace
 
 bool RvdRecordReader::read(
-    const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part, QString *error)
+    const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part, TranslatableText *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, reason("无法打开 %1").arg(path));
+        return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法打开 %1"), { path }));
     const qint64 fileSize = QFileInfo(path).size();
 
     qint32 headerLength = 0;
     const auto result = RvdFormat::readHeader(file, fileSize, TRecordData::kMaxChannels, &part.header, &headerLength);
     if (result != RvdFormat::HeaderResult::Ok)
-        return fail(error, RvdFormat::describe(result));
+        return fail(error, TranslatableText(RvdFormat::kTextContext, RvdFormat::reasonSource(result)));
 
     const qint64 dataBytes = fileSize - headerLength;
     if (RecordingSizeLimit::exceeds(dataBytes))
@@ -98,7 +98,7 @@ bool RvdRecordReader::read(
     if (noFrame.refused())
         return fail(error, decoder.reason(noFrame));
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
-        return fail(error, reason("记录的采样率不可用"));
+        return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "记录的采样率不可用")));
 
     const SampleDecoder::Refusal uncalibrated = decoder.calibrateWords(velocityFactor);
     if (uncalibrated.refused())

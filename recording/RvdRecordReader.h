@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "TranslatableText.h"
+
 struct LoadedRecordPart;
 
 // Reads an .rvd recording into calibrated samples for the main file road:
@@ -15,5 +17,5 @@ class RvdRecordReader
 public:
     // velocityFactor: from cm/s to the chosen unit.
     static bool read(const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part,
-        QString *error = nullptr);
+        TranslatableText *error = nullptr);
 };

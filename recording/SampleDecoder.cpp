@@ -3,7 +3,6 @@
 #include "RecordHeader.h"
 #include "TRecordData.h"
 
-#include <QCoreApplication>
 #include <QtEndian>
 
 #include <climits>
@@ -17,11 +16,11 @@ inline qint32 divideTowardZero(qint32 value, int shift)
     return qint32(qint64(value) + bias) >> shift;
 }
 
-// The main road's reasons end up in a sentence of the status bar, in the
-// interface language: that sentence must not mix two languages.
-QString mainRoadText(const char *chinese)
+// The main road's reasons end up in a sentence of the status bar, which is
+// said again in the language in force: they keep their source text.
+TranslatableText mainRoadText(const char *chinese, std::vector<TranslatableText> arguments = {})
 {
-    return QCoreApplication::translate("SampleDecoder", chinese);
+    return TranslatableText("SampleDecoder", chinese, std::move(arguments));
 }
 
 // The one conversion of 32-bit little-endian words, for both readings:
@@ -58,24 +57,26 @@ SampleDecoder::SampleDecoder(const RecordHeader &header)
 
 // ---- Refusals: what each reading refuses, and why ----
 
-QString SampleDecoder::reason(const Refusal &refusal) const
+TranslatableText SampleDecoder::reason(const Refusal &refusal) const
 {
     switch (refusal.kind) {
     case Refusal::None:
-        return QString();
+        return TranslatableText();
     case Refusal::FormatNotDecodable:
     case Refusal::DataEndEarly:
         return QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
             .arg(recordHeader.sampleFormat())
             .arg(recordHeader.sampleBits);
     case Refusal::NoWholeFrame:
-        return mainRoadText("记录中没有采样数据");
+        return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "记录中没有采样数据"));
     case Refusal::NoCalibration:
-        return mainRoadText("通道 %1 没有可用的标定").arg(refusal.channel + 1);
+        return mainRoadText(
+            QT_TRANSLATE_NOOP("SampleDecoder", "通道 %1 没有可用的标定"), { QString::number(refusal.channel + 1) });
     case Refusal::BeyondPhysicalRange:
-        return mainRoadText("通道 %1 的数值超出任何物理范围").arg(refusal.channel + 1);
+        return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "通道 %1 的数值超出任何物理范围"),
+            { QString::number(refusal.channel + 1) });
     }
-    return QString();
+    return TranslatableText();
 }
 
 // The file source's reading decodes only what the layout's rules can lay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SampleLayout.h"
+#include "TranslatableText.h"
 
 #include <QString>
 #include <QVector>
@@ -50,8 +51,9 @@ public:
 
     explicit SampleDecoder(const RecordHeader &header);
 
-    // Why a reading refused, in the words the user is shown.
-    QString reason(const Refusal &refusal) const;
+    // Why a reading refused, in the words the user is shown, kept as its
+    // source text so that it can be said in either language.
+    TranslatableText reason(const Refusal &refusal) const;
 
     // ---- The file source's reading ----
 
@@ -76,7 +78,7 @@ public:
     int storedChannels() const { return layout.storedChannels(); }
 
     // The file source keeps one reason for both of its refusals.
-    QString fileSourceReason() const { return reason({ Refusal::FormatNotDecodable }); }
+    QString fileSourceReason() const { return reason({ Refusal::FormatNotDecodable }).text(); }
 
     // ---- The main road's reading ----
 

@@ -80,6 +80,11 @@ void DirFileListWidget::selectFile(const QString &name)
     showCurrentRow();
 }
 
+void DirFileListWidget::markNone()
+{
+    fileModel->markNone();
+}
+
 QString DirFileListWidget::nextFileName()
 {
     const QString name = fileModel->nextFileName();
@@ -98,7 +103,7 @@ QString DirFileListWidget::previousFileName()
 // where the user can see it.
 void DirFileListWidget::showCurrentRow()
 {
-    if (fileModel->rowCount() > 0)
+    if (fileModel->currentRow() >= 0 && fileModel->currentRow() < fileModel->rowCount())
         fileTableView->scrollTo(fileModel->index(fileModel->currentRow(), 0));
 }
 

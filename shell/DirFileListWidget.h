@@ -20,6 +20,7 @@ public:
 
     void setDirPath(const QString &path);
     void selectFile(const QString &name);
+    void markNone();
     QString nextFileName();
     QString previousFileName();
     void setControlsEnabled(bool enabled);

@@ -41,6 +41,13 @@ void DirFileTableModel::selectFile(const QString &name)
     endResetModel();
 }
 
+void DirFileTableModel::markNone()
+{
+    beginResetModel();
+    current = -1;
+    endResetModel();
+}
+
 QString DirFileTableModel::fileNameAt(int row) const
 {
     return (row >= 0 && row < names.size()) ? names.at(row) : QString();

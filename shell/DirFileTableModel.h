@@ -17,7 +17,11 @@ public:
     void setDirPath(const QString &path);
     QString dirPath() const { return folderPath; }
     void selectFile(const QString &name);
+    // No row is current: after a failed read the list must not mark a file
+    // that is not the one shown. The next step starts from the first row.
+    void markNone();
     QString fileNameAt(int row) const;
+    // -1 while no row is current.
     int currentRow() const { return current; }
     QString nextFileName();
     QString previousFileName();

@@ -299,6 +299,7 @@ private:
     bool refuseWhileReading();
     void reportFailedRead();
     void rememberStepPosition(const QString &failedName);
+    bool listShownRecordingAgain(const QString &failedFolder);
     void markShownFileInList();
     void openCloudCurrentFile();
     void openChosenRecording(const FileChooser::Choice &choice);
@@ -395,6 +396,16 @@ private:
     std::unique_ptr<SoundPlayer> soundPlayer;
     // The file whose samples the record holds (that of the last successful read).
     QString loadedFilePath;
+    // The local road's listing the shown recording was read from (local is
+    // false for a recording of the remote tree).
+    struct ListedPlace
+    {
+        bool local = false;
+        QDir folder;
+        QStringList fileList;
+        qint32 fileIndex = 0;
+    };
+    ListedPlace shownPlace;
     // A recording chosen in the file dialog while a read was running: opened
     // as soon as that read has ended.
     FileChooser::Choice pendingChoice;

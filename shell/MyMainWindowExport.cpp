@@ -14,7 +14,7 @@ void MyMainWindow::tabExport()
     const QString path = BrantelPlatform::fileChooser().saveFileName(tr("保存文件"), QStringLiteral("*.txt"));
     if (path.isEmpty() || refuseWhileReading())
         return;
-    QString reason;
+    TranslatableText reason;
     if (RecordingTextExport::writeFile(path, record, QFileInfo(record.filePath).fileName(), &reason))
         showOwnStatus(QT_TR_NOOP("已导出到 %1"), { path });
     else

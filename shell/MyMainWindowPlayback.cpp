@@ -29,12 +29,13 @@ void MyMainWindow::tabCH4Voice()
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/sound.wav");
     const QVector<qint16> pcm = PcmWav::scaledSamples(record.samples[soundChannel], record.samplesPerChannel());
-    QString error;
+    TranslatableText writeError;
     // An older "sound.wav" must not be played in place of this recording's.
-    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, record.header.sampleRate()), &error)) {
-        showOwnStatus(QT_TR_NOOP("无法写入 %1：%2"), { path, error });
+    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, record.header.sampleRate()), &writeError)) {
+        showOwnStatus(QT_TR_NOOP("无法写入 %1：%2"), { path, writeError });
         return;
     }
+    TranslatableText error;
     if (!soundPlayer->play(path, &error)) {
         showOwnStatus(QT_TR_NOOP("无法播放：%1"), { error });
         return;

@@ -31,8 +31,9 @@ void MyMainWindow::reportFailedRead()
 {
     const QString failedPath = record.filePath;
     const QFileInfo failed(failedPath);
-    // The reader's reason comes in the words of the language it read in.
-    StatusMessage reason(dataProThread.lastError());
+    // The reader's reason keeps its source text: the whole line follows a
+    // later language switch.
+    StatusMessage reason = dataProThread.lastError();
     if (!failed.exists())
         reason = ownStatusText(QT_TR_NOOP("文件不存在"));
     showOwnStatus(QT_TR_NOOP("无法读取 %1：%2"), { failed.fileName(), reason });
@@ -42,12 +43,33 @@ void MyMainWindow::reportFailedRead()
     record.filePath = loadedFilePath;
     if (!loadedFilePath.isEmpty())
         showReadInWaveView();
-    if (record.remoteMode == 0 && failed.absolutePath() == record.folder.absolutePath())
+    if (record.remoteMode != 0 || listShownRecordingAgain(failed.absolutePath()))
+        return;
+    if (failed.absolutePath() == record.folder.absolutePath())
         rememberStepPosition(failed.fileName());
 }
 
+// A failed open in another folder changes nothing on screen but the status
+// line: the list goes back to the folder of the recording the plots show and
+// marks it, and previous and next walk from it, so that the list and the
+// plots speak of the same recording.
+bool MyMainWindow::listShownRecordingAgain(const QString &failedFolder)
+{
+    if (loadedFilePath.isEmpty() || !shownPlace.local || failedFolder == shownPlace.folder.absolutePath())
+        return false;
+    record.folder = shownPlace.folder;
+    record.fileList = shownPlace.fileList;
+    record.fileIndex = shownPlace.fileIndex;
+    stepAnchorForward.clear();
+    stepAnchorBackward.clear();
+    dirFileListWidget->setDirPath(record.folder.absolutePath());
+    markShownFileInList();
+    return true;
+}
+
 // The list drops a file that has gone from the folder and marks the shown
-// recording again; stepping goes on from where the failed file stood.
+// recording again, or no file when none of this folder is shown; stepping
+// goes on from where the failed file stood.
 void MyMainWindow::rememberStepPosition(const QString &failedName)
 {
     DirFileTableModel *list = dirFileListWidget->model();
@@ -69,4 +91,6 @@ void MyMainWindow::markShownFileInList()
     const QFileInfo shown(loadedFilePath);
     if (!loadedFilePath.isEmpty() && shown.absolutePath() == record.folder.absolutePath())
         dirFileListWidget->selectFile(shown.fileName());
+    else
+        dirFileListWidget->markNone();
 }

@@ -23,6 +23,7 @@ void MyMainWindow::slotsDataProThread(bool correct)
 {
     if (correct) {
         loadedFilePath = record.filePath;
+        shownPlace = { record.remoteMode == 0, record.folder, record.fileList, record.fileIndex };
         stepAnchorForward.clear();
         stepAnchorBackward.clear();
         showStatusMessage(shortRecordNotice());

@@ -79,7 +79,7 @@ bool RecordingTextExport::write(QIODevice &out, const TRecordData &record, const
 }
 
 bool RecordingTextExport::writeFile(
-    const QString &path, const TRecordData &record, const QString &fileName, QString *reason)
+    const QString &path, const TRecordData &record, const QString &fileName, TranslatableText *reason)
 {
     QFile file(path);
     bool written

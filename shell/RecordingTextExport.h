@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "TranslatableText.h"
+
 class QIODevice;
 struct TRecordData;
 
@@ -16,6 +18,7 @@ namespace RecordingTextExport {
 // character in it is written as an escape, so that the line stays one.
 bool write(QIODevice &out, const TRecordData &record, const QString &fileName);
 // False when the file cannot be written, with the reason when asked.
-bool writeFile(const QString &path, const TRecordData &record, const QString &fileName, QString *reason = nullptr);
+bool writeFile(
+    const QString &path, const TRecordData &record, const QString &fileName, TranslatableText *reason = nullptr);
 
 } // namespace RecordingTextExport

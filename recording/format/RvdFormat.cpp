@@ -105,19 +105,24 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
     return HeaderResult::Ok;
 }
 
-QString describe(HeaderResult result)
+const char *reasonSource(HeaderResult result)
 {
     switch (result) {
     case HeaderResult::Ok:
-        return QStringLiteral("ok");
+        return "ok";
     case HeaderResult::ReadFailed:
-        return QCoreApplication::translate("RvdFormat", "无法读取文件");
+        return QT_TRANSLATE_NOOP("RvdFormat", "无法读取文件");
     case HeaderResult::NotRvd:
-        return QCoreApplication::translate("RvdFormat", "不是 .rvd 记录文件");
+        return QT_TRANSLATE_NOOP("RvdFormat", "不是 .rvd 记录文件");
     case HeaderResult::Damaged:
-        return QCoreApplication::translate("RvdFormat", "记录的文件头已损坏");
+        return QT_TRANSLATE_NOOP("RvdFormat", "记录的文件头已损坏");
     }
-    return QString();
+    return "";
+}
+
+QString describe(HeaderResult result)
+{
+    return QCoreApplication::translate(kTextContext, reasonSource(result));
 }
 
 } // namespace RvdFormat

@@ -27,8 +27,15 @@ bool hasRvdIdentification(const unsigned char *bytes, int size);
 // count must be 1..maxChannels.
 HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHeader *header, qint32 *headerLength);
 
-// A readable description of a result, for errors shown to the user, in the
-// interface language (context "RvdFormat" of the catalogue).
+// The catalogue context of the descriptions below.
+constexpr const char *kTextContext = "RvdFormat";
+
+// A readable description of a result, for errors shown to the user, as its
+// untranslated source text: a window that keeps it can say it again after a
+// language switch.
+const char *reasonSource(HeaderResult result);
+
+// The same in the interface language installed now.
 QString describe(HeaderResult result);
 
 } // namespace RvdFormat

@@ -1,7 +1,6 @@
 #include "platform/MediaSoundPlayer.h"
 
 #include <QAudioDeviceInfo>
-#include <QCoreApplication>
 #include <QMediaContent>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -29,16 +28,17 @@ void MediaSoundPlayer::release()
     player->setMedia(QMediaContent(QUrl::fromLocalFile(QString())));
 }
 
-bool MediaSoundPlayer::play(const QString &path, QString *error)
+bool MediaSoundPlayer::play(const QString &path, TranslatableText *error)
 {
     // Without a multimedia back end (Qt's plug-in and GStreamer) the player
     // accepts every call and plays nothing.
     if (!player->isAvailable()) {
         if (error)
-            *error = QCoreApplication::translate("MediaSoundPlayer", "没有安装媒体播放组件（GStreamer）");
+            *error = TranslatableText(
+                "MediaSoundPlayer", QT_TRANSLATE_NOOP("MediaSoundPlayer", "没有安装媒体播放组件（GStreamer）"));
         return false;
     }
-    const QString problem = outputProblem();
+    const TranslatableText problem = outputProblem();
     if (!problem.isEmpty()) {
         if (error)
             *error = problem;
@@ -60,9 +60,10 @@ void MediaSoundPlayer::setErrorHandler(std::function<void(const QString &)> hand
     errorHandler = std::move(handler);
 }
 
-QString MediaSoundPlayer::outputProblem()
+TranslatableText MediaSoundPlayer::outputProblem()
 {
     if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
-        return QString();
-    return QCoreApplication::translate("MediaSoundPlayer", "没有可用的声音输出（声音服务没有运行，或没有声卡）");
+        return TranslatableText();
+    return TranslatableText("MediaSoundPlayer",
+        QT_TRANSLATE_NOOP("MediaSoundPlayer", "没有可用的声音输出（声音服务没有运行，或没有声卡）"));
 }

@@ -17,14 +17,14 @@ public:
 
     bool isPlaying() const override;
     void release() override;
-    bool play(const QString &path, QString *error = nullptr) override;
+    bool play(const QString &path, TranslatableText *error = nullptr) override;
 
     void setErrorHandler(std::function<void(const QString &)> handler) override;
 
     // Why nothing can be heard, or empty when a sound output exists. Without
     // one (no sound server running, no sound card) the media back end
     // accepts the file and plays it into nothing, saying no word.
-    static QString outputProblem();
+    static TranslatableText outputProblem();
 
 private:
     std::function<void(const QString &)> errorHandler;

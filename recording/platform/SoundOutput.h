@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "TranslatableText.h"
+
 #include <functional>
 #include <memory>
 
@@ -16,10 +18,12 @@ public:
     // Lets go of the current file so that it can be rewritten.
     virtual void release() = 0;
     // Starts playing the file from its start at full volume; false, with the
-    // reason in error, when playback cannot start.
-    virtual bool play(const QString &path, QString *error = nullptr) = 0;
+    // reason in error, when playback cannot start. A reason of our own keeps
+    // its source text, so that a window can say it again in another language.
+    virtual bool play(const QString &path, TranslatableText *error = nullptr) = 0;
     // Receives, with the player's reason, a failure met after play()
-    // returned true (a file it cannot decode, an output that went away).
+    // returned true (a file it cannot decode, an output that went away). That
+    // reason is the multimedia back end's own text, in its own words.
     virtual void setErrorHandler(std::function<void(const QString &)> handler) = 0;
 };
 

@@ -29,7 +29,7 @@ public:
 
     bool isPlaying() const override { return sharedState->playing; }
     void release() override { ++sharedState->releases; }
-    bool play(const QString &path, QString *error = nullptr) override
+    bool play(const QString &path, TranslatableText *error = nullptr) override
     {
         if (!sharedState->failure.isEmpty()) {
             if (error)

@@ -211,9 +211,9 @@ void TestDataProThread::hugeClaimedHeaderIsRefusedWithoutReadingIt()
     LoadedRecordPart control;
     QVERIFY(DataProThread::loadInto(path("control.rvd"), 0, 1.0, control));
     LoadedRecordPart part;
-    QString error;
+    TranslatableText error;
     QVERIFY(!DataProThread::loadInto(path("huge.rvd"), 0, 1.0, part, &error));
-    QCOMPARE(error, QString::fromUtf8("记录中没有采样数据"));
+    QCOMPARE(error.text(), QString::fromUtf8("记录中没有采样数据"));
     if (before > 0)
         QVERIFY2(peakResidentKb() - before < 64 * 1024, "the claimed header was read into memory");
 }
@@ -241,7 +241,8 @@ void TestDataProThread::exhaustedMemoryRefusesTheRead()
             break;
         }
         ++refused;
-        QVERIFY2(thread.lastError().contains(QString::fromUtf8("内存不足")), qPrintable(thread.lastError()));
+        const QString why = thread.lastError().text();
+        QVERIFY2(why.contains(QString::fromUtf8("内存不足")), qPrintable(why));
         QCOMPARE(record.header.channelCount, qint16(4));
         QCOMPARE(record.samples[0], shown);
         QCOMPARE(record.samplesPerChannel(), 300);

@@ -331,8 +331,9 @@ void TestRvdFormat::damagedFilesAreRefused()
     const QString path = dir.filePath(QStringLiteral("damaged.rvd"));
     QVERIFY(RvdBytes::writeFile(path, bytes));
     LoadedRecordPart part;
-    QString error;
-    QCOMPARE(DataProThread::loadInto(path, 0, 1.0, part, &error), reason.isEmpty());
+    TranslatableText reasonText;
+    QCOMPARE(DataProThread::loadInto(path, 0, 1.0, part, &reasonText), reason.isEmpty());
+    const QString error = reasonText.text();
     if (reason.isEmpty())
         QVERIFY2(error.isEmpty(), qPrintable(error));
     else
@@ -384,9 +385,9 @@ void TestRvdFormat::samplesBeyondTwoGiBAreRefusedWithTheLimit()
     QCOMPARE(tool.status().message(), said);
     if (name.endsWith(QLatin1String(".rvd"))) {
         LoadedRecordPart part;
-        QString error;
+        TranslatableText error;
         QVERIFY(!DataProThread::loadInto(path, 0, 1.0, part, &error));
-        QCOMPARE(error, said);
+        QCOMPARE(error.text(), said);
     }
     QVERIFY(QFile::remove(path));
 }

@@ -202,5 +202,5 @@ void TestSampleDecoder::mainRoadReadsWordsWhateverTheFormat()
     le::writeDouble(h.sensors[1] + 44, 0.0);
     const SampleDecoder::Refusal refusal = SampleDecoder(h).calibrateWords(10.0);
     QCOMPARE(refusal.kind, SampleDecoder::Refusal::NoCalibration);
-    QCOMPARE(SampleDecoder(h).reason(refusal), QString::fromUtf8("通道 2 没有可用的标定"));
+    QCOMPARE(SampleDecoder(h).reason(refusal).text(), QString::fromUtf8("通道 2 没有可用的标定"));
 }

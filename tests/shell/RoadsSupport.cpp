@@ -43,7 +43,7 @@ public:
     }
     bool isPlaying() const override { return output->isPlaying(); }
     void release() override { output->release(); }
-    bool play(const QString &path, QString *error) override { return output->play(path, error); }
+    bool play(const QString &path, TranslatableText *error) override { return output->play(path, error); }
     void setErrorHandler(std::function<void(const QString &)> handler) override
     {
         output->errorHandler = std::move(handler);

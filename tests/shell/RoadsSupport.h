@@ -41,8 +41,8 @@ public:
     bool isPlaying() const { return playing; }
     void release() { ++releases; }
     // Set to make the next plays fail as a missing back end would.
-    QString failure;
-    bool play(const QString &path, QString *error)
+    TranslatableText failure;
+    bool play(const QString &path, TranslatableText *error)
     {
         if (!failure.isEmpty()) {
             if (error)

@@ -53,6 +53,12 @@ void TestReadFailures::open(const QString &file, const QString &dialogFolder)
     QVERIFY(waitForRead(*window));
 }
 
+QString TestReadFailures::elsewhere(const QString &name) const
+{
+    const QString other = work.filePath(QStringLiteral("elsewhere"));
+    return name.isEmpty() ? other : other + QLatin1Char('/') + name;
+}
+
 void TestReadFailures::expectShown(const QString &name)
 {
     QCOMPARE(record().filePath, path(name));
@@ -66,6 +72,9 @@ void TestReadFailures::initTestCase()
     QDir::setCurrent(work.path());
     folder = work.filePath(QStringLiteral("mixed"));
     QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(elsewhere()));
+    QVERIFY(writeDamagedRvd(elsewhere(QStringLiteral("garbage.rvd"))));
+    QVERIFY(writeRvd(elsewhere(QStringLiteral("good.rvd")), { QStringLiteral("dev-g"), 4, 400, 1000.0, 0.0 }));
     // In name order: good, bad, bad, good, good.
     QVERIFY(writeRvd(path("a.rvd"), { QStringLiteral("dev-a"), 4, 400, 1000.0, 0.0 }));
     QVERIFY(writeDamagedRvd(path("b.rvd")));
@@ -90,6 +99,10 @@ void TestReadFailures::damagedFirstFile()
     open(path("b.rvd"));
     QVERIFY2(status().contains(QStringLiteral("b.rvd")), qPrintable(status()));
     QVERIFY(record().filePath.isEmpty());
+    // Nothing is shown, so no row is marked as if it were.
+    QCOMPARE(list()->currentRow(), -1);
+    for (int row = 0; row < list()->rowCount(); ++row)
+        QVERIFY(!list()->index(row, 0).data(Qt::BackgroundRole).isValid());
     const QString exported = work.filePath(QStringLiteral("nothing.txt"));
     chooser.saveAnswers << exported;
     filePage()->BtnExport->click();
@@ -157,6 +170,26 @@ void TestReadFailures::typedPathOpensItsFolder()
     expectShown(QStringLiteral("e.rvd"));
 }
 
+// The plots keep the recording of the first folder: the list goes back to
+// that folder and marks it, and previous and next walk from it.
+void TestReadFailures::failedOpenElsewhereKeepsShownMarked()
+{
+    open(path("a.rvd"));
+    open(elsewhere(QStringLiteral("garbage.rvd")));
+    QVERIFY2(status().contains(QStringLiteral("garbage.rvd")), qPrintable(status()));
+    QCOMPARE(list()->dirPath(), folder);
+    QCOMPARE(record().folder.absolutePath(), folder);
+    expectShown(QStringLiteral("a.rvd"));
+    press(filePage()->BtnUp); // from a.rvd back round to the folder's last file
+    expectShown(QStringLiteral("e.rvd"));
+
+    // Control: a good recording of the other folder is listed and marked there.
+    open(elsewhere(QStringLiteral("good.rvd")));
+    QCOMPARE(list()->dirPath(), elsewhere());
+    QCOMPARE(record().filePath, elsewhere(QStringLiteral("good.rvd")));
+    QCOMPARE(marked(), QStringLiteral("good.rvd"));
+}
+
 void TestReadFailures::readingIsShownAndCommandsAnswered()
 {
     open(path("a.rvd"));
@@ -187,8 +220,8 @@ void TestReadFailures::playbackFailuresAreSaid()
 
     player.failure = QStringLiteral("no media back end");
     filePage()->BtnVoice->click();
-    QVERIFY2(status().contains(player.failure), qPrintable(status()));
-    player.failure.clear();
+    QVERIFY2(status().contains(player.failure.text()), qPrintable(status()));
+    player.failure = TranslatableText();
     filePage()->BtnVoice->click();
     QCOMPARE(player.played.size(), 1);
     QVERIFY2(status().contains(QStringLiteral("sound.wav")), qPrintable(status()));

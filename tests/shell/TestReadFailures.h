@@ -17,6 +17,8 @@ private:
     QString marked();
     void open(const QString &file, const QString &dialogFolder = QString());
     void expectShown(const QString &name);
+    // The second folder, or a file of it.
+    QString elsewhere(const QString &name = QString()) const;
 
 private slots:
     void initTestCase();
@@ -27,6 +29,7 @@ private slots:
     void vanishedFile();
     void typedNameThatDoesNotExist();
     void typedPathOpensItsFolder();
+    void failedOpenElsewhereKeepsShownMarked();
     void readingIsShownAndCommandsAnswered();
     void playbackFailuresAreSaid();
     void exportThatCannotWriteIsSaid();

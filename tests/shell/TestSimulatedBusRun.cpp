@@ -220,8 +220,8 @@ void verifyRecording(
     QCOMPARE(tool.header().samplesPerChannel(), samples);
     QCOMPARE(tool.dataSize(), bytes);
     LoadedRecordPart part;
-    QString error;
-    QVERIFY2(RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error));
+    TranslatableText error;
+    QVERIFY2(RvdRecordReader::read(path, 0, 1.0, part, &error), qPrintable(path + QStringLiteral(": ") + error.text()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.seek(tool.dataOffset()));
@@ -334,8 +334,8 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
             continue;
         const QString path = device->saveFileName();
         QVERIFY2(QFile::exists(path), qPrintable(device->deviceName()));
-        verifyRecording(
-            path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device), device->dataBytes());
+        verifyRecording(path, *scsi.instrument(device->devicePath()), RvdHeaderWriter::announcedSamples(*device),
+            device->dataBytes());
         saved << path;
     }
     QCOMPARE(bus.shown, 1);

@@ -161,6 +161,7 @@ void TestWindowTexts::cleanup()
     if (record().language == 0)
         chooseLanguage(0);
     QtOwnTexts::follow(false);
+    player.failure = TranslatableText();
     window.reset();
 }
 
@@ -461,6 +462,92 @@ void TestWindowTexts::statusLineFollowsLanguageSwitch()
     window->showStatus(QStringLiteral("2 devices find."));
     chooseLanguage(1);
     QCOMPARE(statusText(), QStringLiteral("2 devices find."));
+}
+
+// The reader's and the sound output's reasons are said in the language in
+// force, not in the one the failure happened in.
+void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("firstLanguage");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    const QString garbageZh = QString::fromUtf8("无法读取 garbage.rvd：不是 .rvd 记录文件");
+    const QString garbageEn = QStringLiteral("Cannot read garbage.rvd: not an .rvd recording");
+    const QString hugeZh = QString::fromUtf8("无法读取 huge_4ch.rvd：记录文件过大：其采样数据有 2147483648 字节，"
+                                             "而 Brantel 最多读取 2147483647 字节（2 GiB）的采样数据");
+    const QString hugeEn
+        = QStringLiteral("Cannot read huge_4ch.rvd: the recording is too large: its samples take "
+                         "2147483648 bytes, and Brantel reads at most 2147483647 bytes (2 GiB) of samples");
+    const QString silentZh = QString::fromUtf8("无法播放：没有可用的声音输出（声音服务没有运行，或没有声卡）");
+    const QString silentEn = QStringLiteral(
+        "Cannot play: no sound output is available (no sound server is running, or there is no sound card)");
+    QTest::newRow("not a recording, read in Chinese") << "garbage" << 0 << garbageZh << garbageEn;
+    QTest::newRow("not a recording, read in English") << "garbage" << 1 << garbageZh << garbageEn;
+    QTest::newRow("too large, read in Chinese") << "huge" << 0 << hugeZh << hugeEn;
+    QTest::newRow("too large, read in English") << "huge" << 1 << hugeZh << hugeEn;
+    QTest::newRow("no sound output, in Chinese") << "silent" << 0 << silentZh << silentEn;
+    QTest::newRow("no sound output, in English") << "silent" << 1 << silentZh << silentEn;
+    // A reason of our own for a failed write follows too; the system's own
+    // words (errno's text) stay as the system gives them.
+    const QString blocker = work.filePath(QStringLiteral("blocker"));
+    const QString blocked = blocker + QStringLiteral("/exp.txt");
+    QTest::newRow("a file for a folder, in Chinese")
+        << "blocker/exp.txt" << 0
+        << QString::fromUtf8("导出失败：无法写入 %1：%2 是文件，不是文件夹").arg(blocked, blocker)
+        << QStringLiteral("Export failed: cannot write %1: %2 is a file, not a folder").arg(blocked, blocker);
+    const QString missing = work.filePath(QStringLiteral("no-such-folder/exp.txt"));
+    const QString systemWords = QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("the system's reason, in English")
+        << "no-such-folder/exp.txt" << 1 << QString::fromUtf8("导出失败：无法写入 %1：%2").arg(missing, systemWords)
+        << QStringLiteral("Export failed: cannot write %1: %2").arg(missing, systemWords);
+}
+
+void TestWindowTexts::reasonsFromElsewhereFollowLanguageSwitch()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, firstLanguage);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (firstLanguage == 1)
+        chooseLanguage(1);
+    if (failure == QLatin1String("garbage")) {
+        const QString garbage = elsewhere + QStringLiteral("/garbage.rvd");
+        QVERIFY(QFile::copy(work.filePath(QStringLiteral("other/junk.rvd")), garbage));
+        open(garbage);
+        QVERIFY(QFile::remove(garbage));
+    } else if (failure == QLatin1String("huge")) {
+        // Sparse: the samples past the header cost no disk and are never read.
+        const QString huge = elsewhere + QStringLiteral("/huge_4ch.rvd");
+        QVERIFY(writeRvd(huge, { QStringLiteral("dev-big"), 4, 10, 1000.0, 0.0 }));
+        const qint64 headerBytes = QFileInfo(huge).size() - 4 * 10 * 4;
+        QVERIFY(QFile::resize(huge, headerBytes + (qint64(1) << 31)));
+        open(huge);
+        QVERIFY(QFile::remove(huge));
+    } else if (failure.endsWith(QLatin1String(".txt"))) {
+        QFile blocker(work.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        open(path(listedName(0)));
+        chooser.saveAnswers << work.filePath(failure);
+        filePage()->BtnExport->click();
+    } else {
+        open(path(listedName(0)));
+        // As the media player says it on a computer without a sound output.
+        player.failure = TranslatableText("MediaSoundPlayer", "没有可用的声音输出（声音服务没有运行，或没有声卡）");
+        filePage()->BtnVoice->click();
+        QVERIFY(player.played.isEmpty());
+    }
+    const QStringList said { chinese, english };
+    QCOMPARE(statusText(), said.at(firstLanguage));
+    chooseLanguage(1 - firstLanguage);
+    QCOMPARE(statusText(), said.at(1 - firstLanguage));
+    // The line itself is redrawn, whole or elided in the middle.
+    QCOMPARE(statusShown().right(12), statusText().right(12));
+    chooseLanguage(firstLanguage);
+    QCOMPARE(statusText(), said.at(firstLanguage));
 }
 
 void TestWindowTexts::statusMessageFillsInOnce()

@@ -40,6 +40,8 @@ private slots:
     // A message of the window's own is said again in the new language,
     // arguments and our own reason included; a text from elsewhere stays.
     void statusLineFollowsLanguageSwitch();
+    void reasonsFromElsewhereFollowLanguageSwitch_data();
+    void reasonsFromElsewhereFollowLanguageSwitch();
     // Each %n is filled in once, also when an argument holds a "%2".
     void statusMessageFillsInOnce();
     void languageLabelShowsItsText();

@@ -1,4 +1,4 @@
-#include "StatusMessage.h"
+#include "TranslatableText.h"
 
 #include <QCoreApplication>
 
@@ -23,24 +23,24 @@ QString filledIn(const QString &pattern, const QStringList &arguments)
 }
 } // namespace
 
-StatusMessage::StatusMessage(const QString &text)
+TranslatableText::TranslatableText(const QString &text)
     : fixedText(text)
 {
 }
 
-StatusMessage::StatusMessage(const char *context, const char *source, std::vector<StatusMessage> arguments)
+TranslatableText::TranslatableText(const char *context, const char *source, std::vector<TranslatableText> arguments)
     : context(context)
     , source(source)
     , arguments(std::move(arguments))
 {
 }
 
-QString StatusMessage::text() const
+QString TranslatableText::text() const
 {
     if (source.isEmpty())
         return fixedText;
     QStringList filled;
-    for (const StatusMessage &argument : arguments)
+    for (const TranslatableText &argument : arguments)
         filled << argument.text();
     return filledIn(QCoreApplication::translate(context.constData(), source.constData()), filled);
 }
