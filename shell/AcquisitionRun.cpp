@@ -352,7 +352,7 @@ void AcquisitionRun::acquisitionEnded(Status status, const QString &text, bool a
         return;
     }
     if (Acquisition::savesRecordings(runMode)) {
-        const QStringList paths = savedThisPass();
+        const QStringList paths = acquisition->savedThisPass();
         if (paths.isEmpty()) {
             passPaths.clear();
             endWithPassFailure();
@@ -367,17 +367,6 @@ void AcquisitionRun::acquisitionEnded(Status status, const QString &text, bool a
         startProcessing();
         emit progress(tr("Done"));
     }
-}
-
-// The thread names the file each instrument saved and no name for one that
-// saved nothing in the pass.
-QStringList AcquisitionRun::savedThisPass() const
-{
-    QStringList paths;
-    for (TDeviceAbstract *device : selected)
-        if (device != nullptr && !device->saveFileName().isEmpty())
-            paths << device->saveFileName();
-    return paths;
 }
 
 void AcquisitionRun::clearPassFailure()

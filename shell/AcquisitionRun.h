@@ -155,8 +155,6 @@ private:
     void releaseChain();
     void releaseFileSources();
     void releaseReadBack();
-    // The recordings the instruments saved in the pass that just ended.
-    QStringList savedThisPass() const;
     QStringList leftByStoppedPass() const;
     // "Saved this pass: ..." with the paths under the save folder.
     QString savedListText(const QStringList &paths) const;

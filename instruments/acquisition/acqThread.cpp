@@ -434,8 +434,7 @@ int acqThread::shortReadBytes(const TDeviceAbstract *device)
     // whole block, more than the instrument has ready, which it may refuse.
     // (The CyUSB instrument only says whether data is ready, as twice a
     // chunk, so its reads are never shortened.)
-    const int group = qMax(1, device->frameBytes() * qMax(1, device->interleave()));
-    return std::lcm(group, qMax(1, device->lengthAlign()));
+    return std::lcm(qMax(1, frameGroupBytes(device)), qMax(1, device->lengthAlign()));
 }
 
 bool acqThread::readWhatIsReady(int index, bool *reportedAcqing)
@@ -517,9 +516,14 @@ void acqThread::completeRun()
     emit statusChange(code(Status::Done), tr("Done"), 100);
 }
 
+int acqThread::frameGroupBytes(const TDeviceAbstract *device)
+{
+    return device->frameBytes() * qMax(1, device->interleave());
+}
+
 int acqThread::wholeGroupsRead(const TDeviceAbstract *device)
 {
-    const int group = device->frameBytes() * qMax(1, device->interleave());
+    const int group = frameGroupBytes(device);
     return group > 0 ? device->dataPos() / group * group : 0;
 }
 

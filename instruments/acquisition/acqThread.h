@@ -126,6 +126,8 @@ private:
     static void cutRecord(TDeviceAbstract *device, int samples);
     void keepRecord(TDeviceAbstract *device, QStringList *saveFailures);
     void keepPartialRecord(TDeviceAbstract *device);
+    // One frame of every interleaved unit: the least a record is read in.
+    static int frameGroupBytes(const TDeviceAbstract *device);
     // The bytes of whole frame groups the device read in this pass.
     static int wholeGroupsRead(const TDeviceAbstract *device);
     // False when the record could not be written; `why` then says why.
