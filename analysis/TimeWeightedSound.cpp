@@ -134,8 +134,9 @@ void TimeWeightedSound::on_BtnPlay_clicked()
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + QLatin1String(kSoundFileName);
     const QVector<qint16> pcm = PcmWav::scaledSamples(samples, samplesPerChannel());
-    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, sampleRate()))) {
-        appendLine(tr("无法写入声音文件：") + path);
+    TranslatableText writeError;
+    if (!PcmWav::writeFile(path, PcmWav::fileBytes(pcm, sampleRate()), &writeError)) {
+        appendLine(tr("无法写入声音文件：") + path + tr("：") + writeError.text());
         return;
     }
     TranslatableText error;

@@ -128,4 +128,12 @@ void TestSoundLevelDlg::playbackOutcomeIsSaid()
     play->click();
     QVERIFY(state.played.isEmpty());
     QCOMPARE(textLines(dialog).last(), QString("无法播放：no sound output"));
+
+    // A sound file that cannot be written says why, and nothing plays.
+    state.failure.clear();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    play->click();
+    QVERIFY(state.played.isEmpty());
+    QCOMPARE(textLines(dialog).last(), QString("无法写入声音文件：%1：已有同名文件夹挡住了该文件").arg(path));
 }
