@@ -80,6 +80,8 @@ bool WholeFile::open(OpenMode mode)
     reason = TranslatableText();
     if (!(mode & WriteOnly) || (mode & (ReadOnly | Append)))
         return fail(EINVAL);
+    if (finalPath.isEmpty())
+        return fail(ENOENT);
     const QFileInfo existing(finalPath);
     if (existing.isDir())
         return fail(EISDIR);
