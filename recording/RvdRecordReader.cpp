@@ -49,8 +49,8 @@ TranslatableText cannotReadSamples()
 // decide: samples of the header's bits keep the words reading; a word that
 // is none runs across narrower samples. The words are looked at a chunk at
 // a time, up to the first that is no sample.
-bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, const SampleDecoder &decoder, bool *headerWidth,
-    TranslatableText *error)
+bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, const SampleDecoder &decoder,
+    bool *headerWidth, TranslatableText *error)
 {
     const SampleLayout::MainRoadReading reading = decoder.mainRoadReading(dataBytes);
     *headerWidth = reading == SampleLayout::MainRoadReading::HeaderWidth;
