@@ -17,6 +17,7 @@
 #include "TestReadFailures.h"
 #include "TestResources.h"
 #include "TestRoadFormats.h"
+#include "TestSavedRecordingRoads.h"
 #include "TestShadowFrame.h"
 #include "TestSimulatedBusRun.h"
 #include "TestTextExportDialog.h"
@@ -32,5 +33,5 @@ int main(int argc, char **argv)
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
         TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
-        TestAcquisitionRuns, TestSimulatedBusRun>(argc, argv);
+        TestAcquisitionRuns, TestSimulatedBusRun, TestSavedRecordingRoads>(argc, argv);
 }
