@@ -84,7 +84,8 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decod
     const int n = part.channelCount;
     const int chunkSamples = decoder.mainRoadChunkSamples(kChunkBytes, part.samplesPerChannel);
     try {
-        buffer.resize(size_t(decoder.mainRoadBytesFor(chunkSamples)));
+        // No chunk is larger than the data, whatever group size a header gives.
+        buffer.resize(size_t(qMin<qint64>(decoder.mainRoadBytesFor(chunkSamples), part.dataBytes)));
     } catch (const std::bad_alloc &) {
         return fail(error, noMemory());
     }

@@ -67,6 +67,8 @@ void TestRecordingRoads::writtenRecordingReadsAlikeOnBothRoads_data()
     QTest::newRow("24-bit") << 24 << 1 << 4 << 1024 << 1024;
     QTest::newRow("32-bit") << 32 << 1 << 4 << 1024 << 1024;
     QTest::newRow("24-bit, one channel in groups of two") << 24 << 2 << 1 << 1024 << 1024;
+    // A group of 2^30 frames would take 3 GiB: the record is one part of it.
+    QTest::newRow("24-bit, groups far wider than the record") << 24 << (1 << 30) << 1 << 1024 << 1024;
     // An instrument's record is read in whole units: the frames past the
     // count pad it, as in the 60,000-sample record stored in 60,416 frames.
     QTest::newRow("24-bit, padded past its count") << 24 << 1 << 2 << 1024 << 1000;
