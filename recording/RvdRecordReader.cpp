@@ -39,30 +39,77 @@ TranslatableText noMemory()
     return reason(QT_TRANSLATE_NOOP("RvdRecordReader", "内存不足，无法容纳采样数据"));
 }
 
+TranslatableText cannotReadSamples()
+{
+    return reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据"));
+}
+
+// Whether the samples are read at the header's width. When the data hold
+// the counted samples both at that width and as 4-byte words, the words
+// decide: samples of the header's bits keep the words reading; a word that
+// is none runs across narrower samples. The words are looked at a chunk at
+// a time, up to the first that is no sample.
+bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, const SampleDecoder &decoder,
+    bool *headerWidth, TranslatableText *error)
+{
+    const SampleLayout::MainRoadReading reading = decoder.mainRoadReading(dataBytes);
+    *headerWidth = reading == SampleLayout::MainRoadReading::HeaderWidth;
+    if (reading != SampleLayout::MainRoadReading::WordsIfSamples)
+        return true;
+    std::vector<unsigned char> chunk;
+    try {
+        chunk.resize(size_t(kChunkBytes));
+    } catch (const std::bad_alloc &) {
+        return fail(error, noMemory());
+    }
+    if (!file.seek(headerLength))
+        return fail(error, cannotReadSamples());
+    for (qint64 left = decoder.countedWordBytes(); left > 0;) {
+        const qint64 bytes = qMin(left, kChunkBytes);
+        if (file.read(reinterpret_cast<char *>(chunk.data()), bytes) != bytes)
+            return fail(error, cannotReadSamples());
+        if (!decoder.wordsAreSamples(chunk.data(), bytes)) {
+            *headerWidth = true;
+            return true;
+        }
+        left -= bytes;
+    }
+    return true;
+}
+
+// Chunks hold whole frame groups, so that each starts where a group does.
 bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decoder, TranslatableText *error)
 {
     thread_local std::vector<unsigned char> buffer;
     const int n = part.channelCount;
-    const qint64 frameBytes = decoder.wordFrameBytes();
-    const int framesPerChunk = int(qMax<qint64>(1, kChunkBytes / frameBytes));
+    const int chunkSamples = decoder.mainRoadChunkSamples(kChunkBytes, part.samplesPerChannel);
     try {
-        buffer.resize(size_t(framesPerChunk * frameBytes));
+        // No chunk is larger than the data, whatever group size a header gives.
+        buffer.resize(size_t(qMin<qint64>(decoder.mainRoadBytesFor(chunkSamples), part.dataBytes)));
     } catch (const std::bad_alloc &) {
         return fail(error, noMemory());
     }
     if (!file.seek(part.headerLength))
-        return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据")));
+        return fail(error, cannotReadSamples());
     double magnitude[TRecordData::kMaxChannels] = {};
     double *targets[TRecordData::kMaxChannels] = {};
-    for (int first = 0; first < part.samplesPerChannel; first += framesPerChunk) {
-        const int frames = qMin(framesPerChunk, part.samplesPerChannel - first);
-        const qint64 bytes = frames * frameBytes;
+    qint64 left = part.dataBytes;
+    for (int first = 0; first < part.samplesPerChannel; first += chunkSamples) {
+        const int samples = qMin(chunkSamples, part.samplesPerChannel - first);
+        const qint64 bytes = qMin(decoder.mainRoadBytesFor(samples), left);
         if (file.read(reinterpret_cast<char *>(buffer.data()), bytes) != bytes)
-            return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据")));
+            return fail(error, cannotReadSamples());
+        left -= bytes;
         for (int c = 0; c < n; ++c)
             targets[c] = part.samples[c].get() + first;
-        decoder.decodeWords(buffer.data(), frames, targets, magnitude);
+        const SampleDecoder::Refusal unread = decoder.decodeMainRoad(buffer.data(), bytes, samples, targets, magnitude);
+        if (unread.refused())
+            return fail(error, decoder.reason(unread));
     }
+    // A chunk beyond the usual size (a frame group wider than it) is not kept
+    // for the thread's later reads.
+    if (qint64(buffer.size()) > kChunkBytes)
+        std::vector<unsigned char>().swap(buffer);
     const SampleDecoder::Refusal refusal = decoder.magnitudeRefusal(magnitude);
     return refusal.refused() ? fail(error, decoder.reason(refusal)) : true;
 }
@@ -86,8 +133,11 @@ bool RvdRecordReader::read(
     if (RecordingSizeLimit::exceeds(dataBytes))
         return fail(error, RecordingSizeLimit::refusal(dataBytes));
     SampleDecoder decoder(part.header);
+    bool headerWidth = false;
+    if (!choosesHeaderWidth(file, headerLength, dataBytes, decoder, &headerWidth, error))
+        return false;
     int frames = 0;
-    const SampleDecoder::Refusal noFrame = decoder.wordFrames(dataBytes, &frames);
+    const SampleDecoder::Refusal noFrame = decoder.mainRoadSamples(dataBytes, headerWidth, &frames);
     part.headerLength = headerLength;
     part.dataBytes = qint32(dataBytes);
     part.channelCount = part.header.channelCount;
@@ -100,7 +150,7 @@ bool RvdRecordReader::read(
     if (!(part.sampleRate > 0.0) || !std::isfinite(part.sampleRate) || !std::isfinite(part.preTriggerUs))
         return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "记录的采样率不可用")));
 
-    const SampleDecoder::Refusal uncalibrated = decoder.calibrateWords(velocityFactor);
+    const SampleDecoder::Refusal uncalibrated = decoder.calibrateMainRoad(velocityFactor);
     if (uncalibrated.refused())
         return fail(error, decoder.reason(uncalibrated));
     const size_t samples = size_t(part.samplesPerChannel);

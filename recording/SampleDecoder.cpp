@@ -87,16 +87,33 @@ SampleDecoder::Refusal SampleDecoder::formatRefusal() const
     return layout.decodable() ? Refusal() : Refusal { Refusal::FormatNotDecodable };
 }
 
-// The main road's reading needs one whole frame of words.
-SampleDecoder::Refusal SampleDecoder::wordFrames(qint64 dataBytes, int *frames) const
+SampleLayout::MainRoadReading SampleDecoder::mainRoadReading(qint64 dataBytes) const
 {
-    const qint64 frameBytes = wordFrameBytes();
-    *frames = frameBytes > 0 ? int(qBound<qint64>(0, dataBytes / frameBytes, INT_MAX)) : 0;
-    return *frames < 1 ? Refusal { Refusal::NoWholeFrame } : Refusal();
+    return layout.mainRoadReading(dataBytes, recordHeader.samplesPerChannel());
+}
+
+qint64 SampleDecoder::countedWordBytes() const
+{
+    return qMax<qint64>(0, recordHeader.samplesPerChannel()) * layout.wordFrameBytes();
+}
+
+bool SampleDecoder::wordsAreSamples(const unsigned char *raw, qint64 bytes) const
+{
+    return layout.wordsAreSamples(raw, bytes);
+}
+
+// The main road's reading needs one whole frame of the width it reads. It
+// shows every whole frame the data hold, as the file source does.
+SampleDecoder::Refusal SampleDecoder::mainRoadSamples(qint64 dataBytes, bool headerWidth, int *samples)
+{
+    atHeaderWidth = headerWidth;
+    const qint64 frameBytes = atHeaderWidth ? layout.frameBytes() : layout.wordFrameBytes();
+    *samples = frameBytes > 0 ? int(qBound<qint64>(0, dataBytes / frameBytes, INT_MAX)) : 0;
+    return *samples < 1 ? Refusal { Refusal::NoWholeFrame } : Refusal();
 }
 
 // The main road's reading needs a finite factor for every channel.
-SampleDecoder::Refusal SampleDecoder::calibrateWords(double velocityFactor)
+SampleDecoder::Refusal SampleDecoder::calibrateMainRoad(double velocityFactor)
 {
     const int n = layout.wordChannels();
     words.zeros.resize(n);
@@ -125,15 +142,45 @@ SampleDecoder::Refusal SampleDecoder::magnitudeRefusal(const double *magnitude) 
 
 // ---- The main road's reading ----
 
-qint64 SampleDecoder::wordFrameBytes() const
+int SampleDecoder::mainRoadGroupSamples() const
 {
-    return layout.wordFrameBytes();
+    return atHeaderWidth ? layout.samplesPerGroup() : 1;
 }
 
-void SampleDecoder::decodeWords(const unsigned char *raw, int frames, double *const *targets, double *magnitude) const
+qint64 SampleDecoder::mainRoadBytesFor(qint64 samples) const
 {
-    convertWords(raw, layout.wordChannels(), frames, words.factors.size(), targets, words.zeros.constData(),
-        words.factors.constData(), magnitude);
+    const qint64 group = mainRoadGroupSamples();
+    const qint64 groupBytes = atHeaderWidth ? layout.groupBytes() : layout.wordFrameBytes();
+    return (samples + group - 1) / group * groupBytes;
+}
+
+int SampleDecoder::mainRoadChunkSamples(qint64 chunkBytes, int samples) const
+{
+    const qint64 group = mainRoadGroupSamples();
+    const qint64 groups = qMax<qint64>(1, chunkBytes / qMax<qint64>(1, mainRoadBytesFor(group)));
+    return int(qBound<qint64>(1, group * groups, qMax(1, samples)));
+}
+
+SampleDecoder::Refusal SampleDecoder::decodeMainRoad(
+    const unsigned char *raw, qint64 rawBytes, int samples, double *const *targets, double *magnitude) const
+{
+    const int n = layout.wordChannels();
+    if (!atHeaderWidth) {
+        convertWords(raw, n, samples, words.factors.size(), targets, words.zeros.constData(), words.factors.constData(),
+            magnitude);
+        return Refusal();
+    }
+    // Every channel entry is stored, so stored channel c is entry c with its
+    // calibration: the file source's decoding serves as it stands.
+    const QVector<double *> into(targets, targets + n);
+    const Refusal refusal = decodeByFormat(raw, rawBytes, samples, into, words.factors);
+    for (int c = 0; c < n; ++c) {
+        double sum = 0.0;
+        for (int s = 0; s < samples; ++s)
+            sum += std::fabs(targets[c][s]);
+        magnitude[c] += sum;
+    }
+    return refusal;
 }
 
 // ---- The file source's reading ----
@@ -165,19 +212,20 @@ int SampleDecoder::decode(const unsigned char *raw, qint64 rawBytes, int samples
         return 0;
     if (!raw || formatRefusal().refused())
         return -1;
-    Refusal refusal;
+    return decodeByFormat(raw, rawBytes, samplesPerChannel, targets, factors).refused() ? -1 : 0;
+}
+
+SampleDecoder::Refusal SampleDecoder::decodeByFormat(const unsigned char *raw, qint64 rawBytes, int samples,
+    const QVector<double *> &targets, const QVector<double> &factors) const
+{
     switch (recordHeader.sampleFormat()) {
     case 1:
-        refusal = decode24(raw, rawBytes, samplesPerChannel, targets, factors);
-        break;
+        return decode24(raw, rawBytes, samples, targets, factors);
     case 2:
-        refusal = decode16(raw, rawBytes, samplesPerChannel, targets, factors);
-        break;
+        return decode16(raw, rawBytes, samples, targets, factors);
     default: // 5, the one code formatRefusal leaves
-        refusal = decode32(raw, rawBytes, samplesPerChannel, targets, factors);
-        break;
+        return decode32(raw, rawBytes, samples, targets, factors);
     }
-    return refusal.refused() ? -1 : 0;
 }
 
 int SampleDecoder::decodeRange(const unsigned char *raw, qint64 rawBytes, qint64 first, int count,

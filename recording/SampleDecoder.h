@@ -21,10 +21,13 @@ struct RecordHeader;
 //   never reads past it. Group slots beyond the stored map entries (an
 //   interleave above 1 in a file that stores one entry per channel) read the
 //   next frames of the group. The caller gives the counts-to-unit factors.
-// - The main road's reading (wordFrames, calibrateWords, decodeWords): every
-//   one of the header's channel entries is a 32-bit little-endian word in
-//   each frame, whatever the calibration block says about format, bits and
-//   enabled flags; the factors come from the header's calibration alone.
+// - The main road's reading (mainRoadSamples, calibrateMainRoad,
+//   decodeMainRoad): at the header's width, by the file source's decoding,
+//   when the header describes the data (SampleLayout::mainRoadReading);
+//   else every one of the header's channel entries is a 32-bit little-endian
+//   word in each frame, whatever the calibration block says about format,
+//   bits and enabled flags. The factors come from the header's calibration
+//   alone.
 //
 // What each reading refuses, and with which reason, is the Refusal below;
 // the rules stand together under "Refusals" in SampleDecoder.cpp.
@@ -82,20 +85,40 @@ public:
 
     // ---- The main road's reading ----
 
-    // Bytes of one frame: four for each of the header's channel entries.
-    qint64 wordFrameBytes() const;
-    // The whole frames that `dataBytes` sample bytes hold, into *frames;
-    // NoWholeFrame when there is none.
-    Refusal wordFrames(qint64 dataBytes, int *frames) const;
+    // How the main road reads `dataBytes` sample bytes, by the header's
+    // format and count (SampleLayout::mainRoadReading).
+    SampleLayout::MainRoadReading mainRoadReading(qint64 dataBytes) const;
+    // The bytes of the header's counted samples read as 32-bit words, and
+    // whether the words at raw are samples of the header's bits: together
+    // they settle a WordsIfSamples reading.
+    qint64 countedWordBytes() const;
+    bool wordsAreSamples(const unsigned char *raw, qint64 bytes) const;
+    // Takes the main road's reading, at the header's width or as 32-bit
+    // words, and gives the samples per channel it shows, every whole frame
+    // the data hold, into *samples; NoWholeFrame when there is none.
+    Refusal mainRoadSamples(qint64 dataBytes, bool headerWidth, int *samples);
+    // Whether mainRoadSamples chose the header's width.
+    bool readsAtHeaderWidth() const { return atHeaderWidth; }
+    // Samples per channel of one frame group of the chosen reading (chunks
+    // of the data start at a group's start).
+    int mainRoadGroupSamples() const;
+    // The sample bytes of the whole groups that hold `samples` samples per channel.
+    qint64 mainRoadBytesFor(qint64 samples) const;
+    // Samples per channel of a chunk of at most about `chunkBytes`, whole
+    // groups (at least one), at most `samples`.
+    int mainRoadChunkSamples(qint64 chunkBytes, int samples) const;
     // Takes each channel's factor from the header's calibration block:
     // coefficient × K / sensitivity, vibration channels (not sound ones)
     // also × velocityFactor (from cm/s to the chosen unit). NoCalibration
     // for the first channel whose factor is not finite.
-    Refusal calibrateWords(double velocityFactor);
-    // Converts `frames` whole frames from raw into targets[c] for each
-    // channel c, adding the sum of each channel's |values| to magnitude[c];
-    // calibrateWords must have succeeded.
-    void decodeWords(const unsigned char *raw, int frames, double *const *targets, double *magnitude) const;
+    Refusal calibrateMainRoad(double velocityFactor);
+    // Converts `samples` samples per channel from raw (rawBytes bytes from a
+    // group's start) into targets[c] for each channel c, adding the sum of
+    // each channel's |values| to magnitude[c]; mainRoadSamples and
+    // calibrateMainRoad must have succeeded. DataEndEarly when the bytes end
+    // before the samples.
+    Refusal decodeMainRoad(
+        const unsigned char *raw, qint64 rawBytes, int samples, double *const *targets, double *magnitude) const;
     // BeyondPhysicalRange for the first channel whose sum of |values| is not finite.
     Refusal magnitudeRefusal(const double *magnitude) const;
 
@@ -107,6 +130,8 @@ private:
         QVector<double> factors;
     };
     Refusal formatRefusal() const;
+    Refusal decodeByFormat(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
+        const QVector<double> &factors) const;
     Refusal decode24(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
         const QVector<double> &factors) const;
     Refusal decode16(const unsigned char *raw, qint64 rawBytes, int samples, const QVector<double *> &targets,
@@ -118,6 +143,8 @@ private:
 
     const RecordHeader &recordHeader;
     const SampleLayout layout;
-    // The main road's calibration, from calibrateWords.
+    // The main road's calibration, from calibrateMainRoad.
     Channels words;
+    // The main road's reading, from mainRoadSamples.
+    bool atHeaderWidth = false;
 };

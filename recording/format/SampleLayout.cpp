@@ -41,6 +41,7 @@ SampleLayout::SampleLayout(const RecordHeader &header)
     : channelCount(qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels)))
     // Widened first: a hostile bit count must not overflow the rounding.
     , bitsBytes(int((qint64(header.sampleBits) + 7) / 8))
+    , sampleBits(header.sampleBits)
     , sampleFormat(header.sampleFormat())
     , bytesPerSample(header.bytesPerSample())
     , interleave(header.interleave())
@@ -139,4 +140,28 @@ int SampleLayout::wordChannels() const
 qint64 SampleLayout::wordFrameBytes() const
 {
     return qint64(channelCount) * 4;
+}
+
+SampleLayout::MainRoadReading SampleLayout::mainRoadReading(qint64 rawBytes, qint64 counted) const
+{
+    const bool narrow = (sampleFormat == 1 && bytesPerSample == 3) || (sampleFormat == 2 && bytesPerSample == 2);
+    if (!narrow || !decodable() || storedChannelCount != channelCount || counted <= 0 || rawBytes <= 0
+        || samplesWithin(rawBytes, counted) < counted)
+        return MainRoadReading::Words;
+    return rawBytes / wordFrameBytes() < counted ? MainRoadReading::HeaderWidth : MainRoadReading::WordsIfSamples;
+}
+
+bool SampleLayout::wordsAreSamples(const unsigned char *raw, qint64 bytes) const
+{
+    if (sampleBits < 1 || sampleBits > 31)
+        return true;
+    // From the most negative signed sample of the bits to the largest unsigned one.
+    const qint64 lowest = -(qint64(1) << (sampleBits - 1));
+    const qint64 beyond = qint64(1) << sampleBits;
+    for (qint64 at = 0; at + 4 <= bytes; at += 4) {
+        const qint64 word = le::readInt32(raw + at);
+        if (word < lowest || word >= beyond)
+            return false;
+    }
+    return true;
 }

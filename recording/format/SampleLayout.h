@@ -14,9 +14,9 @@ struct RecordHeader;
 // source's decoding reads the samples by these rules, and whoever has to
 // tell whether a file holds the samples its header counts asks them here.
 //
-// Brantel's main road reads the same bytes another way: every channel entry
-// a 32-bit little-endian word in each frame, whatever the calibration block
-// says (wordFrameBytes).
+// Brantel's main road reads a file by these rules when its header describes
+// its data (mainRoadReading), and every other file as one 32-bit
+// little-endian word per channel entry in each frame (wordFrameBytes).
 //
 // The layout is taken from the header when it is made.
 class SampleLayout
@@ -54,6 +54,21 @@ public:
     qint64 wordFrameBytes() const;
     int wordChannels() const;
 
+    // How the main road reads `rawBytes` sample bytes whose header counts
+    // `counted` samples per channel. At the header's width: 24-bit (code 1)
+    // or 16-bit (code 2) samples of as many bytes, every channel entry
+    // stored, and the data hold the counted samples at that width but not as
+    // 4-byte words. A file whose data hold its counted samples as 4-byte words
+    // is read as words whatever its format field says (such files exist),
+    // unless those words are no samples of the header's bits: a short record
+    // of narrow samples holds as many bytes as its count of words, but read
+    // as words its bytes run across samples (wordsAreSamples decides).
+    enum class MainRoadReading { Words, HeaderWidth, WordsIfSamples };
+    MainRoadReading mainRoadReading(qint64 rawBytes, qint64 counted) const;
+    // Whether every one of the `bytes` / 4 little-endian words at raw lies in
+    // the range of a sample of the header's bits, signed or unsigned.
+    bool wordsAreSamples(const unsigned char *raw, qint64 bytes) const;
+
 private:
     void layOutSlots(const RecordHeader &header);
     qint64 reach(qint64 slot) const;
@@ -61,6 +76,7 @@ private:
     int channelCount = 0;
     int storedChannelCount = 0;
     int bitsBytes = 0;
+    qint64 sampleBits = 0;
     int sampleFormat = 0;
     int bytesPerSample = 0;
     qint32 interleave = 0;

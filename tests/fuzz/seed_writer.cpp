@@ -8,6 +8,7 @@
 #include "FileTool.h"
 #include "HandOffFile.h"
 #include "PackedSource.h"
+#include "RvdBytes.h"
 #include "SadovskyTableFile.h"
 #include "SensorRecord.h"
 #include "WavBytes.h"
@@ -49,20 +50,60 @@ QVector<qint32> packedCounts(int bits, int channel, int samples)
     return counts;
 }
 
+// Fills the source's frames with packedCounts and saves it by our writer.
+bool savePacked(PackedSource &source, int bits, int channels, int frames, const QString &path)
+{
+    QVector<QVector<qint32>> counts;
+    for (int c = 0; c < channels; ++c)
+        counts.append(packedCounts(bits, c, frames));
+    source.setCounts(counts);
+    FileTool writer;
+    writer.setDevice(&source);
+    writer.setSaveFileName(path);
+    return writer.save() == 0;
+}
+
 bool writePackedRecording(const QString &path, int bits, int interleave)
 {
     const int samples = 48;
     PackedSource source(bits, interleave, 1000.0, samples,
         { { 1e-4, 0.5, bits == 16 ? 32768 : 0, 1.0 }, { 2e-4, 0.028, 0, 1.0 },
             { 5e-5, 2.0, bits == 16 ? 30000 : -100, 1.0 } });
-    QVector<QVector<qint32>> counts;
-    for (int c = 0; c < 3; ++c)
-        counts.append(packedCounts(bits, c, samples));
-    source.setCounts(counts);
-    FileTool writer;
-    writer.setDevice(&source);
-    writer.setSaveFileName(path);
-    return writer.save() == 0;
+    return savePacked(source, bits, 3, samples, path);
+}
+
+// Narrow samples as the instruments' records store them: more frames than
+// the header counts (a record is read in whole units), some so short that
+// their bytes would also hold the count as 32-bit words. The main file road
+// reads them at their width.
+bool writeInstrumentLikeRecording(const QString &path, int bits, int interleave, int channels, int counted)
+{
+    const int frames = 64;
+    PackedSource source(bits, interleave, 1000.0, frames,
+        QVector<PackedSource::Channel>(channels, { 1e-4, 0.5, bits == 16 ? 32768 : 0, 1.0 }));
+    source.currentWorkMode()->setting->length->value = counted;
+    return savePacked(source, bits, channels, frames, path);
+}
+
+// 32-bit words under a header that names 24-bit samples of 3 bytes: the main
+// road keeps reading such files as words while the words can be samples.
+bool writeWordsWithNarrowFormatField(const QString &path)
+{
+    RvdBytes layout;
+    layout.sampleFormat = 1;
+    layout.bytesPerSample = 3;
+    layout.sampleBits = 24;
+    layout.samplesPerChannel = 40;
+    for (int c = 0; c < 2; ++c) {
+        RvdBytes::Channel channel;
+        channel.name = QStringLiteral("C%1").arg(c + 1);
+        channel.coefficient = 1e-4;
+        channel.sensitivity = 0.5;
+        channel.byteMap = QByteArray::fromHex(c == 0 ? "020100" : "050403");
+        layout.channels << channel;
+        layout.counts << packedCounts(24, c, 48);
+    }
+    return write(path, layout.build());
 }
 
 bool writeRecordingSeeds(const QString &folder)
@@ -93,6 +134,11 @@ bool writeRecordingSeeds(const QString &folder)
     ok &= writePackedRecording(folder + "/seed_24bit_3ch_interleave2.rvd", 24, 2);
     ok &= writePackedRecording(folder + "/seed_32bit_3ch.rvd", 32, 1);
     ok &= writePackedRecording(folder + "/seed_32bit_3ch_interleave2.rvd", 32, 2);
+    ok &= writeInstrumentLikeRecording(folder + "/seed_24bit_2ch_padded.rvd", 24, 1, 2, 60);
+    ok &= writeInstrumentLikeRecording(folder + "/seed_24bit_1ch_interleave2_short.rvd", 24, 2, 1, 16);
+    ok &= writeInstrumentLikeRecording(folder + "/seed_16bit_4ch_padded.rvd", 16, 1, 4, 60);
+    ok &= writeInstrumentLikeRecording(folder + "/seed_16bit_4ch_short.rvd", 16, 1, 4, 12);
+    ok &= writeWordsWithNarrowFormatField(folder + "/seed_words_24bit_field.rvd");
     return ok;
 }
 

@@ -186,13 +186,16 @@ void TestSampleDecoder::mainRoadReadsWordsWhateverTheFormat()
     // The main road reads the same bytes as one frame of two 32-bit words.
     SampleDecoder words(h);
     int frames = 0;
-    QVERIFY(!words.wordFrames(sizeof raw, &frames).refused());
+    QCOMPARE(words.mainRoadSamples(sizeof raw - 1, false, &frames).kind, SampleDecoder::Refusal::NoWholeFrame);
+    QVERIFY(!words.mainRoadSamples(sizeof raw, false, &frames).refused());
     QCOMPARE(frames, 1);
-    QCOMPARE(words.wordFrames(sizeof raw - 1, &frames).kind, SampleDecoder::Refusal::NoWholeFrame);
-    QVERIFY(!words.calibrateWords(10.0).refused());
+    QVERIFY(!words.readsAtHeaderWidth());
+    // The header counts no samples: nothing it says makes the main road read narrower samples.
+    QCOMPARE(words.mainRoadReading(sizeof raw), SampleLayout::MainRoadReading::Words);
+    QVERIFY(!words.calibrateMainRoad(10.0).refused());
     double x = 0.0, y = 0.0, magnitude[2] = {};
     double *targets[2] = { &x, &y };
-    words.decodeWords(raw, 1, targets, magnitude);
+    QVERIFY(!words.decodeMainRoad(raw, sizeof raw, 1, targets, magnitude).refused());
     QCOMPARE(x, 0x00020001 * 5.0);
     QCOMPARE(y, (0x00040003 - 3) * 5.0);
     QCOMPARE(magnitude[1], (0x00040003 - 3) * 5.0);
@@ -200,7 +203,7 @@ void TestSampleDecoder::mainRoadReadsWordsWhateverTheFormat()
 
     // A channel without a usable sensitivity is refused by its number.
     le::writeDouble(h.sensors[1] + 44, 0.0);
-    const SampleDecoder::Refusal refusal = SampleDecoder(h).calibrateWords(10.0);
+    const SampleDecoder::Refusal refusal = SampleDecoder(h).calibrateMainRoad(10.0);
     QCOMPARE(refusal.kind, SampleDecoder::Refusal::NoCalibration);
     QCOMPARE(SampleDecoder(h).reason(refusal).text(), QString::fromUtf8("通道 2 没有可用的标定"));
 }

@@ -18,6 +18,7 @@
 #include "TestReadFailures.h"
 #include "TestResources.h"
 #include "TestRoadFormats.h"
+#include "TestSavedRecordingRoads.h"
 #include "TestShadowFrame.h"
 #include "TestSimulatedBusRun.h"
 #include "TestTextExportDialog.h"
@@ -33,5 +34,5 @@ int main(int argc, char **argv)
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
         TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
-        TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk>(argc, argv);
+        TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk, TestSavedRecordingRoads>(argc, argv);
 }
