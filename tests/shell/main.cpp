@@ -13,6 +13,7 @@
 #include "TestFramelessHelper.h"
 #include "TestMainWindow.h"
 #include "TestMenuManage.h"
+#include "TestNotRegularFiles.h"
 #include "TestOlderFileRoad.h"
 #include "TestReadFailures.h"
 #include "TestResources.h"
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
-        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
-        TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
-        TestAcquisitionRuns, TestSimulatedBusRun>(argc, argv);
+        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestNotRegularFiles, TestWindowTexts,
+        TestWindowFitsScreen, TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands,
+        TestAcquisitionRun, TestAcquisitionRuns, TestSimulatedBusRun>(argc, argv);
 }
