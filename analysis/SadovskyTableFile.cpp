@@ -1,5 +1,7 @@
 #include "SadovskyTableFile.h"
 
+#include "RegularFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -102,7 +104,8 @@ bool SadovskyTableFile::save(const QString &path, const QVector<SadovskySample> 
 SadovskyTableFile::ReadResult SadovskyTableFile::load(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult();
+    ReadResult unreadable;
+    if (RegularFile::openForReading(file, path, &unreadable.reason) != RegularFile::Outcome::Opened)
+        return unreadable;
     return parse(file.readAll());
 }

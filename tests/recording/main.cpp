@@ -11,6 +11,7 @@
 #include "TestFileChooser.h"
 #include "TestOneLineName.h"
 #include "TestProviders.h"
+#include "TestRegularFile.h"
 #include "TestRvdFormat.h"
 #include "TestRvdWriter.h"
 #include "TestSafeFileName.h"
@@ -24,6 +25,7 @@
 int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
-        TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRvdFormat, TestRvdWriter,
-        TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport, TestWav>(argc, argv);
+        TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRegularFile, TestRvdFormat,
+        TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport, TestWav>(
+        argc, argv);
 }

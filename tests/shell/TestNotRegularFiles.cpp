@@ -11,12 +11,11 @@
 #include <QtTest>
 
 #include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "../common/NamedPipe.h"
 #include "DirFileListWidget.h"
 #include "DirFileTableModel.h"
 #include "MyMainWindow.h"
@@ -30,11 +29,6 @@
 using namespace RoadRecordings;
 
 namespace {
-
-bool makePipe(const QString &path)
-{
-    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
 
 bool makeSocket(const QString &path)
 {
@@ -51,15 +45,6 @@ bool makeSocket(const QString &path)
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
     return bound;
-}
-
-// A writer that comes and goes: a reader blocked in open() returns and
-// then reads the end of the pipe.
-void letPipeReaderGo(const QString &pipe)
-{
-    const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0)
-        ::close(fd);
 }
 
 } // namespace
@@ -92,7 +77,7 @@ bool TestNotRegularFiles::readEndedUnaided(const QString &pipe)
 {
     if (waitForRead(*window))
         return true;
-    letPipeReaderGo(pipe);
+    NamedPipe::letReaderGo(pipe);
     waitForRead(*window);
     return false;
 }
@@ -109,7 +94,7 @@ void TestNotRegularFiles::initTestCase()
     for (const char *name : { "a.rvd", "b.rvd", "c.rvd" })
         QVERIFY(writeRvd(path(QString::fromLatin1(name)), { QStringLiteral("dev"), 4, 400, 1000.0, 0.0 }));
     QVERIFY(writeRvd(special(QStringLiteral("good.rvd")), { QStringLiteral("dev"), 4, 400, 1000.0, 0.0 }));
-    QVERIFY(makePipe(special(QStringLiteral("pipe.rvd"))));
+    QVERIFY(NamedPipe::make(special(QStringLiteral("pipe.rvd"))));
     QVERIFY(makeSocket(special(QStringLiteral("socket.rvd"))));
     QVERIFY(QFile::link(QStringLiteral("/dev/null"), special(QStringLiteral("device.rvd"))));
     QVERIFY(QDir().mkpath(special(QStringLiteral("folder.rvd"))));
@@ -179,7 +164,7 @@ void TestNotRegularFiles::listHoldsRegularFilesAndStepsPastAPipe()
     for (const char *name : { "a.rvd", "b.rvd", "c.rvd" })
         QVERIFY(
             writeRvd(steps + QLatin1Char('/') + QLatin1String(name), { QStringLiteral("dev"), 4, 400, 1000.0, 0.0 }));
-    QVERIFY(makePipe(steps + QStringLiteral("/pipe.rvd")));
+    QVERIFY(NamedPipe::make(steps + QStringLiteral("/pipe.rvd")));
     QVERIFY(QFile::link(special(QStringLiteral("pipe.rvd")), steps + QStringLiteral("/linked.rvd")));
     folder = steps;
     chooser.openAnswers << FileChooser::Choice { steps, path("a.rvd") };
@@ -190,7 +175,7 @@ void TestNotRegularFiles::listHoldsRegularFilesAndStepsPastAPipe()
     QCOMPARE(list()->fileNameAt(2), QStringLiteral("c.rvd"));
 
     QVERIFY(QFile::remove(path("b.rvd")));
-    QVERIFY(makePipe(path("b.rvd")));
+    QVERIFY(NamedPipe::make(path("b.rvd")));
     filePage()->BtnDown->click();
     QVERIFY2(readEndedUnaided(path("b.rvd")), "the read waited in open()");
     QCOMPARE(status(), QString::fromUtf8("无法读取 b.rvd：这是命名管道，不是普通文件"));
