@@ -1,6 +1,7 @@
 #include "SadovskyTableFile.h"
 
-#include <WholeFile.h>
+#include "RegularFile.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -100,7 +101,8 @@ bool SadovskyTableFile::save(const QString &path, const QVector<SadovskySample> 
 SadovskyTableFile::ReadResult SadovskyTableFile::load(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ReadResult();
+    ReadResult unreadable;
+    if (RegularFile::openForReading(file, path, &unreadable.reason) != RegularFile::Outcome::Opened)
+        return unreadable;
     return parse(file.readAll());
 }

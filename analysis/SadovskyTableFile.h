@@ -5,6 +5,7 @@
 // accepts LF as well.
 
 #include "SadovskyFormula.h"
+#include "TranslatableText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,9 @@ public:
         };
         Status status = Unreadable;
         int invalidLine = 0; // line number in the file, from 1
+        // For Unreadable: what the path names when it is no file of data (a
+        // named pipe, a device), or the system's reason.
+        TranslatableText reason;
         QVector<SadovskySample> rows;
     };
 

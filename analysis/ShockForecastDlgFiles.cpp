@@ -43,7 +43,9 @@ QString ShockForecastDlg::importFailure(const SadovskyTableFile::ReadResult &res
 {
     switch (result.status) {
     case SadovskyTableFile::ReadResult::Unreadable:
-        return tr("无法打开文件 %1").arg(fileName);
+        if (result.reason.isEmpty())
+            return tr("无法打开文件 %1").arg(fileName);
+        return tr("无法打开文件 %1：%2").arg(fileName, result.reason.text());
     case SadovskyTableFile::ReadResult::TooShort:
         return tr("%1 中没有样本数据行").arg(fileName);
     case SadovskyTableFile::ReadResult::WrongHeader:

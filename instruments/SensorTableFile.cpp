@@ -1,5 +1,6 @@
 #include "SensorTableFile.h"
 
+#include "RegularFile.h"
 #include "SensorRecord.h"
 #include "WholeFile.h"
 
@@ -56,7 +57,7 @@ int SensorTableFile::load(const QString &fileName, QVector<SensorRecord *> *sens
     if (!sensors)
         return -1;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    if (RegularFile::openForReading(file, fileName) != RegularFile::Outcome::Opened || file.size() > kMaxFileBytes)
         return -1;
     return decode(file.readAll(), sensors);
 }
@@ -105,9 +106,12 @@ QByteArray SensorTableFile::encode(const QVector<SensorRecord *> &sensors)
 bool SensorTableFile::holdsOtherKind(const QString &fileName)
 {
     QFile file(fileName);
+    // A pipe or a device of the table's name is not ours to replace.
+    if (!RegularFile::refusal(fileName).isEmpty())
+        return true;
     if (!file.exists() || file.size() == 0)
         return false;
-    if (!file.open(QIODevice::ReadOnly))
+    if (RegularFile::openForReading(file, fileName) != RegularFile::Outcome::Opened)
         return true; // what we cannot look at we do not replace
     QDataStream in(&file);
     qint64 kind = 0;
@@ -157,6 +161,10 @@ QString SensorTableFile::loadAtStartUp(const QString &fileName, QVector<SensorRe
     sensors->clear();
     appendDefaults(sensors);
     const QFileInfo file(fileName);
+    const TranslatableText notAFile = RegularFile::refusal(fileName);
+    if (!notAFile.isEmpty())
+        return tr("“%1”不是传感器表（%2）：本次使用默认传感器，传感器的修改不会保存")
+            .arg(file.absoluteFilePath(), notAFile.text());
     if (!file.exists() || file.size() == 0) {
         save(fileName, sensors);
         return QString();

@@ -4,6 +4,7 @@
 #include "DataProviderAbstract.h"
 #include "FileSaveConfig.h"
 #include "RecordingSizeLimit.h"
+#include "RegularFile.h"
 #include "RunningStatistics.h"
 #include "RvdFormat.h"
 #include "RvdHeaderWriter.h"
@@ -118,10 +119,19 @@ int FileTool::readHeader()
     return runForKind(readPath, &Kind::readHeader);
 }
 
-bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const
+bool FileTool::openReadPath(QFile &file)
+{
+    TranslatableText why;
+    if (RegularFile::openForReading(file, readPath, &why) == RegularFile::Outcome::Opened)
+        return true;
+    fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1: %2").arg(readPath, why.text()));
+    return false;
+}
+
+bool FileTool::readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize)
 {
     QFile file(readPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openReadPath(file))
         return false;
     *fileSize = file.size();
     *head = file.read(bytes);
@@ -132,8 +142,11 @@ int FileTool::readTranslatedHeader(int headerBytes, HeaderTranslator translate, 
 {
     QByteArray head;
     qint64 size = 0;
+    readStatus = FileStatus();
     if (!readLeadingBytes(headerBytes, &head, &size)) {
-        if (!QFileInfo::exists(readPath) || head.isEmpty())
+        if (!readStatus.isOk())
+            return Failed;
+        if (head.isEmpty())
             return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read %1").arg(readPath));
         return fail(FileStatus::Kind::Damaged,
             QStringLiteral("the file is shorter than the %1-byte header of a %2 recording")
@@ -164,10 +177,9 @@ int FileTool::readWavHeader()
 int FileTool::readRvdHeader()
 {
     QFile file(readPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(
-            FileStatus::Kind::CannotOpen, QStringLiteral("cannot open %1: %2").arg(readPath, file.errorString()));
-    const qint64 size = QFileInfo(readPath).size();
+    if (!openReadPath(file))
+        return Failed;
+    const qint64 size = file.size();
     qint32 headerLength = 0;
     const RvdFormat::HeaderResult result
         = RvdFormat::readHeader(file, size, RecordHeader::kMaxChannels, &recordHeader, &headerLength);
@@ -199,7 +211,9 @@ int FileTool::readData()
     if (!sourceDevice || !sourceDevice->data() || sourceDevice->dataSize() < sampleDataBytes)
         return fail(FileStatus::Kind::CannotConvert, QStringLiteral("no room was made for the samples"));
     QFile file(readPath);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(sampleDataOffset))
+    if (!openReadPath(file))
+        return Failed;
+    if (!file.seek(sampleDataOffset))
         return fail(FileStatus::Kind::CannotOpen, QStringLiteral("cannot read the samples of %1").arg(readPath));
     if (file.read(sourceDevice->data(), sampleDataBytes) != sampleDataBytes)
         return fail(FileStatus::Kind::CannotOpen, QStringLiteral("the samples of %1 could not be read").arg(readPath));

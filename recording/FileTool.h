@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QFile;
 class TDeviceAbstract;
 class FileSaveConfig;
 
@@ -76,8 +77,12 @@ private:
     void computeStatistics(const QVector<int> &targets, int samplesPerChannel);
     int decodeWithStatistics(const QVector<int> &targets, const QVector<double> &factors,
         const QVector<double *> &destinations, int samples);
-    // Reads the first `bytes` bytes of the read path; false when the file is shorter.
-    bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize) const;
+    // Opens the read path when it is a regular file; otherwise the status
+    // says why not.
+    bool openReadPath(QFile &file);
+    // Reads the first `bytes` bytes of the read path; false when the file
+    // cannot be opened (the status says why) or is shorter.
+    bool readLeadingBytes(int bytes, QByteArray *head, qint64 *fileSize);
     // Reads a fixed-size header and translates it into the .rvd layout.
     using HeaderTranslator = bool (*)(const unsigned char *bytes, qint64 fileSize, RecordHeader *header);
     int readTranslatedHeader(int headerBytes, HeaderTranslator translate, const QString &kindName);

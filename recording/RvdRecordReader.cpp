@@ -3,6 +3,7 @@
 #include "LargeArray.h"
 #include "LoadedRecordPart.h"
 #include "RecordingSizeLimit.h"
+#include "RegularFile.h"
 #include "RvdFormat.h"
 #include "SampleDecoder.h"
 
@@ -120,9 +121,17 @@ bool RvdRecordReader::read(
     const QString &path, qint32 velocityUnit, double velocityFactor, LoadedRecordPart &part, TranslatableText *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    TranslatableText notRegular;
+    switch (RegularFile::openForReading(file, path, &notRegular)) {
+    case RegularFile::Outcome::Opened:
+        break;
+    case RegularFile::Outcome::NotRegular:
+        return fail(error, notRegular);
+    case RegularFile::Outcome::CannotOpen:
         return fail(error, reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法打开 %1"), { path }));
-    const qint64 fileSize = QFileInfo(path).size();
+    }
+    // The opened file's own size, not that of whatever the path names by now.
+    const qint64 fileSize = file.size();
 
     qint32 headerLength = 0;
     const auto result = RvdFormat::readHeader(file, fileSize, TRecordData::kMaxChannels, &part.header, &headerLength);

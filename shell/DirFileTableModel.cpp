@@ -16,13 +16,20 @@ DirFileTableModel::DirFileTableModel(QObject *parent)
 
 void DirFileTableModel::setDirPath(const QString &path)
 {
-    const QDir folder(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries);
+    const QDir folder(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::Files);
     folderPath = path;
     beginResetModel();
-    names = folder.entryList({ QStringLiteral("*.b2s"), QStringLiteral("*.rvd") });
+    names.clear();
     sizes.clear();
-    for (const QString &name : qAsConst(names))
-        sizes.append(QFileInfo(path + QLatin1Char('/') + name).size());
+    // Regular files only (links to them included): a folder, a named pipe or
+    // a device of a recording's name holds no recording, and previous and
+    // next must not stop on one.
+    for (const QFileInfo &entry : folder.entryInfoList({ QStringLiteral("*.b2s"), QStringLiteral("*.rvd") })) {
+        if (!entry.isFile())
+            continue;
+        names.append(entry.fileName());
+        sizes.append(entry.size());
+    }
     // A shorter listing must not leave the current row past its end.
     if (current >= names.size())
         current = 0;

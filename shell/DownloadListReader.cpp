@@ -1,6 +1,9 @@
 #include "DownloadListReader.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "RegularFile.h"
 
 namespace {
 const char sharedFileName[] = "/tarvexdirConfig.txt";
@@ -23,8 +26,13 @@ DownloadList DownloadListReader::read(const QString &path)
 {
     DownloadList list;
     QFile file(path);
-    // Read-write, as the client does, so that a missing file is created empty.
-    if (!file.open(QIODevice::ReadWrite))
+    if (!QFileInfo::exists(path)) {
+        // Created empty, as the client does at its start.
+        file.open(QIODevice::ReadWrite);
+        return list;
+    }
+    // A pipe in the file's place would hold the window in the read.
+    if (RegularFile::openForReading(file, path) != RegularFile::Outcome::Opened)
         return list;
     for (int n = 0; n < loginLineCount && !file.atEnd(); ++n)
         file.readLine();

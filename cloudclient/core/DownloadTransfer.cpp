@@ -3,6 +3,7 @@
 #include "DownloadedRecording.h"
 #include "SafeFileName.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -73,7 +74,11 @@ bool DownloadTransfer::openPartFile()
             writeFailed = false;
             return true;
         }
+        // Only a name in use is worth another try.
+        if (!QFileInfo::exists(file.fileName()))
+            break;
     }
+    writeFailureReason = file.errorString();
     file.setFileName(QString());
     return false;
 }
@@ -111,7 +116,7 @@ void DownloadTransfer::httpReadyRead()
     const QByteArray bytes = reply->readAll();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         // A full disk: this attempt cannot succeed.
-        writeFailed = true;
+        noteWriteFailure();
         reply->abort();
         return;
     }
@@ -162,7 +167,9 @@ void DownloadTransfer::httpfinished()
     QNetworkAccessManager *manager = reply->manager();
     const QUrl address = reply->url();
 
-    if (whole && file.flush()) {
+    if (whole && !file.flush())
+        noteWriteFailure();
+    if (whole && !writeFailed) {
         file.close();
         releaseReply();
         // rename() refuses an existing target, so a file that appeared under
@@ -172,6 +179,7 @@ void DownloadTransfer::httpfinished()
             emit completed();
             return;
         }
+        writeFailureReason = file.errorString();
         discardPartFile();
         giveUp();
         return;
@@ -179,7 +187,7 @@ void DownloadTransfer::httpfinished()
 
     discardPartFile();
     releaseReply();
-    if (restarts >= policy().maxRestarts || !manager) {
+    if (writeFailed || restarts >= policy().maxRestarts || !manager) {
         giveUp();
         return;
     }
@@ -199,6 +207,12 @@ void DownloadTransfer::restart()
     progress = DownloadProgress();
     emit progressChanged(0);
     watch(pendingManager->get(QNetworkRequest(pendingAddress)));
+}
+
+void DownloadTransfer::noteWriteFailure()
+{
+    writeFailed = true;
+    writeFailureReason = file.errorString();
 }
 
 void DownloadTransfer::giveUp()

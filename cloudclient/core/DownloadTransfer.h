@@ -20,7 +20,9 @@ class QTimer;
 // every sample its own header counts, so a file under the final name is
 // always a whole recording. A failed
 // transfer starts again from empty after a pause, a bounded number of times;
-// after the last attempt the transfer reports failure.
+// after the last attempt the transfer reports failure. A file that cannot be
+// written (a full disk, a read-only folder) fails at once, with the
+// system's reason: the folder will not take the next attempt either.
 class DownloadTransfer : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     QString filePath() const { return finalPath; }
     QString partPath() const { return file.fileName(); }
     bool hasFailed() const { return failedForGood; }
+    // Why the file could not be written, in the system's words; empty when
+    // the failure was the network's or the server's.
+    QString failureReason() const { return writeFailureReason; }
 
     // Stops the transfer for good and removes its temporary file.
     void cancel();
@@ -63,6 +68,7 @@ private:
     bool arrivedWhole() const;
     bool isWholeRecording() const;
     void giveUp();
+    void noteWriteFailure();
 
     QPointer<QNetworkReply> reply;
     QFile file;
@@ -71,6 +77,7 @@ private:
     qint64 bytesWritten = 0;
     int restarts = 0;
     bool writeFailed = false;
+    QString writeFailureReason;
     bool failedForGood = false;
     QTimer *restartTimer = nullptr;
     QUrl pendingAddress;

@@ -50,11 +50,25 @@ QString downloadFailed(bool isChinese)
     return isChinese ? QStringLiteral("下载失败") : QStringLiteral("Download failed");
 }
 
-QString someDownloadsFailed(bool isChinese, const QStringList &names, int others)
+QString downloadFailedBecause(bool isChinese, const QString &reason)
+{
+    return isChinese ? QStringLiteral("下载失败：%1").arg(reason) : QStringLiteral("Download failed: %1").arg(reason);
+}
+
+QString saveFolderNotWritable(bool isChinese, const QString &folder, const QString &reason)
+{
+    return isChinese ? QStringLiteral("无法在保存位置 %1 中写入文件：%2").arg(folder, reason)
+                     : QStringLiteral("Cannot write files into the save folder %1: %2").arg(folder, reason);
+}
+
+QString someDownloadsFailed(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
 {
     QString list = names.join(QStringLiteral(", "));
     if (others > 0)
         list += isChinese ? QStringLiteral("，另有 %1 个文件").arg(others) : QStringLiteral(" and %1 more").arg(others);
+    if (!reasons.isEmpty())
+        list += isChinese ? QStringLiteral("（%1）").arg(reasons.join(QStringLiteral("；")))
+                          : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
     return isChinese ? QStringLiteral("下载失败：%1。可以继续使用已下载的文件，或取消。").arg(list)
                      : QStringLiteral("Download failed: %1. Go on with the files downloaded, or cancel.").arg(list);
 }

@@ -18,9 +18,15 @@ QString allProjects(bool isChinese);
 QStringList tableHeaders(bool isChinese, const QString &unit);
 
 QString downloadFailed(bool isChinese);
+// A row that failed for a reason the system gave (a full disk).
+QString downloadFailedBecause(bool isChinese, const QString &reason);
+// The save folder takes no file; `reason` is the system's.
+QString saveFolderNotWritable(bool isChinese, const QString &folder, const QString &reason);
 // Once every row has ended with some failed: which failed (`names`, and
-// `others` more not named), and what now.
-QString someDownloadsFailed(bool isChinese, const QStringList &names, int others = 0);
+// `others` more not named), why when the system said so (`reasons`), and
+// what now.
+QString someDownloadsFailed(
+    bool isChinese, const QStringList &names, int others = 0, const QStringList &reasons = QStringList());
 // Downloads queued behind the running ones.
 QString downloadsWaiting(bool isChinese, int count);
 // Rows of the service's list left out because their names cannot be saved safely.

@@ -111,17 +111,22 @@ void DownloadManagerDlg::slotComplete()
     if (running > 0)
         return;
     QStringList failedNames;
+    QStringList reasons;
     for (int i = 0; i < rowCount(); ++i) {
-        if (DownloadWidget *r = row(i))
+        if (DownloadWidget *r = row(i)) {
             failedNames.append(r->fileName());
+            const QString reason = r->failureReason();
+            if (!reason.isEmpty() && !reasons.contains(reason))
+                reasons.append(reason);
+        }
     }
-    offerDownloadedFiles(failedNames);
+    offerDownloadedFiles(failedNames, reasons);
 }
 
 // A file name has no blank to wrap at: one longer than the line is cut in
 // its middle, so that the question stays inside the window, and the tooltip
 // names every file whole.
-void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
+void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames, const QStringList &reasons)
 {
     const QMargins margins = ui->verticalLayout_2->contentsMargins();
     const int line = contentsRect().width() - margins.left() - margins.right();
@@ -136,7 +141,7 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
     for (const QString &name : failedNames)
         shownNames.append(metrics.elidedText(name, Qt::ElideMiddle, room));
     int named = 0;
-    failureLabel->setText(fittedFailureText(shownNames, line, &named));
+    failureLabel->setText(fittedFailureText(shownNames, reasons, line, &named));
     const bool allWhole = shownNames == failedNames && named == failedNames.size();
     failureLabel->setToolTip(allWhole ? QString() : failedNames.join(QLatin1Char('\n')));
     failureLabel->show();
@@ -146,11 +151,12 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames)
 // Hundreds of failed files would make the sentence taller than the window
 // and squeeze the rows out of it: it names as many as fit in a few lines
 // of `line` pixels and counts the others.
-QString DownloadManagerDlg::fittedFailureText(const QStringList &names, int line, int *named) const
+QString DownloadManagerDlg::fittedFailureText(
+    const QStringList &names, const QStringList &reasons, int line, int *named) const
 {
     const QFontMetrics metrics = failureLabel->fontMetrics();
-    const auto textNaming = [&names](int count) {
-        return TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names.mid(0, count), names.size() - count);
+    const auto textNaming = [&names, &reasons](int count) {
+        return TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names.mid(0, count), names.size() - count, reasons);
     };
     const auto fits = [&](int count) {
         const QRect room(0, 0, line, INT_MAX);

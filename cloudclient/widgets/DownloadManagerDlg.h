@@ -42,8 +42,9 @@ public slots:
     // Shown once every row has ended and some failed.
     QLabel *failureText() const { return failureLabel; }
     QPushButton *goOnButton() const { return goOn; }
-    // Names the failed files and offers to go on with the others.
-    void offerDownloadedFiles(const QStringList &failedNames);
+    // Names the failed files, with the system's reasons where it gave them,
+    // and offers to go on with the others.
+    void offerDownloadedFiles(const QStringList &failedNames, const QStringList &reasons = QStringList());
 
     // Esc and the window manager's close request are ignored.
     void reject() override;
@@ -64,7 +65,7 @@ private:
         QString folder;
     };
     void startWaiting();
-    QString fittedFailureText(const QStringList &names, int line, int *named) const;
+    QString fittedFailureText(const QStringList &names, const QStringList &reasons, int line, int *named) const;
 
     Ui::DownloadManagerDlg *ui;
     QLabel *waitingLabel;

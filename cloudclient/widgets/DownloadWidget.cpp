@@ -47,6 +47,11 @@ bool DownloadWidget::hasFailed() const
     return transfer->hasFailed();
 }
 
+QString DownloadWidget::failureReason() const
+{
+    return transfer->failureReason();
+}
+
 void DownloadWidget::cancelDownload()
 {
     transfer->cancel();
@@ -64,6 +69,11 @@ void DownloadWidget::onFailed()
 {
     // The row stays, so the window can only be left through Cancel and the
     // file is never reported to Brantel as downloaded.
-    progressBar.setFormat(TarvexTexts::downloadFailed(kTarvexIsChinese));
+    const QString reason = transfer->failureReason();
+    const QString said = reason.isEmpty() ? TarvexTexts::downloadFailed(kTarvexIsChinese)
+                                          : TarvexTexts::downloadFailedBecause(kTarvexIsChinese, reason);
+    progressBar.setFormat(said);
+    // The bar is narrow: the whole sentence is in its tooltip.
+    progressBar.setToolTip(said);
     emit failed();
 }

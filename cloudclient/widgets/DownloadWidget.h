@@ -19,6 +19,8 @@ public:
     QString fileName() const;
     int progressValue() const { return progressBar.value(); }
     bool hasFailed() const;
+    // The system's reason when the file could not be written, else empty.
+    QString failureReason() const;
     // Stops the transfer for good and removes its partly written file.
     void cancelDownload();
 

@@ -10,6 +10,7 @@
 #include "ProcessEnder.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
+#include "SaveFolderCheck.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
@@ -284,6 +285,15 @@ void FileInfoDlg::on_BtnOpen_clicked()
     const QList<RemoteFileRecord> ticked = tickedRecords();
     if (ticked.isEmpty())
         return;
+    const QList<PlannedDownload> downloads = plannedDownloads(folder, ticked);
+    // Asked before the first transfer: a folder that takes no file would
+    // fail every row, each only after its download.
+    const QString unwritable = downloads.isEmpty() ? QString() : SaveFolderCheck::whyNotWritable(folder);
+    if (!unwritable.isEmpty()) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+            TarvexTexts::saveFolderNotWritable(isChinese, QDir::toNativeSeparators(folder), unwritable));
+        return;
+    }
 
     // Without the hand-off file Brantel would find nothing to open.
     if (!HandOffFile::rewriteOnDownloadStart(folder, savingNames(ticked))) {
@@ -292,7 +302,10 @@ void FileInfoDlg::on_BtnOpen_clicked()
         return;
     }
 
-    startDownloads(folder, ticked);
+    for (const PlannedDownload &download : downloads) {
+        downloadDlg->show();
+        downloadDlg->queueDownload(manager, download.url, download.name, folder);
+    }
     if (!downloadDlg->isVisible()) {
         ClientPlatform::processEnder().endProcess(10);
         return;
@@ -316,8 +329,10 @@ QStringList FileInfoDlg::savingNames(const QList<RemoteFileRecord> &ticked) cons
     return names;
 }
 
-void FileInfoDlg::startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked)
+QList<FileInfoDlg::PlannedDownload> FileInfoDlg::plannedDownloads(
+    const QString &folder, const QList<RemoteFileRecord> &ticked) const
 {
+    QList<PlannedDownload> downloads;
     QSet<QString> started;
     for (const RemoteFileRecord &record : ticked) {
         const QUrl url = QUrl::fromEncoded(record.url.toUtf8(), QUrl::StrictMode);
@@ -331,8 +346,7 @@ void FileInfoDlg::startDownloads(const QString &folder, const QList<RemoteFileRe
         if (started.contains(name) || QFileInfo::exists(folder + QLatin1Char('/') + name))
             continue;
         started.insert(name);
-
-        downloadDlg->show();
-        downloadDlg->queueDownload(manager, url, name, folder);
+        downloads.append({ url, name });
     }
+    return downloads;
 }

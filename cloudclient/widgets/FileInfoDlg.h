@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QUrl>
 
 namespace Ui {
 class FileInfoDlg;
@@ -52,7 +53,13 @@ private:
     void fitColumns();
     QList<RemoteFileRecord> tickedRecords() const;
     QStringList savingNames(const QList<RemoteFileRecord> &ticked) const;
-    void startDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked);
+    struct PlannedDownload
+    {
+        QUrl url;
+        QString name; // the name the file is saved under
+    };
+    // What the ticked rows fetch: each recording once, none the folder holds.
+    QList<PlannedDownload> plannedDownloads(const QString &folder, const QList<RemoteFileRecord> &ticked) const;
 
     Ui::FileInfoDlg *ui;
     QList<RemoteFileRecord> *records;

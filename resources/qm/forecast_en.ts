@@ -132,6 +132,10 @@
         <translation>Cannot open the file %1</translation>
     </message>
     <message>
+        <source>无法打开文件 %1：%2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
         <source>%1 中没有样本数据行</source>
         <translation>%1 holds no sample rows</translation>
     </message>

@@ -114,6 +114,10 @@
 <context>
     <name>SensorTableFile</name>
     <message>
+        <source>“%1”不是传感器表（%2）：本次使用默认传感器，传感器的修改不会保存</source>
+        <translation>&quot;%1&quot; is not a sensor table (%2): the default sensor serves this session and sensor changes are not saved</translation>
+    </message>
+    <message>
         <source>“%1”不是传感器表，且无法移开：本次使用默认传感器，传感器的修改不会保存</source>
         <translation>&quot;%1&quot; is not a sensor table and could not be moved aside: the default sensor serves this session and sensor changes are not saved</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "TestSadovskyTableFile.h"
 
+#include "../common/NamedPipe.h"
 #include "SadovskyTableFile.h"
 
 #include <QtTest>
@@ -104,4 +105,23 @@ void TestSadovskyTableFile::missingFileIsUnreadable()
     QTemporaryDir dir;
     QCOMPARE(SadovskyTableFile::load(dir.filePath("none.txt")).status, SadovskyTableFile::ReadResult::Unreadable);
     QVERIFY(!SadovskyTableFile::save(dir.filePath("no/such/folder/t.txt"), { { 1, 2, 3 } }));
+}
+
+// A named pipe chosen as the table would hold the dialog in open() for good.
+void TestSadovskyTableFile::pipeIsRefusedWithoutWaiting()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("samples.txt");
+    QVERIFY(NamedPipe::make(pipe));
+    SadovskyTableFile::ReadResult read;
+    QVERIFY2(NamedPipe::finishesUnaided(
+                 pipe, [&pipe] { return SadovskyTableFile::load(pipe); }, &read),
+        "the load waited in open()");
+    QCOMPARE(read.status, SadovskyTableFile::ReadResult::Unreadable);
+    QCOMPARE(read.reason.text(), QString::fromUtf8("这是命名管道，不是普通文件"));
+
+    // Control: a table written there instead reads.
+    QVERIFY(QFile::remove(pipe));
+    QVERIFY(SadovskyTableFile::save(pipe, { { 1, 2, 3 }, { 2, 3, 4 } }));
+    QCOMPARE(SadovskyTableFile::load(pipe).status, SadovskyTableFile::ReadResult::Ok);
 }

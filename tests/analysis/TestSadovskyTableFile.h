@@ -20,4 +20,6 @@ private slots:
     void readsTheValues();
 
     void missingFileIsUnreadable();
+
+    void pipeIsRefusedWithoutWaiting();
 };

@@ -62,3 +62,13 @@ QByteArray FakeCloudService::servedBytes(const QString &name, const QString &fil
 {
     return ServedRecordings::bytes(recordings.path(), name, fileId);
 }
+
+QStringList FakeCloudService::fileRequests()
+{
+    while (process.canReadLine()) {
+        const QByteArray line = process.readLine().trimmed();
+        if (line.startsWith("FILE "))
+            requestedFiles.append(QString::fromUtf8(line.mid(5)));
+    }
+    return requestedFiles;
+}

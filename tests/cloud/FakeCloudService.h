@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Runs fake_cloud_service.py on 127.0.0.1 for one test and stops it again,
@@ -22,9 +23,12 @@ public:
 
     // The bytes served for the recording `name` with file id `fileId`.
     QByteArray servedBytes(const QString &name, const QString &fileId) const;
+    // The names of the files asked for so far, in the order they came.
+    QStringList fileRequests();
 
 private:
     QTemporaryDir recordings;
     QProcess process;
     int servicePort = 0;
+    QStringList requestedFiles;
 };

@@ -84,6 +84,8 @@ private slots:
     void recordingShorterThanItsHeaderFails();
     void downloadsAreWholeRecordingsOrFail();
     void hundredsOfFailedNamesStayInsideTheWindow();
+    void unwritableSaveFolderIsSaidBeforeAnyTransfer();
+    void fullSaveFolderNamesTheReason();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,

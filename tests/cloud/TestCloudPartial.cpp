@@ -1,7 +1,8 @@
 // What the client says and does when not everything goes to plan: no
 // Documents folder yet, a hand-off file that cannot be written, a failing
 // row among good ones, every row failing, a retried row, a recording cut
-// short behind a missing or lying length, and bodies that are no recording.
+// short behind a missing or lying length, bodies that are no recording, and
+// a save folder that is read-only or full.
 #include "TestCloud.h"
 
 #include "ClientTestSupport.h"
@@ -16,13 +17,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 
 using namespace ClientTestSupport;
 
@@ -31,6 +36,52 @@ QString documentsFolder()
 {
     return QFileInfo(HandOffFile::path()).absolutePath();
 }
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A tmpfs on a test folder for the guard's life, to make the folder
+// read-only or small; only root may mount. Unmounted however the test ends.
+class MountedFolder
+{
+public:
+    MountedFolder(const QString &path, const QString &options)
+        : path(path)
+    {
+        mounted = ::geteuid() == 0
+            && QProcess::execute(QStringLiteral("mount"), { "-t", "tmpfs", "-o", options, "tmpfs", path }) == 0;
+    }
+    ~MountedFolder()
+    {
+        // Lazily when a file on it is still open.
+        if (mounted && QProcess::execute(QStringLiteral("umount"), { path }) != 0)
+            QProcess::execute(QStringLiteral("umount"), { "-l", path });
+    }
+    bool isMounted() const { return mounted; }
+
+private:
+    QString path;
+    bool mounted = false;
+};
+
+// Mode bits that forbid writing, for a user other than root (who ignores them).
+class WriteProtectedFolder
+{
+public:
+    explicit WriteProtectedFolder(const QString &path)
+        : path(path)
+        , before(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    }
+    ~WriteProtectedFolder() { QFile::setPermissions(path, before); }
+
+private:
+    QString path;
+    QFile::Permissions before;
+};
 } // namespace
 
 void TestCloud::handOffWrittenWithoutDocumentsFolder()
@@ -314,4 +365,87 @@ void TestCloud::downloadsAreWholeRecordingsOrFail()
     QCOMPARE(readAll(HandOffFile::path()),
         ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nw24_one.rvd\r\nw16_one.rvd\r\nhtmlonce_one.rvd\r\n")
             .toUtf8());
+}
+
+// A save folder that takes no file is said with the system's reason when
+// DownLoad is pressed, and no transfer starts: the service is asked for no
+// file until a folder that takes files is chosen.
+void TestCloud::unwritableSaveFolderIsSaidBeforeAnyTransfer()
+{
+    const QString folder = newFolder("readonly");
+    const bool asRoot = ::geteuid() == 0;
+    MountedFolder readOnlyMount(folder, QStringLiteral("ro,size=64k"));
+    if (asRoot && !readOnlyMount.isMounted())
+        QSKIP("a tmpfs cannot be mounted here");
+    std::unique_ptr<WriteProtectedFolder> protectedFolder;
+    if (!asRoot)
+        protectedFolder = std::make_unique<WriteProtectedFolder>(folder);
+    const QString said = QStringLiteral("Cannot write files into the save folder %1: %2")
+                             .arg(folder, systemReason(asRoot ? EROFS : EACCES));
+    const QString writable = newFolder("writable");
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(folder);
+        tickRows(dlg, { 0, 1 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        QCOMPARE(warnings.shown.size(), 1);
+        QCOMPARE(warnings.shown.at(0).first, QStringLiteral("warning "));
+        QCOMPARE(warnings.shown.at(0).second, said);
+        QVERIFY(!downloadWindow()->isVisible());
+        QVERIFY(ender.codes.isEmpty());
+        QVERIFY(dlg->isVisible());
+        // Control: a folder that takes files gets the same rows.
+        child<QLineEdit>(dlg, "lineEdit_savePath")->setText(writable);
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(entries(writable), QStringList({ "ok_one.rvd", "ok_two.rvd" }));
+    QVERIFY(entries(folder).isEmpty());
+    const auto askedFor = [&service] {
+        QStringList names = service.fileRequests();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(askedFor(), QStringList({ "ok_one.rvd", "ok_two.rvd" }), kDownloadTimeoutMs);
+}
+
+// A folder that fills up during a transfer: the row and the closing
+// sentence name the system's reason, the row fails without trying the full
+// folder again, and nothing is left in the folder, under the final name or
+// any other.
+void TestCloud::fullSaveFolderNamesTheReason()
+{
+    if (::geteuid() != 0)
+        QSKIP("a small tmpfs needs root");
+    const QString folder = newFolder("full");
+    // One page: the folder check's byte fits, a recording does not.
+    MountedFolder small(folder, QStringLiteral("size=4k"));
+    if (!small.isMounted())
+        QSKIP("a tmpfs cannot be mounted here");
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    QVERIFY(service.servedBytes("ok_one.rvd", "201").size() > 4096);
+
+    downloadRows(client.get(), folder, { 0 });
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    const QString reason = systemReason(ENOSPC);
+    QVERIFY(warnings.shown.isEmpty());
+    DownloadWidget *row = rowOf(downloadWindow(), "ok_one.rvd");
+    QVERIFY(row && row->hasFailed());
+    QCOMPARE(row->findChild<QProgressBar *>()->format(), QStringLiteral("Download failed: %1").arg(reason));
+    const QString sentence = downloadWindow()->failureText()->text();
+    QVERIFY2(sentence.contains(QStringLiteral("ok_one.rvd (%1)").arg(reason)), qPrintable(sentence));
+    QVERIFY(entries(folder).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(service.fileRequests(), QStringList { "ok_one.rvd" }, kDownloadTimeoutMs);
+
+    downloadWindow()->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
 }

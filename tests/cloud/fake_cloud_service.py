@@ -2,7 +2,7 @@
 """A small stand-in for the cloud web service and its file server, for tests.
 
 Listens on 127.0.0.1 on a port chosen by the system and prints "PORT <n>" as
-its first line. Serves the login page with a form token, checks the posted
+its first line, and "FILE <name>" for every file asked for. Serves the login page with a form token, checks the posted
 form, sets the login cookie, serves the data-list pages of a scenario and the
 recordings named in it. Runs until it is terminated.
 
@@ -271,6 +271,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return first
 
     def send_file(self, name, query):
+        # Each file request is told on the output, so a test can see which came.
+        print(f"FILE {name}", flush=True)
         listed = self.server.files.get(name, [])
         uri, fid = query.get("uri", [None])[0], query.get("fid", [None])[0]
         if (uri, fid) not in listed or query.get("id") != ["1002"]:

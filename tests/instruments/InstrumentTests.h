@@ -18,6 +18,7 @@ private slots:
     void saveReportsFailedWrite();
     void startUpSetsAsideAFileOfAnotherKind();
     void startUpOnMissingOrOwnDamagedTable();
+    void startUpOnAPipeNeitherWaitsNorReplacesIt();
     void directionOneFiguresAreUnitsPerVolt();
     void recordStatesSensorsInVoltsPerUnit();
 };

@@ -1,5 +1,7 @@
 #include "InstrumentTests.h"
 
+#include "../common/NamedPipe.h"
+
 #include "FakeSource.h"
 #include "FileTool.h"
 #include "SensorFigures.h"
@@ -228,6 +230,27 @@ void TestSensorFile::startUpSetsAsideAFileOfAnotherKind()
     SensorList next;
     QCOMPARE(SensorTableFile::loadAtStartUp(path("sensor.dim"), &next.items), QString());
     QCOMPARE(next.items.size(), 1);
+}
+
+// A named pipe of the table's name held the start in open() for good. It is
+// said, the default sensor serves, and the pipe is not replaced by a save.
+void TestSensorFile::startUpOnAPipeNeitherWaitsNorReplacesIt()
+{
+    const QString table = path("sensor.dim");
+    QVERIFY(NamedPipe::make(table));
+    SensorList list;
+    QString notice;
+    QVERIFY2(NamedPipe::finishesUnaided(
+                 table, [&] { return SensorTableFile::loadAtStartUp(table, &list.items); }, &notice),
+        "the start waited in open()");
+    QCOMPARE(list.items.size(), 1);
+    QCOMPARE(list.items.first()->name, QStringLiteral("sensor0"));
+    QCOMPARE(notice,
+        QString::fromUtf8("“%1”不是传感器表（这是命名管道，不是普通文件）：本次使用默认传感器，传感器的修改不会保存")
+            .arg(QFileInfo(table).absoluteFilePath()));
+    QCOMPARE(gSensorEditWidget::saveSensors(table, &list.items), -1);
+    QVERIFY(QFileInfo::exists(table) && !QFileInfo(table).isFile());
+    QVERIFY(QFile::remove(table));
 }
 
 void TestSensorFile::startUpOnMissingOrOwnDamagedTable()

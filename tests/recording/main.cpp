@@ -12,6 +12,7 @@
 #include "TestOneLineName.h"
 #include "TestProviders.h"
 #include "TestRecordingRoads.h"
+#include "TestRegularFile.h"
 #include "TestRvdFormat.h"
 #include "TestRvdWriter.h"
 #include "TestSafeFileName.h"
@@ -27,6 +28,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
         TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRecordingRoads,
-        TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport,
-        TestWav, TestWholeFile>(argc, argv);
+        TestRegularFile, TestRvdFormat, TestRvdWriter, TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments,
+        TestTxtExport, TestWav, TestWholeFile>(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "TestFullDisk.h"
 #include "TestMainWindow.h"
 #include "TestMenuManage.h"
+#include "TestNotRegularFiles.h"
 #include "TestOlderFileRoad.h"
 #include "TestReadFailures.h"
 #include "TestResources.h"
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
 {
     return runTestClasses<ShellTestApp, TestMenuManage, TestToolBarStrip, TestFramelessHelper, TestShadowFrame,
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
-        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
-        TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
-        TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk, TestSavedRecordingRoads>(argc, argv);
+        TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestNotRegularFiles, TestWindowTexts,
+        TestWindowFitsScreen, TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands,
+        TestAcquisitionRun, TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk, TestSavedRecordingRoads>(argc, argv);
 }

@@ -1,0 +1,85 @@
+#include "RegularFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+TranslatableText reason(const char *chinese)
+{
+    return TranslatableText("RegularFile", chinese);
+}
+
+// What a file of this mode is, when it is not a regular file.
+TranslatableText refusalOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return TranslatableText();
+    if (S_ISFIFO(mode))
+        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是命名管道，不是普通文件"));
+    if (S_ISSOCK(mode))
+        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是套接字，不是普通文件"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是设备，不是普通文件"));
+    if (S_ISDIR(mode))
+        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是文件夹，不是普通文件"));
+    return reason(QT_TRANSLATE_NOOP("RegularFile", "这不是普通文件"));
+}
+
+RegularFile::Outcome fail(RegularFile::Outcome outcome, TranslatableText *why, const TranslatableText &text)
+{
+    if (why)
+        *why = text;
+    return outcome;
+}
+
+TranslatableText systemReason(int error)
+{
+    return TranslatableText(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+TranslatableText RegularFile::refusal(const QString &path)
+{
+    struct stat status;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return TranslatableText();
+    return refusalOf(status.st_mode);
+}
+
+RegularFile::Outcome RegularFile::openForReading(QFile &file, const QString &path, TranslatableText *why)
+{
+    // Looked at first, so that a device is not even opened: opening one can
+    // act on it.
+    const TranslatableText refused = refusal(path);
+    if (!refused.isEmpty())
+        return fail(Outcome::NotRegular, why, refused);
+    // Without O_NONBLOCK a pipe put in the file's place would block here.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(Outcome::CannotOpen, why, systemReason(errno));
+    struct stat status;
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(Outcome::CannotOpen, why, systemReason(error));
+    }
+    const TranslatableText swapped = refusalOf(status.st_mode);
+    if (!swapped.isEmpty()) {
+        ::close(fd);
+        return fail(Outcome::NotRegular, why, swapped);
+    }
+    // A regular file: reads block as they always do.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(Outcome::CannotOpen, why, TranslatableText(file.errorString()));
+    }
+    return Outcome::Opened;
+}
