@@ -143,10 +143,13 @@ void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen_data()
     // page at once; after four, the four others come.
     QTest::newRow("1366x768, eight first") << QSize(1366, 768) << QVector<int> { 8, 4, 8 } << QVector<int> { 1, 2, 8 };
     QTest::newRow("1280x720, four first") << QSize(1280, 720) << QVector<int> { 4, 8 } << QVector<int> { 2, 1, 4, 8 };
+    // A netbook's screen: eight plots share what the title, the tool bar and
+    // the status line leave.
+    QTest::newRow("1024x600, eight first") << QSize(1024, 600) << QVector<int> { 8, 4, 8 } << QVector<int> { 1, 8 };
 }
 
-// Channel counts in turn, in both languages: each read leaves the window on
-// the screen.
+// Channel counts in turn, in both languages, then a restore and a maximise
+// and eight channels again: each read leaves the window on the screen.
 void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen()
 {
     QFETCH(QSize, screen);
@@ -168,4 +171,10 @@ void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen()
                 return;
         }
     }
+    window->showNormal();
+    maximiseOn(screen);
+    if (QTest::currentTestFailed())
+        return;
+    open(recordingName(8));
+    checkEverythingOnScreen(screen, 8);
 }
