@@ -5,6 +5,7 @@
 #include "TallComboPopup.h"
 #include "TimeAnalysis.h"
 
+#include <OneLineName.h>
 #include <PlotMatrix.h>
 #include <TRecordData.h>
 #include <TimeAxis.h>
@@ -292,7 +293,8 @@ const double *AnalysisDialogFrame::channelSamples(int channel) const
 
 QString AnalysisDialogFrame::channelName(int channel) const
 {
-    return shownRecord ? shownRecord->channelNames.value(channel) : QString();
+    // A combo entry and a heading line each.
+    return shownRecord ? oneLineName(shownRecord->channelNames.value(channel)) : QString();
 }
 
 QString AnalysisDialogFrame::channelUnit(int channel) const
