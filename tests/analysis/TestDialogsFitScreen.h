@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestDialogsFitScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyDialogFitsASmallScreenOrScrolls_data();
+    void everyDialogFitsASmallScreenOrScrolls();
+};
