@@ -1,6 +1,7 @@
 #include "ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +21,16 @@ QMargins frameOf(const QWidget *window)
     if (!known.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return known;
     return kUnknownFrame;
+}
+
+// A form of fixed height taller than the room lets its layout have the say:
+// the window may shrink to the height its layout needs at least. (Widths
+// are the analysis dialogs' own business: they fit their texts.)
+void giveUpFixedHeight(QWidget *window, int roomHeight)
+{
+    if (!window->layout() || window->minimumHeight() <= roomHeight)
+        return;
+    window->setMinimumHeight(qMax(window->layout()->totalMinimumSize().height(), roomHeight));
 }
 
 QRect availableRoom(const QWidget *window)
@@ -44,6 +55,7 @@ void fit(QWidget *window)
     const QRect available = availableRoom(window);
     if (!available.isValid())
         return;
+    giveUpFixedHeight(window, room(window).height());
     const QSize size = window->size().boundedTo(room(window)).expandedTo(window->minimumSize());
     if (size != window->size())
         window->resize(size);

@@ -15,8 +15,9 @@ namespace ScreenFit {
 // is estimated as Qt's dialogs estimate it.
 QSize room(const QWidget *window);
 
-// Shrinks the window to that room, never below its minimum size, and moves
-// it back inside the room where it stands out.
+// Shrinks the window to that room, never below its minimum size (a form's
+// fixed height gives way down to what its layout needs), and moves it back
+// inside the room where it stands out.
 void fit(QWidget *window);
 
 } // namespace ScreenFit

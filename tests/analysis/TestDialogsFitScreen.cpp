@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -26,6 +27,7 @@
 #include "ReportPrintDlg.h"
 #include "ReportSetDlg.h"
 #include "SafeAssessDlg.h"
+#include "ScreenFit.h"
 #include "ShockForecastDlg.h"
 #include "TimeWeightedSound.h"
 #include "VectorDlg.h"
@@ -127,4 +129,38 @@ void TestDialogsFitScreen::everyDialogFitsASmallScreenOrScrolls()
         const QRect place(child->mapTo(dialog.get(), QPoint(0, 0)), child->size());
         QVERIFY2(dialog->rect().contains(place), qPrintable(child->objectName() + QStringLiteral(" is cut")));
     }
+}
+
+void TestDialogsFitScreen::aFixedFormGivesWayDownToItsLayout_data()
+{
+    QTest::addColumn<int>("layoutNeeds");
+    QTest::addColumn<int>("expectedHeight");
+    // The screen is 600 pixels tall and the test platform's frame 2 on
+    // each side: a 700-pixel form whose layout needs 100 takes 596; one whose
+    // layout needs 650 keeps that much, and one that fits stays as it is.
+    QTest::newRow("layout needs little") << 100 << 596;
+    QTest::newRow("layout needs more than the screen") << 650 << 650;
+}
+
+// A form of fixed height (the shock forecast's is 575, too tall under a
+// window manager's title on a 600-pixel screen) shrinks as far as its layout
+// allows; its width stays.
+void TestDialogsFitScreen::aFixedFormGivesWayDownToItsLayout()
+{
+    QFETCH(int, layoutNeeds);
+    QFETCH(int, expectedHeight);
+    QDialog form;
+    auto *content = new QWidget;
+    content->setMinimumHeight(layoutNeeds);
+    auto *layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    form.setFixedSize(500, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.frameGeometry().height() - form.height(), 4);
+    ScreenFit::fit(&form);
+    QCOMPARE(form.height(), expectedHeight);
+    QCOMPARE(form.width(), 500);
+    QCOMPARE(form.frameGeometry().top(), 0);
 }

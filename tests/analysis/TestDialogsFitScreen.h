@@ -9,4 +9,6 @@ class TestDialogsFitScreen : public QObject
 private slots:
     void everyDialogFitsASmallScreenOrScrolls_data();
     void everyDialogFitsASmallScreenOrScrolls();
+    void aFixedFormGivesWayDownToItsLayout_data();
+    void aFixedFormGivesWayDownToItsLayout();
 };
