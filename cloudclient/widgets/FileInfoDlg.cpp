@@ -10,6 +10,7 @@
 #include "ProcessEnder.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
+#include "ScreenFit.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
@@ -89,6 +90,12 @@ void FileInfoDlg::placeHeaderCheckBox()
 FileInfoDlg::~FileInfoDlg()
 {
     delete ui;
+}
+
+void FileInfoDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::fit(this);
 }
 
 void FileInfoDlg::setUpForm()
