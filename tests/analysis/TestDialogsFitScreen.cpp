@@ -58,7 +58,9 @@ void TestDialogsFitScreen::everyDialogFitsASmallScreenOrScrolls_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<DialogMaker>("make");
     static ReportInputs report;
-    report.images = QVector<QImage>(8, QImage(600, 300, QImage::Format_RGB32));
+    QImage picture(600, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    report.images = QVector<QImage>(8, picture);
     const QList<QPair<const char *, DialogMaker>> dialogs = {
         { "print preview", [](TRecordData *) { return std::make_unique<AnalysePrintDlg>(printInfo()); } },
         { "report",
