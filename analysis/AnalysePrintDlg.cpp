@@ -2,6 +2,7 @@
 #include "ui_AnalysePrintDlg.h"
 
 #include "PdfFile.h"
+#include "ScreenFit.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/FileChooser.h"
 
@@ -12,6 +13,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidgetItem>
 
 namespace {
@@ -39,6 +42,11 @@ AnalysePrintDlg::AnalysePrintDlg(AnalysePrintInfo info, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    // The page is as tall as the form makes it, whatever the screen: on a
+    // short screen it scrolls, and the printed page is the same on every
+    // screen.
+    formWidth = width();
+    ui->page->setMinimumHeight(height() - pageTop());
     ui->lineEdit->setText(info.title);
     const QString cells[2][3]
         = { { info.caption1, info.caption2, info.caption3 }, { info.value1, info.value2, info.value3 } };
@@ -102,10 +110,12 @@ bool AnalysePrintDlg::paintPicture(QPagedPaintDevice *printer)
     // the printable area; the geometry must be laid out even when hidden.
     if (layout())
         layout()->activate();
+    ui->page->resize(printedPageSize());
+    ui->page->layout()->activate();
     QPainter painter;
     if (!printer || !painter.begin(printer))
         return false;
-    const QRect page(0, ui->BtnPrint->height() + 11, width() - 1, height() - 1);
+    const QRect page(0, ui->BtnPrint->height() + 11, ui->page->width() - 1, pageTop() + ui->page->height() - 1);
     painter.setWindow(page);
     painter.fillRect(page, Qt::white);
 
@@ -188,7 +198,40 @@ void AnalysePrintDlg::paintTable(QPainter &painter)
     }
 }
 
+// Where the widget lies in the dialog as it stands unscrolled: the page
+// below the button row, whether or not the screen made it scroll.
 QRect AnalysePrintDlg::rectInDialog(const QWidget *widget) const
 {
-    return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(ui->page, QPoint(0, 0)) + QPoint(0, pageTop()), widget->size());
+}
+
+int AnalysePrintDlg::pageTop() const
+{
+    return ui->titleFrame->minimumHeight();
+}
+
+// The page as the scroll area shows it: the form's width, the dialog's height
+// below the buttons or, on a short screen, the form's.
+QSize AnalysePrintDlg::printedPageSize() const
+{
+    return QSize(formWidth, qMax(ui->page->minimumHeight(), height() - pageTop()));
+}
+
+void AnalysePrintDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitToScreen();
+}
+
+// Taller than a small screen, the dialog takes the screen's height and its
+// page scrolls; it widens by the scroll bar, so the page keeps its width.
+void AnalysePrintDlg::fitToScreen()
+{
+    if (height() <= ScreenFit::room(this).height())
+        return;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->scrollArea->verticalScrollBar());
+    const int width = ui->page->minimumSizeHint().width() + bar + 2 * ui->scrollArea->frameWidth();
+    setMinimumWidth(qMax(minimumWidth(), width));
+    setMaximumWidth(qMax(maximumWidth(), width));
+    ScreenFit::fit(this);
 }

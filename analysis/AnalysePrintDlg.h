@@ -36,10 +36,17 @@ public slots:
     void slotClose();
     void printPreveiw(QPrinter *printer);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitToScreen();
+    int pageTop() const;
+    QSize printedPageSize() const;
     void fitColumnsToTexts();
     void paintTable(class QPainter &painter);
     QRect rectInDialog(const QWidget *widget) const;
 
     Ui::AnalysePrintDlg *ui;
+    int formWidth = 0;
 };

@@ -1,10 +1,12 @@
 #include "AnalysisDialogFrame.h"
 
 #include "AnalysePrintDlg.h"
+#include "ScreenFit.h"
 #include "SpectrumAnalysis.h"
 #include "TallComboPopup.h"
 #include "TimeAnalysis.h"
 
+#include <OneLineName.h>
 #include <PlotMatrix.h>
 #include <TRecordData.h>
 #include <TimeAxis.h>
@@ -13,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
@@ -148,16 +151,21 @@ void AnalysisDialogFrame::appendLine(const QString &text)
 }
 
 // The text area is narrow; a value line such as a dB maximum with its unit
-// would otherwise wrap between its characters. The area grows to the line
-// (never shrinks, and no wider than kWidestTextArea: sentences and paths
-// wrap as before) and the dialog's layout makes room.
+// would otherwise wrap between its characters. The area grows to the line's
+// longest run without a blank (never shrinks, and no wider than
+// kWidestTextArea: paths wrap as before) and the dialog's layout makes room.
+// A heading or a sentence wraps at its blanks, so that the dialog stays
+// within a 1024-pixel screen in English too.
 void AnalysisDialogFrame::fitTextAreaTo(const QString &line)
 {
     QTextEdit *area = frameWidgets.textEdit;
     area->ensurePolished();
     const int margins = 2 * (area->frameWidth() + qCeil(area->document()->documentMargin()));
     const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    const int needed = area->fontMetrics().horizontalAdvance(line) + margins + scrollBar + 2;
+    int widestWord = 0;
+    for (const QString &word : line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widestWord = qMax(widestWord, area->fontMetrics().horizontalAdvance(word));
+    const int needed = widestWord + margins + scrollBar + 2;
     if (needed <= area->minimumWidth() || needed > kWidestTextArea)
         return;
     area->setMinimumWidth(needed);
@@ -188,13 +196,8 @@ void AnalysisDialogFrame::fitWidthToContents()
 // back in.
 void AnalysisDialogFrame::keepOnScreen()
 {
-    if (!isVisible() || !screen())
-        return;
-    const QRect room = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int left = qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width()));
-    if (left != frame.left())
-        move(pos() + QPoint(left - frame.left(), 0));
+    if (isVisible())
+        ScreenFit::fit(this);
 }
 
 int AnalysisDialogFrame::startAnalysis()
@@ -292,7 +295,8 @@ const double *AnalysisDialogFrame::channelSamples(int channel) const
 
 QString AnalysisDialogFrame::channelName(int channel) const
 {
-    return shownRecord ? shownRecord->channelNames.value(channel) : QString();
+    // A combo entry and a heading line each.
+    return shownRecord ? oneLineName(shownRecord->channelNames.value(channel)) : QString();
 }
 
 QString AnalysisDialogFrame::channelUnit(int channel) const

@@ -7,6 +7,7 @@
 #include "ReportPictureFiles.h"
 #include "ReportPrinter.h"
 #include "ReportSetInfo.h"
+#include "ScreenFit.h"
 #include "WordEngine.h"
 #include "WordExportJob.h"
 #include "platform/BrantelPlatform.h"
@@ -50,6 +51,12 @@ ReportPrintDlg::ReportPrintDlg(TRecordData *record, ReportSetInfo *settings, QVe
 ReportPrintDlg::~ReportPrintDlg()
 {
     delete ui;
+}
+
+void ReportPrintDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::fit(this);
 }
 
 QTextDocument *ReportPrintDlg::document() const

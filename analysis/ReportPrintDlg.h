@@ -61,6 +61,11 @@ public slots:
     // works on this dialog's output and reports into it.
     void reject() override;
 
+protected:
+    // The form is taller than a netbook's screen: the dialog takes the
+    // screen's height and the report scrolls in its text.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void savePictures();
     void buildReport();

@@ -1,6 +1,7 @@
 #include "ShockForecastDlg.h"
 #include "ui_ShockForecastDlg.h"
 
+#include "ScreenFit.h"
 #include "SingleCurveView.h"
 #include "TextFit.h"
 
@@ -27,6 +28,12 @@ ShockForecastDlg::ShockForecastDlg(QWidget *parent)
 ShockForecastDlg::~ShockForecastDlg()
 {
     delete ui;
+}
+
+void ShockForecastDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::fit(this);
 }
 
 void ShockForecastDlg::initUi()

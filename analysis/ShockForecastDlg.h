@@ -29,6 +29,11 @@ public:
     // 1 single point, 2 the charge varies, 3 the distance varies.
     void setInputMode(int mode);
 
+protected:
+    // With a window manager's title the form is as tall as a netbook's
+    // screen: the dialog keeps within it.
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_BtnDataWrite_clicked();
     void on_BtnDelRow_clicked();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "HeaderText.h"
+#include "OneLineName.h"
 #include "TRecordData.h"
 
 namespace {
@@ -21,17 +22,19 @@ void DeviceInfoRows::take(const TRecordData &record)
 {
     const RecordHeader &h = record.header;
     present = true;
-    device = headerText(h.device + deviceNameAt, deviceNameBytes);
-    firmware = headerText(h.device + firmwareAt, firmwareBytes);
-    hardware = headerText(h.device + hardwareAt, hardwareBytes);
+    // Each text is a line of the table: what the instrument wrote into its
+    // fields is shown with its control characters escaped.
+    device = oneLineName(headerText(h.device + deviceNameAt, deviceNameBytes));
+    firmware = oneLineName(headerText(h.device + firmwareAt, firmwareBytes));
+    hardware = oneLineName(headerText(h.device + hardwareAt, hardwareBytes));
     rate = QString::number(h.sampleRate(), 'f', 0) + QStringLiteral("Hz");
     channels.clear();
     const int count = qBound(0, int(h.channelCount), int(RecordHeader::kMaxChannels));
     for (int i = 0; i < count; ++i) {
         Channel c;
-        c.name = h.channelName(i);
-        c.sensor = h.sensorName(i);
-        c.sensitivity = QString::number(h.sensitivity(i), 'f', 6) + h.sensorUnit(i);
+        c.name = oneLineName(h.channelName(i));
+        c.sensor = oneLineName(h.sensorName(i));
+        c.sensitivity = QString::number(h.sensitivity(i), 'f', 6) + oneLineName(h.sensorUnit(i));
         channels.append(c);
     }
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DirFileTableModel.h"
+#include "OneLineName.h"
 
 DirFileListWidget::DirFileListWidget(QWidget *parent)
     : QFrame(parent)
@@ -70,7 +71,8 @@ void DirFileListWidget::doubleClickItem(QModelIndex index)
 void DirFileListWidget::setDirPath(const QString &path)
 {
     fileModel->setDirPath(path);
-    dirName->setText(path);
+    // The folder's path as characters, on the field's one line.
+    dirName->setPlainText(oneLineName(path));
     showCurrentRow();
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "OneLineName.h"
+
 namespace {
 const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
 }
@@ -103,6 +105,13 @@ int DirFileTableModel::columnCount(const QModelIndex &) const
     return 2;
 }
 
+// A row is one line: a name's line breaks, tabs and other control
+// characters are shown escaped, as the export and the report write them.
+QString DirFileTableModel::shownName(int row) const
+{
+    return oneLineName(names.at(row));
+}
+
 QVariant DirFileTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= names.size())
@@ -111,14 +120,14 @@ QVariant DirFileTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (index.column() == 0)
-            return names.at(index.row());
+            return role == Qt::DisplayRole ? shownName(index.row()) : names.at(index.row());
         if (index.column() == 1)
             return sizeText(sizes.at(index.row()));
         return QVariant();
     case Qt::ToolTipRole:
         // The panel is narrow and cuts long names; the tooltip gives them whole.
         if (index.column() == 0)
-            return names.at(index.row());
+            return shownName(index.row());
         return QVariant();
     case Qt::TextAlignmentRole:
         return centred;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "OneLineName.h"
 #include "TRecordData.h"
 
 namespace {
@@ -21,7 +22,7 @@ void EigenValueRows::take(const TRecordData &record)
     for (int i = 0; i < channels; ++i) {
         Row row;
         row.channel = i;
-        row.name = record.header.channelName(i);
+        row.name = oneLineName(record.header.channelName(i)); // one table line
         // Every fourth channel is sound pressure, whatever the channel count.
         if (TRecordData::isSoundChannel(i)) {
             row.kind = Sound;

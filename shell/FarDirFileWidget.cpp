@@ -6,6 +6,7 @@
 
 #include "DownloadListReader.h"
 #include "FarDirGrouping.h"
+#include "OneLineName.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentsFolder.h"
 
@@ -52,7 +53,7 @@ void FarDirFileWidget::fillTree(const QString &folder, const QStringList &downlo
     currentIndex = 0;
     ui->Mytree->clear();
     for (const FarDirEntry &group : FarDirGrouping::group(downloadedNames)) {
-        auto *groupItem = new QTreeWidgetItem(ui->Mytree, QStringList(group.name));
+        auto *groupItem = new QTreeWidgetItem(ui->Mytree, QStringList(oneLineName(group.name)));
         for (const FarFileEntry &entry : group.files) {
             auto *numberItem = new QTreeWidgetItem(groupItem, QStringList(QString::number(entry.number)));
             for (int i = 0; i < entry.names.size(); ++i)
@@ -65,13 +66,14 @@ void FarDirFileWidget::fillTree(const QString &folder, const QStringList &downlo
 }
 
 // A leaf keeps the name its file was downloaded under: the file is opened
-// by that name, not by one rebuilt from the tree's texts.
+// by that name, not by one rebuilt from the tree's texts. A row is one line:
+// the shown name has its control characters escaped.
 void FarDirFileWidget::addLeaf(
     QTreeWidgetItem *parent, const QString &folder, const QString &shown, const QString &downloadedName)
 {
     fileNames.append(downloadedName);
     const qint64 bytes = QFileInfo(folder + QLatin1Char('/') + downloadedName).size();
-    const QStringList texts { shown, FarDirGrouping::sizeText(bytes) };
+    const QStringList texts { oneLineName(shown), FarDirGrouping::sizeText(bytes) };
     auto *leaf = parent ? new QTreeWidgetItem(parent, texts) : new QTreeWidgetItem(ui->Mytree, texts);
     leaf->setData(0, downloadedNameRole, downloadedName);
 }

@@ -8,6 +8,7 @@
 #include "DeviceInfoWidget.h"
 #include "EigenValueWidget.h"
 #include "MyQwtPlot.h"
+#include "OneLineName.h"
 #include "PlotMatrix.h"
 #include "TimeAxis.h"
 #include "ToolbarFilenew.h"
@@ -119,7 +120,7 @@ void MyMainWindow::showReadInWaveView()
     waveView.viewResetPlotState();
     for (int i = 0; i < shown; ++i) {
         if (MyQwtPlot *plot = waveView.plotMatrix()->plot(i, 0))
-            plot->setTitleText(record.header.channelName(i));
+            plot->setTitleText(oneLineName(record.header.channelName(i))); // the readout's line
     }
     waveView.viewUpdateCurves();
 }

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "OneLineName.h"
+
 MyStatusBar::MyStatusBar(QWidget *parent)
     : QFrame(parent)
     , ui(new Ui::MyStatusBar)
@@ -13,6 +15,9 @@ MyStatusBar::MyStatusBar(QWidget *parent)
     // window gives it instead, so a long text cannot widen the window.
     ui->label->setSizePolicy(QSizePolicy::Ignored, ui->label->sizePolicy().verticalPolicy());
     ui->label->setMinimumWidth(1);
+    // A file name that looks like markup is shown as the characters it has.
+    ui->label->setTextFormat(Qt::PlainText);
+    ui->label->setWordWrap(false);
 }
 
 MyStatusBar::~MyStatusBar()
@@ -59,10 +64,15 @@ void MyStatusBar::resizeEvent(QResizeEvent *event)
     showFitted();
 }
 
+// The line is one line whatever the text holds: a name with line breaks or
+// tabs in it (a failed read says the name) is shown with the escapes the
+// export and the report use, so the bar never grows taller and the window
+// with it.
 void MyStatusBar::showFitted()
 {
+    const QString line = oneLineName(fullText);
     const int room = qMax(0, contentsRect().width() - 2 * ui->label->margin());
-    const QString shown = ui->label->fontMetrics().elidedText(fullText, Qt::ElideMiddle, room);
+    const QString shown = ui->label->fontMetrics().elidedText(line, Qt::ElideMiddle, room);
     ui->label->setText(shown);
-    ui->label->setToolTip(shown == fullText ? QString() : fullText);
+    ui->label->setToolTip(shown == line ? QString() : line);
 }

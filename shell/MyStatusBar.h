@@ -10,7 +10,9 @@ class MyStatusBar;
 
 // The one-line status area at the bottom of the main window. A text longer
 // than the line (a long file name) is shown elided in the middle with the
-// whole text as tooltip: the line never asks the window for more width. A
+// whole text as tooltip: the line never asks the window for more width.
+// Control characters and line breaks are shown escaped, so the line never
+// asks for more height either. A
 // message of the program's own is said again when the language changes.
 class MyStatusBar : public QFrame
 {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <QtMath>
 #include <qwt_plot.h>
 
 MyPlotInfo::MyPlotInfo()
@@ -65,10 +66,36 @@ QRectF MyPlotInfo::lineRect(int index) const
     return (index >= 0 && index < MaxLines) ? lineRects[index] : QRectF();
 }
 
+int MyPlotInfo::oneLineHeight() const
+{
+    return qCeil(QFontMetricsF(font).height()) + 2 * margin;
+}
+
+bool MyPlotInfo::fitsSideBySide(const QRectF &canvasRect, const QFontMetricsF &metrics) const
+{
+    const qreal stackedHeight = lines.size() * (metrics.height() + margin) + margin;
+    if (lines.size() < 2 || stackedHeight <= canvasRect.height())
+        return false;
+    qreal rowWidth = (lines.size() + 1) * 2 * margin;
+    for (const QString &line : lines)
+        rowWidth += metrics.horizontalAdvance(line);
+    return rowWidth <= canvasRect.width();
+}
+
 void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
 {
     const QFontMetricsF metrics(font);
     const qreal lineHeight = metrics.height();
+    if (fitsSideBySide(canvasRect, metrics)) {
+        // Right-aligned in a row, the first line leftmost.
+        qreal right = canvasRect.x() + canvasRect.width() - 2 * margin;
+        for (int i = qMin(int(lines.size()), int(MaxLines)) - 1; i >= 0; --i) {
+            const qreal width = metrics.horizontalAdvance(lines.at(i));
+            lineRects[i] = QRectF(right - width, margin, width, lineHeight);
+            right -= width + 2 * margin;
+        }
+        return;
+    }
     qreal blockWidth = 0;
     for (const QString &line : lines)
         blockWidth = qMax(blockWidth, metrics.horizontalAdvance(line));

@@ -3,12 +3,15 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QStringList>
 #include <qwt_plot_item.h>
 
 // The readout in the upper right corner of a channel plot: the title with its
 // units, e.g. "CH1(ms/cm/s)", and the marker's coordinates, "X=12.345,Y=-0.120".
+// A canvas too short for the lines one below the other shows them side by
+// side (eight plots on a 600-pixel screen).
 // Setters store only; the text changes on the plot's next replot.
 class MyPlotInfo : public QwtPlotItem
 {
@@ -39,9 +42,12 @@ public:
     QStringList textLines() const;
     // Where the last draw put line i (empty before the first draw).
     QRectF lineRect(int index) const;
+    // The canvas height the readout needs with its lines side by side.
+    int oneLineHeight() const;
 
 private:
     void layOutLines(const QRectF &canvasRect) const;
+    bool fitsSideBySide(const QRectF &canvasRect, const QFontMetricsF &metrics) const;
     QRectF blockRect(const QRectF &canvasRect) const;
     QBrush background() const;
 

@@ -7,6 +7,7 @@
 #include "MyPlotInfo.h"
 #include "MyQwtPlotPicker.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <qwt_plot_canvas.h>
@@ -330,7 +331,10 @@ QSize MyQwtPlot::minimumSizeHint() const
     return QSize(QwtPlot::minimumSizeHint().width(), shortestHeight());
 }
 
-// The bottom and top axes, the canvas frame and a label height per step.
+// The bottom and top axes, the canvas frame, and a canvas that holds the
+// readout on one line and the Y labels of the fewest steps apart. The labels
+// are numbers: their ink, not the font's line height with its leading, is
+// what must not overlap, so eight plots share a 600-pixel screen.
 int MyQwtPlot::shortestHeight() const
 {
     int height = 2 * frameWidth() + 2 * canvasWidget->frameWidth();
@@ -338,7 +342,9 @@ int MyQwtPlot::shortestHeight() const
         if (axisEnabled(axis))
             height += axisWidget(axis)->minimumSizeHint().height();
     }
-    return height + kFewestYSteps * axisWidget(QwtPlot::yLeft)->fontMetrics().height();
+    const QFontMetrics labels(axisWidget(QwtPlot::yLeft)->font());
+    const int labelInk = labels.tightBoundingRect(QStringLiteral("-0123456789.")).height() + 1;
+    return height + qMax(kFewestYSteps * labelInk, readout->oneLineHeight());
 }
 
 int MyQwtPlot::markedSampleCount() const

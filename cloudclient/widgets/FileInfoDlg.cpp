@@ -11,6 +11,7 @@
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
 #include "SaveFolderCheck.h"
+#include "ScreenFit.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
@@ -90,6 +91,12 @@ void FileInfoDlg::placeHeaderCheckBox()
 FileInfoDlg::~FileInfoDlg()
 {
     delete ui;
+}
+
+void FileInfoDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ScreenFit::fit(this);
 }
 
 void FileInfoDlg::setUpForm()

@@ -45,6 +45,11 @@ private slots:
     void slotAllChecked(bool ischecked);
     void setSectionResizeMode();
 
+protected:
+    // The form is taller than a netbook's screen: the list takes what the
+    // screen leaves and scrolls.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setUpForm();
     void placeHeaderCheckBox();

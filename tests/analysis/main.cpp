@@ -7,6 +7,7 @@
 #include "TestAnalysePrintDlg.h"
 #include "TestAnalysisCore.h"
 #include "TestAnalysisDialogs.h"
+#include "TestDialogsFitScreen.h"
 #include "TestGb6722Limits.h"
 #include "TestReportContent.h"
 #include "TestReportOutput.h"
@@ -26,5 +27,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestGb6722Limits, TestSadovsky, TestSadovskyTableFile, TestShockForecastDlg,
         TestSafeAssessDlg, TestAnalysisCore, TestAnalysisDialogs, TestSoundLevelDlg, TestAnalysePrintDlg,
-        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestForecastTextFit>(argc, argv);
+        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestForecastTextFit,
+        TestDialogsFitScreen>(argc, argv);
 }

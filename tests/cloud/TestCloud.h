@@ -62,6 +62,7 @@ private slots:
     void escAndCloseRequestDoNotEndTheDownloads();
     void remoteListColumnsFitTheDefaultSize_data();
     void remoteListColumnsFitTheDefaultSize();
+    void remoteListFitsANetbookScreen();
     void loginAnswer_data();
     void loginAnswer();
     void staleLoginCookieDoesNotPass();

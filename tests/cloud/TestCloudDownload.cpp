@@ -24,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -351,6 +352,47 @@ void TestCloud::remoteListColumnsFitTheDefaultSize()
     const QString longestName = records.last().fileName;
     QCOMPARE(header->sectionSize(1) >= table->fontMetrics().horizontalAdvance(longestName), nameWhole);
     QCOMPARE(table->item(39, 1)->toolTip(), longestName);
+}
+
+// On a 600-pixel screen (the test platform's is that tall) the remote list
+// keeps within the screen and its last row can be scrolled into view.
+void TestCloud::remoteListFitsANetbookScreen()
+{
+    QList<RemoteFileRecord> records;
+    for (int i = 0; i < 60; ++i) {
+        RemoteFileRecord record;
+        record.fileName = QStringLiteral("%1.rvd").arg(i);
+        record.project = QStringLiteral("Quarry");
+        record.date = QStringLiteral("2023-06-15 08:00");
+        record.maximum1 = QStringLiteral("1.0");
+        record.maximum2 = QStringLiteral("1.0");
+        record.size = QStringLiteral("10240KB");
+        records.append(record);
+    }
+    DownloadManagerDlg downloads;
+    QNetworkAccessManager manager;
+    FileInfoDlg dlg(&records, &downloads, &manager, QString());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCoreApplication::processEvents();
+    const QRect screen = dlg.screen()->availableGeometry();
+    QCOMPARE(screen.height(), 600);
+    QVERIFY2(screen.contains(dlg.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                       .arg(dlg.frameGeometry().width())
+                       .arg(dlg.frameGeometry().height())
+                       .arg(dlg.frameGeometry().left())
+                       .arg(dlg.frameGeometry().top())));
+    QTableWidget *table = child<QTableWidget>(&dlg, "tableWidget");
+    table->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QRect lastRow = table->visualRect(table->model()->index(records.size() - 1, 1));
+    QVERIFY(table->viewport()->rect().contains(lastRow));
+    for (QPushButton *button : dlg.findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(&dlg))
+            QVERIFY2(dlg.rect().contains(QRect(button->mapTo(&dlg, QPoint(0, 0)), button->size())),
+                qPrintable(button->text()));
+    }
 }
 
 // Names are times of day: recordings of one name in two projects, or in one

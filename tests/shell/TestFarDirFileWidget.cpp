@@ -144,6 +144,10 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped_data()
     QTest::newRow("number read in decimal") << QStringList { "A_007_a.rvd", "A_x_b.rvd" } << "A[0[b.rvd] 7[a.rvd]]";
     QTest::newRow("suffix replaced") << QStringList { "A_1_a.RVD", "A_1_xyz", "A_1_.rvd" }
                                      << "A[1[.rvd a.rvd xyz.rvd]]";
+    // A row of the tree is one line: control characters inside a name are
+    // shown with the export's escapes.
+    QTest::newRow("control characters shown escaped")
+        << QStringList { QStringLiteral("A\tB_1_c\u001bd.rvd") } << "A\\tB[1[c\\x1bd.rvd]]";
     QTest::newRow("blanks around names") << QStringList { "  A_1_a.rvd \t" } << "A[1[a.rvd]]";
     QTest::newRow("names leading out of the folder are skipped")
         << QStringList { "../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd" } << "A[1[e.rvd]]";

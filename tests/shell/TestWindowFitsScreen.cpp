@@ -9,6 +9,10 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "DeviceInfoModel.h"
+#include "DeviceInfoWidget.h"
+#include "DirFileListWidget.h"
+#include "DirFileTableModel.h"
 #include "MyMainWindow.h"
 #include "MyPlotInfo.h"
 #include "MyQwtPlot.h"
@@ -143,10 +147,13 @@ void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen_data()
     // page at once; after four, the four others come.
     QTest::newRow("1366x768, eight first") << QSize(1366, 768) << QVector<int> { 8, 4, 8 } << QVector<int> { 1, 2, 8 };
     QTest::newRow("1280x720, four first") << QSize(1280, 720) << QVector<int> { 4, 8 } << QVector<int> { 2, 1, 4, 8 };
+    // A netbook's screen: eight plots share what the title, the tool bar and
+    // the status line leave.
+    QTest::newRow("1024x600, eight first") << QSize(1024, 600) << QVector<int> { 8, 4, 8 } << QVector<int> { 1, 8 };
 }
 
-// Channel counts in turn, in both languages: each read leaves the window on
-// the screen.
+// Channel counts in turn, in both languages, then a restore and a maximise
+// and eight channels again: each read leaves the window on the screen.
 void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen()
 {
     QFETCH(QSize, screen);
@@ -168,4 +175,57 @@ void TestWindowFitsScreen::recordingsNeverPushTheWindowPastTheScreen()
                 return;
         }
     }
+    window->showNormal();
+    maximiseOn(screen);
+    if (QTest::currentTestFailed())
+        return;
+    open(recordingName(8));
+    checkEverythingOnScreen(screen, 8);
+}
+
+// Names are the user's: a recording's file name and what its instrument wrote
+// into the header may hold line breaks and tabs. Where a line is meant they
+// are shown with the export's escapes: a failed read's status line stays one
+// line (the window no taller than the screen, also after a later good open),
+// and so do the file list's row and the device-name line.
+void TestWindowFitsScreen::namesWithControlCharactersStayOnOneLine()
+{
+    const QSize screen(1024, 600);
+    ProgramStyle style;
+    newWindow();
+    maximiseOn(screen);
+    open(recordingName(8));
+    if (QTest::currentTestFailed())
+        return;
+    MyStatusBar *statusBar = window->form()->statusBar;
+    QCoreApplication::processEvents();
+    const int statusHeight = statusBar->height();
+
+    const QString brokenName = QStringLiteral("crx\n\n\nz.rvd");
+    QVERIFY(writeDamagedRvd(path(brokenName)));
+    open(brokenName);
+    QCoreApplication::processEvents();
+    QVERIFY2(statusBar->text().contains(brokenName), qPrintable(statusBar->text()));
+    const QString shown = statusBar->shownText();
+    QVERIFY2(shown.contains(QStringLiteral("crx\\n\\n\\nz.rvd")), qPrintable(shown));
+    QVERIFY(!shown.contains(QLatin1Char('\n')));
+    QCOMPARE(statusBar->height(), statusHeight);
+    checkEverythingOnScreen(screen, 8);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString tabbedName = QStringLiteral("t\tab\nname.rvd");
+    QVERIFY(writeRvd(path(tabbedName), { QStringLiteral("dev\tice\nA"), 8, 2000, 2000.0, 0.0 }));
+    open(tabbedName);
+    checkEverythingOnScreen(screen, 8);
+    QCOMPARE(statusBar->height(), statusHeight);
+
+    QAbstractItemModel *list = window->fileListPanel()->model();
+    int row = 0;
+    while (row < list->rowCount() && list->index(row, 0).data(Qt::EditRole).toString() != tabbedName)
+        ++row;
+    QVERIFY(row < list->rowCount());
+    QCOMPARE(list->index(row, 0).data(Qt::DisplayRole).toString(), QStringLiteral("t\\tab\\nname.rvd"));
+    QAbstractItemModel *device = window->deviceInfoPanel()->model();
+    QCOMPARE(device->index(0, 1).data(Qt::DisplayRole).toString(), QStringLiteral("dev\\tice\\nA"));
 }

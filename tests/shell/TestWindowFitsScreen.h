@@ -19,4 +19,5 @@ private slots:
     void cleanup();
     void recordingsNeverPushTheWindowPastTheScreen_data();
     void recordingsNeverPushTheWindowPastTheScreen();
+    void namesWithControlCharactersStayOnOneLine();
 };
