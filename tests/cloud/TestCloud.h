@@ -52,6 +52,7 @@ private slots:
     // Hand-off file
     void handOffFirstStartCreatesPrivateEmptyFile();
     void handOffLoginAndDownloadRewrites();
+    void handOffPipeNeitherWaitsNorStays();
 
     // The client against the local service
     void endToEndListFilterDownload();

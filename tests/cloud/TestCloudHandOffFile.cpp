@@ -1,9 +1,11 @@
 // The hand-off file Brantel reads after the client has ended.
 #include "TestCloud.h"
 
+#include "../common/NamedPipe.h"
 #include "HandOffFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 namespace {
@@ -59,4 +61,19 @@ void TestCloud::handOffLoginAndDownloadRewrites()
     // Bare line feeds read the same.
     writeRaw("u\n\n/folder\n");
     QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("u")), QStringLiteral("/folder"));
+}
+
+void TestCloud::handOffPipeNeitherWaitsNorStays()
+{
+    // A named pipe under the hand-off file's name reads as an empty file at
+    // once, and the login's rewrite puts a private regular file in its place.
+    QVERIFY(NamedPipe::make(HandOffFile::path()));
+    QString userName = QStringLiteral("<unread>");
+    QVERIFY(NamedPipe::finishesUnaided(
+        HandOffFile::path(), [] { return HandOffFile::readUserName(); }, &userName, 5000));
+    QCOMPARE(userName, QString());
+    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("engineer")), QString());
+    QVERIFY(QFileInfo(HandOffFile::path()).isFile());
+    QCOMPARE(contents(), QByteArray("engineer\r\n\r\n\r\n"));
+    QVERIFY(ownerOnly());
 }
