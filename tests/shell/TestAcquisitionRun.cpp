@@ -280,6 +280,28 @@ void TestAcquisitionRun::stopDuringTheSavesKeepsThePassFailure()
     QVERIFY(!fixture.run.isRunning());
 }
 
+// An instrument failed while another still waits for its trigger, and the
+// user stops: the pass saves nothing, and the status line still says which
+// instrument failed and why.
+void TestAcquisitionRun::stopWhileWaitingKeepsThePassFailure()
+{
+    RunFixture fixture({ "VA-1", "VA-2" });
+    QStringList told;
+    QObject::connect(&fixture.run, &AcquisitionRun::progress, [&](const QString &text) { told << text; });
+    fixture.source(0)->script.failure = ScriptedSource::Failure::ReadFails;
+    fixture.source(0)->script.failFromByte = 0;
+    fixture.source(1)->script.neverTriggers = true;
+    QVERIFY(fixture.run.start(0)); // "Multiple"
+    const QString failure = QStringLiteral("Device error. VA-1 (scripted)：采样读取失败");
+    QVERIFY(QTest::qWaitFor([&] { return told.contains(failure); }, kWatchdogMs));
+    fixture.run.stop();
+
+    QCOMPARE(told.last(), QStringLiteral("Stopped. %1 本次未保存任何记录。").arg(failure));
+    QVERIFY(savedRecordFiles(fixture.folder.path()).isEmpty());
+    QVERIFY(fixture.failureTexts.isEmpty());
+    QVERIFY(!fixture.run.isRunning());
+}
+
 void TestAcquisitionRun::fileRoadShowsGoodAndRefusesDamagedRecordings()
 {
     RunFixture fixture { QStringList() };

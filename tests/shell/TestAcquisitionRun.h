@@ -19,5 +19,6 @@ private slots:
     void stopDuringTheSavesEndsThemAtTheNextFile();
     void stopDuringTheSavesKeepsThePassFailure_data();
     void stopDuringTheSavesKeepsThePassFailure();
+    void stopWhileWaitingKeepsThePassFailure();
     void fileRoadShowsGoodAndRefusesDamagedRecordings();
 };
