@@ -455,6 +455,18 @@ struct OneInstrument
         scsi.instrument(QStringLiteral("sim/sg0"))
             ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, reads, -1);
     }
+    // Every unit (the CyUSB instrument: its stream) stalls once the
+    // instrument's record has reached this byte.
+    void stallFrom(qint64 recordByte)
+    {
+        if (cyusb != nullptr) {
+            cyusb->stallFrom(recordByte);
+            return;
+        }
+        const QStringList nodes = scsi.devicePaths();
+        for (const QString &node : nodes)
+            scsi.instrument(node)->stallAfter(recordByte / nodes.size());
+    }
     void heal()
     {
         if (cyusb != nullptr) {
@@ -803,7 +815,9 @@ void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast_data()
         const char *name = mode == continuous ? "Continuous" : "AC Cal";
         QTest::addRow("two-channel, %s", name) << int(Kind::TwoChannel) << mode;
         QTest::addRow("four-channel, %s", name) << int(Kind::FourChannel) << mode;
+        QTest::addRow("16-channel set, %s", name) << int(Kind::UnitSet) << mode;
         QTest::addRow("low-speed, %s", name) << int(Kind::LowSpeed) << mode;
+        QTest::addRow("CyUSB, %s", name) << int(Kind::Cyusb) << mode;
     }
 }
 
@@ -817,7 +831,8 @@ void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast()
     QFETCH(int, kind);
     QFETCH(int, mode);
     OneInstrument instrument { Kind(kind) };
-    StopPoint stopPoint;
+    // Counted on the acquisition thread: each pass reports its first read once.
+    std::atomic<int> passesReading { 0 };
     BusRun bus(OneInstrument::alsoFind(Kind(kind)));
     QCOMPARE(bus.run.selectedDevices().size(), 1);
     TDeviceAbstract *device = bus.run.selectedDevices().first();
@@ -825,12 +840,17 @@ void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast()
     QVERIFY(chooseRecordOverOneChunk(device));
     const int passBytes = device->dataBytes(nullptr);
     const int chunk = device->readChunkBytes();
-    // The third pass is stopped after its first read.
-    stopPoint.arm(instrument.scsi.instrument(QStringLiteral("sim/sg0")), 2 * qint64(passBytes) + chunk);
+    // The instrument (each unit of a set its share) stalls one read into
+    // the third pass.
+    instrument.stallFrom(2 * qint64(passBytes) + chunk);
+    QObject::connect(bus.run.acquisitionThread(), &acqThread::statusChange, [&passesReading](int status) {
+        if (status == Acquisition::code(Status::Acquiring))
+            ++passesReading;
+    });
     QVERIFY(bus.run.start(-1));
-    QVERIFY(stopPoint.waitUntilReached());
-    QCOMPARE(device->dataPos(), chunk);
+    QVERIFY(QTest::qWaitFor([&] { return passesReading.load() == 3; }, kWatchdogMs));
     bus.run.stop();
+    QCOMPARE(device->dataPos(), chunk);
     QCOMPARE(bus.shown, 2);
 
     bus.run.setUnits(1, 1);
@@ -846,7 +866,9 @@ void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast()
         const TDeviceStatisticsData *figures = device->providers()->at(i)->statisticsList()->first();
         QCOMPARE(figures->peak, largestMagnitude(shown.at(i)));
     }
-    const QString name = QStringLiteral("%1 (%2)").arg(device->deviceName(), device->devicePath());
+    const QString name = device->devicePath().isEmpty()
+        ? device->deviceName()
+        : QStringLiteral("%1 (%2)").arg(device->deviceName(), device->devicePath());
     QCOMPARE(bus.progress.last(),
         QStringLiteral("%1：显示不完整：仅显示了停止前本遍读到的 %2 / %3 个采样点").arg(name).arg(read).arg(wholePass));
     QVERIFY(bus.failureTexts.isEmpty());
