@@ -231,14 +231,19 @@ void AcquisitionRun::beginRun(RunMode mode)
         stopProcessing();
         emit releasing();
         releaseChain();
+        current = &selected;
     }
-    current = &selected;
+    // A recording pass shows what it saved, read back: until then what was
+    // on show stays the current sources, so that a pass stopped before its
+    // read-back leaves the instruments' half-filled buffers off the screen,
+    // also when the units change.
     pushSavePath();
     // The first pass converts in the run's units like every later one.
     pushUnitsToAll();
     running = true;
     step = Step::Acquiring;
-    // The thread's start may report a failure at once, which ends the run here.
+    // The thread's start may report a failure at once (see acquisitionEnded),
+    // which ends the run here.
     startAcquisitionPass(&selected, code(mode), false);
 }
 
@@ -247,6 +252,7 @@ void AcquisitionRun::startAcquisitionPass(DeviceList *devices, int mode, bool co
     // The previous pass ends before the new number is handed out, so that
     // none of its reports can carry the new one.
     acquisition->stop();
+    resultNote.clear();
     ++acquisitionPass;
     acquisition->setDevices(devices);
     if (continuing)
@@ -266,11 +272,40 @@ void AcquisitionRun::stop()
     ++acquisitionPass;
     ++processingPass;
     const QStringList left = wasRunning ? leftByStoppedPass() : QStringList();
+    const QString failure = wasRunning ? failureOfStoppedPass() : QString();
     running = false;
     step = Step::Idle;
     clearPassFailure();
-    if (!left.isEmpty())
-        emit progress(tr("Stopped.") + QLatin1Char(' ') + savedListText(left));
+    if (left.isEmpty() && failure.isEmpty())
+        return;
+    QStringList told { tr("Stopped.") };
+    if (!failure.isEmpty())
+        told << failure;
+    if (!left.isEmpty() || Acquisition::savesRecordings(runMode))
+        told << savedListText(left);
+    emit progress(told.join(QLatin1Char(' ')));
+}
+
+// An instrument that failed in the stopped pass is named with why and what
+// of its record was kept, as the pass's end would have named it: the stop
+// does not make the failure untold.
+QString AcquisitionRun::failureOfStoppedPass() const
+{
+    if (road != Road::Instruments)
+        return QString();
+    switch (step) {
+    case Step::Acquiring:
+        // The thread has ended: its list of what failed is complete, also
+        // when the stop came during the saves and it reported nothing.
+        return acquisition->passFailures();
+    case Step::ReadingBack:
+    case Step::Processing:
+        return passFailed ? passFailureText : QString();
+    case Step::Idle:
+    case Step::ReadingFiles:
+        break;
+    }
+    return QString();
 }
 
 // A pass stopped during or after its saves, before its recordings were
@@ -328,23 +363,18 @@ void AcquisitionRun::acquisitionEnded(Status status, const QString &text, bool a
     // An instrument in error ends the run, in every mode, with the thread's
     // text: it names the instrument and why (a hung one is given up after its
     // record's duration plus a margin), so the user sees which one to look at
-    // instead of a run that waits without a word. Found before the pass
-    // could start, it keeps the pass from running and the run ends now.
-    // Found during the pass, the other instruments go on: a blast happens
-    // once, and their records of it are saved and shown before the run ends.
+    // instead of a run that waits without a word. Found by the thread's
+    // start (a failed check or parameter write, and in "Continuous" and "AC
+    // Cal", whose instruments are armed there, a failed arming), it keeps
+    // the pass from running and the run ends now. Found during the pass (in
+    // the recording modes a failed arming too, for the pass arms), the other
+    // instruments go on: a blast happens once, and their records of it are
+    // saved and shown before the run ends.
     if (Acquisition::isFailure(status)) {
         if (atStart)
             failRun(status, text);
         else
             notePassFailure(status, text);
-        return;
-    }
-    if (status == Status::Stopped) {
-        acquisition->stop();
-        running = false;
-        step = Step::Idle;
-        emit ended(runButton());
-        emit progress(text);
         return;
     }
     if (status != Status::Done) {
@@ -432,10 +462,6 @@ void AcquisitionRun::readBackEnded(Status status, const QString &text)
     // on with the others; which one and why is told once all were read.
     if (Acquisition::isFailure(status))
         return;
-    if (status == Status::Stopped) {
-        acquisitionEnded(status, text, false);
-        return;
-    }
     if (status != Status::Done) {
         emit progress(text);
         return;
@@ -536,6 +562,7 @@ void AcquisitionRun::convertAgain()
 void AcquisitionRun::fileReadEnded(Status status, const QString &text)
 {
     if (status == Status::Done) {
+        resultNote = runMode == RunMode::Convert ? acquisition->conversionNote() : QString();
         startProcessing();
         emit progress(tr("Done"));
         return;
@@ -547,11 +574,6 @@ void AcquisitionRun::fileReadEnded(Status status, const QString &text)
         emit failed(
             status, tr("Cannot read %1: it is not a readable recording.").arg(QFileInfo(filePath).fileName()), road);
         return;
-    }
-    if (status == Status::Stopped) {
-        running = false;
-        step = Step::Idle;
-        emit ended(0);
     }
     emit progress(text);
 }
@@ -696,6 +718,9 @@ void AcquisitionRun::processingDone(const QString &text)
         finishPass();
         emit progress(text);
     }
+    // What a conversion again could show of a pass that a stop cut short.
+    if (!resultNote.isEmpty())
+        emit progress(resultNote);
 }
 
 // After a result was shown: a repeated mode goes on acquiring, a single pass ends.

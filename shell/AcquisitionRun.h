@@ -121,7 +121,8 @@ private:
     enum class Step { Idle, Acquiring, ReadingBack, ReadingFiles, Processing };
 
     void connectThreads();
-    // `atStart`: made inside the thread's start, which a failure keeps from running.
+    // `atStart`: made inside the thread's start, which a failure keeps from
+    // running (the pass never began, so the run ends at once).
     void takeAcquisitionReport(int pass, int status, const QString &text, bool atStart);
     void takeProcessingReport(int pass, int status, const QString &text);
     void acquisitionEnded(Acquisition::Status status, const QString &text, bool atStart);
@@ -156,6 +157,7 @@ private:
     void releaseFileSources();
     void releaseReadBack();
     QStringList leftByStoppedPass() const;
+    QString failureOfStoppedPass() const;
     // "Saved this pass: ..." with the paths under the save folder.
     QString savedListText(const QStringList &paths) const;
 
@@ -187,6 +189,9 @@ private:
     bool passFailed = false;
     Acquisition::Status passFailureKind = Acquisition::Status::SomeFailed;
     QString passFailureText;
+    // Said after the result of a conversion again: which curves show only
+    // what a stopped pass read.
+    QString resultNote;
 
     RunMode runMode = RunMode::Nothing;
     Step step = Step::Idle;

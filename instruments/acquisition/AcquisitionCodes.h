@@ -26,7 +26,8 @@ enum class Status : int {
     SomeFailed = 6,
     AllFailed = 7,
     Done = 8,
-    Stopped = 9,
+    // No report carries 5 or 9: a stopped run says nothing of its own, and
+    // whoever stops it knows that it did.
 };
 
 constexpr int code(RunMode mode)

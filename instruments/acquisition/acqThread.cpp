@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -59,6 +60,19 @@ QStringList acqThread::savedThisPass() const
 {
     QMutexLocker lock(&runMutex);
     return passSaved;
+}
+
+QString acqThread::passFailures() const
+{
+    int status = 0;
+    int reportCode = 0;
+    return failureReport(&status, &reportCode);
+}
+
+QString acqThread::conversionNote() const
+{
+    QMutexLocker lock(&runMutex);
+    return convertNote;
 }
 
 void acqThread::setStopRequested(bool requested)
@@ -167,11 +181,13 @@ bool acqThread::beginStart(int mode)
         QMutexLocker lock(&runMutex);
         reasons.clear();
         passSaved.clear();
+        passSaveFailures.clear();
+        convertNote.clear();
     }
-    // A conversion again keeps what the last pass could show; any other
-    // run brings new samples.
-    if (mode != Convert)
-        cutRecords.clear();
+    // A file read brings whole records. An acquisition notes what its pass
+    // read as it goes: a conversion again keeps what the last pass left.
+    if (mode == Load)
+        passParts.clear();
     if (!deviceList || deviceList->isEmpty())
         return false;
     for (TDeviceAbstract *device : qAsConst(*deviceList))
@@ -248,15 +264,18 @@ void acqThread::startWork(int mode)
         break;
     case Continuous:
     case AcCal:
+        forgetWhatBuffersHeld();
         emit statusChange(code(Status::Started), tr("Reading..."), 0);
         setUpDevices(false);
         armDevices();
         break;
     case ZeroCal:
+        forgetWhatBuffersHeld();
         emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(true);
         break;
     default:
+        forgetWhatBuffersHeld();
         emit statusChange(code(Status::Started), tr("Preparing..."), 0);
         setUpDevices(false);
         break;
@@ -336,6 +355,7 @@ void acqThread::acquireRun()
     msleep(5);
     if (stopRequested()) {
         freeBuffers();
+        rememberWhatTheStoppedPassRead();
         return;
     }
     bool reportedAcqing = false;
@@ -349,6 +369,7 @@ void acqThread::acquireRun()
             // A stopped pass saves and converts nothing of its own; the
             // recordings earlier passes saved stay on disk as they are.
             freeBuffers();
+            rememberWhatTheStoppedPassRead();
             checkDevices();
             return;
         }
@@ -496,9 +517,8 @@ void acqThread::giveUpStalled(bool *reportedAcqing)
 void acqThread::completeRun()
 {
     savePaths.clear();
-    QStringList saveFailures;
     const bool display = Acquisition::showsWithoutSaving(Acquisition::RunMode(acquisitionMode));
-    rememberWhatFailedOnesRead();
+    rememberWhatThePassRead();
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         if (display) {
             showRecord(device);
@@ -510,9 +530,9 @@ void acqThread::completeRun()
         // nothing of its own.
         if (stopRequested())
             return;
-        keepRecord(device, &saveFailures);
+        keepRecord(device);
     }
-    reportPassFailures(saveFailures);
+    reportPassFailures();
     emit statusChange(code(Status::Done), tr("Done"), 100);
 }
 
@@ -527,18 +547,56 @@ int acqThread::wholeGroupsRead(const TDeviceAbstract *device)
     return group > 0 ? device->dataPos() / group * group : 0;
 }
 
+int acqThread::samplesRead(const TDeviceAbstract *device)
+{
+    const int frame = device->frameBytes();
+    return frame > 0 ? wholeGroupsRead(device) / frame : 0;
+}
+
+// A run's first pass has read nothing yet: what the buffers hold (zeros, or
+// a record of another run) is no pass's record of this one.
+void acqThread::forgetWhatBuffersHeld()
+{
+    for (const TDeviceAbstract *device : qAsConst(*deviceList))
+        passParts.insert(device, PassPart());
+}
+
 // A failed instrument's buffer holds this pass's samples only up to the
 // failure; past it lie the previous pass's (in the first pass, zeros), which
 // must never pass for this one's signal: whenever its samples are converted
 // again, for the display or for new units, also after a recording pass
-// whose files could not be read back, they are cut to what it read.
-void acqThread::rememberWhatFailedOnesRead()
+// whose files could not be read back, they are cut to what it read. Every
+// other buffer holds this pass's whole record.
+void acqThread::rememberWhatThePassRead()
 {
     for (const TDeviceAbstract *device : qAsConst(*deviceList)) {
         if (device->status() == 0)
-            continue;
-        const int frame = device->frameBytes();
-        cutRecords.insert(device, frame > 0 ? wholeGroupsRead(device) / frame : 0);
+            passParts.remove(device);
+        else
+            passParts.insert(device, PassPart { samplesRead(device), false });
+    }
+}
+
+// A stop ends a pass where it stands, and the same holds: past what each
+// instrument read in it lie the previous pass's samples. An instrument that
+// read its whole record before the stop holds one pass whole. When the
+// stopped pass read nothing at all, every buffer still holds what the pass
+// before left there, and a conversion again shows that as it was noted.
+void acqThread::rememberWhatTheStoppedPassRead()
+{
+    const bool anyRead = std::any_of(
+        deviceList->cbegin(), deviceList->cend(), [](const TDeviceAbstract *device) { return device->dataPos() > 0; });
+    for (const TDeviceAbstract *device : qAsConst(*deviceList)) {
+        if (!anyRead) {
+            // A first pass stopped before its first samples: nothing to show.
+            if (passParts.contains(device))
+                passParts[device].stopped = true;
+        } else if (device->status() == 0 && isComplete(device)) {
+            passParts.remove(device);
+        } else {
+            // A failed one says its failure when the run tells of the stop.
+            passParts.insert(device, PassPart { samplesRead(device), device->status() == 0 });
+        }
     }
 }
 
@@ -556,7 +614,7 @@ void acqThread::showRecord(TDeviceAbstract *device)
 // keeps its size for the next run.
 void acqThread::showPartialRecord(TDeviceAbstract *device)
 {
-    const int samples = cutRecords.value(device);
+    const int samples = passParts.value(device).samples;
     cutRecord(device, samples);
     if (samples == 0) {
         appendReason(device, tr("出错前未读到采样，没有可显示的波形"));
@@ -582,7 +640,7 @@ void acqThread::cutRecord(TDeviceAbstract *device, int samples)
 // Saves one device's record at the end of a pass. A blast happens once: an
 // instrument that failed keeps the samples it read before the failure (they
 // may hold the peak), saved as a shorter record that says how long it is.
-void acqThread::keepRecord(TDeviceAbstract *device, QStringList *saveFailures)
+void acqThread::keepRecord(TDeviceAbstract *device)
 {
     if (device->status() != 0) {
         keepPartialRecord(device);
@@ -592,7 +650,10 @@ void acqThread::keepRecord(TDeviceAbstract *device, QStringList *saveFailures)
         device->zeroCalibrate();
     QString why;
     if (!saveDevice(device, &why)) {
-        *saveFailures << saveFailureText(device->saveFileName(), why);
+        {
+            QMutexLocker lock(&runMutex);
+            passSaveFailures << saveFailureText(device->saveFileName(), why);
+        }
         device->setSaveFileName(QString());
     }
 }
@@ -653,8 +714,19 @@ void acqThread::appendReason(TDeviceAbstract *device, const QString &text)
 // One report at the end of a pass that had failures: every instrument in
 // error with why and what of its record was kept, and every record that
 // could not be written, so the last word the user gets is the whole story.
-void acqThread::reportPassFailures(const QStringList &saveFailures)
+void acqThread::reportPassFailures()
 {
+    int status = 0;
+    int reportCode = 0;
+    const QString report = failureReport(&status, &reportCode);
+    if (!report.isEmpty())
+        emit statusChange(status, report, reportCode);
+}
+
+QString acqThread::failureReport(int *status, int *reportCode) const
+{
+    if (!deviceList)
+        return QString();
     int inError = 0;
     QStringList parts;
     {
@@ -666,18 +738,19 @@ void acqThread::reportPassFailures(const QStringList &saveFailures)
             const QString why = reasons.value(device);
             parts << (why.isEmpty() ? instrumentName(device) : tr("%1：%2").arg(instrumentName(device), why));
         }
+        parts << passSaveFailures;
     }
-    parts << saveFailures;
     if (parts.isEmpty())
-        return;
+        return QString();
     if (inError == 0) {
-        emit statusChange(code(Status::SomeFailed), parts.join(QLatin1Char(' ')), 100);
-        return;
+        *status = code(Status::SomeFailed);
+        *reportCode = 100;
+        return parts.join(QLatin1Char(' '));
     }
     const bool all = inError == deviceList->size();
-    const QString head = all ? tr("All device error.") : tr("Device error.");
-    emit statusChange(
-        code(all ? Status::AllFailed : Status::SomeFailed), head + QLatin1Char(' ') + parts.join(QLatin1Char(' ')), 2);
+    *status = code(all ? Status::AllFailed : Status::SomeFailed);
+    *reportCode = 2;
+    return (all ? tr("All device error.") : tr("Device error.")) + QLatin1Char(' ') + parts.join(QLatin1Char(' '));
 }
 
 bool acqThread::saveDevice(TDeviceAbstract *device, QString *why, int samplesHeld)
@@ -718,11 +791,31 @@ void acqThread::readRun()
 void acqThread::changeRun()
 {
     emit statusChange(code(Status::Reading), tr("Start Change..."), 0);
+    QStringList notes;
     for (TDeviceAbstract *device : qAsConst(*deviceList)) {
         device->updateAxes();
         device->convertData();
-        if (cutRecords.contains(device))
-            cutRecord(device, cutRecords.value(device));
+        if (!passParts.contains(device))
+            continue;
+        const PassPart part = passParts.value(device);
+        cutRecord(device, part.samples);
+        if (part.stopped)
+            notes << stoppedCutNote(device, part.samples);
+    }
+    {
+        QMutexLocker lock(&runMutex);
+        convertNote = notes.join(QLatin1Char(' '));
     }
     emit statusChange(code(Status::Done), tr("Change done."), 100);
+}
+
+// The curves of a pass that a stop cut short are new to the user (the pass
+// itself showed nothing): how much of its record they hold is said with them.
+QString acqThread::stoppedCutNote(const TDeviceAbstract *device, int samples)
+{
+    const QString what = samples > 0 ? tr("显示不完整：仅显示了停止前本遍读到的 %1 / %2 个采样点")
+                                           .arg(samples)
+                                           .arg(device->samplesPerChannel(nullptr))
+                                     : tr("停止前本遍未读到采样，没有可显示的波形");
+    return tr("%1：%2").arg(instrumentName(device), what);
 }

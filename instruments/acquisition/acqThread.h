@@ -32,7 +32,10 @@ struct TDeviceWorkMode;
 // what of its record was kept, shown or calibrated from. A pass stopped
 // before its saves saves nothing; one stopped during them ends them at the
 // next file, so each recording is on disk whole or not at all, and
-// savedThisPass() names what it left there.
+// savedThisPass() names what it left there, passFailures() what failed. A
+// conversion again never shows a record made of two passes: the curves of
+// an instrument whose buffer holds only part of its last pass's record
+// (failed, or stopped) are cut to that part.
 class acqThread : public QThread
 {
     Q_OBJECT
@@ -54,6 +57,16 @@ public:
     // The recordings the last pass saved, in device order; complete once
     // its thread has ended.
     QStringList savedThisPass() const;
+    // What failed in the last pass, as its closing report says it: every
+    // instrument in error with why and what of its record was kept, and
+    // every record that could not be written; empty when nothing failed.
+    // Complete once its thread has ended, also when a stop cut the saves
+    // short and the pass reported nothing of its own.
+    QString passFailures() const;
+    // After a conversion again: which instruments show only part of a
+    // record because a stop cut their pass short, and how much; empty
+    // when none does.
+    QString conversionNote() const;
 
     // 0 when no device is in error; -1 (reported as 6) when some are, -2
     // (reported as 7) when all are. The report's text is the status text
@@ -120,11 +133,17 @@ private:
     QString failureReasons() const;
     void completeRun();
     void showRecord(TDeviceAbstract *device);
-    void rememberWhatFailedOnesRead();
+    // Notes what of each buffer one pass read, for the conversions again:
+    // at a pass's end, and when a stop ends it early.
+    void rememberWhatThePassRead();
+    void rememberWhatTheStoppedPassRead();
+    void forgetWhatBuffersHeld();
+    static int samplesRead(const TDeviceAbstract *device);
+    static QString stoppedCutNote(const TDeviceAbstract *device, int samples);
     void showPartialRecord(TDeviceAbstract *device);
     // Cuts the curves of every channel that is on to their first `samples`.
     static void cutRecord(TDeviceAbstract *device, int samples);
-    void keepRecord(TDeviceAbstract *device, QStringList *saveFailures);
+    void keepRecord(TDeviceAbstract *device);
     void keepPartialRecord(TDeviceAbstract *device);
     // One frame of every interleaved unit: the least a record is read in.
     static int frameGroupBytes(const TDeviceAbstract *device);
@@ -135,7 +154,10 @@ private:
     bool saveDevice(TDeviceAbstract *device, QString *why, int samplesHeld = -1);
     static QString saveFailureText(const QString &path, const QString &why);
     void appendReason(TDeviceAbstract *device, const QString &text);
-    void reportPassFailures(const QStringList &saveFailures);
+    void reportPassFailures();
+    // The report of the pass's failures and its status (6 or 7); empty
+    // when nothing failed.
+    QString failureReport(int *status, int *reportCode) const;
     static void stampStart(TDeviceAbstract *device);
 
     void setStopRequested(bool requested);
@@ -151,7 +173,16 @@ private:
     QVector<qint64> deadlines; // per device, ms on runClock; -1: not yet due
     QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
     QStringList passSaved; // under runMutex
-    // Devices in error at the end of the last pass: the samples per channel
-    // each read; a conversion again cuts their curves to that.
-    QHash<const TDeviceAbstract *, int> cutRecords;
+    QStringList passSaveFailures; // under runMutex
+    QString convertNote; // under runMutex
+    // The devices whose buffer holds less than one whole record of one
+    // pass: the samples per channel that pass read, and whether a stop (not
+    // a failure) cut it short. A conversion again cuts their curves to
+    // that, so that it never shows a record made of two passes.
+    struct PassPart
+    {
+        int samples = 0;
+        bool stopped = false;
+    };
+    QHash<const TDeviceAbstract *, PassPart> passParts;
 };

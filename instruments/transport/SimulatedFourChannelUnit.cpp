@@ -76,7 +76,8 @@ unsigned char SimulatedFourChannelUnit::streamByte(int unitIndex, qint64 positio
 qint64 SimulatedFourChannelUnit::recordBytes(const QByteArray &block)
 {
     const FourChannelParamBlock::Fields fields = FourChannelParamBlock::decode(block);
-    // A continuous run streams until the next start or prepare.
+    // The free-running modes ("Continuous" and "AC Cal", flag bit 0)
+    // stream until the next start or prepare.
     if (fields.continuousFlag())
         return SimulatedInstrument::kEndlessStream;
     return qint64(fields.blocks) * FourChannelParamBlock::kBlockBytes;

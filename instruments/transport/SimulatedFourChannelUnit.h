@@ -9,8 +9,9 @@ class SimulatedInstrument;
 // The personality of a simulated four-channel 24-bit instrument (product ids
 // 9190 and 9192, and each unit of a 9190 set): a configuration page that
 // names it, and a parameter-block handler that decodes each block it is sent
-// and makes the next run as long as the block asks (a continuous block:
-// endless, until the next start), filled with a known
+// and makes the next run as long as the block asks (a block of a
+// free-running mode, "Continuous" or "AC Cal": endless, until the next
+// start), filled with a known
 // waveform in frames of four little-endian 24-bit samples.
 class SimulatedFourChannelUnit
 {

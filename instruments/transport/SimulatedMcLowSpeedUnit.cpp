@@ -74,9 +74,13 @@ void SimulatedMcLowSpeedUnit::takeParameterBlock(SimulatedInstrument &instrument
         return;
     const quint8 flags = quint8(block[199]);
     const double rate = rateOf(quint8(block[192]), flags);
-    const bool continuous = (flags & 0x10) && unsigned24(block, 193) == 0x020000;
-    // The instrument delivers whole blocks of 512 samples per channel; a
-    // continuous run streams until the next start or prepare.
+    // Flag 0x10 marks the free-running modes, "Continuous" and "AC Cal":
+    // armed once at the start of a run, the instrument streams on until the
+    // next start or prepare, whatever the record-length field holds (the
+    // fixed count in "Continuous", the chosen length in "AC Cal").
+    // Otherwise it delivers one record, in whole blocks of 512 samples per
+    // channel.
+    const bool continuous = flags & 0x10;
     const qint64 samples
         = (qint64(unsigned24(block, 193)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
     const int frameBytes = 3 * channels;

@@ -8,7 +8,8 @@ class SimulatedInstrument;
 
 // The low-speed multi-channel instrument (product 9191) on the simulated
 // bus: an information record on its page, and a run shaped by the parameter
-// block it is sent. Channel c carries a 1 kHz sine of its own amplitude at
+// block it is sent: one record, or in the free-running modes ("Continuous",
+// "AC Cal") an endless stream. Channel c carries a 1 kHz sine of its own amplitude at
 // the configured rate, 3 little-endian bytes per channel and frame.
 class SimulatedMcLowSpeedUnit
 {

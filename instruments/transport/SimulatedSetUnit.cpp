@@ -12,8 +12,9 @@ qint64 SimulatedSetUnit::recordSamples(const QByteArray &block)
 
 qint64 SimulatedSetUnit::recordBytes(const QByteArray &block, int units)
 {
-    // Bit 0 of the flags word at offset 6: a continuous run streams until
-    // the next start or prepare.
+    // Bit 0 of the flags word at offset 6 marks the free-running modes,
+    // "Continuous" and "AC Cal": the unit streams until the next start or
+    // prepare.
     if (block.size() > 6 && (block.at(6) & 0x01))
         return SimulatedInstrument::kEndlessStream;
     const qint64 align = 512 * qBound(1, units, 4);

@@ -99,11 +99,16 @@ void SimulatedVastrelUnit::takeParameterBlock(SimulatedInstrument &instrument, c
         return;
     const quint8 flags = quint8(block[7]);
     const bool bothOn = flags & 0x02;
-    const bool continuous = (flags & 0x04) && unsigned24(block, 13) == 0x020000;
+    // Flag 0x04 marks the free-running modes, "Continuous" and "AC Cal":
+    // armed once at the start of a run, the instrument streams on until the
+    // next start or prepare, whatever the record-length field holds (the
+    // fixed count in "Continuous", the chosen length in "AC Cal"), and each
+    // pass reads the next record from the stream.
+    const bool continuous = flags & 0x04;
     const int code = qFromLittleEndian<quint16>(block.constData() + 11);
     const double rate = rateOfCode(code);
-    // The instrument delivers whole blocks of 512 samples per channel; a
-    // continuous run streams until the next start or prepare.
+    // Otherwise it delivers one record, in whole blocks of 512 samples per
+    // channel.
     const qint64 samples = (qint64(unsigned24(block, 13)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
     instrument.setRecordBytes(continuous ? SimulatedInstrument::kEndlessStream : samples * 3 * (bothOn ? 2 : 1));
     instrument.setSampleSource([rate, bothOn](qint64 position) { return streamByte(position, rate, bothOn); });

@@ -8,7 +8,8 @@ class SimulatedInstrument;
 
 // The two-channel instrument (product 9188) on the simulated bus: a
 // configuration page with its identity and sensors, and a run shaped by the
-// parameter block it is sent. Each channel carries a 1 kHz sine at the
+// parameter block it is sent: one record, or in the free-running modes
+// ("Continuous", "AC Cal") an endless stream. Each channel carries a 1 kHz sine at the
 // configured rate, with the amplitude of its channel in counts, in the
 // instrument's 6-byte frames (both channels, or two samples of channel 1
 // when channel 2 is off).

@@ -170,6 +170,12 @@ void SimulatedCyusbInstrument::setStalled(bool stalled)
     stalledSampler = stalled;
 }
 
+void SimulatedCyusbInstrument::stallFrom(qint64 streamByte)
+{
+    QMutexLocker locker(&lock);
+    stallByte = streamByte;
+}
+
 QVector<SimulatedUsbRequest> SimulatedCyusbInstrument::requests() const
 {
     QMutexLocker locker(&lock);
@@ -250,12 +256,14 @@ int SimulatedCyusbInstrument::answerControl(const UsbControlSetup &setup, unsign
             return 2;
         }
         return -1;
-    case kReadyRequest:
+    case kReadyRequest: {
         if (!in || setup.length < 4)
             return -1;
         std::memset(data, noisyReady ? 0x5A : 0, setup.length);
-        qToLittleEndian<quint32>(armed && !stalledSampler ? 1u : 0u, data);
+        const bool stalled = stalledSampler || (stallByte >= 0 && streamPosition >= stallByte);
+        qToLittleEndian<quint32>(armed && !stalled ? 1u : 0u, data);
         return setup.length + overReport;
+    }
     case kStartRequest:
         if (in || setup.length != 32)
             return -1;

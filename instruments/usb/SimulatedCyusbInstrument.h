@@ -65,6 +65,9 @@ public:
     // A fault of the instrument itself: while stalled it answers every
     // request but never reports data ready (a hung sampler).
     void setStalled(bool stalled);
+    // The same fault from a byte of its stream on: once a run's stream has
+    // reached it, no more data is ready (-1: never).
+    void stallFrom(qint64 streamByte);
 
     // Keeps only the latest `entries` requests and packets (0: all), so an
     // instrument that serves a long run keeps its memory flat.
@@ -103,6 +106,7 @@ private:
     qint64 sampleFailureAt = -1;
     bool noisyReady = false;
     bool stalledSampler = false;
+    qint64 stallByte = -1;
     int logLimit = 0;
     int loggedRequests = 0; // since the last clearLog, trimmed or not
     QVector<SimulatedUsbRequest> log;

@@ -95,6 +95,14 @@
         <translation>no samples were read before the failure; nothing to show</translation>
     </message>
     <message>
+        <source>显示不完整：仅显示了停止前本遍读到的 %1 / %2 个采样点</source>
+        <translation>display incomplete: only the %1 of %2 samples the stopped pass read are shown</translation>
+    </message>
+    <message>
+        <source>停止前本遍未读到采样，没有可显示的波形</source>
+        <translation>the stopped pass read no samples; nothing to show</translation>
+    </message>
+    <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -230,6 +230,78 @@ void TestAcquisitionRun::stopDuringTheSavesEndsThemAtTheNextFile()
     QVERIFY(!fixture.run.isRunning());
 }
 
+void TestAcquisitionRun::stopDuringTheSavesKeepsThePassFailure_data()
+{
+    QTest::addColumn<int>("tickedMode");
+    QTest::newRow("Onece") << 1;
+    QTest::newRow("Multiple") << 0;
+}
+
+// An instrument failed in the pass and the user stops while the pass saves:
+// what the stop left is named, and so is the failure, with what of the
+// failed instrument's record was kept, as the pass's end would have told it.
+void TestAcquisitionRun::stopDuringTheSavesKeepsThePassFailure()
+{
+    QFETCH(int, tickedMode);
+    RunFixture fixture({ "VA-1", "VA-2", "VA-3" });
+    QStringList told;
+    QObject::connect(&fixture.run, &AcquisitionRun::progress, [&](const QString &text) { told << text; });
+    RunSource *failing = fixture.source(0);
+    failing->script.failure = ScriptedSource::Failure::ReadFails;
+    failing->script.failFromByte = 2 * ScriptedSource::kChunkBytes;
+    QSemaphore saving;
+    std::atomic<bool> heldUntilStop { false };
+    fixture.source(1)->whileSaving = [&] {
+        saving.release();
+        heldUntilStop = holdUntilStopAsked(fixture.run.acquisitionThread(), kWatchdogMs);
+    };
+    QVERIFY(fixture.run.start(tickedMode));
+    QVERIFY(saving.tryAcquire(1, kWatchdogMs));
+    fixture.run.stop();
+    QVERIFY(heldUntilStop);
+
+    // The failed one's part and the one being written are on disk.
+    const QString part = failing->saveFileName();
+    const QString whole = fixture.source(1)->saveFileName();
+    QCOMPARE(savedRecordFiles(fixture.folder.path()), QStringList({ part, whole }));
+    const int kept = 2 * ScriptedSource::kChunkBytes / failing->frameBytes();
+    const QDir folder(fixture.folder.path());
+    const QString stopped
+        = QStringLiteral("Stopped. Device error. VA-1 (scripted)：采样读取失败；"
+                         "记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3） 本次已保存：%4，%5")
+              .arg(kept)
+              .arg(ScriptedSource::kSamples)
+              .arg(QDir::toNativeSeparators(part), folder.relativeFilePath(part), folder.relativeFilePath(whole));
+    QCOMPARE(told.last(), stopped);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(told.last(), stopped);
+    QVERIFY(fixture.failureTexts.isEmpty());
+    QVERIFY(!fixture.run.isRunning());
+}
+
+// An instrument failed while another still waits for its trigger, and the
+// user stops: the pass saves nothing, and the status line still says which
+// instrument failed and why.
+void TestAcquisitionRun::stopWhileWaitingKeepsThePassFailure()
+{
+    RunFixture fixture({ "VA-1", "VA-2" });
+    QStringList told;
+    QObject::connect(&fixture.run, &AcquisitionRun::progress, [&](const QString &text) { told << text; });
+    fixture.source(0)->script.failure = ScriptedSource::Failure::ReadFails;
+    fixture.source(0)->script.failFromByte = 0;
+    fixture.source(1)->script.neverTriggers = true;
+    QVERIFY(fixture.run.start(0)); // "Multiple"
+    const QString failure = QStringLiteral("Device error. VA-1 (scripted)：采样读取失败");
+    QVERIFY(QTest::qWaitFor([&] { return told.contains(failure); }, kWatchdogMs));
+    fixture.run.stop();
+
+    QCOMPARE(told.last(), QStringLiteral("Stopped. %1 本次未保存任何记录。").arg(failure));
+    QVERIFY(savedRecordFiles(fixture.folder.path()).isEmpty());
+    QVERIFY(fixture.failureTexts.isEmpty());
+    QVERIFY(!fixture.run.isRunning());
+}
+
 void TestAcquisitionRun::fileRoadShowsGoodAndRefusesDamagedRecordings()
 {
     RunFixture fixture { QStringList() };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -454,6 +455,18 @@ struct OneInstrument
         scsi.instrument(QStringLiteral("sim/sg0"))
             ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, reads, -1);
     }
+    // Every unit (the CyUSB instrument: its stream) stalls once the
+    // instrument's record has reached this byte.
+    void stallFrom(qint64 recordByte)
+    {
+        if (cyusb != nullptr) {
+            cyusb->stallFrom(recordByte);
+            return;
+        }
+        const QStringList nodes = scsi.devicePaths();
+        for (const QString &node : nodes)
+            scsi.instrument(node)->stallAfter(recordByte / nodes.size());
+    }
     void heal()
     {
         if (cyusb != nullptr) {
@@ -689,35 +702,223 @@ void TestSimulatedBusRun::zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn()
     QVERIFY2(text.contains(told), qPrintable(text));
 }
 
-// A recording pass whose only instrument failed before its first samples
-// saves and reads back nothing. Converted again for other units, its buffer
-// (an earlier pass's record) must not be shown as this pass's signal.
-void TestSimulatedBusRun::failedRecordingPassConvertsNoEarlierSamples()
+namespace {
+
+// Holds an instrument's stream at a byte, as a sampler that stalls there,
+// and tells the test once the run has read up to it: the poll that finds
+// no more samples ready is the event a stop can follow, mid-pass.
+struct StopPoint
 {
+    std::atomic<bool> reached { false };
+
+    void arm(SimulatedInstrument *unit, qint64 byte)
+    {
+        unit->stallAfter(byte);
+        unit->holdTriggerUntil([this, unit, byte] {
+            if (unit->bytesRead() >= byte)
+                reached = true;
+            return true;
+        });
+    }
+    // The run's own steps between passes go on meanwhile.
+    bool waitUntilReached()
+    {
+        return QTest::qWaitFor([this] { return reached.load(); }, kWatchdogMs);
+    }
+};
+
+} // namespace
+
+void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("earlierRecording");
+    QTest::addColumn<bool>("stopped");
+    const int multiple = Acquisition::code(RunMode::Multiple);
+    const int once = Acquisition::code(RunMode::Once);
+    QTest::newRow("Multiple stopped in its first pass") << multiple << true << true;
+    QTest::newRow("Onece stopped in its first pass") << once << true << true;
+    QTest::newRow("Multiple stopped in its first pass, nothing on show") << multiple << false << true;
+    QTest::newRow("Multiple failed before its first samples") << multiple << true << false;
+}
+
+// A recording pass shows what it saved, read back. One that saves nothing
+// (stopped half-way through its record, or failed before its first
+// samples) leaves on show what was there, also when a change of units
+// converts it again: never the instrument's buffer, whose samples that pass
+// read only in part (past them lie zeros or an earlier pass's).
+void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, earlierRecording);
+    QFETCH(bool, stopped);
     OneInstrument instrument { Kind::TwoChannel };
+    StopPoint stopPoint;
     BusRun bus;
     QCOMPARE(bus.run.selectedDevices().size(), 1);
     TDeviceAbstract *device = bus.run.selectedDevices().first();
-    QVERIFY(bus.choose(RunMode::Multiple));
-    // A whole pass first: the buffer holds a record.
-    QVERIFY(bus.run.start(-1));
-    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 1; }, kWatchdogMs));
-    bus.run.stop();
+    QStringList lastShown;
+    QObject::connect(&bus.run, &AcquisitionRun::shown, [&](int, const QStringList &paths) { lastShown = paths; });
+    QStringList earlier;
+    if (earlierRecording) {
+        QVERIFY(bus.choose(RunMode::Once));
+        QVERIFY(bus.run.start(-1));
+        QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 1; }, kWatchdogMs));
+        QVERIFY(!bus.run.isRunning());
+        earlier = lastShown;
+        QCOMPARE(savedRecordFiles(bus.folder.path()), earlier);
+    }
+    QVERIFY(bus.choose(RunMode(mode)));
+    // Its record ("4M", "15ms": 60,416 samples of two channels) takes six reads.
+    const int chunk = device->readChunkBytes();
+    QVERIFY(device->dataBytes(nullptr) > 3 * chunk);
+    if (stopped)
+        stopPoint.arm(instrument.scsi.instrument(QStringLiteral("sim/sg0")), 3 * chunk);
+    else
+        instrument.failReadsAfter(0);
     const int shownBefore = bus.shown;
-
-    instrument.failReadsAfter(0);
     QVERIFY(bus.run.start(-1));
-    QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
-    QVERIFY2(bus.failureTexts.first().contains(QStringLiteral("出错前未读到采样，没有保存记录")),
-        qPrintable(bus.failureTexts.first()));
+    if (stopped) {
+        QVERIFY(stopPoint.waitUntilReached());
+        QCOMPARE(device->dataPos(), 3 * chunk);
+        bus.run.stop();
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+        QVERIFY2(bus.failureTexts.first().contains(QStringLiteral("出错前未读到采样，没有保存记录")),
+            qPrintable(bus.failureTexts.first()));
+    }
+    QCOMPARE(savedRecordFiles(bus.folder.path()), earlier);
 
     bus.run.setUnits(1, 1);
     bus.run.convertAgain();
+    if (earlier.isEmpty()) {
+        // Nothing was on show, so nothing is converted.
+        QVERIFY(!bus.run.hasSources());
+        QVERIFY(bus.run.mode() != RunMode::Convert);
+        QVERIFY(!bus.run.acquisitionThread()->isRunning());
+        QCOMPARE(bus.shown, shownBefore);
+        return;
+    }
     QVERIFY(QTest::qWaitFor([&] { return bus.shown > shownBefore; }, kWatchdogMs));
+    QCOMPARE(lastShown, earlier);
+    QCOMPARE(bus.run.currentSources()->size(), 1);
+    QVERIFY(bus.run.currentSources()->first() != device);
+}
+
+void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    const int continuous = Acquisition::code(RunMode::Continuous);
+    const int acCal = Acquisition::code(RunMode::AcCal);
+    for (int mode : { continuous, acCal }) {
+        const char *name = mode == continuous ? "Continuous" : "AC Cal";
+        QTest::addRow("two-channel, %s", name) << int(Kind::TwoChannel) << mode;
+        QTest::addRow("four-channel, %s", name) << int(Kind::FourChannel) << mode;
+        QTest::addRow("16-channel set, %s", name) << int(Kind::UnitSet) << mode;
+        QTest::addRow("low-speed, %s", name) << int(Kind::LowSpeed) << mode;
+        QTest::addRow("CyUSB, %s", name) << int(Kind::Cyusb) << mode;
+    }
+}
+
+// A display pass stopped one read into its record converts nothing, and the
+// last whole result stays on show. Converted again for other units, the
+// instrument's buffer holds the stopped pass's first samples and, past them,
+// the previous pass's: only the stopped pass's are shown, with figures from
+// them alone, and the user is told the curve is incomplete.
+void TestSimulatedBusRun::stoppedDisplayPassIsNeverSplicedWithTheLast()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    OneInstrument instrument { Kind(kind) };
+    // Counted on the acquisition thread: each pass reports its first read once.
+    std::atomic<int> passesReading { 0 };
+    BusRun bus(OneInstrument::alsoFind(Kind(kind)));
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode(mode)));
+    QVERIFY(chooseRecordOverOneChunk(device));
+    const int passBytes = device->dataBytes(nullptr);
+    const int chunk = device->readChunkBytes();
+    // The instrument (each unit of a set its share) stalls one read into
+    // the third pass.
+    instrument.stallFrom(2 * qint64(passBytes) + chunk);
+    QObject::connect(bus.run.acquisitionThread(), &acqThread::statusChange, [&passesReading](int status) {
+        if (status == Acquisition::code(Status::Acquiring))
+            ++passesReading;
+    });
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return passesReading.load() == 3; }, kWatchdogMs));
+    bus.run.stop();
+    QCOMPARE(device->dataPos(), chunk);
+    QCOMPARE(bus.shown, 2);
+
+    bus.run.setUnits(1, 1);
+    bus.run.convertAgain();
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown == 3; }, kWatchdogMs));
+    const int read = chunk / device->frameBytes();
+    const int wholePass = device->samplesPerChannel(nullptr);
+    QVERIFY(read < wholePass);
     const QVector<const dataSeries *> shown = seriesOn(device);
     QVERIFY(!shown.isEmpty());
-    for (const dataSeries *series : shown)
-        QCOMPARE(series->count(), 0);
+    for (int i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown.at(i)->count(), read);
+        const TDeviceStatisticsData *figures = device->providers()->at(i)->statisticsList()->first();
+        QCOMPARE(figures->peak, largestMagnitude(shown.at(i)));
+    }
+    const QString name = device->devicePath().isEmpty()
+        ? device->deviceName()
+        : QStringLiteral("%1 (%2)").arg(device->deviceName(), device->devicePath());
+    QCOMPARE(bus.progress.last(),
+        QStringLiteral("%1：显示不完整：仅显示了停止前本遍读到的 %2 / %3 个采样点").arg(name).arg(read).arg(wholePass));
+    QVERIFY(bus.failureTexts.isEmpty());
+}
+
+void TestSimulatedBusRun::acCalStreamsOnThroughEveryPass_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("two-channel") << int(Kind::TwoChannel);
+    QTest::newRow("four-channel") << int(Kind::FourChannel);
+    QTest::newRow("16-channel set") << int(Kind::UnitSet);
+    QTest::newRow("low-speed") << int(Kind::LowSpeed);
+    QTest::newRow("CyUSB") << int(Kind::Cyusb);
+}
+
+// "AC Cal", like "Continuous", arms the instruments once, at the start of
+// the run, and every later pass reads on: an instrument that sent one
+// record and stopped would be given up in the second pass. Three healthy
+// passes are each shown whole, and no instrument was armed twice.
+void TestSimulatedBusRun::acCalStreamsOnThroughEveryPass()
+{
+    QFETCH(int, kind);
+    OneInstrument instrument { Kind(kind) };
+    BusRun bus(OneInstrument::alsoFind(Kind(kind)));
+    QCOMPARE(bus.run.selectedDevices().size(), 1);
+    TDeviceAbstract *device = bus.run.selectedDevices().first();
+    QVERIFY(bus.choose(RunMode::AcCal));
+    const int wholePass = device->samplesPerChannel(nullptr);
+    QVector<int> counts;
+    QObject::connect(&bus.run, &AcquisitionRun::shown, [&] {
+        for (const dataSeries *series : seriesOn(device))
+            counts << series->count();
+    });
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 3 || !bus.failureTexts.isEmpty(); }, kWatchdogMs));
+    bus.run.stop();
+    QVERIFY2(bus.failureTexts.isEmpty(), qPrintable(bus.failureTexts.value(0)));
+    QVERIFY(bus.shown >= 3);
+    QVERIFY(!counts.isEmpty());
+    for (int count : qAsConst(counts))
+        QCOMPARE(count, wholePass);
+    if (instrument.cyusb != nullptr) {
+        int starts = 0;
+        for (const SimulatedUsbRequest &request : instrument.cyusb->requests())
+            starts += request.setup.request == 0xAE ? 1 : 0;
+        QCOMPARE(starts, 1);
+        return;
+    }
+    for (const QString &node : instrument.scsi.devicePaths())
+        QCOMPARE(instrument.scsi.instrument(node)->startCount(), 1);
 }
 
 namespace {

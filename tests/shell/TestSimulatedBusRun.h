@@ -24,7 +24,12 @@ private slots:
     void firstContinuousResultIsInTheRunsUnits_data();
     void firstContinuousResultIsInTheRunsUnits();
     void zeroCalOfAFailedInstrumentSaysWhatItsZeroRestsOn();
-    void failedRecordingPassConvertsNoEarlierSamples();
+    void recordingPassShowsNothingItDidNotSave_data();
+    void recordingPassShowsNothingItDidNotSave();
+    void stoppedDisplayPassIsNeverSplicedWithTheLast_data();
+    void stoppedDisplayPassIsNeverSplicedWithTheLast();
+    void acCalStreamsOnThroughEveryPass_data();
+    void acCalStreamsOnThroughEveryPass();
     void stalledInstrumentKeepsWhatItHasReady_data();
     void stalledInstrumentKeepsWhatItHasReady();
     void unreadableRecordingKeepsThePassReport_data();
