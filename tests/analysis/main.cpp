@@ -9,6 +9,7 @@
 #include "TestAnalysisDialogs.h"
 #include "TestGb6722Limits.h"
 #include "TestReportContent.h"
+#include "TestReportDocuments.h"
 #include "TestReportOutput.h"
 #include "TestReportPictures.h"
 #include "TestReportSetDlg.h"
@@ -26,5 +27,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestGb6722Limits, TestSadovsky, TestSadovskyTableFile, TestShockForecastDlg,
         TestSafeAssessDlg, TestAnalysisCore, TestAnalysisDialogs, TestSoundLevelDlg, TestAnalysePrintDlg,
-        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestForecastTextFit>(argc, argv);
+        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestReportDocuments,
+        TestForecastTextFit>(argc, argv);
 }
