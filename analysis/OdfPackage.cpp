@@ -1,5 +1,7 @@
 #include "OdfPackage.h"
 
+#include "LittleEndianBytes.h"
+
 #include <QtEndian>
 
 #include <zlib.h>
@@ -26,19 +28,8 @@ quint32 read32(const QByteArray &bytes, int at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-void append16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void append32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
+using LittleEndianBytes::append16;
+using LittleEndianBytes::append32;
 
 bool inflateRaw(const QByteArray &packed, int size, QByteArray *data)
 {

@@ -2,6 +2,7 @@
 
 #include "EnglishCatalogue.h"
 #include "ModalAnswerer.h"
+#include "OdfPackage.h"
 #include "ReportFixture.h"
 #include "ReportPrintDlg.h"
 #include "platform/LibreOfficeConverter.h"
@@ -269,6 +270,26 @@ void TestReportDocuments::odtStylesSizeEveryScript()
     QVERIFY(sized >= 2); // the title's size and the text's
     QVERIFY(!titleStyle.isEmpty());
     QCOMPARE(sizeOfStyle.value(titleStyle), QStringLiteral("20pt"));
+}
+
+void TestReportDocuments::brokenPackageIsRefused()
+{
+    OdfPackage package;
+    package.setMember(QStringLiteral("content.xml"), QByteArray(3000, 'x'));
+    package.setMember(QStringLiteral("mimetype"), QByteArrayLiteral("application/vnd.oasis.opendocument.text"));
+    const QByteArray whole = package.write();
+    QVERIFY(whole.startsWith(QByteArrayLiteral("PK\x03\x04")));
+    QCOMPARE(whole.mid(30, 8), QByteArrayLiteral("mimetype")); // first, as the format asks
+
+    OdfPackage read;
+    QVERIFY(read.read(whole));
+    QCOMPARE(read.member(QStringLiteral("content.xml")), QByteArray(3000, 'x'));
+    for (int length : { 0, 4, 30, int(whole.size()) / 2, int(whole.size()) - 1 })
+        QVERIFY2(!read.read(whole.left(length)), qPrintable(QString::number(length)));
+    QByteArray damaged = whole;
+    damaged[60] = char(damaged[60] ^ 0x55); // inside the packed content
+    QVERIFY(!read.read(damaged));
+    QVERIFY(!read.read(QByteArrayLiteral("not a zip at all, not even close to one")));
 }
 
 void TestReportDocuments::wordProcessorKeepsHeadingsAndTitle_data()

@@ -20,6 +20,9 @@ private slots:
     // for East Asian and complex text alike; the title is 20pt in each.
     void odtStylesSizeEveryScript_data();
     void odtStylesSizeEveryScript();
+    // A package cut short or not a zip at all is refused, never read past
+    // its end; a whole one reads back member for member.
+    void brokenPackageIsRefused();
     // Through LibreOffice: the .docx carries the same headings and a 20pt
     // title, and the .odt laid out as a word processor does breaks no unit.
     void wordProcessorKeepsHeadingsAndTitle_data();
