@@ -1,7 +1,7 @@
 #include "WordEngine.h"
 
+#include "OdfCompletion.h"
 #include "OdfPackage.h"
-#include "OdfScriptStyles.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentConverter.h"
 
@@ -145,7 +145,8 @@ QByteArray WordEngine::odfDocument()
     if (!writer.write(document.get()))
         return QByteArray();
     // Its text styles size and name only Western text: East Asian text is
-    // given the same sizes and the document's Chinese font.
+    // given the same sizes and the document's Chinese font. Blanks at the
+    // edges of the text are spelled out, so that a word processor keeps them.
     OdfPackage package;
     if (!package.read(buffer.data()))
         return QByteArray();
@@ -153,7 +154,7 @@ QByteArray WordEngine::odfDocument()
     for (const QString &part : { QStringLiteral("content.xml"), QStringLiteral("styles.xml") }) {
         if (!package.contains(part))
             continue;
-        const QByteArray completed = OdfScriptStyles::complete(package.member(part), eastAsian);
+        const QByteArray completed = OdfCompletion::completed(package.member(part), eastAsian);
         if (completed.isEmpty())
             return QByteArray();
         package.setMember(part, completed);

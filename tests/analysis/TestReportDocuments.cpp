@@ -74,39 +74,61 @@ QString toolOutput(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of each table cell, row by row, table by table. cellElement and
-// textElement name the cell and the text of the format (OpenDocument:
-// table-cell and the character data; Word: tc and t); an OpenDocument
-// <text:s text:c="n"/> is n blanks.
+// The text of each table cell, row by row, table by table, as a word
+// processor reads it: an OpenDocument paragraph (text:p) folds its blanks
+// and drops them at its edges, and only <text:s text:c="n"/> stands for n
+// blanks that stay; a Word text (w:t) keeps what it holds.
 using Table = QVector<QStringList>;
-QVector<Table> tablesOf(
-    const QByteArray &xml, const QString &tableElement, const QString &rowElement, const QString &cellElement)
+enum class Format { OpenDocument, Word };
+
+QString asOpenDocumentReadsIt(QString raw)
 {
+    const QChar kept(0xE000); // stands for a <text:s/> until the folding is done
+    raw.replace(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), QStringLiteral(" "));
+    raw.remove(QRegularExpression(QStringLiteral("^ | $")));
+    return raw.replace(kept, QLatin1Char(' '));
+}
+
+QVector<Table> tablesOf(const QByteArray &xml, Format format)
+{
+    const bool odf = format == Format::OpenDocument;
+    const QString tableElement = odf ? "table" : "tbl";
+    const QString rowElement = odf ? "table-row" : "tr";
+    const QString cellElement = odf ? "table-cell" : "tc";
+    const QString textElement = odf ? "p" : "t";
     QVector<Table> tables;
     QXmlStreamReader reader(xml);
-    int cellDepth = 0;
+    int textDepth = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         const QStringRef name = reader.name();
+        QString *cell = tables.isEmpty() || tables.last().isEmpty() || tables.last().last().isEmpty()
+            ? nullptr
+            : &tables.last().last().last();
         if (reader.isStartElement()) {
-            if (name == tableElement)
+            if (name == tableElement) {
                 tables << Table();
-            else if (name == rowElement && !tables.isEmpty())
+            } else if (name == rowElement && !tables.isEmpty()) {
                 tables.last() << QStringList();
-            else if (name == cellElement && !tables.isEmpty() && !tables.last().isEmpty()) {
+            } else if (name == cellElement && !tables.isEmpty() && !tables.last().isEmpty()) {
                 tables.last().last() << QString();
-                ++cellDepth;
-            } else if (cellDepth > 0 && name == QLatin1String("s")) {
+            } else if (name == textElement) {
+                ++textDepth;
+            } else if (odf && textDepth > 0 && cell && name == QLatin1String("s")) {
                 const QStringRef count = reader.attributes().value(QStringLiteral("c"));
-                tables.last().last().last() += QString(count.isEmpty() ? 1 : count.toInt(), QLatin1Char(' '));
+                *cell += QString(count.isEmpty() ? 1 : count.toInt(), QChar(0xE000));
             }
-        } else if (reader.isEndElement() && name == cellElement) {
-            --cellDepth;
-        } else if (reader.isCharacters() && !reader.isWhitespace() && cellDepth > 0) {
-            tables.last().last().last() += reader.text();
-        } else if (reader.isCharacters() && cellDepth > 0 && reader.text() == QLatin1String(" ")) {
-            tables.last().last().last() += reader.text(); // a cell of one blank
+        } else if (reader.isEndElement() && name == textElement) {
+            --textDepth;
+        } else if (reader.isCharacters() && textDepth > 0 && cell) {
+            *cell += reader.text();
         }
+    }
+    if (odf) {
+        for (Table &table : tables)
+            for (QStringList &row : table)
+                for (QString &cell : row)
+                    cell = asOpenDocumentReadsIt(cell);
     }
     return reader.hasError() ? QVector<Table>() : tables;
 }
@@ -195,7 +217,7 @@ void TestReportDocuments::odtHeadingsAreTheReportsWords()
     QCOMPARE(report.exportTo(path), QString());
 
     const QByteArray content = zipMember(path, QStringLiteral("content.xml"));
-    const QVector<Table> tables = tablesOf(content, "table", "table-row", "table-cell");
+    const QVector<Table> tables = tablesOf(content, Format::OpenDocument);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(tables[0].value(0), vibrationHeadings(english, kUnits[unit]));
     QCOMPARE(tables[1].value(0), soundHeadings(english));
@@ -313,13 +335,10 @@ void TestReportDocuments::wordProcessorKeepsHeadingsAndTitle()
     QCOMPARE(report.exportTo(docx), QString());
 
     const QByteArray document = zipMember(docx, QStringLiteral("word/document.xml"));
-    const QVector<Table> tables = tablesOf(document, "tbl", "tr", "tc");
+    const QVector<Table> tables = tablesOf(document, Format::Word);
     QCOMPARE(tables.size(), 2);
     QCOMPARE(tables[0].value(0), vibrationHeadings(english, kUnits[unit]));
-    // The sound table's blank heading reaches the .docx as an empty cell: a
-    // paragraph's leading blank is no text to a word processor.
-    QCOMPARE(tables[1].value(0).replaceInStrings(QRegularExpression("^ $"), QString()),
-        soundHeadings(english).replaceInStrings(QRegularExpression("^ $"), QString()));
+    QCOMPARE(tables[1].value(0), soundHeadings(english));
     QVERIFY(!kHidden.match(textOf(document)).hasMatch());
 
     // The title's run is 20 points (w:sz counts half points) for Western
