@@ -21,11 +21,12 @@ constexpr double kOtherFontSlack = 1.1;
 // What the table's borders and cell spacing take from its width.
 constexpr double kTableFrame = 20.0;
 
-// The width of the widest piece of a heading that must stand on one line. A line may
-// break only where the text allows (QTextBoundaryFinder's line breaks), so
-// a piece runs from one such place to the next. A unit that itself allows a
-// break, as "cm/s" after its slash, is kept whole only when everything
-// before it fits on the line too: a line is filled as far as it goes.
+// The width of the widest piece of a heading that must stand on one line.
+// A line may break only where the text allows (QTextBoundaryFinder's line
+// breaks), so a piece runs from one such place to the next. A unit that
+// itself allows a break, as "cm/s" after its slash, is kept whole only when
+// everything before it fits on the line too: a line is filled as far as it
+// goes.
 double unbrokenWidth(const QString &heading, const QFontMetricsF &metrics)
 {
     const int open = heading.indexOf(QLatin1Char('('));
