@@ -17,6 +17,9 @@ constexpr quint16 kStored = 0;
 constexpr quint16 kDeflated = 8;
 constexpr quint16 kUtf8Names = 0x0800;
 constexpr quint16 kZipVersion = 20;
+// 1 January 1980, the first day a zip can name: the members carry no time
+// of their own, and the same document packs to the same bytes.
+constexpr quint16 kFirstZipDay = (1 << 5) | 1;
 
 quint16 read16(const QByteArray &bytes, int at)
 {
@@ -142,7 +145,8 @@ QByteArray OdfPackage::write() const
         QByteArray header;
         append16(header, kUtf8Names);
         append16(header, stored ? kStored : kDeflated);
-        append32(header, 0); // time and date: none
+        append16(header, 0); // time: midnight
+        append16(header, kFirstZipDay);
         append32(header, crc);
         append32(header, quint32(packed.size()));
         append32(header, quint32(member.data.size()));
