@@ -309,7 +309,7 @@ void TestReportDocuments::brokenPackageIsRefused()
     for (int length : { 0, 4, 30, int(whole.size()) / 2, int(whole.size()) - 1 })
         QVERIFY2(!read.read(whole.left(length)), qPrintable(QString::number(length)));
     QByteArray damaged = whole;
-    damaged[60] = char(damaged[60] ^ 0x55); // inside the packed content
+    damaged[60] = char(damaged[60] ^ 0x55); // a member no longer matches its check sum
     QVERIFY(!read.read(damaged));
     QVERIFY(!read.read(QByteArrayLiteral("not a zip at all, not even close to one")));
 }
