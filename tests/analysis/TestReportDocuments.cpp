@@ -225,9 +225,10 @@ void TestReportDocuments::odtHeadingsAreTheReportsWords()
     const QString text = textOf(content);
     QVERIFY(text.contains(QLatin1String(kUnits[unit])));
     QVERIFY(text.contains(title(english)));
-    const QRegularExpressionMatch hidden = kHidden.match(text);
-    QVERIFY2(!hidden.hasMatch(),
-        qPrintable(QStringLiteral("U+%1 in the text").arg(hidden.captured().at(0).unicode(), 4, 16, QLatin1Char('0'))));
+    const QString hidden = kHidden.match(text).captured();
+    QVERIFY2(hidden.isEmpty(),
+        qPrintable(QStringLiteral("U+%1 in the text")
+                       .arg(hidden.isEmpty() ? 0 : hidden.at(0).unicode(), 4, 16, QLatin1Char('0'))));
 }
 
 void TestReportDocuments::odtStylesSizeEveryScript_data()
