@@ -1,42 +1,27 @@
 #include "PdfFile.h"
 
-#include <WriteFailureReason.h>
+#include <WholeFile.h>
 
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
-
-namespace {
-bool failed(QString *reason, const QString &text)
-{
-    if (reason)
-        *reason = text;
-    return false;
-}
-} // namespace
 
 bool PdfFile::write(
     const QString &path, int resolution, const std::function<bool(QPdfWriter *)> &paint, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(reason, writeFailureReason(path, file.errorString()).text());
+    WholeFile file(path);
     bool painted = false;
-    {
+    if (file.open()) {
         // The writer puts the end of the file out when it goes.
         QPdfWriter writer(&file);
         writer.setResolution(resolution);
         painted = paint(&writer);
     }
-    if (!painted || file.error() != QFileDevice::NoError) {
-        // Taken first: cancelling puts a text of its own in place of the cause.
-        const QString why = file.error() != QFileDevice::NoError
-            ? writeFailureReason(path, file.errorString()).text()
-            : QCoreApplication::translate("PdfFile", "无法绘制PDF页面");
-        file.cancelWriting();
-        return failed(reason, why);
-    }
-    if (!file.commit())
-        return failed(reason, writeFailureReason(path, file.errorString()).text());
-    return true;
+    // The writer does not look at what its writes return: the file keeps
+    // the first failure, and a PDF cut short never reaches the name.
+    if (painted && file.commit())
+        return true;
+    if (reason)
+        *reason = file.failure().isEmpty() ? QCoreApplication::translate("PdfFile", "无法绘制PDF页面")
+                                           : file.failure().text();
+    return false;
 }

@@ -1,5 +1,7 @@
 #include "ReportPictureFiles.h"
 
+#include <WholeFile.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
@@ -10,6 +12,19 @@ namespace {
 QString tr(const char *source)
 {
     return QCoreApplication::translate("ReportPrintDlg", source);
+}
+
+// A picture cut short by a full disk is not left under its name.
+bool writePicture(const QImage &image, const char *format, const QString &path, QString *reason)
+{
+    WholeFile file(path);
+    if (file.open()) {
+        QImageWriter writer(&file, format);
+        if (writer.write(image) && file.commit())
+            return true;
+    }
+    *reason = file.failure().text();
+    return false;
 }
 } // namespace
 
@@ -30,9 +45,10 @@ SavedPictures save(const QVector<QImage> &images, const QString &folder, const Q
         saved.problems << tr("无法保存JPEG图片（缺少JPEG插件），图片以PNG格式保存");
     for (int i = 0; i < images.size(); ++i) {
         const QString path = QDir(folder).filePath(QString::number(i) + suffix);
-        QImageWriter writer(path, format);
-        if (folder.isEmpty() || !writer.write(images.at(i))) {
-            saved.problems << tr("无法保存图片：") + path;
+        QString reason;
+        if (folder.isEmpty() || !writePicture(images.at(i), format, path, &reason)) {
+            saved.problems << tr("无法保存图片：") + path
+                    + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')'));
             continue;
         }
         saved.paths << path;

@@ -14,6 +14,7 @@
 #include "platform/FileChooser.h"
 
 #include <TRecordData.h>
+#include <WholeFile.h>
 
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -160,13 +161,22 @@ bool ReportPrintDlg::wordExportRunning() const
     return wordExport && wordExport->isRunning();
 }
 
-bool ReportPrintDlg::writeHtml(QTemporaryFile &file)
+bool ReportPrintDlg::writeHtml(QTemporaryFile &file, QString *reason)
 {
-    // UTF-8, and the file says so, whatever the system's own encoding.
-    const QByteArray html = ui->textEdit->document()->toHtml(QByteArrayLiteral("utf-8")).toUtf8();
-    const bool written = file.open() && file.write(html) == html.size() && file.flush();
+    if (!file.open()) {
+        *reason = file.errorString();
+        return false;
+    }
     file.close();
-    return written;
+    // UTF-8, and the file says so, whatever the system's own encoding. Put
+    // in place of the empty temporary file whole, so that a full temporary
+    // folder is said with its reason.
+    const QByteArray html = ui->textEdit->document()->toHtml(QByteArrayLiteral("utf-8")).toUtf8();
+    TranslatableText why;
+    if (WholeFile::save(file.fileName(), html, &why))
+        return true;
+    *reason = why.text();
+    return false;
 }
 
 QString ReportPrintDlg::wordFilter() const
@@ -181,8 +191,9 @@ QString ReportPrintDlg::wordFilter() const
 QByteArray ReportPrintDlg::odfOfReport(QString *error)
 {
     QTemporaryFile html;
-    if (!writeHtml(html)) {
-        *error = tr("无法写入临时文件：") + html.errorString();
+    QString reason;
+    if (!writeHtml(html, &reason)) {
+        *error = tr("无法写入临时文件：") + reason;
         return QByteArray();
     }
     WordEngine engine(static_cast<DocumentConverter *>(nullptr));

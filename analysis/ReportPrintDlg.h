@@ -66,7 +66,7 @@ private:
     void buildReport();
     void showError(const QString &text);
     void showDone(const QString &path);
-    bool writeHtml(QTemporaryFile &file);
+    bool writeHtml(QTemporaryFile &file, QString *reason);
     QString wordFilter() const;
     QByteArray odfOfReport(QString *error);
     void setWordExportBusy(bool busy);

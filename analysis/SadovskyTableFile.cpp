@@ -1,7 +1,8 @@
 #include "SadovskyTableFile.h"
 
+#include <WholeFile.h>
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -86,17 +87,14 @@ SadovskyTableFile::ReadResult SadovskyTableFile::parse(const QByteArray &content
     return result;
 }
 
-bool SadovskyTableFile::save(const QString &path, const QVector<SadovskySample> &rows)
+bool SadovskyTableFile::save(const QString &path, const QVector<SadovskySample> &rows, QString *reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = format(rows);
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    TranslatableText failure;
+    if (WholeFile::save(path, format(rows), &failure))
+        return true;
+    if (reason)
+        *reason = failure.text();
+    return false;
 }
 
 SadovskyTableFile::ReadResult SadovskyTableFile::load(const QString &path)

@@ -31,8 +31,9 @@ public:
     static ReadResult parse(const QByteArray &content);
 
     // Write the rows to the file at path, replacing its contents. False when
-    // the file cannot be written completely.
-    static bool save(const QString &path, const QVector<SadovskySample> &rows);
+    // the file cannot be written completely, with the reason when asked; an
+    // earlier file of that name then stays as it was.
+    static bool save(const QString &path, const QVector<SadovskySample> &rows, QString *reason = nullptr);
     static ReadResult load(const QString &path);
 
     static const char *const HeaderLine;

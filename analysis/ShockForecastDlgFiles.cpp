@@ -85,8 +85,9 @@ void ShockForecastDlg::exportTable(const QTableWidget *table)
         };
         rows << SadovskySample { cell(0), cell(1), cell(2) };
     }
-    if (!SadovskyTableFile::save(path, rows))
-        showTip(tr("文件保存失败！"));
+    QString reason;
+    if (!SadovskyTableFile::save(path, rows, &reason))
+        showTip(tr("文件保存失败！") + QLatin1Char(' ') + reason);
     else
         showTip(tr("已导出到 %1").arg(path));
 }

@@ -5,7 +5,7 @@
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentConverter.h"
 
-#include <WriteFailureReason.h>
+#include <WholeFile.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCodec>
@@ -173,15 +172,9 @@ WordEngine::Outcome writeWhole(const QString &fileName, const QByteArray &bytes)
 {
     // Written aside and put in place only when complete: a failed save
     // leaves neither a broken file nor a temporary one.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        // Taken first: cancelling puts a text of its own in place of the cause.
-        const QString reason = writeFailureReason(fileName, file.errorString()).text();
-        file.cancelWriting();
-        return failed(WordEngine::Failure::WriteFailed, reason);
-    }
-    if (!file.commit())
-        return failed(WordEngine::Failure::WriteFailed, writeFailureReason(fileName, file.errorString()).text());
+    TranslatableText reason;
+    if (!WholeFile::save(fileName, bytes, &reason))
+        return failed(WordEngine::Failure::WriteFailed, reason.text());
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "SensorTableFile.h"
 
 #include "SensorRecord.h"
+#include "WholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -119,15 +119,7 @@ int SensorTableFile::save(const QString &fileName, const QVector<SensorRecord *>
 {
     if (!sensors || holdsOtherKind(fileName))
         return -1;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    const QByteArray bytes = encode(*sensors);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return -1;
-    }
-    return file.commit() ? 0 : -1;
+    return WholeFile::save(fileName, encode(*sensors)) ? 0 : -1;
 }
 
 int SensorTableFile::appendDefaults(QVector<SensorRecord *> *sensors)

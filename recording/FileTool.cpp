@@ -13,14 +13,12 @@
 #include "TDeviceStatisticsData.h"
 #include "TxtExport.h"
 #include "WavFormat.h"
-#include "WriteFailureReason.h"
+#include "WholeFile.h"
 #include "dataSeries.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -350,18 +348,10 @@ int FileTool::writeRvd()
     // Written aside and moved into place whole: a crash, a full disk or a
     // failed write never leaves a torn recording under its name, and an
     // earlier file of that name stays as it was.
-    QSaveFile file(savePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
-    errno = 0;
-    if (file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size) {
-        // A short write leaves its cause (a full disk) in errno, not in the file's error text.
-        const QString reason = errno != 0 ? qt_error_string(errno) : file.errorString();
-        file.cancelWriting();
-        return fail(FileStatus::Kind::CannotWrite, reason);
-    }
-    if (!file.commit())
-        return fail(FileStatus::Kind::CannotWrite, writeFailureReason(savePath, file.errorString()).text());
+    WholeFile file(savePath);
+    if (!file.open() || file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size
+        || !file.commit())
+        return fail(FileStatus::Kind::CannotWrite, file.failure().text());
     return succeed();
 }
 

@@ -1,10 +1,7 @@
 #include "PcmWav.h"
 
 #include "LittleEndianBytes.h"
-#include "WriteFailureReason.h"
-
-#include <QFile>
-#include <QtEndian>
+#include "WholeFile.h"
 
 #include <cmath>
 #include <limits>
@@ -77,14 +74,9 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
 
 bool writeFile(const QString &path, const QByteArray &bytes, TranslatableText *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error)
-            *error = writeFailureReason(path, file.errorString());
-        return false;
-    }
-    file.close();
-    return true;
+    // A new file takes the name: a player still holding the earlier one
+    // keeps it, and a full disk leaves no sound cut short.
+    return WholeFile::save(path, bytes, error);
 }
 
 } // namespace PcmWav

@@ -26,7 +26,8 @@ QVector<qint16> scaledSamples(const double *values, qint64 count);
 // integer (0 when it is not positive).
 QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate);
 
-// Creates or empties the file and writes the bytes; false with the reason.
+// Puts the bytes under the path whole, in place of an earlier file; false
+// with the reason, and then no part of them is under the path.
 bool writeFile(const QString &path, const QByteArray &bytes, TranslatableText *error = nullptr);
 
 } // namespace PcmWav

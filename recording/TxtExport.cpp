@@ -4,9 +4,9 @@
 #include "FileSaveConfig.h"
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
+#include "WholeFile.h"
 #include "dataSeries.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -71,9 +71,10 @@ int TxtExport::run()
     const int perFile = saveConfig.channelsPerFile;
     for (int first = 1; first <= channels; first += perFile) {
         const int last = qMin(first - 1 + perFile, channels);
-        if (writeFile(first, last, rows) != 0)
-            return refuse(QStringLiteral("cannot write %1")
-                              .arg(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile)));
+        QString reason;
+        if (!writeFile(first, last, rows, &reason))
+            return refuse(QStringLiteral("cannot write %1: %2")
+                              .arg(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile), reason));
     }
     return 0;
 }
@@ -99,20 +100,21 @@ bool TxtExport::findRows(Rows *rows) const
     return true;
 }
 
-int TxtExport::writeFile(int first, int last, const Rows &rows) const
+bool TxtExport::writeFile(int first, int last, const Rows &rows, QString *reason) const
 {
-    QFile file(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return -1;
-    QTextStream out(&file);
-    if (saveConfig.fileHead)
-        writeHead(out, first, last);
-    writeRows(out, first, last, rows);
-    out.flush();
-    if (out.status() != QTextStream::Ok)
-        return -1;
-    file.close();
-    return file.error() == QFileDevice::NoError ? 0 : -1;
+    // Each file is written aside and put under its name only when whole.
+    WholeFile file(fileName(saveConfig.path, first, last, saveConfig.channelsPerFile));
+    if (file.open()) {
+        QTextStream out(&file);
+        if (saveConfig.fileHead)
+            writeHead(out, first, last);
+        writeRows(out, first, last, rows);
+        out.flush();
+        if (out.status() == QTextStream::Ok && file.commit())
+            return true;
+    }
+    *reason = file.failure().text();
+    return false;
 }
 
 double TxtExport::sensorFactor(int channel) const

@@ -37,7 +37,7 @@ private:
     };
 
     bool findRows(Rows *rows) const;
-    int writeFile(int first, int last, const Rows &rows) const;
+    bool writeFile(int first, int last, const Rows &rows, QString *reason) const;
     void writeHead(QTextStream &out, int first, int last) const;
     void writeRows(QTextStream &out, int first, int last, const Rows &rows) const;
     double sensorFactor(int channel) const;

@@ -1,13 +1,13 @@
 #include "RecordingTextExport.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QIODevice>
 
 #include "HeaderText.h"
 #include "OneLineName.h"
 #include "TRecordData.h"
 #include "TimeAxis.h"
-#include "WriteFailureReason.h"
+#include "WholeFile.h"
 
 namespace {
 const int headingWidth = 18;
@@ -81,17 +81,11 @@ bool RecordingTextExport::write(QIODevice &out, const TRecordData &record, const
 bool RecordingTextExport::writeFile(
     const QString &path, const TRecordData &record, const QString &fileName, TranslatableText *reason)
 {
-    QFile file(path);
-    bool written
-        = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && write(file, record, fileName) && file.flush();
-    // Taken before closing, which may forget the error of an earlier write.
-    QString why = written ? QString() : file.errorString();
-    file.close();
-    if (written && file.error() != QFileDevice::NoError) {
-        written = false;
-        why = file.errorString();
-    }
+    // Written aside and put under the name only when whole: a full disk
+    // leaves no export cut short under the name the user gave.
+    WholeFile file(path);
+    const bool written = file.open() && write(file, record, fileName) && file.commit();
     if (!written && reason)
-        *reason = writeFailureReason(path, why);
+        *reason = file.failure();
     return written;
 }

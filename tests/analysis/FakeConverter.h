@@ -15,6 +15,7 @@ public:
     bool succeed = true;
     QStringList formats;
     QByteArray inputHead;
+    QByteArray output; // what the converted file holds; a marker when empty
 
     bool isAvailable() const override { return available; }
     bool convert(const QString &odtPath, const QString &format, const QString &outputFolder, QString *error) override
@@ -27,7 +28,8 @@ public:
             *error = QStringLiteral("refused");
             return false;
         }
-        QFile output(QDir(outputFolder).filePath(QFileInfo(odtPath).completeBaseName() + '.' + format));
-        return output.open(QIODevice::WriteOnly) && output.write("converted:" + format.toLatin1()) > 0;
+        QFile converted(QDir(outputFolder).filePath(QFileInfo(odtPath).completeBaseName() + '.' + format));
+        const QByteArray bytes = output.isEmpty() ? "converted:" + format.toLatin1() : output;
+        return converted.open(QIODevice::WriteOnly) && converted.write(bytes) == bytes.size();
     }
 };

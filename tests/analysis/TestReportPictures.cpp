@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -183,5 +185,8 @@ void TestReportPictures::unwritablePicturesAreSaid()
         = ReportPictureFiles::save({ image, image }, QStringLiteral("/nonexistent-folder/pictures"));
     QVERIFY(saved.paths.isEmpty());
     QCOMPARE(saved.problems.size(), 2);
-    QVERIFY(saved.problems.at(1).endsWith("/nonexistent-folder/pictures/1.jpg"));
+    // With the system's reason.
+    QCOMPARE(saved.problems.at(1),
+        QString::fromUtf8("无法保存图片：/nonexistent-folder/pictures/1.jpg (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
 }

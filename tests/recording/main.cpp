@@ -18,6 +18,7 @@
 #include "TestSampleGeneratorArguments.h"
 #include "TestTxtExport.h"
 #include "TestWav.h"
+#include "TestWholeFile.h"
 
 #include <QApplication>
 
@@ -25,5 +26,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestAxisRanges, TestB2s, TestDataDsp, TestDataProThread, TestDevice,
         TestEvaluation, TestFileBase, TestFileChooser, TestOneLineName, TestProviders, TestRvdFormat, TestRvdWriter,
-        TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport, TestWav>(argc, argv);
+        TestSafeFileName, TestSampleDecoder, TestSampleGeneratorArguments, TestTxtExport, TestWav, TestWholeFile>(
+        argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "TestFileRoads.h"
 #include "TestFilterConfigDialog.h"
 #include "TestFramelessHelper.h"
+#include "TestFullDisk.h"
 #include "TestMainWindow.h"
 #include "TestMenuManage.h"
 #include "TestOlderFileRoad.h"
@@ -32,5 +33,5 @@ int main(int argc, char **argv)
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestWindowTexts, TestWindowFitsScreen,
         TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands, TestAcquisitionRun,
-        TestAcquisitionRuns, TestSimulatedBusRun>(argc, argv);
+        TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk>(argc, argv);
 }

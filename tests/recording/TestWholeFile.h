@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+// What the file written aside does beside a plain file: a link, the
+// permissions of the file it replaces, a pipe under the name.
+class TestWholeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linkIsWrittenThroughAndModeKept();
+    void pipeIsWrittenIntoNeverReplaced();
+    void pipeNobodyReadsIsRefusedAtOnce();
+};
