@@ -1,6 +1,8 @@
 #include "ReportDocumentBuilder.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -11,17 +13,75 @@ constexpr double kTableWidth = 500.0;
 constexpr int kColumns = 4;
 const QString kBreak = QStringLiteral("\r\n");
 
-// A heading's unit such as "(cm/s)" may go to the next line as a whole but
-// must not be broken after its slash: a word joiner, which shows nothing,
-// forbids the break there.
-QString unitsKeptWhole(QString heading)
+// Room in a cell beside its text: the cell's borders and spacing here, and
+// the wider paddings of word processors.
+constexpr double kCellRoom = 16.0;
+// A word processor may draw the headings in a wider font than measured here.
+constexpr double kOtherFontSlack = 1.1;
+// What the table's borders and cell spacing take from its width.
+constexpr double kTableFrame = 20.0;
+
+// The width of the widest piece of a heading that must stand on one line.
+// A line may break only where the text allows (QTextBoundaryFinder's line
+// breaks), so a piece runs from one such place to the next. A unit that
+// itself allows a break, as "cm/s" after its slash, is kept whole only when
+// everything before it fits on the line too: a line is filled as far as it
+// goes.
+double unbrokenWidth(const QString &heading, const QFontMetricsF &metrics)
 {
-    const QChar wordJoiner(0x2060);
-    for (int i = heading.size() - 2; i > 0; --i) {
-        if (heading.at(i) == QLatin1Char('/') && heading.at(i - 1).isLetter() && heading.at(i + 1).isLetter())
-            heading.insert(i + 1, wordJoiner);
+    const int open = heading.indexOf(QLatin1Char('('));
+    const int close = heading.indexOf(QLatin1Char(')'), open);
+    QVector<int> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, heading);
+    for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        breaks << at;
+    if (open >= 0 && close > open) {
+        for (int at : breaks)
+            if (at > open && at <= close)
+                return metrics.horizontalAdvance(heading.left(close + 1));
     }
-    return heading;
+    double widest = 0.0;
+    int start = 0;
+    for (int at : breaks) {
+        widest = qMax(widest, metrics.horizontalAdvance(heading.mid(start, at - start)));
+        start = at;
+    }
+    return widest;
+}
+
+// Column widths that keep every heading's unit whole by layout alone, so
+// that the documents carry the headings' text unchanged: each column holds
+// its heading on one line where the table's width allows, and at least the
+// heading's unbroken part, so a line may break before the unit's word but
+// never inside the unit.
+QVector<QTextLength> columnWidths(const QStringList &headings, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const double room = kTableWidth - kTableFrame;
+    QVector<double> whole;
+    QVector<double> kept;
+    double wholeSum = 0.0;
+    double keptSum = 0.0;
+    for (int column = 0; column < kColumns; ++column) {
+        const QString heading = headings.value(column);
+        kept << unbrokenWidth(heading, metrics) * kOtherFontSlack + kCellRoom;
+        whole << qMax(kept.last(), metrics.horizontalAdvance(heading) * kOtherFontSlack + kCellRoom);
+        wholeSum += whole.last();
+        keptSum += kept.last();
+    }
+    // Where the whole headings do not fit, what is left beyond the unbroken
+    // parts goes to the columns by what more their headings need.
+    const bool fitsWhole = wholeSum <= room;
+    const double stretch = wholeSum - keptSum;
+    QVector<QTextLength> widths;
+    for (int column = 0; column < kColumns; ++column) {
+        double width = whole[column] + (room - wholeSum) / kColumns;
+        if (!fitsWhole)
+            width = kept[column]
+                + (stretch > 0.0 ? qMax(0.0, room - keptSum) * (whole[column] - kept[column]) / stretch : 0.0);
+        widths << QTextLength(QTextLength::FixedLength, width);
+    }
+    return widths;
 }
 
 QVector<QStringList> vibrationCells(const ReportContent &content)
@@ -64,9 +124,10 @@ void ReportDocumentBuilder::newParagraph(Qt::Alignment alignment, int pointSize)
 
 QTextTable *ReportDocumentBuilder::insertTable(const QStringList &headings, const QVector<QStringList> &rows)
 {
+    tableFormat.setColumnWidthConstraints(columnWidths(headings, charFormat.font()));
     QTextTable *table = cursor.insertTable(rows.size() + 1, kColumns, tableFormat);
     for (int column = 0; column < kColumns; ++column)
-        table->cellAt(0, column).firstCursorPosition().insertText(unitsKeptWhole(headings.value(column)), charFormat);
+        table->cellAt(0, column).firstCursorPosition().insertText(headings.value(column), charFormat);
     for (int row = 0; row < rows.size(); ++row) {
         for (int column = 0; column < kColumns; ++column)
             table->cellAt(row + 1, column).firstCursorPosition().insertText(rows[row].value(column), charFormat);

@@ -1,5 +1,7 @@
 #include "WordEngine.h"
 
+#include "OdfCompletion.h"
+#include "OdfPackage.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/DocumentConverter.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -25,6 +28,25 @@ const char kWorkName[] = "report.odt";
 bool isConvertedFormat(const QString &suffix)
 {
     return suffix == QLatin1String("doc") || suffix == QLatin1String("docx");
+}
+
+// The first family of the document's text that draws Chinese: the report
+// names a Chinese family after its default one, which may have no Chinese
+// glyphs. Empty when none is named.
+QString chineseFamily(const QTextDocument &document)
+{
+    const QFontDatabase fonts;
+    for (const QTextFormat &format : document.allFormats()) {
+        if (!format.isCharFormat())
+            continue;
+        const QTextCharFormat charFormat = format.toCharFormat();
+        QStringList families = charFormat.fontFamilies().toStringList();
+        families.prepend(charFormat.fontFamily());
+        for (const QString &family : families)
+            if (!family.isEmpty() && fonts.writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
+                return family;
+    }
+    return QString();
 }
 } // namespace
 
@@ -119,7 +141,24 @@ QByteArray WordEngine::odfDocument()
     // The ODF writer closes its device when done, so it writes into memory.
     QBuffer buffer;
     QTextDocumentWriter writer(&buffer, "odf");
-    return writer.write(document.get()) ? buffer.data() : QByteArray();
+    if (!writer.write(document.get()))
+        return QByteArray();
+    // Its text styles size and name only Western text: East Asian text is
+    // given the same sizes and the document's Chinese font. Blanks at the
+    // edges of the text are spelled out, so that a word processor keeps them.
+    OdfPackage package;
+    if (!package.read(buffer.data()))
+        return QByteArray();
+    const QString eastAsian = chineseFamily(*document);
+    for (const QString &part : { QStringLiteral("content.xml"), QStringLiteral("styles.xml") }) {
+        if (!package.contains(part))
+            continue;
+        const QByteArray completed = OdfCompletion::completed(package.member(part), eastAsian);
+        if (completed.isEmpty())
+            return QByteArray();
+        package.setMember(part, completed);
+    }
+    return package.write();
 }
 
 namespace {

@@ -8,6 +8,8 @@ list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
 set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FFTW3 REQUIRED IMPORTED_TARGET fftw3)
+# zlib unpacks and packs the OpenDocument files the report export completes.
+find_package(ZLIB REQUIRED)
 
 find_path(QWT_INCLUDE_DIR qwt_plot.h PATHS /usr/include/qwt /usr/include/qwt-qt5 /usr/local/include/qwt)
 find_library(QWT_LIBRARY NAMES qwt-qt5 qwt6-qt5 qwt)

@@ -1,26 +1,14 @@
 #include "PcmWav.h"
 
+#include "LittleEndianBytes.h"
 #include "WholeFile.h"
-
-#include <QtEndian>
 
 #include <cmath>
 #include <limits>
 
 namespace {
-void appendUInt32(QByteArray &bytes, quint32 value)
-{
-    char field[4];
-    qToLittleEndian(value, field);
-    bytes.append(field, 4);
-}
-
-void appendUInt16(QByteArray &bytes, quint16 value)
-{
-    char field[2];
-    qToLittleEndian(value, field);
-    bytes.append(field, 2);
-}
+using LittleEndianBytes::append16;
+using LittleEndianBytes::append32;
 
 quint32 wholeHertz(double rate)
 {
@@ -67,20 +55,20 @@ QByteArray fileBytes(const QVector<qint16> &pcm, double sampleRate)
     QByteArray bytes;
     bytes.reserve(kHeaderBytes + int(dataBytes));
     bytes.append("RIFF", 4);
-    appendUInt32(bytes, 36u + dataBytes);
+    append32(bytes, 36u + dataBytes);
     bytes.append("WAVE", 4);
     bytes.append("fmt ", 4);
-    appendUInt32(bytes, 16);
-    appendUInt16(bytes, 1); // PCM
-    appendUInt16(bytes, 1); // one channel
-    appendUInt32(bytes, rate);
-    appendUInt32(bytes, rate * 2u);
-    appendUInt16(bytes, 2); // block alignment
-    appendUInt16(bytes, 16); // bits per sample
+    append32(bytes, 16);
+    append16(bytes, 1); // PCM
+    append16(bytes, 1); // one channel
+    append32(bytes, rate);
+    append32(bytes, rate * 2u);
+    append16(bytes, 2); // block alignment
+    append16(bytes, 16); // bits per sample
     bytes.append("data", 4);
-    appendUInt32(bytes, dataBytes);
+    append32(bytes, dataBytes);
     for (qint16 sample : pcm)
-        appendUInt16(bytes, quint16(sample));
+        append16(bytes, quint16(sample));
     return bytes;
 }
 

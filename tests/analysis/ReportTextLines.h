@@ -1,7 +1,6 @@
 #pragma once
-// The lines of a report as a reader sees them: trimmed, without empty lines,
-// without the place holders of pictures and without the invisible joiners
-// that keep a unit on one line.
+// The lines of a report as a reader sees them: trimmed, without empty lines
+// and without the place holders of pictures.
 
 #include <QRegularExpression>
 #include <QString>
@@ -12,7 +11,6 @@ inline QStringList reportLines(const QString &plainText)
     QStringList lines;
     for (QString line : plainText.split(QRegularExpression(QStringLiteral("[\\n\\x{2029}]")))) {
         line.remove(QChar(0xFFFC));
-        line.remove(QChar(0x2060));
         line = line.trimmed();
         if (!line.isEmpty())
             lines << line;

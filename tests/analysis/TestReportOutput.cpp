@@ -154,11 +154,20 @@ class TemporaryFolderWatch
 {
 public:
     TemporaryFolderWatch()
-        : saved(qgetenv("TMPDIR"))
+        : wasSet(qEnvironmentVariableIsSet("TMPDIR"))
+        , saved(qgetenv("TMPDIR"))
     {
         qputenv("TMPDIR", QFile::encodeName(tempFolder.path()));
     }
-    ~TemporaryFolderWatch() { qputenv("TMPDIR", saved); }
+    // An empty TMPDIR is not an unset one: LibreOffice started later could
+    // then make no temporary file and load no document.
+    ~TemporaryFolderWatch()
+    {
+        if (wasSet)
+            qputenv("TMPDIR", saved);
+        else
+            qunsetenv("TMPDIR");
+    }
     QStringList leftOver() const
     {
         return QDir(tempFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -166,6 +175,7 @@ public:
 
 private:
     QTemporaryDir tempFolder;
+    bool wasSet;
     QByteArray saved;
 };
 

@@ -10,6 +10,7 @@
 #include "TestDialogsFitScreen.h"
 #include "TestGb6722Limits.h"
 #include "TestReportContent.h"
+#include "TestReportDocuments.h"
 #include "TestReportOutput.h"
 #include "TestReportPictures.h"
 #include "TestReportSetDlg.h"
@@ -27,6 +28,6 @@ int main(int argc, char **argv)
 {
     return runTestClasses<QApplication, TestGb6722Limits, TestSadovsky, TestSadovskyTableFile, TestShockForecastDlg,
         TestSafeAssessDlg, TestAnalysisCore, TestAnalysisDialogs, TestSoundLevelDlg, TestAnalysePrintDlg,
-        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestForecastTextFit,
-        TestDialogsFitScreen>(argc, argv);
+        TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestReportDocuments,
+        TestForecastTextFit, TestDialogsFitScreen>(argc, argv);
 }
