@@ -1,4 +1,5 @@
 #include "TestSavedRecordingRoads.h"
+#include "SimulatedInstrumentKind.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,61 +20,13 @@
 #include "dataSeries.h"
 #include "dialogs/gSensorEditWidget.h"
 #include "drivers/BlastNewTenvor.h"
-#include "transport/InstrumentPlatform.h"
 #include "transport/ScsiCommand.h"
-#include "transport/SimulatedFourChannelUnit.h"
-#include "transport/SimulatedMcLowSpeedUnit.h"
-#include "transport/SimulatedScsiBus.h"
-#include "transport/SimulatedSetUnit.h"
-#include "transport/SimulatedVastrelUnit.h"
-#include "usb/SimulatedCyusbInstrument.h"
-#include "usb/SimulatedUsbBus.h"
-#include "usb/UsbPlatform.h"
 
 using Acquisition::RunMode;
 
 namespace {
 
 const int kWatchdogMs = 30000;
-
-enum class Kind { TwoChannel, LowSpeed, FourChannel, UnitSet, Cyusb };
-
-// One instrument of a kind on the simulated buses, installed as the platform's.
-struct SimulatedKind
-{
-    SimulatedScsiBus scsi;
-    SimulatedUsbBus usb;
-
-    explicit SimulatedKind(Kind kind)
-    {
-        switch (kind) {
-        case Kind::TwoChannel:
-            SimulatedVastrelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
-            break;
-        case Kind::LowSpeed:
-            SimulatedMcLowSpeedUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9191")));
-            break;
-        case Kind::FourChannel:
-            SimulatedFourChannelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9192")));
-            break;
-        case Kind::UnitSet:
-            for (int i = 0; i < 4; ++i) {
-                SimulatedFourChannelUnit::Identity identity;
-                identity.units = 4;
-                identity.channels = 16;
-                identity.unitIndex = i;
-                SimulatedSetUnit::install(
-                    scsi.attach(QStringLiteral("sim/sg%1").arg(i), QStringLiteral("9190")), identity);
-            }
-            break;
-        case Kind::Cyusb:
-            usb.attach(std::make_unique<SimulatedCyusbInstrument>());
-            break;
-        }
-        InstrumentPlatform::install(&scsi);
-        UsbPlatform::install(&usb);
-    }
-};
 
 // The run object over the installed buses, saving into a temporary folder,
 // values in the sensors' units.
@@ -156,7 +109,7 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
     QFETCH(int, channels);
     QFETCH(int, sampleBits);
     QFETCH(bool, cut);
-    SimulatedKind bus { Kind(kind) };
+    SimulatedInstrumentKind bus { Kind(kind) };
     OncePass pass { Kind(kind) };
     QVERIFY(pass.chooseOnce());
     if (cut)

@@ -1,4 +1,5 @@
 #include "TestSimulatedBusRun.h"
+#include "SimulatedInstrumentKind.h"
 
 #include <QDir>
 #include <QFile>
@@ -399,46 +400,10 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
 
 namespace {
 
-// The instrument kinds that run "Continuous" and "AC Cal".
-enum class Kind { TwoChannel, FourChannel, UnitSet, LowSpeed, Cyusb };
-
-// One instrument of a kind on the simulated buses, installed as the platform's.
-struct OneInstrument
+// One instrument of a kind, with the faults the tests give it.
+struct OneInstrument : SimulatedInstrumentKind
 {
-    SimulatedScsiBus scsi;
-    SimulatedUsbBus usb;
-    SimulatedCyusbInstrument *cyusb = nullptr;
-
-    explicit OneInstrument(Kind kind)
-    {
-        switch (kind) {
-        case Kind::TwoChannel:
-            SimulatedVastrelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9188")));
-            break;
-        case Kind::FourChannel:
-            SimulatedFourChannelUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9192")));
-            break;
-        case Kind::UnitSet:
-            // Sixteen channels: four units of four.
-            for (int i = 0; i < 4; ++i) {
-                SimulatedFourChannelUnit::Identity identity;
-                identity.units = 4;
-                identity.channels = 16;
-                identity.unitIndex = i;
-                SimulatedSetUnit::install(
-                    scsi.attach(QStringLiteral("sim/sg%1").arg(i), QStringLiteral("9190")), identity);
-            }
-            break;
-        case Kind::LowSpeed:
-            SimulatedMcLowSpeedUnit::install(scsi.attach(QStringLiteral("sim/sg0"), QStringLiteral("9191")));
-            break;
-        case Kind::Cyusb:
-            cyusb = usb.attach(std::make_unique<SimulatedCyusbInstrument>());
-            break;
-        }
-        InstrumentPlatform::install(&scsi);
-        UsbPlatform::install(&usb);
-    }
+    using SimulatedInstrumentKind::SimulatedInstrumentKind;
 
     static BusRun::Finder alsoFind(Kind kind) { return kind == Kind::FourChannel ? &BlastNewTenvor::find : nullptr; }
 
