@@ -6,6 +6,7 @@
 #include "LivePlotPanner.h"
 #include "MyPlotInfo.h"
 #include "MyQwtPlotPicker.h"
+#include "ValueScaleEngine.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -157,6 +158,7 @@ void MyQwtPlot::setUpAxes()
         widget->setPalette(palette);
     }
     axisScaleEngine(QwtPlot::xBottom)->setAttribute(QwtScaleEngine::Floating, true);
+    setAxisScaleEngine(QwtPlot::yLeft, new ValueScaleEngine());
 }
 
 void MyQwtPlot::resetZoomer()

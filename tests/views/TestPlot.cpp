@@ -7,16 +7,20 @@
 
 #include <MyPlotInfo.h>
 #include <MyQwtPlot.h>
+#include <ValueScaleEngine.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 
 namespace {
 
@@ -366,4 +370,103 @@ void TestPlot::minimumHeightIgnoresTheTicks()
     // title bar (27), the tool bar (70) and the status line (about 25), an
     // eighth each is 74.
     QVERIFY2(tallMinimum <= 74, qPrintable(QString::number(tallMinimum)));
+}
+
+void TestPlot::shortValueAxisTellsItsScale_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("labelPixels"); // 0: the default font
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<QList<double>>("expected"); // empty: any that tell the scale
+    // 58 pixels is what eight plots get on a 1024 x 600 screen.
+    QTest::newRow("short, +-0.37") << 58 << 0 << -0.37 << 0.37 << QList<double>();
+    QTest::newRow("short, +-4.2e-3") << 58 << 0 << -4.2e-3 << 4.2e-3 << QList<double>();
+    QTest::newRow("short, lopsided") << 58 << 0 << -0.13 << 0.61 << QList<double>();
+    QTest::newRow("short, +-1.5e3") << 58 << 0 << -1500.0 << 1500.0 << QList<double>();
+    QTest::newRow("short, +-1") << 58 << 0 << -1.0 << 1.0 << QList<double>();
+    // A larger font, as a desktop may give, leaves less room between the ends.
+    QTest::newRow("short, large font, +-0.199") << 58 << 15 << -0.199 << 0.199 << QList<double>();
+    QTest::newRow("short, large font, +-0.29") << 58 << 15 << -0.29 << 0.29 << QList<double>();
+    QTest::newRow("short, large font, +-1.05") << 58 << 15 << -1.05 << 1.05 << QList<double>();
+    // Control: a tall plot keeps the usual steps of 0.1.
+    QTest::newRow("tall, +-0.37") << 300 << 0 << -0.37 << 0.37 << QList<double> { -0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3 };
+}
+
+// However short the plot, its value axis shows a labelled tick on each side
+// of zero, and no two labels run into each other.
+void TestPlot::shortValueAxisTellsItsScale()
+{
+    QFETCH(int, height);
+    QFETCH(int, labelPixels);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(QList<double>, expected);
+    PlotFixture f;
+    if (labelPixels > 0) {
+        QFont large = f.plot.axisWidget(QwtPlot::yLeft)->font();
+        large.setPixelSize(labelPixels);
+        f.plot.axisWidget(QwtPlot::yLeft)->setFont(large);
+    }
+    f.plot.resize(600, height);
+    QTRY_COMPARE(f.plot.height(), height);
+    f.plot.setAxisScale(QwtPlot::yLeft, lower, upper);
+    f.plot.replot();
+    QVERIFY(f.canvas()->height() <= height);
+
+    const QwtScaleDiv &division = f.plot.axisScaleDiv(QwtPlot::yLeft);
+    QCOMPARE(division.lowerBound(), lower); // the range itself stays
+    QCOMPARE(division.upperBound(), upper);
+    QList<double> inRange;
+    for (double tick : division.ticks(QwtScaleDiv::MajorTick)) {
+        if (tick >= lower && tick <= upper)
+            inRange << tick;
+    }
+    if (!expected.isEmpty()) {
+        QCOMPARE(inRange.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(near(inRange.at(i), expected.at(i)), qPrintable(QString::number(inRange.at(i))));
+    }
+    QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t < 0; }));
+    QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t > 0; }));
+
+    const QwtScaleMap map = f.plot.canvasMap(QwtPlot::yLeft);
+    const QwtScaleDraw *draw = f.plot.axisScaleDraw(QwtPlot::yLeft);
+    const QFont font = f.plot.axisWidget(QwtPlot::yLeft)->font();
+    double textHeights = 0;
+    for (int i = 0; i < inRange.size(); ++i) {
+        const double labelHeight = draw->labelSize(font, inRange.at(i)).height();
+        textHeights += labelHeight;
+        if (i > 0) {
+            const double apart = std::fabs(map.transform(inRange.at(i)) - map.transform(inRange.at(i - 1)));
+            QVERIFY2(apart >= labelHeight, qPrintable(QString("%1 px apart").arg(apart)));
+        }
+    }
+    QVERIFY(textHeights <= f.plot.axisWidget(QwtPlot::yLeft)->height());
+}
+
+// The round values a short value axis labels next to the ends of its range.
+void TestPlot::valueAxisRoundValues()
+{
+    const struct
+    {
+        double magnitude, rounded;
+    } cases[] = {
+        { 0.37, 0.3 },
+        { 4.2e-3, 4e-3 },
+        { 0.3, 0.3 },
+        { 0.7, 0.7 },
+        { 1, 1 },
+        { 1.49, 1 },
+        { 0.199, 0.15 },
+        { 1500, 1500 },
+        { 9.99, 9 },
+        { 174.024, 100 * 1.5 },
+        { 43.0888, 40 },
+        { 2.5e-7, 2e-7 },
+    };
+    for (const auto &c : cases) {
+        const double rounded = ValueScaleEngine::roundDown(c.magnitude);
+        QVERIFY2(std::fabs(rounded - c.rounded) <= 1e-12 * c.rounded, qPrintable(QString::number(c.magnitude)));
+    }
 }

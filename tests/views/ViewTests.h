@@ -50,6 +50,9 @@ private slots:
     void focusFrameColours();
     void narrowSpikeIsDrawn();
     void minimumHeightIgnoresTheTicks();
+    void shortValueAxisTellsItsScale_data();
+    void shortValueAxisTellsItsScale();
+    void valueAxisRoundValues();
 };
 
 class TestMatrix : public QObject
