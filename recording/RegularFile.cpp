@@ -1,10 +1,11 @@
 #include "RegularFile.h"
 
+#include "RegularFileOpen.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,30 +56,13 @@ TranslatableText RegularFile::refusal(const QString &path)
 
 RegularFile::Outcome RegularFile::openForReading(QFile &file, const QString &path, TranslatableText *why)
 {
-    // Looked at first, so that a device is not even opened: opening one can
-    // act on it.
-    const TranslatableText refused = refusal(path);
-    if (!refused.isEmpty())
-        return fail(Outcome::NotRegular, why, refused);
-    // Without O_NONBLOCK a pipe put in the file's place would block here.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(Outcome::CannotOpen, why, systemReason(errno));
-    struct stat status;
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(Outcome::CannotOpen, why, systemReason(error));
-    }
-    const TranslatableText swapped = refusalOf(status.st_mode);
-    if (!swapped.isEmpty()) {
-        ::close(fd);
-        return fail(Outcome::NotRegular, why, swapped);
-    }
-    // A regular file: reads block as they always do.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    const RegularFileOpen::Result opened = RegularFileOpen::open(QFile::encodeName(path));
+    if (opened.mode != 0)
+        return fail(Outcome::NotRegular, why, refusalOf(opened.mode));
+    if (opened.descriptor < 0)
+        return fail(Outcome::CannotOpen, why, systemReason(opened.error));
+    if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.descriptor);
         return fail(Outcome::CannotOpen, why, TranslatableText(file.errorString()));
     }
     return Outcome::Opened;

@@ -1,17 +1,14 @@
 #include "HandOffFile.h"
 
 #include "OwnerOnlyFile.h"
+#include "RegularFileOpen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 QString lineAt(const QStringList &lines, int index)
@@ -19,27 +16,18 @@ QString lineAt(const QStringList &lines, int index)
     return index < lines.size() ? lines.at(index) : QString();
 }
 
-// Opens the file for reading only when it is a regular file: a named pipe
-// left under its name would hold the client's start in open() until someone
-// wrote into it. Such a file reads as empty and the next rewrite replaces it.
+// A named pipe left under the file's name would hold the client's start in
+// open() until someone wrote into it: only a regular file is read; anything
+// else reads as empty, and the next rewrite replaces it.
 bool openRegularFile(const QString &path, QFile *file)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const RegularFileOpen::Result opened = RegularFileOpen::open(QFile::encodeName(path));
+    if (opened.descriptor < 0)
         return false;
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    return file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-#else
-    file->setFileName(path);
-    return QFileInfo(path).isFile() && file->open(QIODevice::ReadOnly);
-#endif
+    if (file->open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(opened.descriptor);
+    return false;
 }
 } // namespace
 
