@@ -58,6 +58,24 @@ int openFileCount()
 {
     return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
 }
+
+// `count` rows of the remote list, the row's number before each name and
+// the project number from `project` (with %1 for row % 3, or none).
+QList<RemoteFileRecord> listedRecords(int count, const QString &name, const QString &project, const QString &maximum)
+{
+    QList<RemoteFileRecord> records;
+    for (int i = 0; i < count; ++i) {
+        RemoteFileRecord record;
+        record.fileName = QStringLiteral("%1%2").arg(i).arg(name);
+        record.project = project.contains(QLatin1String("%1")) ? project.arg(i % 3) : project;
+        record.date = QStringLiteral("2023-06-15 08:00");
+        record.maximum1 = maximum;
+        record.maximum2 = maximum;
+        record.size = QStringLiteral("10240KB");
+        records.append(record);
+    }
+    return records;
+}
 } // namespace
 
 void TestCloud::endToEndListFilterDownload()
@@ -320,17 +338,7 @@ void TestCloud::remoteListColumnsFitTheDefaultSize()
     QFETCH(QString, name);
     QFETCH(QString, maximum);
     QFETCH(bool, nameWhole);
-    QList<RemoteFileRecord> records;
-    for (int i = 0; i < 40; ++i) {
-        RemoteFileRecord record;
-        record.fileName = QStringLiteral("%1%2").arg(i).arg(name);
-        record.project = QStringLiteral("Quarry %1 North Face").arg(i % 3);
-        record.date = QStringLiteral("2023-06-15 08:00");
-        record.maximum1 = maximum;
-        record.maximum2 = maximum;
-        record.size = QStringLiteral("10240KB");
-        records.append(record);
-    }
+    QList<RemoteFileRecord> records = listedRecords(40, name, QStringLiteral("Quarry %1 North Face"), maximum);
     DownloadManagerDlg downloads;
     QNetworkAccessManager manager;
     FileInfoDlg dlg(&records, &downloads, &manager, QString());
@@ -358,17 +366,8 @@ void TestCloud::remoteListColumnsFitTheDefaultSize()
 // keeps within the screen and its last row can be scrolled into view.
 void TestCloud::remoteListFitsANetbookScreen()
 {
-    QList<RemoteFileRecord> records;
-    for (int i = 0; i < 60; ++i) {
-        RemoteFileRecord record;
-        record.fileName = QStringLiteral("%1.rvd").arg(i);
-        record.project = QStringLiteral("Quarry");
-        record.date = QStringLiteral("2023-06-15 08:00");
-        record.maximum1 = QStringLiteral("1.0");
-        record.maximum2 = QStringLiteral("1.0");
-        record.size = QStringLiteral("10240KB");
-        records.append(record);
-    }
+    QList<RemoteFileRecord> records
+        = listedRecords(60, QStringLiteral(".rvd"), QStringLiteral("Quarry"), QStringLiteral("1.0"));
     DownloadManagerDlg downloads;
     QNetworkAccessManager manager;
     FileInfoDlg dlg(&records, &downloads, &manager, QString());
