@@ -199,7 +199,9 @@ void FileBase::takeCalibration(int n)
     resizeCalibration(n);
     for (int i = 0; i < n; ++i)
         setCoefficient(i, header.coefficients[i]);
-    setByteMap(n, header.byteMap[0]);
+    // The entries of every slot of a frame group, as the file holds them.
+    const qint64 interleave = qMax(1, header.interleave());
+    setByteMap(int(qMin<qint64>(n * interleave, RecordHeader::kMaxChannels)), header.byteMap[0]);
     setSampleFormat(header.sampleFormat());
     setBytesPerSample(header.bytesPerSample());
     setFormatFlag(header.formatFlag());

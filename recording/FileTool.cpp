@@ -9,6 +9,7 @@
 #include "RvdFormat.h"
 #include "RvdHeaderWriter.h"
 #include "SampleDecoder.h"
+#include "StoredFrames.h"
 #include "SeriesStatistics.h"
 #include "TDeviceAbstract.h"
 #include "TDeviceStatisticsData.h"
@@ -22,7 +23,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 FileTool::FileTool() = default;
 FileTool::~FileTool() = default;
@@ -198,11 +198,6 @@ int FileTool::readRvdHeader()
         return fail(FileStatus::Kind::Damaged, RecordingSizeLimit::refusal(dataBytes).text());
     sampleDataOffset = headerLength;
     sampleDataBytes = qint32(dataBytes);
-    // The image describes this file alone: byte-map entries past its channels
-    // must not survive from a file read before.
-    const int stored = qBound(0, int(recordHeader.channelCount), int(RecordHeader::kMaxChannels));
-    std::memset(
-        recordHeader.byteMap[stored], 0, sizeof recordHeader.byteMap - sizeof recordHeader.byteMap[0] * size_t(stored));
     return succeed();
 }
 
@@ -359,11 +354,18 @@ int FileTool::writeRvd()
     if (size <= 0 || !sourceDevice->data())
         return fail(FileStatus::Kind::CannotWrite, tr("记录源中没有采样"));
     const QByteArray header = RvdHeaderWriter::buildHeader(*sourceDevice, heldSamples);
+    // The file keeps the channels that are on; an instrument that recorded
+    // others beside them leaves those out.
+    const StoredFrames frames(
+        sourceDevice->recordedChannels(), sourceDevice->storedChannels(), sourceDevice->sampleWidth());
+    const QByteArray repacked = frames.sameAsRecorded() ? QByteArray() : frames.from(sourceDevice->data(), size);
+    const char *samples = frames.sameAsRecorded() ? sourceDevice->data() : repacked.constData();
+    const qint64 sampleBytes = frames.sameAsRecorded() ? size : repacked.size();
     // Written aside and moved into place whole: a crash, a full disk or a
     // failed write never leaves a torn recording under its name, and an
     // earlier file of that name stays as it was.
     WholeFile file(savePath);
-    if (!file.open() || file.write(header) != header.size() || file.write(sourceDevice->data(), size) != size
+    if (!file.open() || file.write(header) != header.size() || file.write(samples, sampleBytes) != sampleBytes
         || !file.commit())
         return fail(FileStatus::Kind::CannotWrite, file.failure().text());
     return succeed();

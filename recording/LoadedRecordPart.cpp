@@ -9,6 +9,7 @@ void LoadedRecordPart::moveInto(TRecordData &record)
     std::memcpy(&record.header, &header, sizeof header);
     record.headerLength = headerLength;
     record.dataBytes = dataBytes;
+    record.decodedSamples = samplesPerChannel;
     record.loadedVelocityUnit = velocityUnit;
 
     LargeArray::freeArray(record.rawData);

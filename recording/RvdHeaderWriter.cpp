@@ -122,6 +122,18 @@ void writeAcquisition(unsigned char *block, const TDeviceAbstract &source, int s
     le::writeDouble(block + 32, rate);
 }
 
+// An interleave of g reads slot k of channel c through map entry n k + c,
+// so a record stores n g entries: the n of its channels, then the others in
+// the calibration block's reserved bytes right after them, as far as those
+// reach and the source has entries.
+int byteMapEntries(const TDeviceAbstract &source, int n)
+{
+    // The block is 12 n + 100 bytes, of which 7 + 12 n carry the fields.
+    const int reservedEntries = (100 - RecordHeader::kCalibrationBytes) / 4;
+    const qint64 wanted = qint64(n) * qMax(1, source.interleave());
+    return int(qMin<qint64>(qMin<qint64>(wanted, n + reservedEntries), qMax(n, source.byteMapEntryCount())));
+}
+
 void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n)
 {
     block[0] = source.sampleFormat();
@@ -130,7 +142,7 @@ void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n
     le::writeInt32(block + 3, source.interleave());
     for (int k = 0; k < n; ++k)
         le::writeDouble(block + 7 + 8 * k, source.coefficient(k));
-    source.byteMap(n, block + 7 + 8 * n);
+    source.byteMap(byteMapEntries(source, n), block + 7 + 8 * n);
 }
 
 } // namespace

@@ -45,11 +45,11 @@ TranslatableText cannotReadSamples()
     return reason(QT_TRANSLATE_NOOP("RvdRecordReader", "无法读取采样数据"));
 }
 
-// Whether the samples are read at the header's width. When the data hold
-// the counted samples both at that width and as 4-byte words, the words
-// decide: samples of the header's bits keep the words reading; a word that
-// is none runs across narrower samples. The words are looked at a chunk at
-// a time, up to the first that is no sample.
+// Whether the samples are read at the header's width. Where the header's
+// count does not settle it, the words decide: a file whose every word, over
+// all of its data, is a sample of the header's kind keeps the words
+// reading; a word that is none runs across narrower samples. The words are
+// looked at a chunk at a time, up to the first that is no sample.
 bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, const SampleDecoder &decoder,
     bool *headerWidth, TranslatableText *error)
 {
@@ -65,7 +65,7 @@ bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, cons
     }
     if (!file.seek(headerLength))
         return fail(error, cannotReadSamples());
-    for (qint64 left = decoder.countedWordBytes(); left > 0;) {
+    for (qint64 left = decoder.wholeWordBytes(dataBytes); left > 0;) {
         const qint64 bytes = qMin(left, kChunkBytes);
         if (file.read(reinterpret_cast<char *>(chunk.data()), bytes) != bytes)
             return fail(error, cannotReadSamples());

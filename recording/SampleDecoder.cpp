@@ -64,9 +64,11 @@ TranslatableText SampleDecoder::reason(const Refusal &refusal) const
         return TranslatableText();
     case Refusal::FormatNotDecodable:
     case Refusal::DataEndEarly:
-        return QStringLiteral("the samples do not fit the recording's format (code %1, %2 bits)")
-            .arg(recordHeader.sampleFormat())
-            .arg(recordHeader.sampleBits);
+        return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "采样数据与记录的格式不符（格式代码 %1，%2 位）"),
+            { QString::number(recordHeader.sampleFormat()), QString::number(recordHeader.sampleBits) });
+    case Refusal::MissingMapEntries:
+        return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "记录的字节映射缺少交错 %1 所需的条目，无法确定采样的位置"),
+            { QString::number(recordHeader.interleave()) });
     case Refusal::NoWholeFrame:
         return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "记录中没有采样数据"));
     case Refusal::NoCalibration:
@@ -84,17 +86,20 @@ TranslatableText SampleDecoder::reason(const Refusal &refusal) const
 // 32-bit words, whose size is fixed) frames the header gives a size to.
 SampleDecoder::Refusal SampleDecoder::formatRefusal() const
 {
-    return layout.decodable() ? Refusal() : Refusal { Refusal::FormatNotDecodable };
+    if (!layout.decodable())
+        return { Refusal::FormatNotDecodable };
+    return layout.lacksMapEntries() ? Refusal { Refusal::MissingMapEntries } : Refusal();
+}
+
+QString SampleDecoder::fileSourceReason() const
+{
+    const Refusal refusal = formatRefusal();
+    return reason(refusal.refused() ? refusal : Refusal { Refusal::FormatNotDecodable }).text();
 }
 
 SampleLayout::MainRoadReading SampleDecoder::mainRoadReading(qint64 dataBytes) const
 {
     return layout.mainRoadReading(dataBytes, recordHeader.samplesPerChannel());
-}
-
-qint64 SampleDecoder::countedWordBytes() const
-{
-    return qMax<qint64>(0, recordHeader.samplesPerChannel()) * layout.wordFrameBytes();
 }
 
 bool SampleDecoder::wordsAreSamples(const unsigned char *raw, qint64 bytes) const
@@ -103,12 +108,18 @@ bool SampleDecoder::wordsAreSamples(const unsigned char *raw, qint64 bytes) cons
 }
 
 // The main road's reading needs one whole frame of the width it reads. It
-// shows every whole frame the data hold, as the file source does.
+// shows every whole frame the data hold, as the file source does; at the
+// header's width only those whose samples the byte map places inside them.
 SampleDecoder::Refusal SampleDecoder::mainRoadSamples(qint64 dataBytes, bool headerWidth, int *samples)
 {
     atHeaderWidth = headerWidth;
-    const qint64 frameBytes = atHeaderWidth ? layout.frameBytes() : layout.wordFrameBytes();
-    *samples = frameBytes > 0 ? int(qBound<qint64>(0, dataBytes / frameBytes, INT_MAX)) : 0;
+    *samples = 0;
+    if (atHeaderWidth && layout.lacksMapEntries())
+        return { Refusal::MissingMapEntries };
+    const qint64 frameBytes = layout.wordFrameBytes();
+    const qint64 shown = atHeaderWidth ? layout.headerWidthSamples(dataBytes)
+                                       : (frameBytes > 0 ? dataBytes / frameBytes : 0);
+    *samples = int(qBound<qint64>(0, shown, INT_MAX));
     return *samples < 1 ? Refusal { Refusal::NoWholeFrame } : Refusal();
 }
 

@@ -42,6 +42,8 @@ public:
             FormatNotDecodable, // unknown format code, sample bits that do not fit the code,
                                 // no enabled channel entry, or frames without a size
             DataEndEarly, // the data end before the frames the header promises
+            // Both readings at the header's width:
+            MissingMapEntries, // the interleave needs byte-map entries the header does not hold
             // The main road's reading:
             NoWholeFrame, // not one whole frame of 32-bit words
             NoCalibration, // a channel's factor is not a finite number
@@ -80,22 +82,26 @@ public:
     // Number of channel entries with their enabled flag set.
     int storedChannels() const { return layout.storedChannels(); }
 
-    // The file source keeps one reason for both of its refusals.
-    QString fileSourceReason() const { return reason({ Refusal::FormatNotDecodable }).text(); }
+    // The reason the file source gives for a failed decoding, in the
+    // interface language installed now: the map's missing entries when that
+    // is why, else the format's.
+    QString fileSourceReason() const;
 
     // ---- The main road's reading ----
 
     // How the main road reads `dataBytes` sample bytes, by the header's
     // format and count (SampleLayout::mainRoadReading).
     SampleLayout::MainRoadReading mainRoadReading(qint64 dataBytes) const;
-    // The bytes of the header's counted samples read as 32-bit words, and
-    // whether the words at raw are samples of the header's bits: together
+    // The bytes of the whole frames of 32-bit words in `dataBytes`, and
+    // whether the words at raw are samples of the header's kind: together
     // they settle a WordsIfSamples reading.
-    qint64 countedWordBytes() const;
+    qint64 wholeWordBytes(qint64 dataBytes) const { return layout.wholeWordBytes(dataBytes); }
     bool wordsAreSamples(const unsigned char *raw, qint64 bytes) const;
     // Takes the main road's reading, at the header's width or as 32-bit
-    // words, and gives the samples per channel it shows, every whole frame
-    // the data hold, into *samples; NoWholeFrame when there is none.
+    // words, and gives the samples per channel it shows into *samples: every
+    // whole frame of words, or at the header's width every leading sample
+    // the byte map places inside the data. NoWholeFrame when there is none;
+    // MissingMapEntries when the header's width cannot place its samples.
     Refusal mainRoadSamples(qint64 dataBytes, bool headerWidth, int *samples);
     // Whether mainRoadSamples chose the header's width.
     bool readsAtHeaderWidth() const { return atHeaderWidth; }

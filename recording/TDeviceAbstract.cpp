@@ -177,13 +177,28 @@ int TDeviceAbstract::storedBitsPerSample() const
     return (sampleBits() + 7) / 8;
 }
 
+QVector<int> TDeviceAbstract::storedChannels() const
+{
+    QVector<int> stored;
+    for (int i = 0; i < channelSettingList->size(); ++i)
+        if (channelSettingList->at(i)->on == 1)
+            stored.append(i);
+    return stored;
+}
+
+QVector<int> TDeviceAbstract::recordedChannels() const
+{
+    return storedChannels();
+}
+
 int TDeviceAbstract::frameBytes() const
 {
-    int enabled = 0;
-    for (const TDeviceChannelSetting *setting : qAsConst(*channelSettingList))
-        if (setting->on == 1)
-            ++enabled;
-    return enabled * storedBitsPerSample();
+    return recordedChannels().size() * storedBitsPerSample();
+}
+
+int TDeviceAbstract::storedFrameBytes() const
+{
+    return storedChannels().size() * storedBitsPerSample();
 }
 
 int TDeviceAbstract::dataBytes(TDeviceWorkMode *mode) const
@@ -411,18 +426,20 @@ void TDeviceAbstract::setCoefficient(int channel, double value)
         coefficients[channel] = value;
 }
 
-void TDeviceAbstract::setByteMap(int channelCount, const unsigned char *map)
+void TDeviceAbstract::setByteMap(int entries, const unsigned char *map)
 {
-    if (!map || channelCount < 1 || channelCount > coefficients.size())
+    if (!map || entries < 1)
         return;
-    std::memcpy(channelByteMap.data(), map, size_t(4 * channelCount));
+    if (entries > byteMapEntryCount())
+        channelByteMap.resize(4 * entries);
+    std::memcpy(channelByteMap.data(), map, size_t(4 * entries));
 }
 
-void TDeviceAbstract::byteMap(int channelCount, unsigned char *map) const
+void TDeviceAbstract::byteMap(int entries, unsigned char *map) const
 {
-    if (!map || channelCount < 1 || channelCount > coefficients.size())
+    if (!map || entries < 1 || entries > byteMapEntryCount())
         return;
-    std::memcpy(map, channelByteMap.constData(), size_t(4 * channelCount));
+    std::memcpy(map, channelByteMap.constData(), size_t(4 * entries));
 }
 
 void TDeviceAbstract::setBytesPerSample(quint8 bytes)

@@ -82,9 +82,21 @@ public:
     virtual int samplesPerChannel(TDeviceWorkMode *mode = nullptr) const;
     virtual int allocData(TDeviceWorkMode *mode = nullptr);
     virtual int dataBytes(TDeviceWorkMode *mode = nullptr) const;
-    // Bytes of one sample of every stored (switched-on) channel: the record
-    // is a run of such frames, in groups of interleave() frames.
+    // The channel settings whose samples the instrument records, in the
+    // order they stand in each frame of the raw buffer: the channels that
+    // are on, unless an instrument records a set of its own (its first
+    // channels, or whole banks of them), which then holds every channel
+    // that is on, and maybe others.
+    virtual QVector<int> recordedChannels() const;
+    // The settings that are on, in order: the channels a record file stores.
+    QVector<int> storedChannels() const;
+    // Bytes of one sample of every recorded channel: the raw buffer is a
+    // run of such frames, in groups of interleave() frames.
     int frameBytes() const;
+    // Bytes of one sample of every stored channel: a record file's frame.
+    int storedFrameBytes() const;
+    // Bytes of one sample.
+    int sampleWidth() const { return storedBitsPerSample(); }
     virtual double battery() { return 7.2; }
     virtual QTime startTime() const { return recordStartTime; }
     virtual QDate startDate() const { return recordStartDate; }
@@ -160,8 +172,12 @@ public:
     // Calibration and sample layout.
     void resizeCalibration(int channelCount);
     void setCoefficient(int channel, double value);
-    void setByteMap(int channelCount, const unsigned char *map);
-    void byteMap(int channelCount, unsigned char *map) const;
+    // The byte map holds an entry for each channel, and for an interleave
+    // of g the entries of every slot of a frame group (n g in all); setting
+    // more entries than it holds makes room for them.
+    void setByteMap(int entries, const unsigned char *map);
+    void byteMap(int entries, unsigned char *map) const;
+    int byteMapEntryCount() const { return channelByteMap.size() / 4; }
     int coefficientCount() const { return coefficients.size(); }
     void setSampleFormat(quint8 format) { sampleFormatCode = format; }
     quint8 sampleFormat() const { return sampleFormatCode; }

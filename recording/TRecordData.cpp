@@ -24,9 +24,9 @@ TRecordData::~TRecordData()
 
 int TRecordData::samplesPerChannel() const
 {
-    if (header.channelCount < 1 || dataBytes <= 0)
+    if (header.channelCount < 1 || decodedSamples <= 0)
         return 0;
-    return dataBytes / header.channelCount / 4;
+    return decodedSamples;
 }
 
 QString TRecordData::loadedVelocityUnitName() const

@@ -36,7 +36,10 @@ struct TRecordData
     TRecordData(const TRecordData &) = delete;
     TRecordData &operator=(const TRecordData &) = delete;
 
-    // Samples per channel of the loaded recording (0 when none is loaded).
+    // Samples per channel of the loaded recording (0 when none is loaded):
+    // the count its read decoded. Everything shown of the recording counts
+    // by it, never by the size of the data, whose frames may be narrower
+    // than 32-bit words.
     int samplesPerChannel() const;
     // The unit the loaded vibration samples are in (the unit of their read).
     QString loadedVelocityUnitName() const;
@@ -52,6 +55,8 @@ struct TRecordData
     RecordHeader header;
     qint32 headerLength = 0;
     qint32 dataBytes = 0;
+    // Samples per channel the read decoded into each array of `samples`.
+    qint32 decodedSamples = 0;
     // The reading thread converts the sample bytes as it reads them and
     // keeps no raw copy: null after every read.
     char *rawData = nullptr;

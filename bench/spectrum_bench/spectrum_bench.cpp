@@ -32,6 +32,7 @@ void fillRecord(TRecordData &record)
     record.filePath = QStringLiteral("bench.rvd");
     record.header.channelCount = kChannels;
     record.dataBytes = kSamples * kChannels * 4;
+    record.decodedSamples = kSamples;
     le::writeDouble(record.header.acquisition + 32, kRate);
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0.0, 0.05);

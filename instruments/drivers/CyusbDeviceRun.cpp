@@ -127,19 +127,23 @@ int CyusbDevice::convertData()
             zeros[k] = range->first.b;
         }
     }
-    // Frames hold every channel; a partial frame at the end is not used,
-    // nor is a frame past the samples a series has room for.
+    // Frames hold the channels the instrument records (those that are on,
+    // by the enable mask), in channel order; a partial frame at the end is
+    // not used, nor is a frame past the samples a series has room for.
+    const QVector<int> recorded = recordedChannels();
+    const int recordedCount = recorded.size();
     const auto *raw = reinterpret_cast<const uchar *>(data());
-    const int frames = qMin((dataSize() / c) / 2, samples);
+    const int frames = recordedCount > 0 ? qMin((dataSize() / recordedCount) / 2, samples) : 0;
     for (int k = 0; k < c; ++k) {
-        if (settings[k]->on != 1 || sources[k]->seriesList()->isEmpty())
+        const int slot = recorded.indexOf(k);
+        if (slot < 0 || sources[k]->seriesList()->isEmpty())
             continue;
         dataSeries *series = sources[k]->seriesList()->first();
         double *y = series->yValues();
         if (!y)
             continue;
         for (int j = 0; j < frames; ++j)
-            y[j] = (double(qFromLittleEndian<quint16>(raw + 2 * (c * j + k))) - zeros[k]) * factors[k];
+            y[j] = (double(qFromLittleEndian<quint16>(raw + 2 * (qint64(recordedCount) * j + slot))) - zeros[k]) * factors[k];
         const double *x = time->count >= samples ? time->values : nullptr;
         if (x)
             series->setXValues(const_cast<double *>(x));
@@ -152,18 +156,21 @@ int CyusbDevice::zeroCalibrate()
 {
     if (!data())
         return -1;
-    const int c = channelSettings()->size();
-    if (c == 0)
+    // Each recorded channel gets the mean of its slot; a channel that is
+    // off was not recorded and keeps its zero.
+    const QVector<int> recorded = recordedChannels();
+    const int recordedCount = recorded.size();
+    if (recordedCount == 0)
         return 0;
-    const int frames = (dataSize() / c) / 2;
+    const int frames = (dataSize() / recordedCount) / 2;
     if (frames == 0)
         return 0; // nothing recorded: the offsets stay as they were
     const auto *raw = reinterpret_cast<const uchar *>(data());
-    for (int k = 0; k < c; ++k) {
+    for (int slot = 0; slot < recordedCount; ++slot) {
         qint64 sum = 0;
         for (int j = 0; j < frames; ++j)
-            sum += qFromLittleEndian<quint16>(raw + 2 * (c * j + k));
-        if (TDeviceRange *range = selectedRange(k))
+            sum += qFromLittleEndian<quint16>(raw + 2 * (qint64(recordedCount) * j + slot));
+        if (TDeviceRange *range = selectedRange(recorded[slot]))
             range->first.b = double(sum / frames);
     }
     return 0;

@@ -12,9 +12,10 @@
 
 namespace {
 
-// The byte map of n channels, each entry checked to lie inside a frame of
-// 3 x n bytes. A source without a map of that size, or with entries that
-// point outside the frame, reads the instruments' little-endian layout.
+// The byte map of the n channels of a frame, each entry checked to lie
+// inside a frame of 3 x n bytes. A source without a map of that size, or
+// with entries that point outside the frame, reads the instruments'
+// little-endian layout.
 QVarLengthArray<unsigned char, 128> frameByteMap(const TDeviceAbstract &device, int n)
 {
     QVarLengthArray<unsigned char, 128> map(4 * n);
@@ -24,7 +25,7 @@ QVarLengthArray<unsigned char, 128> frameByteMap(const TDeviceAbstract &device, 
         map[4 * i + 2] = static_cast<unsigned char>(3 * i);
         map[4 * i + 3] = 0;
     }
-    if (n > device.coefficientCount() || 3 * n > 255)
+    if (n > device.byteMapEntryCount() || 3 * n > 255)
         return map;
     QVarLengthArray<unsigned char, 128> stored(4 * n);
     device.byteMap(n, stored.data());
@@ -102,7 +103,11 @@ int DriverOperations::convertData(TDeviceAbstract &device, double voltsAtFullSca
     if (n == 0 || !device.data())
         return -1;
 
-    const QVarLengthArray<unsigned char, 128> map = frameByteMap(device, n);
+    // The buffer holds frames of the channels the instrument records; the
+    // sample of the k-th of them lies where the k-th map entry says.
+    const QVector<int> recorded = device.recordedChannels();
+    const int recordedCount = recorded.size();
+    const QVarLengthArray<unsigned char, 128> map = frameByteMap(device, recordedCount);
     const QVector<DataProviderAbstract *> &providers = *device.providers();
     const int samples = device.samplesPerChannel(nullptr);
     const TDeviceAxis *time = timeAxis(device);
@@ -126,21 +131,23 @@ int DriverOperations::convertData(TDeviceAbstract &device, double voltsAtFullSca
             * device.yUnitFactor(i);
     }
 
-    const int frameBytes = 3 * n;
-    const int frames = device.dataSize() / n / 3;
+    const int frameBytes = 3 * recordedCount;
+    const int frames = recordedCount > 0 ? device.dataSize() / recordedCount / 3 : 0;
     // The series hold samplesPerChannel values: a longer buffer is not read
-    // past them, and what a shorter one leaves is zero.
+    // past them, and what a shorter one leaves is zero (as does a channel
+    // that is on but not recorded).
     const int converted = qBound(0, frames, samples);
     const auto *raw = reinterpret_cast<const unsigned char *>(device.data());
     for (int i = 0; i < n; ++i) {
         double *out = outputs[i];
         if (!out)
             continue;
+        const int slot = recorded.indexOf(i);
         const double offset = zeroOffset(settings.at(i));
-        const unsigned char *entry = map.constData() + 4 * i;
-        for (int j = 0; j < converted; ++j)
+        const unsigned char *entry = map.constData() + 4 * qMax(0, slot);
+        for (int j = 0; j < (slot >= 0 ? converted : 0); ++j)
             out[j] = (mapped24(raw + qint64(j) * frameBytes, entry) - offset) * factors[i];
-        for (int j = converted; j < samples; ++j)
+        for (int j = slot >= 0 ? converted : 0; j < samples; ++j)
             out[j] = 0.0;
     }
 
@@ -160,7 +167,10 @@ int DriverOperations::convertData(TDeviceAbstract &device, double voltsAtFullSca
 int DriverOperations::zeroCalibrate(TDeviceAbstract &device)
 {
     const QVector<TDeviceChannelSetting *> &settings = *device.channelSettings();
-    const int n = settings.size();
+    // Frames of the channels the instrument records: each gets the mean of
+    // its slot; a channel it did not record keeps its zero.
+    const QVector<int> recorded = device.recordedChannels();
+    const int n = recorded.size();
     if (!device.data() || n == 0 || n > kMaxZeroCalChannels)
         return -1;
     const int frames = device.dataSize() / n / 3;
@@ -175,8 +185,8 @@ int DriverOperations::zeroCalibrate(TDeviceAbstract &device)
             sums[i] += littleEndian24(frame + 3 * i);
     }
     for (int i = 0; i < n; ++i) {
-        TDeviceChannelSetting *setting = settings.at(i);
-        if (setting->range)
+        TDeviceChannelSetting *setting = settings.value(recorded[i]);
+        if (setting && setting->range)
             setting->range->first.b = double(sums[i] / frames); // truncated toward zero
     }
     return 0;

@@ -35,7 +35,8 @@ public:
     // The full-scale maximum of the setting's range; 10 V without a range.
     static double fullScale(const TDeviceChannelSetting *setting);
 
-    // Turns the raw buffer (frames of 3 x n bytes, samples read through the
+    // Turns the raw buffer (frames of 3 bytes for each channel the source
+    // records, the k-th one's sample read through the k-th entry of the
     // source's byte map) into the series of the source's providers, one per
     // channel setting, and computes their statistics (computeSeriesStatistics,
     // at the time axis's x values). -1, changing nothing,
@@ -45,10 +46,11 @@ public:
     // x 8388607 / 10 counts (10 for the low-speed multi-channel instrument).
     static int convertData(TDeviceAbstract &device, double voltsAtFullScale);
 
-    // Takes the mean of each channel slot's little-endian 24-bit samples as
-    // the zero offset of every channel setting, on or off. -1, changing
-    // nothing, without raw buffer, without a complete frame, or with no or
-    // more than kMaxZeroCalChannels channel settings; else 0.
+    // Takes the mean of each frame slot's little-endian 24-bit samples as
+    // the zero offset of the channel the source records there, on or off;
+    // a channel it does not record keeps its zero. -1, changing nothing,
+    // without raw buffer, without a complete frame, or with no or more than
+    // kMaxZeroCalChannels recorded channels; else 0.
     static int zeroCalibrate(TDeviceAbstract &device);
 
     // Counts to volts of channel i: 12 / 8388607 x full scale / 10.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -389,4 +390,14 @@ double FourChannelDevice::coefficient(int channel) const
 int FourChannelDevice::interleave() const
 {
     return DriverOperations::interleave(*this);
+}
+
+QVector<int> FourChannelDevice::recordedChannels() const
+{
+    const QVector<int> on = storedChannels();
+    if (on.size() <= 2)
+        return on;
+    QVector<int> all(channelSettings()->size());
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }

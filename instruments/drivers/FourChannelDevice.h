@@ -41,6 +41,9 @@ public:
     int zeroCalibrate() override;
     double coefficient(int channel) const override;
     int interleave() const override;
+    // The unit is told how many channels to record (one, two, or all four):
+    // one or two are those that are on; three on are recorded as all four.
+    QVector<int> recordedChannels() const override;
 
     // Rebuilds the settings record from a fresh page read; 0.
     int updateInfo();

@@ -38,6 +38,8 @@ public:
     int zeroCalibrate() override;
     double coefficient(int channel) const override;
     int interleave() const override;
+    // Whole groups of eight channels: McLowSpeedParameterBlock::recordedChannels.
+    QVector<int> recordedChannels() const override;
 
     // Reads the page and fills the information and settings records; 0.
     int updateInfo();

@@ -138,6 +138,11 @@ int McLowSpeed::interleave() const
     return DriverOperations::interleave(*this);
 }
 
+QVector<int> McLowSpeed::recordedChannels() const
+{
+    return McLowSpeedParameterBlock::recordedChannels(*channelSettings(), channelCount());
+}
+
 int McLowSpeed::writeChannelTable()
 {
     return DriverOperations::writeChannelTable(*this);

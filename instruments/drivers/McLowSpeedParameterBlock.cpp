@@ -65,21 +65,39 @@ quint8 McLowSpeedParameterBlock::flags(
     const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
 {
     quint8 value = 0;
-    // One bit per group of eight channels that has a channel on; a group
-    // beyond the instrument's channels never counts.
-    for (int group = 0; group < 4; ++group) {
-        if (group * 8 >= channelCount)
-            break;
-        for (int c = group * 8; c < qMin(group * 8 + 8, channelCount); ++c)
-            if (isOn(settings.value(c)))
-                value |= quint8(1u << group);
-    }
+    // One bit per group of eight channels that has a channel on.
+    for (int group = 0; group < kGroups; ++group)
+        if (groupHasChannelOn(settings, channelCount, group))
+            value |= quint8(1u << group);
     if (isDisplayMode(mode.id))
         value |= 0x10;
     const TDeviceRate *rate = mode.setting ? mode.setting->rate : nullptr;
     if (rate && rate->rate <= 50000.0)
         value |= 0x20;
     return value;
+}
+
+// A group beyond the instrument's channels never counts.
+bool McLowSpeedParameterBlock::groupHasChannelOn(
+    const QVector<TDeviceChannelSetting *> &settings, int channelCount, int group)
+{
+    const int first = group * kGroupChannels;
+    for (int c = first; c < qMin(first + kGroupChannels, channelCount); ++c)
+        if (isOn(settings.value(c)))
+            return true;
+    return false;
+}
+
+QVector<int> McLowSpeedParameterBlock::recordedChannels(
+    const QVector<TDeviceChannelSetting *> &settings, int channelCount)
+{
+    QVector<int> recorded;
+    const int channels = qMin(channelCount, int(settings.size()));
+    for (int group = 0; group < kGroups; ++group)
+        if (groupHasChannelOn(settings, channelCount, group))
+            for (int c = group * kGroupChannels; c < qMin((group + 1) * kGroupChannels, channels); ++c)
+                recorded.append(c);
+    return recorded;
 }
 
 void McLowSpeedParameterBlock::putThresholds(

@@ -37,8 +37,14 @@ public:
         const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount);
     static quint8 flags(
         const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount);
+    // The instrument is switched on by groups of eight channels (the flags'
+    // low bits): it records every channel of each group that has a channel on.
+    static QVector<int> recordedChannels(const QVector<TDeviceChannelSetting *> &settings, int channelCount);
 
 private:
+    static constexpr int kGroups = 4;
+    static constexpr int kGroupChannels = 8;
+    static bool groupHasChannelOn(const QVector<TDeviceChannelSetting *> &settings, int channelCount, int group);
     static void putThresholds(QByteArray &block, const TDeviceWorkMode &mode,
         const QVector<TDeviceChannelSetting *> &settings, int channelCount);
 };

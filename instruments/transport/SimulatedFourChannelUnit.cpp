@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -65,10 +66,11 @@ qint32 SimulatedFourChannelUnit::sample(int unitIndex, int channel, qint64 frame
     return qint32(std::lround(amplitude(unitIndex, channel) * std::sin(phase)));
 }
 
-unsigned char SimulatedFourChannelUnit::streamByte(int unitIndex, qint64 position)
+unsigned char SimulatedFourChannelUnit::streamByte(int unitIndex, qint64 position, int channels)
 {
-    const qint64 frame = position / kFrameBytes;
-    const int slot = int(position % kFrameBytes);
+    const int frameBytes = 3 * qBound(1, channels, kChannels);
+    const qint64 frame = position / frameBytes;
+    const int slot = int(position % frameBytes);
     const quint32 raw = quint32(sample(unitIndex, slot / 3, frame)) & 0xFFFFFFu;
     return static_cast<unsigned char>(raw >> (8 * (slot % 3)));
 }
@@ -87,9 +89,15 @@ void SimulatedFourChannelUnit::install(SimulatedInstrument &instrument, const Id
 {
     instrument.setPage(page(identity));
     const int unitIndex = identity.unitIndex;
-    instrument.setSampleSource([unitIndex](qint64 position) { return streamByte(unitIndex, position); });
-    instrument.setParameterBlockHandler(
-        [](SimulatedInstrument &unit, const QByteArray &block) { unit.setRecordBytes(recordBytes(block)); });
+    // The channels recorded come with each block; a source a test puts in
+    // place of this one is left alone.
+    auto recorded = std::make_shared<int>(kChannels);
+    instrument.setSampleSource(
+        [unitIndex, recorded](qint64 position) { return streamByte(unitIndex, position, *recorded); });
+    instrument.setParameterBlockHandler([recorded](SimulatedInstrument &unit, const QByteArray &block) {
+        unit.setRecordBytes(recordBytes(block));
+        *recorded = FourChannelParamBlock::decode(block).enabledChannels();
+    });
 }
 
 void SimulatedFourChannelUnit::install(SimulatedInstrument &instrument)

@@ -12,7 +12,9 @@ class SimulatedInstrument;
 // and makes the next run as long as the block asks (a block of a
 // free-running mode, "Continuous" or "AC Cal": endless, until the next
 // start), filled with a known
-// waveform in frames of four little-endian 24-bit samples.
+// waveform in frames of little-endian 24-bit samples: of the channels the
+// block's channel enable asks for (its first one, its first two, or all
+// four).
 class SimulatedFourChannelUnit
 {
 public:
@@ -45,8 +47,9 @@ public:
     // of each period.
     static qint32 amplitude(int unitIndex, int channel);
     static qint32 sample(int unitIndex, int channel, qint64 frame);
-    // The stream byte at a position of a run.
-    static unsigned char streamByte(int unitIndex, qint64 position);
+    // The stream byte at a position of a run that records the unit's first
+    // `channels` channels.
+    static unsigned char streamByte(int unitIndex, qint64 position, int channels = kChannels);
     // The run a block asks for: its 4096-byte blocks.
     static qint64 recordBytes(const QByteArray &block);
 };

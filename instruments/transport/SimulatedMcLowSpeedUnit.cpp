@@ -1,5 +1,7 @@
 #include "transport/SimulatedMcLowSpeedUnit.h"
 
+#include <QVector>
+
 #include "transport/SimulatedInstrument.h"
 
 #include <QtEndian>
@@ -83,12 +85,17 @@ void SimulatedMcLowSpeedUnit::takeParameterBlock(SimulatedInstrument &instrument
     const bool continuous = flags & 0x10;
     const qint64 samples
         = (qint64(unsigned24(block, 193)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
-    const int frameBytes = 3 * channels;
+    // It records every channel of each group of eight that its flags switch on.
+    QVector<int> recorded;
+    for (int c = 0; c < channels; ++c)
+        if (flags & (1u << (c / 8)))
+            recorded.append(c);
+    const int frameBytes = 3 * qMax(1, int(recorded.size()));
     instrument.setRecordBytes(continuous ? SimulatedInstrument::kEndlessStream : samples * frameBytes);
-    instrument.setSampleSource([rate, frameBytes](qint64 position) {
+    instrument.setSampleSource([rate, frameBytes, recorded](qint64 position) {
         const qint64 frame = position / frameBytes;
         const int within = int(position % frameBytes);
-        const quint32 bits = quint32(sample(within / 3, frame, rate)) & 0xFFFFFFu;
+        const quint32 bits = quint32(sample(recorded.value(within / 3), frame, rate)) & 0xFFFFFFu;
         return static_cast<unsigned char>(bits >> (8 * (within % 3)));
     });
 }

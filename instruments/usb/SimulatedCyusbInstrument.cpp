@@ -299,6 +299,7 @@ int SimulatedCyusbInstrument::bulk(uint8_t endpoint, unsigned char *data, int le
         if (logLimit > 0 && packets.size() >= logLimit)
             packets.remove(0, packets.size() - logLimit / 2);
         packets.append(QByteArray(reinterpret_cast<const char *>(data), length));
+        takeEnableMask(data, length);
         return length;
     }
     if (endpoint != kSampleEndpoint || !armed)
@@ -308,13 +309,30 @@ int SimulatedCyusbInstrument::bulk(uint8_t endpoint, unsigned char *data, int le
     return streamFrames(data, bulkLimit > 0 ? qMin(length, bulkLimit) : length);
 }
 
+// The instrument records the channels whose bit the packet's mask (the
+// 16-bit word at byte 74) sets; a mask that sets none of its channels
+// leaves every channel recorded.
+void SimulatedCyusbInstrument::takeEnableMask(const unsigned char *packet, int length)
+{
+    constexpr int kEnableMaskAt = 74;
+    if (length < kEnableMaskAt + 2)
+        return;
+    const quint16 mask = qFromLittleEndian<quint16>(packet + kEnableMaskAt);
+    recorded.clear();
+    for (int k = 0; k < channels && k < 16; ++k)
+        if (mask & (1u << k))
+            recorded.append(k);
+}
+
 int SimulatedCyusbInstrument::streamFrames(unsigned char *data, int length)
 {
-    const int frameBytes = 2 * qMax(1, channels);
+    const int recordedCount = recorded.isEmpty() ? qMax(1, channels) : recorded.size();
+    const int frameBytes = 2 * recordedCount;
     for (int i = 0; i < length; ++i, ++streamPosition) {
         const qint64 frame = streamPosition / frameBytes;
         const int byte = int(streamPosition % frameBytes);
-        const uint16_t value = sampleAt(byte / 2, frame);
+        const int slot = byte / 2;
+        const uint16_t value = sampleAt(recorded.isEmpty() ? slot : recorded[slot], frame);
         data[i] = byte % 2 == 0 ? uchar(value & 0xFF) : uchar(value >> 8);
     }
     return length;

@@ -88,6 +88,7 @@ private:
     int answerControl(const UsbControlSetup &setup, unsigned char *data);
     int answerMemory(const UsbControlSetup &setup, unsigned char *data);
     int streamFrames(unsigned char *data, int length);
+    void takeEnableMask(const unsigned char *packet, int length);
 
     mutable QMutex lock;
     int channels;
@@ -111,4 +112,7 @@ private:
     int loggedRequests = 0; // since the last clearLog, trimmed or not
     QVector<SimulatedUsbRequest> log;
     QVector<QByteArray> packets;
+    // The channels each frame holds, by the last parameter packet's enable
+    // mask: every channel until a packet names them.
+    QVector<int> recorded;
 };

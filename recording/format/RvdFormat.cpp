@@ -16,6 +16,28 @@ bool fits(qint64 offset, qint64 length, qint64 limit)
 {
     return offset >= 0 && length >= 0 && offset + length <= limit;
 }
+// An interleave above 1 reads slot k of channel c through byte-map entry
+// n k + c. Entries past the n stored with the channels stand right after
+// them, in the calibration block's reserved bytes; a file that has none
+// there holds zeros. Only what lies inside the calibration block, as the
+// section table gives its length, and inside the header is read.
+int readInterleaveEntries(QFile &file, const unsigned char *first, qint64 headerLength, int n, RecordHeader *header)
+{
+    const qint32 interleave = le::readInt32(header->calibration + 3);
+    if (interleave <= 1)
+        return 0;
+    const qint64 wanted = qMin<qint64>(qint64(n) * interleave, RecordHeader::kMaxChannels) - n;
+    const qint64 calibrationAt = le::readUInt32(first + RecordHeader::kCalibrationOffsetField);
+    const qint64 calibrationLength = le::readUInt32(first + RecordHeader::kCalibrationOffsetField + 4);
+    const qint64 extraAt = calibrationAt + RecordHeader::kCalibrationBytes + 12 * qint64(n);
+    const qint64 end = qMin(calibrationAt + calibrationLength, headerLength);
+    const qint64 room = end > extraAt ? (end - extraAt) / 4 : 0;
+    const qint64 extra = qMin(wanted, room);
+    if (extra <= 0 || !file.seek(extraAt)
+        || file.read(reinterpret_cast<char *>(header->byteMap[n]), 4 * extra) != 4 * extra)
+        return 0;
+    return int(extra);
+}
 } // namespace
 
 bool hasRvdIdentification(const unsigned char *bytes, int size)
@@ -101,6 +123,9 @@ HeaderResult readHeader(QFile &file, qint64 fileSize, int maxChannels, RecordHea
     for (int i = 0; i < n; ++i)
         header->coefficients[i] = le::readDouble(coefficients + 8 * i);
     std::memcpy(header->byteMap, coefficients + 8 * n, size_t(4 * n));
+    const int mapped = n + readInterleaveEntries(file, first, length, n, header);
+    // The image describes this file alone: no entry survives from a file read before.
+    std::memset(&header->byteMap[0][0] + 4 * mapped, 0, sizeof header->byteMap - 4 * size_t(mapped));
     *headerLength = qint32(length);
     return HeaderResult::Ok;
 }

@@ -13,22 +13,34 @@ const unsigned char *mapEntry(const RecordHeader &header, int e)
     return e < RecordHeader::kMaxChannels ? header.byteMap[e] : kZeroEntry;
 }
 
+// Whether map entry e is held by the header: stored with a channel entry,
+// or (past them) not all zero.
+bool holdsEntry(const RecordHeader &header, int storedEntries, int e)
+{
+    const unsigned char *entry = mapEntry(header, e);
+    return e < storedEntries || entry[0] != 0 || entry[1] != 0 || entry[2] != 0 || entry[3] != 0;
+}
+
+int storedEntryCount(const RecordHeader &header)
+{
+    return qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
+}
+
 // Byte offsets inside a frame group, `bytes` per slot, slot by slot. Slot k
-// of channel c reads map entry m k + c. A file stores one entry per channel;
-// a group slot whose entry is not stored lies one frame further on per slot.
+// of channel c reads map entry m k + c; a slot whose entry the header does
+// not hold lies one frame further on per slot than the first slot.
 QVector<int> groupOffsets(const RecordHeader &header, int m, int slotCount, int bytes)
 {
-    const int storedEntries = qBound(0, int(header.channelCount), int(RecordHeader::kMaxChannels));
+    const int storedEntries = storedEntryCount(header);
     const int frameBytes = m * header.bytesPerSample();
     QVector<int> offsets;
     offsets.reserve(m * slotCount * bytes);
     for (int k = 0; k < slotCount; ++k) {
         for (int c = 0; c < m; ++c) {
             const int e = m * k + c;
-            const unsigned char *entry = mapEntry(header, e);
-            const bool stored = e < storedEntries || entry[0] != 0 || entry[1] != 0 || entry[2] != 0 || entry[3] != 0;
-            const unsigned char *base = stored ? entry : mapEntry(header, c);
-            const int shift = stored ? 0 : k * frameBytes;
+            const bool held = holdsEntry(header, storedEntries, e);
+            const unsigned char *base = held ? mapEntry(header, e) : mapEntry(header, c);
+            const int shift = held ? 0 : k * frameBytes;
             for (int i = 0; i < bytes; ++i)
                 offsets.append(base[i] + shift);
         }
@@ -86,6 +98,36 @@ void SampleLayout::layOutSlots(const RecordHeader &header)
     for (int k = 0; k < slots; ++k)
         for (int i = 0; i < m * bytes; ++i)
             slotReach[k] = qMax<qint64>(slotReach[k], offsets[k * m * bytes + i]);
+    unplacedSlots = !slotsPlacedInsideTheirGroup(header, slots);
+}
+
+// A slot taken from the first slot's entries, k frames on, is only a
+// reading of the file when it stays inside its frame group and reads no
+// byte that another sample of the group reads: a layout whose slots are not
+// consecutive frames (two samples of one channel spread over a wider frame)
+// would otherwise be read across groups.
+bool SampleLayout::slotsPlacedInsideTheirGroup(const RecordHeader &header, int slots) const
+{
+    const int m = storedChannelCount;
+    const int storedEntries = storedEntryCount(header);
+    bool anyMoved = samplesPerGroup() > slots;
+    for (int e = m; e < m * slots && !anyMoved; ++e)
+        anyMoved = !holdsEntry(header, storedEntries, e);
+    if (!anyMoved)
+        return true;
+    const qint64 group = groupBytes();
+    if (samplesPerGroup() > slots && slotReach[0] >= frameBytes())
+        return false;
+    const int furthest = *std::max_element(offsets.cbegin(), offsets.cend());
+    if (furthest >= group)
+        return false;
+    QVector<bool> read(furthest + 1, false);
+    for (const int at : offsets) {
+        if (read[at])
+            return false;
+        read[at] = true;
+    }
+    return true;
 }
 
 int SampleLayout::samplesPerGroup() const
@@ -142,22 +184,49 @@ qint64 SampleLayout::wordFrameBytes() const
     return qint64(channelCount) * 4;
 }
 
+qint64 SampleLayout::wholeWordBytes(qint64 rawBytes) const
+{
+    const qint64 frame = wordFrameBytes();
+    return frame > 0 && rawBytes > 0 ? rawBytes / frame * frame : 0;
+}
+
+qint64 SampleLayout::headerWidthSamples(qint64 rawBytes) const
+{
+    const qint64 frame = frameBytes();
+    if (frame <= 0 || rawBytes <= 0)
+        return 0;
+    // No sample lies past the data's whole frames; the map decides how many
+    // of them it can read (an interleaved group cut short may hold fewer).
+    return samplesWithin(rawBytes, rawBytes / frame);
+}
+
+bool SampleLayout::narrowWidth() const
+{
+    return (sampleFormat == 1 && bytesPerSample == 3) || (sampleFormat == 2 && bytesPerSample == 2);
+}
+
 SampleLayout::MainRoadReading SampleLayout::mainRoadReading(qint64 rawBytes, qint64 counted) const
 {
-    const bool narrow = (sampleFormat == 1 && bytesPerSample == 3) || (sampleFormat == 2 && bytesPerSample == 2);
-    if (!narrow || !decodable() || storedChannelCount != channelCount || counted <= 0 || rawBytes <= 0
-        || samplesWithin(rawBytes, counted) < counted)
+    if (!narrowWidth() || !decodable() || storedChannelCount != channelCount || rawBytes <= 0)
         return MainRoadReading::Words;
-    return rawBytes / wordFrameBytes() < counted ? MainRoadReading::HeaderWidth : MainRoadReading::WordsIfSamples;
+    const bool heldAtWidth = counted > 0 && samplesWithin(rawBytes, counted) >= counted;
+    const bool heldAsWords = counted > 0 && rawBytes / wordFrameBytes() >= counted;
+    if (heldAtWidth && !heldAsWords)
+        return MainRoadReading::HeaderWidth;
+    // Read as words the data would show nothing.
+    if (wholeWordBytes(rawBytes) == 0)
+        return MainRoadReading::HeaderWidth;
+    return MainRoadReading::WordsIfSamples;
 }
 
 bool SampleLayout::wordsAreSamples(const unsigned char *raw, qint64 bytes) const
 {
     if (sampleBits < 1 || sampleBits > 31)
         return true;
-    // From the most negative signed sample of the bits to the largest unsigned one.
-    const qint64 lowest = -(qint64(1) << (sampleBits - 1));
-    const qint64 beyond = qint64(1) << sampleBits;
+    // 24-bit samples are signed, 16-bit ones unsigned.
+    const bool isSigned = sampleFormat != 2;
+    const qint64 lowest = isSigned ? -(qint64(1) << (sampleBits - 1)) : 0;
+    const qint64 beyond = qint64(1) << (isSigned ? sampleBits - 1 : sampleBits);
     for (qint64 at = 0; at + 4 <= bytes; at += 4) {
         const qint64 word = le::readInt32(raw + at);
         if (word < lowest || word >= beyond)

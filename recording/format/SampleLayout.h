@@ -53,24 +53,41 @@ public:
     // The main road's reading: four bytes for each of the header's channel entries.
     qint64 wordFrameBytes() const;
     int wordChannels() const;
+    // The bytes of the whole frames of 32-bit words in `rawBytes` sample bytes.
+    qint64 wholeWordBytes(qint64 rawBytes) const;
+    // The samples per channel the header's width shows of `rawBytes` sample
+    // bytes: every leading sample whose bytes the byte map places inside them.
+    qint64 headerWidthSamples(qint64 rawBytes) const;
 
     // How the main road reads `rawBytes` sample bytes whose header counts
-    // `counted` samples per channel. At the header's width: 24-bit (code 1)
-    // or 16-bit (code 2) samples of as many bytes, every channel entry
-    // stored, and the data hold the counted samples at that width but not as
-    // 4-byte words. A file whose data hold its counted samples as 4-byte words
-    // is read as words whatever its format field says (such files exist),
-    // unless those words are no samples of the header's bits: a short record
-    // of narrow samples holds as many bytes as its count of words, but read
-    // as words its bytes run across samples (wordsAreSamples decides).
+    // `counted` samples per channel. Only a header that names a narrow width
+    // (24-bit samples of 3 bytes, code 1, or 16-bit ones of 2, code 2) and
+    // stores every channel entry can be read at that width; every other file
+    // is read as words. Where the count decides (the data hold the counted
+    // samples at that width but not as 4-byte words) it is read at that
+    // width. Where it does not (held both ways or neither way, or no count),
+    // the words decide: a file whose every word is a sample of the header's
+    // kind is a file of 32-bit words under a narrower format field (such
+    // files exist) and stays words; a word that no such sample can be runs
+    // across narrower samples (wordsAreSamples over wholeWordBytes decides).
     enum class MainRoadReading { Words, HeaderWidth, WordsIfSamples };
     MainRoadReading mainRoadReading(qint64 rawBytes, qint64 counted) const;
-    // Whether every one of the `bytes` / 4 little-endian words at raw lies in
-    // the range of a sample of the header's bits, signed or unsigned.
+    // Whether every one of the `bytes` / 4 little-endian words at raw is a
+    // sample of the header's kind: 24-bit (code 1) a sign-extended signed
+    // value of the header's bits, 16-bit (code 2) an unsigned one.
     bool wordsAreSamples(const unsigned char *raw, qint64 bytes) const;
+
+    // An interleave above 1 reads slot k of channel c through map entry
+    // m k + c. Where the header does not hold that entry (all zero), the
+    // slot is taken to lie k frames after the first slot's, as long as that
+    // keeps every byte inside its frame group and read once; otherwise the
+    // samples cannot be placed, and this is true.
+    bool lacksMapEntries() const { return unplacedSlots; }
 
 private:
     void layOutSlots(const RecordHeader &header);
+    bool slotsPlacedInsideTheirGroup(const RecordHeader &header, int slots) const;
+    bool narrowWidth() const;
     qint64 reach(qint64 slot) const;
 
     int channelCount = 0;
@@ -81,6 +98,7 @@ private:
     int bytesPerSample = 0;
     qint32 interleave = 0;
     QVector<int> offsets;
+    bool unplacedSlots = false;
     // The furthest byte each table slot reads from its group's start.
     QVector<qint64> slotReach;
 };

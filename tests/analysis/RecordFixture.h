@@ -18,6 +18,7 @@ inline std::unique_ptr<TRecordData> make(
     record->filePath = QStringLiteral("fixture.rvd");
     record->header.channelCount = qint16(channels);
     record->dataBytes = n * channels * 4;
+    record->decodedSamples = n;
     le::writeDouble(record->header.acquisition + 24, preTriggerUs);
     le::writeDouble(record->header.acquisition + 32, rate);
     for (int c = 0; c < channels && c < TRecordData::kMaxChannels; ++c)

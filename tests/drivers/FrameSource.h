@@ -55,6 +55,19 @@ public:
         updateAxes();
     }
     int lengthAlign() const override { return 1; }
+    // Like an instrument that records every channel, on or off (one told to
+    // record all four of four, or a whole group of eight), when set; else
+    // it records the channels that are on.
+    bool recordsEveryChannel = false;
+    QVector<int> recordedChannels() const override
+    {
+        if (!recordsEveryChannel)
+            return TDeviceAbstract::recordedChannels();
+        QVector<int> all;
+        for (int i = 0; i < channelSettings()->size(); ++i)
+            all.append(i);
+        return all;
+    }
 
     // Copies the bytes into a raw buffer of their size.
     void setRaw(const QByteArray &bytes)

@@ -80,7 +80,9 @@ void TestDriverOperations::subtractsZeroOffsetAndAppliesRangeAndFactor()
 
 void TestDriverOperations::channelsThatAreOffGetEmptySeries()
 {
+    // An instrument that records every channel: the one that is off stays in the frames.
     FrameSource source(4, 2);
+    source.recordsEveryChannel = true;
     source.setting(1)->on = 0;
     source.setRaw(frames({ { 1, 2, 3, 4 }, { 5, 6, 7, 8 } }));
     QCOMPARE(DriverOperations::convertData(source), 0);
@@ -89,6 +91,27 @@ void TestDriverOperations::channelsThatAreOffGetEmptySeries()
     QCOMPARE(source.series(2)->yValues()[0], 3 * kVoltsPerCount);
     QCOMPARE(source.series(2)->yValues()[1], 7 * kVoltsPerCount);
     QCOMPARE(source.series(3)->yValues()[1], 8 * kVoltsPerCount);
+
+    // One that records the channels that are on: frames of three, the
+    // third and fourth channels in the second and third places.
+    FrameSource packed(4, 2);
+    packed.setting(1)->on = 0;
+    packed.setRaw(frames({ { 1, 3, 4 }, { 5, 7, 8 } }));
+    QCOMPARE(DriverOperations::convertData(packed), 0);
+    QCOMPARE(packed.series(1)->count(), 0);
+    QCOMPARE(packed.series(0)->yValues()[1], 5 * kVoltsPerCount);
+    QCOMPARE(packed.series(2)->yValues()[0], 3 * kVoltsPerCount);
+    QCOMPARE(packed.series(2)->yValues()[1], 7 * kVoltsPerCount);
+    QCOMPARE(packed.series(3)->yValues()[1], 8 * kVoltsPerCount);
+
+    // With one channel on, its samples follow one another.
+    FrameSource one(4, 4);
+    for (int c = 1; c < 4; ++c)
+        one.setting(c)->on = 0;
+    one.setRaw(frames({ { 10 }, { 20 }, { 30 }, { 40 } }));
+    QCOMPARE(DriverOperations::convertData(one), 0);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(one.series(0)->yValues()[s], (s + 1) * 10 * kVoltsPerCount);
 }
 
 void TestDriverOperations::readsNoFurtherThanTheSeriesHold()
@@ -155,9 +178,10 @@ void TestDriverOperations::statisticsTieGoesToMaximum()
 void TestDriverOperations::zeroCalibrationTruncatesTheMeanForEveryChannel()
 {
     FrameSource source(4, 2);
+    source.recordsEveryChannel = true;
     source.setting(2)->on = 0;
     source.setting(3)->range = source.channels()->at(3)->ranges.at(1);
-    // Means: -2.5, 2.5, 1000000.5 (channel off), -8388608.
+    // Means: -2.5, 2.5, 1000000.5 (channel off, but recorded), -8388608.
     source.setRaw(frames({ { -2, 2, 1000000, -8388608 }, { -3, 3, 1000001, -8388608 } }));
     QCOMPARE(DriverOperations::zeroCalibrate(source), 0);
     QCOMPARE(source.setting(0)->range->first.b, -2.0);
@@ -166,6 +190,18 @@ void TestDriverOperations::zeroCalibrationTruncatesTheMeanForEveryChannel()
     QCOMPARE(source.setting(3)->range->first.b, -8388608.0);
     // The setting's range took it, not the channel's other range.
     QCOMPARE(source.channels()->at(3)->ranges.at(0)->first.b, 0.0);
+
+    // A channel that is off and not recorded keeps its zero; the others
+    // take their places in the frames.
+    FrameSource packed(4, 2);
+    packed.setting(2)->on = 0;
+    packed.setting(2)->range->first.b = 77.0;
+    packed.setRaw(frames({ { -2, 2, -8388608 }, { -3, 3, -8388608 } }));
+    QCOMPARE(DriverOperations::zeroCalibrate(packed), 0);
+    QCOMPARE(packed.setting(0)->range->first.b, -2.0);
+    QCOMPARE(packed.setting(1)->range->first.b, 2.0);
+    QCOMPARE(packed.setting(2)->range->first.b, 77.0);
+    QCOMPARE(packed.setting(3)->range->first.b, -8388608.0);
 }
 
 void TestDriverOperations::zeroCalibrationRefusesWhatHoldsNoFrame()

@@ -140,12 +140,15 @@ void TestFourChannelRun::zeroCalRunTakesTheMeanAsZeroOffset()
     QVERIFY(runToEnd(thread, TDeviceWorkMode::ZeroCal, &reports));
     QVERIFY2(reports.contains(QStringLiteral("8|Done")), qPrintable(reports.join(QLatin1Char('\n'))));
     // The instrument was set up for the zero calibration's own record: 25000
-    // samples at 50 kHz, 25088 per channel for three channels in the buffer.
+    // samples at 50 kHz, 25088 per channel. Three channels on are recorded
+    // as all four (the channel enable has no code for three), so the record
+    // and the buffer hold four: 25088 x 12 bytes in 74 blocks of 4096.
     const FourChannelParamBlock::Fields asked = FourChannelParamBlock::decode(instrument.parameterBlock());
     QCOMPARE(asked.rateHz(), 50000.0);
     QCOMPARE(asked.recordSamples, 25000);
-    QCOMPARE(asked.blocks, 56);
-    QCOMPARE(device->dataSize(), 25088 * 3 * 3);
+    QCOMPARE(asked.enabledChannels(), 4);
+    QCOMPARE(asked.blocks, 74);
+    QCOMPARE(device->dataSize(), 25088 * 4 * 3);
     QCOMPARE(device->channelSettings()->at(0)->range->first.b, -2.0);
     QCOMPARE(device->channelSettings()->at(1)->range->first.b, double(qint32(0xFF00FF) - 0x1000000));
     QCOMPARE(device->channelSettings()->at(3)->range->first.b, -1.0);

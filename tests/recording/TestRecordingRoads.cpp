@@ -146,10 +146,13 @@ void TestRecordingRoads::wordsFileWithNarrowFormatFieldStaysWords_data()
     QTest::newRow("counts its frames") << 300 << 8388607 << 300;
     QTest::newRow("counts fewer than its frames") << 200 << 8388607 << 300;
     QTest::newRow("counts none") << 0 << 8388607 << 300;
-    QTest::newRow("counts none, words past 24 bits") << 0 << 2000000000 << 300;
     // Words that no 24-bit sample can be are narrower samples run together:
-    // read at the header's width, 900 × 8 bytes make 400 frames of 6.
+    // read at the header's width, 300 × 8 bytes make 400 frames of 6,
+    // whatever the count says.
     QTest::newRow("counts fewer, words past 24 bits") << 200 << 2000000000 << 400;
+    QTest::newRow("counts none, words past 24 bits") << 0 << 2000000000 << 400;
+    QTest::newRow("counts its frames, words past 24 bits") << 300 << 2000000000 << 400;
+    QTest::newRow("counts more than both, words past 24 bits") << 500 << 2000000000 << 400;
 }
 
 // The format field of a file of 32-bit words may name a narrower sample:

@@ -190,8 +190,10 @@ void TestSampleDecoder::mainRoadReadsWordsWhateverTheFormat()
     QVERIFY(!words.mainRoadSamples(sizeof raw, false, &frames).refused());
     QCOMPARE(frames, 1);
     QVERIFY(!words.readsAtHeaderWidth());
-    // The header counts no samples: nothing it says makes the main road read narrower samples.
-    QCOMPARE(words.mainRoadReading(sizeof raw), SampleLayout::MainRoadReading::Words);
+    // The header counts no samples: the words decide, and these are no
+    // 16-bit samples (0 to 65535), so the reader takes the header's width.
+    QCOMPARE(words.mainRoadReading(sizeof raw), SampleLayout::MainRoadReading::WordsIfSamples);
+    QVERIFY(!words.wordsAreSamples(raw, sizeof raw));
     QVERIFY(!words.calibrateMainRoad(10.0).refused());
     double x = 0.0, y = 0.0, magnitude[2] = {};
     double *targets[2] = { &x, &y };

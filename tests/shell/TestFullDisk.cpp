@@ -90,6 +90,7 @@ Written textExport(const QString &folder)
     record.header.clear();
     record.header.channelCount = 1;
     record.dataBytes = kSamples * 4;
+    record.decodedSamples = kSamples;
     record.samples[0] = new double[kSamples];
     for (int k = 0; k < kSamples; ++k)
         record.samples[0][k] = k * 0.001;

@@ -39,6 +39,7 @@ void fillRecord(TRecordData &record, const QVector<QVector<double>> &channels, d
     record.header.channelCount = qint16(channels.size());
     const int samples = channels.isEmpty() ? 0 : channels.first().size();
     record.dataBytes = channels.size() * samples * 4;
+    record.decodedSamples = samples;
     std::memcpy(record.header.head + RecordHeader::kDateTimeOffset, "2024031514050912", 16);
     putDouble(record.header.acquisition + 24, preTriggerUs);
     putDouble(record.header.acquisition + 32, rate);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "AcquisitionRun.h"
@@ -157,4 +158,107 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
     const double peak = saved->providers()->at(0)->statisticsList()->first()->peak * part.header.channelK(0);
     QVERIFY2(std::fabs(opened.values[0].peak - peak) <= 1e-9 * peak,
         qPrintable(QStringLiteral("peak %1 on the file road, %2 read back").arg(opened.values[0].peak).arg(peak)));
+}
+
+namespace {
+
+// The count the simulated instrument of a kind gives channel c at sample s.
+qint64 simulatedCount(Kind kind, SimulatedInstrumentKind &bus, int c, qint64 s, double rate)
+{
+    switch (kind) {
+    case Kind::TwoChannel:
+        return SimulatedVastrelUnit::sample(c, s, rate);
+    case Kind::FourChannel:
+        return SimulatedFourChannelUnit::sample(0, c, s);
+    case Kind::LowSpeed:
+        return SimulatedMcLowSpeedUnit::sample(c, s, rate);
+    case Kind::Cyusb:
+        return bus.cyusb->sampleAt(c, s);
+    case Kind::UnitSet:
+        break;
+    }
+    return 0;
+}
+
+// Whether values[s] = factor x (count(s) - zero) for one factor over all s.
+QString differenceFromCounts(const double *values, int samples, const std::function<qint64(qint64)> &count, double zero)
+{
+    int widest = 0;
+    for (int s = 1; s < samples; ++s)
+        if (std::fabs(count(s) - zero) > std::fabs(count(widest) - zero))
+            widest = s;
+    const double factor = values[widest] / (count(widest) - zero);
+    const double tolerance = 1e-9 * std::fabs(values[widest]);
+    for (int s = 0; s < samples; ++s)
+        if (std::fabs(values[s] - factor * (count(s) - zero)) > tolerance)
+            return QStringLiteral("sample %1: %2, the instrument's count %3 gives %4")
+                .arg(s)
+                .arg(values[s])
+                .arg(count(s))
+                .arg(factor * (count(s) - zero));
+    return QString();
+}
+
+} // namespace
+
+void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVector<int>>("on"); // channels, from 0
+    QTest::newRow("VX2-SIM, channel 1 alone") << int(Kind::TwoChannel) << QVector<int> { 0 };
+    QTest::newRow("four-channel unit, channel 1 alone") << int(Kind::FourChannel) << QVector<int> { 0 };
+    QTest::newRow("MCL-SIM, channel 1 alone") << int(Kind::LowSpeed) << QVector<int> { 0 };
+    QTest::newRow("CyUSB, channel 1 alone") << int(Kind::Cyusb) << QVector<int> { 0 };
+    // The unit records all four when three are on; the file keeps the three.
+    QTest::newRow("four-channel unit, three channels") << int(Kind::FourChannel) << QVector<int> { 0, 1, 3 };
+    // The low-speed unit records its group of eight; the file keeps two.
+    QTest::newRow("MCL-SIM, channels 1 and 3") << int(Kind::LowSpeed) << QVector<int> { 0, 2 };
+    QTest::newRow("CyUSB, channels 1, 6 and 16") << int(Kind::Cyusb) << QVector<int> { 0, 5, 15 };
+}
+
+// Whatever channels are on, what the instrument's conversion shows of a
+// pass, what the pass's read-back shows and what the file road reads of its
+// recording are the instrument's samples of those channels.
+void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
+{
+    QFETCH(int, kind);
+    QFETCH(QVector<int>, on);
+    SimulatedInstrumentKind bus { Kind(kind) };
+    OncePass pass { Kind(kind) };
+    QVERIFY(pass.chooseOnce());
+    TDeviceAbstract *device = pass.run.selectedDevices().first();
+    QVector<TDeviceChannelSetting *> &settings = *device->channelSettings();
+    for (int c = 0; c < settings.size(); ++c)
+        settings[c]->on = on.contains(c) ? 1 : 0;
+    QCOMPARE(device->interleave(), on.size() == 1 ? 2 : 1);
+    QVERIFY(pass.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return pass.shown > 0 && !pass.run.isRunning(); }, kWatchdogMs));
+    QVERIFY2(pass.failures.isEmpty(), qPrintable(pass.failures.join(QLatin1Char('\n'))));
+    const double rate = device->currentWorkMode()->setting->rate->rate;
+
+    // What the instrument's own conversion shows of its buffer.
+    QCOMPARE(device->convertData(), 0);
+    const int held = device->samplesPerChannel();
+    auto *saved = static_cast<FileBase *>(pass.run.currentSources()->first());
+    QCOMPARE(saved->channelSettings()->size(), on.size());
+    const int samples = saved->samplesPerChannel();
+    QVERIFY(samples >= held);
+    LoadedRecordPart part;
+    TranslatableText error;
+    QVERIFY2(RvdRecordReader::read(saved->fileName(), 0, 1.0, part, &error), qPrintable(error.text()));
+    QCOMPARE(part.samplesPerChannel, samples);
+    QCOMPARE(part.channelCount, on.size());
+
+    for (int k = 0; k < on.size(); ++k) {
+        const int c = on[k];
+        const double zero = settings[c]->range->first.b;
+        auto count = [&](qint64 s) { return simulatedCount(Kind(kind), bus, c, s, rate); };
+        const QString where = QStringLiteral("channel %1, ").arg(c + 1);
+        const QString shown = differenceFromCounts(shownValues(device, c), held, count, zero);
+        QVERIFY2(shown.isEmpty(), qPrintable(where + QStringLiteral("shown: ") + shown));
+        const QString readBack = differenceFromCounts(shownValues(saved, k), samples, count, zero);
+        QVERIFY2(readBack.isEmpty(), qPrintable(where + QStringLiteral("read back: ") + readBack));
+        const QString file = differenceFromCounts(part.samples[k].get(), samples, count, zero);
+        QVERIFY2(file.isEmpty(), qPrintable(where + QStringLiteral("file road: ") + file));
+    }
 }

@@ -14,4 +14,6 @@ private slots:
     void cleanup();
     void savedRecordingOpensAsTheReadBackShowedIt_data();
     void savedRecordingOpensAsTheReadBackShowedIt();
+    void someChannelsShowTheInstrumentsSamples_data();
+    void someChannelsShowTheInstrumentsSamples();
 };
