@@ -26,7 +26,11 @@ PackedSource::PackedSource(
     SourceTables::appendOnceMode(*this, rate, samplesPerChannel);
 
     resizeCalibration(n);
-    QVector<unsigned char> map(4 * n, 0);
+    // An entry for every slot of a frame group whose bytes a map entry can
+    // place: slot k of channel c (entry n k + c) lies k frames after slot 0.
+    const qint64 placeable = qMax<qint64>(1, 256 / qMax(1, n * bytes));
+    const int entries = int(qMin<qint64>(qint64(n) * qBound(1, interleave, int(placeable)), 256));
+    QVector<unsigned char> map(4 * qMax(n, entries), 0);
     for (int c = 0; c < n; ++c) {
         SourceTables::ChannelValues values;
         values.sensitivity = channels[c].sensitivity;
@@ -41,7 +45,10 @@ PackedSource::PackedSource(
         for (int i = 0; i < bytes && i < 3; ++i)
             map[4 * c + i] = quint8(bytes * c + bytes - 1 - i);
     }
-    setByteMap(n, map.constData());
+    for (int e = n; e < entries; ++e)
+        for (int i = 0; i < 3; ++i)
+            map[4 * e + i] = quint8(map[4 * (e % n) + i] + (e / n) * n * bytes);
+    setByteMap(qMax(n, entries), map.constData());
 
     const qint64 size = qint64(n) * samplesPerChannel * bytes;
     if (size > 0 && size <= INT_MAX) {

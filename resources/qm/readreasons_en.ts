@@ -49,6 +49,14 @@
         <source>通道 %1 的数值超出任何物理范围</source>
         <translation>channel %1 has values beyond any physical range</translation>
     </message>
+    <message>
+        <source>采样数据与记录的格式不符（格式代码 %1，%2 位）</source>
+        <translation>the samples do not fit the recording&apos;s format (code %1, %2 bits)</translation>
+    </message>
+    <message>
+        <source>记录的字节映射缺少交错 %1 所需的条目，无法确定采样的位置</source>
+        <translation>the recording&apos;s byte map lacks the entries its interleave of %1 needs, so its samples cannot be placed</translation>
+    </message>
 </context>
 <context>
     <name>DataProThread</name>

@@ -16,6 +16,10 @@ private slots:
     void writtenRecordingReadsAlikeOnBothRoads();
     void wordsFileWithNarrowFormatFieldStaysWords_data();
     void wordsFileWithNarrowFormatFieldStaysWords();
+    void narrowRecordingReadsAtItsWidthHoweverItEnds_data();
+    void narrowRecordingReadsAtItsWidthHoweverItEnds();
+    void interleaveWithoutItsMapEntriesIsRefused();
+    void writerStoresTheMapEntriesOfEveryGroupSlot();
 
 private:
     QString path(const QString &name) const;

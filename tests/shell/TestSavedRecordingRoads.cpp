@@ -1,4 +1,5 @@
 #include "TestSavedRecordingRoads.h"
+#include "OncePass.h"
 #include "SimulatedInstrumentKind.h"
 
 #include <QTemporaryDir>
@@ -28,53 +29,6 @@ using Acquisition::RunMode;
 namespace {
 
 const int kWatchdogMs = 30000;
-
-// The run object over the installed buses, saving into a temporary folder,
-// values in the sensors' units.
-struct OncePass
-{
-    QTemporaryDir folder;
-    QVector<SensorRecord *> sensors;
-    AcquisitionRun run;
-    int shown = 0;
-    QStringList failures;
-
-    explicit OncePass(Kind kind)
-    {
-        gSensorEditWidget::defaultSensors(&sensors);
-        run.setSensors(&sensors);
-        run.setSavePath(folder.path());
-        run.setUnits(1, 3);
-        QVector<TDeviceAbstract *> found;
-        InstrumentDeviceFinder().find(found, &sensors);
-        if (kind == Kind::FourChannel)
-            BlastNewTenvor::find(found, &sensors);
-        run.takeSearchResult(found);
-        run.selectedDevices() = run.foundDevices();
-        QObject::connect(&run, &AcquisitionRun::shown, [this] { ++shown; });
-        QObject::connect(
-            &run, &AcquisitionRun::failed, [this](Acquisition::Status, const QString &text) { failures << text; });
-    }
-    ~OncePass()
-    {
-        run.stop();
-        qDeleteAll(sensors);
-    }
-
-    bool chooseOnce()
-    {
-        for (TDeviceAbstract *device : qAsConst(run.selectedDevices())) {
-            TDeviceWorkMode *chosen = nullptr;
-            for (TDeviceWorkMode *each : *device->workModes())
-                if (each->id == Acquisition::code(RunMode::Once))
-                    chosen = each;
-            if (chosen == nullptr)
-                return false;
-            device->setCurrentWorkMode(chosen);
-        }
-        return !run.selectedDevices().isEmpty();
-    }
-};
 
 const double *shownValues(TDeviceAbstract *source, int channel)
 {

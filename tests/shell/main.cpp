@@ -19,6 +19,7 @@
 #include "TestReadFailures.h"
 #include "TestResources.h"
 #include "TestRoadFormats.h"
+#include "TestRecordingHeldWhole.h"
 #include "TestSavedRecordingRoads.h"
 #include "TestShadowFrame.h"
 #include "TestSimulatedBusRun.h"
@@ -35,5 +36,5 @@ int main(int argc, char **argv)
         TestTitleBar, TestToolBarPages, TestResources, TestMainWindow, TestFarDirFileWidget, TestCloudHandOff,
         TestCloudReturn, TestRoadFormats, TestFileRoads, TestReadFailures, TestNotRegularFiles, TestWindowTexts,
         TestWindowFitsScreen, TestTextExportDialog, TestFilterConfigDialog, TestOlderFileRoad, TestDeviceCommands,
-        TestAcquisitionRun, TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk, TestSavedRecordingRoads>(argc, argv);
+        TestAcquisitionRun, TestAcquisitionRuns, TestSimulatedBusRun, TestFullDisk, TestSavedRecordingRoads, TestRecordingHeldWhole>(argc, argv);
 }

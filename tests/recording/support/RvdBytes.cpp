@@ -112,6 +112,9 @@ QByteArray RvdBytes::build() const
     b[calibrationOffset(n) + 1] = char(bytesPerSample);
     b[calibrationOffset(n) + 2] = char(formatFlag);
     putInt32(b, calibrationOffset(n) + 3, interleave);
+    // The map entries of later group slots stand in the reserved bytes right after the n stored ones.
+    for (int i = 0; i < laterSlotMap.size() && i < 92; ++i)
+        b[calibrationOffset(n) + 7 + 12 * n + i] = laterSlotMap.at(i);
 
     if (!rawSamples.isEmpty())
         return b + rawSamples;

@@ -33,6 +33,9 @@ struct RvdBytes
     qint32 sampleBits = 32;
     quint8 formatFlag = 0;
     qint32 interleave = 1;
+    // Byte-map entries n, n + 1, ... (four bytes each) for the group slots
+    // past the first: where a writer that stores them puts them.
+    QByteArray laterSlotMap;
     QByteArray version = "V1.0";
     QByteArray dateTime; // 16 characters
     QString project;

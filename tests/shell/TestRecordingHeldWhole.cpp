@@ -1,0 +1,196 @@
+#include "TestRecordingHeldWhole.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cmath>
+
+#include "FileTool.h"
+#include "IntegralDlg.h"
+#include "MyMainWindow.h"
+#include "MyQwtPlot.h"
+#include "OncePass.h"
+#include "PackedSource.h"
+#include "PlotMatrix.h"
+#include "RecordHeader.h"
+#include "ReportChannelCurve.h"
+#include "RoadsSupport.h"
+#include "RvdBytes.h"
+#include "TRecordData.h"
+#include "ui_MyMainWindow.h"
+#include "ui_ToolbarFilenew.h"
+
+#include <qwt_scale_div.h>
+
+namespace {
+
+const int kWatchdogMs = 30000;
+
+// What the file itself holds, read off its bytes: whole frames of one
+// sample per stored channel, at the width its calibration block names.
+struct StoredFrames
+{
+    int frames = 0;
+    int counted = 0;
+    double rate = 0.0;
+};
+
+StoredFrames storedFrames(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qint64 headerLength = le::readInt32(b + RecordHeader::kHeaderLengthField);
+    const qint64 channelAt = le::readUInt32(b + RecordHeader::kChannelOffsetField);
+    const qint64 acquisitionAt = le::readUInt32(b + RecordHeader::kAcquisitionOffsetField);
+    const qint64 calibrationAt = le::readUInt32(b + RecordHeader::kCalibrationOffsetField);
+    const int channels = le::readInt16(b + channelAt);
+    const int width = b[calibrationAt] == 5 ? 4 : b[calibrationAt + 1];
+    StoredFrames stored;
+    stored.frames = int((bytes.size() - headerLength) / (channels * width));
+    stored.counted = le::readInt32(b + acquisitionAt + 20);
+    stored.rate = le::readDouble(b + acquisitionAt + 32);
+    return stored;
+}
+
+// A recording of four channels of 4,096 samples at 8,192 Hz (500 ms) at a
+// sample width, by our writer.
+bool writeRecording(const QString &path, int bits)
+{
+    const qint32 zero = bits == 16 ? 32768 : 0;
+    PackedSource source(bits, 1, 8192.0, 4096, QVector<PackedSource::Channel>(4, { 2e-6, 0.5, zero, 1.0 }));
+    QVector<qint32> counts;
+    for (int s = 0; s < 4096; ++s)
+        counts << zero + qint32(std::lround(20000 * std::sin(2 * M_PI * 64.0 * s / 8192.0)));
+    source.setCounts(QVector<QVector<qint32>>(4, counts));
+    FileTool writer;
+    writer.setDevice(&source);
+    writer.setSaveFileName(path);
+    return writer.save() == 0;
+}
+
+} // namespace
+
+void TestRecordingHeldWhole::initTestCase()
+{
+    QVERIFY(work.isValid());
+    QDir::setCurrent(work.path());
+    QVERIFY(translator.load(QStringLiteral(":/qm/Dravonel_en.qm")));
+    folder = work.filePath(QStringLiteral("recordings"));
+    QVERIFY(QDir().mkpath(folder));
+    documents.reset(new FixedDocumentsFolder(work.filePath(QStringLiteral("Documents"))));
+    newWindow();
+}
+
+void TestRecordingHeldWhole::cleanupTestCase()
+{
+    window.reset();
+}
+
+void TestRecordingHeldWhole::recordingIsHeldWhole_data()
+{
+    QTest::addColumn<int>("kind"); // a simulated instrument, or -1: our writer
+    QTest::addColumn<int>("bits"); // our writer's sample width
+    QTest::addColumn<int>("channelsOn"); // 0: all
+    QTest::newRow("VX2-SIM") << int(Kind::TwoChannel) << 0 << 0;
+    QTest::newRow("VX2-SIM, channel 1 alone") << int(Kind::TwoChannel) << 0 << 1;
+    QTest::newRow("four-channel unit") << int(Kind::FourChannel) << 0 << 0;
+    QTest::newRow("MCL-SIM, 8 channels") << int(Kind::LowSpeed) << 0 << 0;
+    QTest::newRow("16-channel set") << int(Kind::UnitSet) << 0 << 0;
+    QTest::newRow("CyUSB, 16 channels") << int(Kind::Cyusb) << 0 << 0;
+    QTest::newRow("written, 16-bit") << -1 << 16 << 0;
+    QTest::newRow("written, 24-bit") << -1 << 24 << 0;
+    QTest::newRow("written, 32-bit") << -1 << 32 << 0;
+}
+
+void TestRecordingHeldWhole::recordingIsHeldWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(int, bits);
+    QFETCH(int, channelsOn);
+    const QString file = path(QStringLiteral("%1.rvd").arg(QTest::currentDataTag()).replace(QLatin1Char(','), QString()));
+    if (kind < 0) {
+        QVERIFY(writeRecording(file, bits));
+    } else {
+        SimulatedInstrumentKind bus { Kind(kind) };
+        OncePass pass { Kind(kind) };
+        QVERIFY(pass.chooseOnce());
+        if (channelsOn > 0)
+            for (int c = channelsOn; c < pass.run.selectedDevices().first()->channelSettings()->size(); ++c)
+                pass.run.selectedDevices().first()->channelSettings()->at(c)->on = 0;
+        const QString saved = pass.runToItsRecording(kWatchdogMs);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY2(pass.failures.isEmpty(), qPrintable(pass.failures.join(QLatin1Char('\n'))));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(saved, file));
+    }
+    const StoredFrames stored = storedFrames(file);
+    QVERIFY(stored.frames >= stored.counted && stored.counted > 0);
+    const double spanMs = stored.frames * 1000.0 / stored.rate;
+
+    chooser.openAnswers << FileChooser::Choice { folder, file };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(record().filePath, file);
+
+    // The status line says nothing of a file cut short.
+    const QString status = window->form()->statusBar->text();
+    QVERIFY2(!status.contains(QString::fromUtf8("不完整")), qPrintable(status));
+
+    // The plots run over every stored frame.
+    MyQwtPlot *plot = window->wave()->plotMatrix()->plot(0, 0);
+    QCOMPARE(int(plot->shownSeries(0)->size()), stored.frames);
+    QVERIFY2(std::fabs(plot->axisScaleDiv(QwtPlot::xBottom).upperBound() - spanMs) < 1e-9 * spanMs,
+        qPrintable(QString::number(plot->axisScaleDiv(QwtPlot::xBottom).upperBound())));
+
+    // The text export has a row for each.
+    const QString exported = work.filePath(QStringLiteral("export.txt"));
+    chooser.saveAnswers << exported;
+    filePage()->BtnExport->click();
+    QFile text(exported);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QCOMPARE(text.readAll().split('\n').size(), 5 + stored.frames + 1);
+    text.close();
+    QFile::remove(exported);
+
+    // An analysis dialog takes them all, and so does the report's picture.
+    IntegralDlg integral(&record());
+    QCOMPARE(int(integral.curveX().size()), stored.frames);
+    const SingleCurve curve = ReportChannelCurve::make(record(), 0);
+    QCOMPARE(int(curve.x.size()), stored.frames);
+    QVERIFY(std::fabs(curve.xMax - spanMs) < 1e-9 * spanMs);
+}
+
+// A one-channel file of an earlier writer stores no map entry for the
+// second sample of its pairs, and the first one's cannot place it: the
+// window refuses it and says why, and says it again in English.
+void TestRecordingHeldWhole::unplacedSamplesAreRefusedInTheLanguageShown()
+{
+    RvdBytes bytes;
+    bytes.sampleFormat = 1;
+    bytes.bytesPerSample = 3;
+    bytes.sampleBits = 24;
+    bytes.interleave = 2;
+    bytes.samplesPerChannel = 1000;
+    RvdBytes::Channel channel;
+    channel.name = QStringLiteral("CH1");
+    channel.byteMap = QByteArray::fromHex("03000100");
+    bytes.channels << channel;
+    bytes.rawSamples = QByteArray(6000, '\x11');
+    const QString file = path(QStringLiteral("pairs.rvd"));
+    QVERIFY(RvdBytes::writeFile(file, bytes.build()));
+
+    chooser.openAnswers << FileChooser::Choice { folder, file };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    const QString chinese = window->form()->statusBar->text();
+    QVERIFY2(chinese.contains(QString::fromUtf8("记录的字节映射缺少交错 2 所需的条目")), qPrintable(chinese));
+    chooseLanguage(1);
+    const QString english = window->form()->statusBar->text();
+    QVERIFY2(english.contains(QStringLiteral("byte map lacks the entries its interleave of 2 needs")), qPrintable(english));
+    chooseLanguage(0);
+}
