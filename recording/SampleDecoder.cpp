@@ -66,6 +66,9 @@ TranslatableText SampleDecoder::reason(const Refusal &refusal) const
     case Refusal::DataEndEarly:
         return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "采样数据与记录的格式不符（格式代码 %1，%2 位）"),
             { QString::number(recordHeader.sampleFormat()), QString::number(recordHeader.sampleBits) });
+    case Refusal::UnstoredEntries:
+        return mainRoadText(
+            QT_TRANSLATE_NOOP("SampleDecoder", "记录中并非每个通道条目都存有采样，而其采样又不是 32 位字"));
     case Refusal::MissingMapEntries:
         return mainRoadText(QT_TRANSLATE_NOOP("SampleDecoder", "记录的字节映射缺少交错 %1 所需的条目，无法确定采样的位置"),
             { QString::number(recordHeader.interleave()) });
@@ -114,6 +117,8 @@ SampleDecoder::Refusal SampleDecoder::mainRoadSamples(qint64 dataBytes, bool hea
 {
     atHeaderWidth = headerWidth;
     *samples = 0;
+    if (atHeaderWidth && !layout.storesEveryEntry())
+        return { Refusal::UnstoredEntries };
     if (atHeaderWidth && layout.lacksMapEntries())
         return { Refusal::MissingMapEntries };
     const qint64 frameBytes = layout.wordFrameBytes();

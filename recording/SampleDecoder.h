@@ -44,6 +44,8 @@ public:
             DataEndEarly, // the data end before the frames the header promises
             // Both readings at the header's width:
             MissingMapEntries, // the interleave needs byte-map entries the header does not hold
+            // The main road's reading at the header's width:
+            UnstoredEntries, // not every channel entry is stored, and the words are no samples
             // The main road's reading:
             NoWholeFrame, // not one whole frame of 32-bit words
             NoCalibration, // a channel's factor is not a finite number

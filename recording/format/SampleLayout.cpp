@@ -207,8 +207,13 @@ bool SampleLayout::narrowWidth() const
 
 SampleLayout::MainRoadReading SampleLayout::mainRoadReading(qint64 rawBytes, qint64 counted) const
 {
-    if (!narrowWidth() || !decodable() || storedChannelCount != channelCount || rawBytes <= 0)
+    if (!narrowWidth() || !decodable() || rawBytes <= 0)
         return MainRoadReading::Words;
+    // The main road shows every channel entry; frames of the stored ones
+    // alone cannot show them all. Words that can be samples are read as the
+    // format's readers always read them; any other words are no reading.
+    if (!storesEveryEntry())
+        return wholeWordBytes(rawBytes) > 0 ? MainRoadReading::WordsIfSamples : MainRoadReading::Words;
     const bool heldAtWidth = counted > 0 && samplesWithin(rawBytes, counted) >= counted;
     const bool heldAsWords = counted > 0 && rawBytes / wordFrameBytes() >= counted;
     if (heldAtWidth && !heldAsWords)

@@ -29,6 +29,8 @@ public:
     // sample: only then are the samples read by these rules.
     bool decodable() const;
     int storedChannels() const { return storedChannelCount; }
+    // Whether every channel entry has its enabled flag set (has samples in the frames).
+    bool storesEveryEntry() const { return storedChannelCount == channelCount; }
     // Samples per channel in one frame group (the interleave for 24-bit samples).
     int samplesPerGroup() const;
     // Bytes of one frame group; 0 when the header gives no frame size.
@@ -63,7 +65,8 @@ public:
     // `counted` samples per channel. Only a header that names a narrow width
     // (24-bit samples of 3 bytes, code 1, or 16-bit ones of 2, code 2) and
     // stores every channel entry can be read at that width; every other file
-    // is read as words. Where the count decides (the data hold the counted
+    // is read as words (one that stores fewer entries only while its words
+    // can be samples: the header's width cannot show every entry). Where the count decides (the data hold the counted
     // samples at that width but not as 4-byte words) it is read at that
     // width. Where it does not (held both ways or neither way, or no count),
     // the words decide: a file whose every word is a sample of the header's

@@ -54,6 +54,10 @@
         <translation>the samples do not fit the recording&apos;s format (code %1, %2 bits)</translation>
     </message>
     <message>
+        <source>记录中并非每个通道条目都存有采样，而其采样又不是 32 位字</source>
+        <translation>not every channel entry of the recording has samples stored, and its samples are not 32-bit words</translation>
+    </message>
+    <message>
         <source>记录的字节映射缺少交错 %1 所需的条目，无法确定采样的位置</source>
         <translation>the recording&apos;s byte map lacks the entries its interleave of %1 needs, so its samples cannot be placed</translation>
     </message>

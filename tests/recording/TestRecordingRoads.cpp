@@ -6,6 +6,7 @@
 #include "FileTool.h"
 #include "LoadedRecordPart.h"
 #include "PackedSource.h"
+#include "RecordHeader.h"
 #include "RvdBytes.h"
 #include "RvdRecordReader.h"
 #include "SensorRecord.h"
@@ -419,6 +420,47 @@ void TestRecordingRoads::interleaveWithoutItsMapEntriesIsRefused()
     FileBase source(unplaced, &sensors);
     QVERIFY(!readBack(source));
     QCOMPARE(source.fileTool().status().message(), error.text());
+}
+
+// A file whose second channel entry has no samples stored (its enabled
+// flag clear) under a header that names 24-bit samples: its 32-bit words are
+// read as they stand while each can be a 24-bit sample; otherwise it is
+// refused, not shown as words that run across narrower samples.
+void TestRecordingRoads::unstoredChannelEntryReadsOnlyAsWords()
+{
+    for (const bool wordsAreSamples : { true, false }) {
+        RvdBytes layout;
+        layout.rate = kRate;
+        layout.sampleFormat = 1;
+        layout.bytesPerSample = 3;
+        layout.sampleBits = 24;
+        layout.samplesPerChannel = 300;
+        for (int c = 0; c < 2; ++c) {
+            RvdBytes::Channel channel;
+            channel.name = QStringLiteral("C%1").arg(c + 1);
+            channel.byteMap = QByteArray::fromHex(c == 0 ? "020100" : "050403");
+            layout.channels << channel;
+            QVector<qint32> words;
+            for (int s = 0; s < 300; ++s)
+                words << (wordsAreSamples ? sine(c, s) : sine(c, s) * 1000);
+            layout.counts << words;
+        }
+        QByteArray bytes = layout.build();
+        bytes[RvdBytes::channelTableOffset() + RecordHeader::kEntriesStart + 100 + RecordHeader::kEntryEnabled] = 0;
+        const QString file = path(QStringLiteral("unstored.rvd"));
+        QVERIFY(RvdBytes::writeFile(file, bytes));
+        LoadedRecordPart part;
+        TranslatableText error;
+        const bool read = RvdRecordReader::read(file, 0, 1.0, part, &error);
+        QCOMPARE(read, wordsAreSamples);
+        if (!read) {
+            QCOMPARE(error.text(), QString::fromUtf8("记录中并非每个通道条目都存有采样，而其采样又不是 32 位字"));
+            continue;
+        }
+        QCOMPARE(part.samplesPerChannel, 300);
+        for (int s = 0; s < 300; ++s)
+            QVERIFY(near(part.samples[1][s], double(layout.counts[1][s])));
+    }
 }
 
 // A source in frame groups of two frames gives a map entry for each slot of

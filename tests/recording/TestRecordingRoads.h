@@ -19,6 +19,7 @@ private slots:
     void narrowRecordingReadsAtItsWidthHoweverItEnds_data();
     void narrowRecordingReadsAtItsWidthHoweverItEnds();
     void interleaveWithoutItsMapEntriesIsRefused();
+    void unstoredChannelEntryReadsOnlyAsWords();
     void writerStoresTheMapEntriesOfEveryGroupSlot();
 
 private:
