@@ -9,7 +9,9 @@
 MyPlotInfo::MyPlotInfo()
     : QwtPlotItem(QwtText())
 {
-    setZ(150); // above curve, grid and marker
+    // Above the grid, beneath curves and marker: on a short plot the text
+    // takes much of the canvas, and it must never hide a sample.
+    setZ(AboveGridBeneathSamples);
 }
 
 int MyPlotInfo::rtti() const
@@ -128,8 +130,8 @@ void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap 
     layOutLines(canvasRect);
 
     painter->save();
-    // A short plot has its curve and marker under the text; the block keeps
-    // the canvas's own background so the readout stays legible.
+    // The block keeps the canvas's own background, so the dotted grid does
+    // not run through the text; curve and marker are drawn over it.
     if (!lines.isEmpty())
         painter->fillRect(blockRect(canvasRect), background());
     painter->setFont(font);

@@ -11,7 +11,8 @@
 // The readout in the upper right corner of a channel plot: the title with its
 // units, e.g. "CH1(ms/cm/s)", and the marker's coordinates, "X=12.345,Y=-0.120".
 // A canvas too short for the lines one below the other shows them side by
-// side (eight plots on a 600-pixel screen).
+// side (eight plots on a 600-pixel screen). The text lies on the grid and
+// under the samples, so curve and marker show through it wherever they run.
 // Setters store only; the text changes on the plot's next replot.
 class MyPlotInfo : public QwtPlotItem
 {
@@ -52,6 +53,8 @@ private:
     QBrush background() const;
 
     enum { MaxLines = 5 };
+    // Qwt draws its grids at z 10, curves at 20 and markers at 30.
+    static constexpr double AboveGridBeneathSamples = 15.0;
     bool lineSwitches[3] = { true, true, true };
     int margin = 2;
     bool valueKnown = true;

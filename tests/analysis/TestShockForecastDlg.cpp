@@ -1,5 +1,7 @@
 #include "TestShockForecastDlg.h"
 
+#include "../common/SamplePixels.h"
+
 #include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
 
@@ -17,6 +19,8 @@
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
 
 #include <cmath>
 #include <memory>
@@ -254,6 +258,58 @@ void TestShockForecastDlg::sweepsFiftyOnePoints()
     QCOMPARE(forecast()->item(50, 2)->text(), QString("4.4721"));
     QCOMPARE(forecast()->item(50, 1)->text(), QString("50.0000"));
     QCOMPARE(curve->sample(1).x(), 99.0);
+}
+
+void TestShockForecastDlg::plotsEverySweepPoint_data()
+{
+    QTest::addColumn<int>("quantity"); // index of comboBox_QR
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::newRow("charge up") << 0 << 1.0 << 100.0;
+    QTest::newRow("charge down") << 0 << 100.0 << 1.0;
+    QTest::newRow("distance up") << 1 << 1.0 << 100.0;
+    QTest::newRow("distance down") << 1 << 100.0 << 1.0;
+}
+
+// alpha = K = Q = R = 1: V = cbrt(Q) while the charge varies, 1 / R while the
+// distance does. Each of the 51 points lies within the plotted axes and is
+// painted where its coordinates put it, curve or marker.
+void TestShockForecastDlg::plotsEverySweepPoint()
+{
+    QFETCH(int, quantity);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    child<QComboBox>("comboBox_QR")->setCurrentIndex(quantity);
+    spin("SpinBox_QRStart")->setValue(start);
+    spin("SpinBox_QREnd")->setValue(end);
+    click("BtnShockForecast");
+    QCoreApplication::sendPostedEvents(); // the plot's layout
+
+    QwtPlot *plot = dlg->findChild<QwtPlot *>();
+    plot->replot();
+    const QImage canvas = plot->canvas()->grab().toImage();
+    const QwtScaleDiv &xAxis = plot->axisScaleDiv(QwtPlot::xBottom);
+    const QwtScaleDiv &yAxis = plot->axisScaleDiv(QwtPlot::yLeft);
+    const QwtScaleMap xMap = plot->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap yMap = plot->canvasMap(QwtPlot::yLeft);
+    // Within the axis, its ends allowing for the last bit of rounding.
+    const auto onAxis = [](const QwtScaleDiv &axis, double value) {
+        return axis.contains(value) || std::fabs(value - axis.lowerBound()) < 1e-9
+            || std::fabs(value - axis.upperBound()) < 1e-9;
+    };
+    for (int i = 0; i <= 50; ++i) {
+        const double x = start + i * (end - start) / 50;
+        const double v = quantity == 0 ? std::cbrt(x) : 1 / x;
+        const QString point = QString("point %1 (%2, %3)").arg(i).arg(x).arg(v);
+        QVERIFY2(onAxis(xAxis, x), qPrintable(point + " beside the X axis"));
+        QVERIFY2(onAxis(yAxis, v), qPrintable(point + " beside the Y axis"));
+        const QPoint pixel(qRound(xMap.transform(x)), qRound(yMap.transform(v)));
+        const QRect around(pixel - QPoint(1, 1), pixel + QPoint(1, 1));
+        QVERIFY2(samplePixelCount(canvas, around.intersected(canvas.rect())) > 0,
+            qPrintable(point + QString(" not painted at (%1, %2)").arg(pixel.x()).arg(pixel.y())));
+    }
 }
 
 void TestShockForecastDlg::importRefusesBadFilesAndKeepsTheTable()

@@ -62,6 +62,8 @@ private slots:
     void forecastsWithAFittedKAbove100();
     void singlePointLeavesTheSweep();
     void sweepsFiftyOnePoints();
+    void plotsEverySweepPoint_data();
+    void plotsEverySweepPoint();
     void importRefusesBadFilesAndKeepsTheTable();
     void exportsBothTables();
 };

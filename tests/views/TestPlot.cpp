@@ -2,6 +2,7 @@
 // rectangle zoomer, curves that never own their series, and drawing.
 #include "ViewTests.h"
 
+#include "../common/SamplePixels.h"
 #include "ArraySeries.h"
 #include "EventHelpers.h"
 
@@ -107,100 +108,70 @@ void TestPlot::readoutLines()
     QCOMPARE(info.lineRect(0).left(), 0.0);
 }
 
-// The readout is the plot's topmost item: where the curve passes through
-// its text, the text's strokes stay on top.
-void TestPlot::readoutDrawnAboveCurve()
+// The readout lies between the grid and the samples: its plain background
+// keeps the dotted grid out of its text, while curve and marker are drawn
+// over it. On a plot as short as eight get on a 600-pixel screen the readout
+// covers much of the canvas; a curve rising through it and the marker in it
+// must look exactly as they do without the readout.
+void TestPlot::readoutBeneathCurveAndMarker()
 {
     PlotFixture f;
     MyPlotInfo *info = f.plot.info();
-    QCOMPARE(info->z(), 150.0);
-    const QwtPlotItemList items = f.plot.itemList();
-    QCOMPARE(items.last(), static_cast<QwtPlotItem *>(info));
-    for (const QwtPlotItem *item : items)
-        QVERIFY(item == info || item->z() < info->z());
+    QVERIFY(info->z() > f.plot.itemList(QwtPlotItem::Rtti_PlotGrid).first()->z());
+    for (const QwtPlotItem *item : f.plot.itemList())
+        QVERIFY(item->rtti() == QwtPlotItem::Rtti_PlotGrid || item == info || item->z() > info->z());
 
-    // A flat curve through the middle of the title line "HHHH…(ms/cm/s)";
-    // the red marker stays out of the picture.
-    f.plot.readoutMarker()->detach();
-    f.plot.setTitleText(QString(12, QChar('H')));
-    f.plot.setXUnit("ms");
-    f.plot.setYUnit("cm/s");
-    f.plot.replot();
-    const QRectF title = info->lineRect(0);
-    QVERIFY(!title.isEmpty());
-    const int middle = int(title.center().y());
-    const double level = f.plot.canvasMap(QwtPlot::yLeft).invTransform(middle + 0.5);
-    ArraySeries flat({ 0.0, 99.0 }, { level, level });
-    f.plot.showSeries(0, &flat);
-    f.plot.replot();
-    const QImage image = f.canvas()->grab().toImage();
-
-    // The curve's row, found left of the text block, where it runs alone.
-    const auto isCurve = [](QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; };
-    int row = -1;
-    for (int y = middle - 2; y <= middle + 2 && row < 0; ++y)
-        if (isCurve(image.pixel(20, y)))
-            row = y;
-    QVERIFY2(row >= 0, "the flat curve is not where it was put");
-    int textOnCurve = 0;
-    for (int x = int(title.left()); x < int(title.right()); ++x)
-        if (!isCurve(image.pixel(x, row)))
-            ++textOnCurve;
-    QVERIFY2(textOnCurve > 0, "the curve is drawn over the readout");
-    f.plot.showSeries(0, nullptr);
-}
-
-// An eighth of a 768-pixel screen per plot: the readout block covers much of
-// the canvas, and curve and marker run through it. Its text stays on a plain
-// background; only the text's greys and the background's white are inside.
-void TestPlot::readoutReadableOnShortPlot()
-{
-    PlotFixture f;
-    f.plot.resize(600, 74);
-    QTRY_COMPARE(f.plot.height(), 74);
+    f.plot.resize(600, 60);
+    QTRY_COMPARE(f.plot.height(), 60);
     f.plot.setTitleText("X2");
     f.plot.setXUnit("ms");
     f.plot.setYUnit("cm/s");
-    MyPlotInfo *info = f.plot.info();
-    const auto textBlock = [&] {
+    const auto render = [&] {
         f.plot.replot();
-        const QImage image = f.canvas()->grab().toImage(); // lays out the readout
-        return qMakePair(info->lineRect(0).united(info->lineRect(1)), image);
+        return f.canvas()->grab().toImage(); // lays out the readout
     };
-    const QRectF first = textBlock().first;
-    QVERIFY(!info->lineRect(1).isEmpty());
+    render();
+    QRectF block = info->lineRect(0).united(info->lineRect(1));
+    QVERIFY(!block.isEmpty());
 
     // A rising curve across the whole block, the red marker on it in the middle.
     const QwtScaleMap xMap = f.plot.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = f.plot.canvasMap(QwtPlot::yLeft);
-    ArraySeries rising({ 0.0, xMap.invTransform(first.right()), 99.0 },
-        { yMap.invTransform(first.bottom()), yMap.invTransform(first.top()), yMap.invTransform(first.top()) });
+    ArraySeries rising({ 0.0, xMap.invTransform(block.left()), xMap.invTransform(block.right()), 99.0 },
+        { yMap.invTransform(block.bottom()), yMap.invTransform(block.bottom()), yMap.invTransform(block.top()),
+            yMap.invTransform(block.top()) });
     f.plot.showSeries(0, &rising);
-    f.plot.readoutMarker()->setValue(xMap.invTransform(first.center().x()), yMap.invTransform(first.center().y()));
+    f.plot.readoutMarker()->setValue(xMap.invTransform(block.center().x()), yMap.invTransform(block.center().y()));
 
-    // Inside the text's rectangle only greys: text on white, no blue curve, no red marker.
-    const auto strayPixels = [](const QRectF &block, const QImage &image) {
-        int stray = 0;
-        for (int y = qCeil(block.top()); y < qFloor(block.bottom()); ++y) {
-            for (int x = qCeil(block.left()); x < qFloor(block.right()); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                if (qRed(pixel) != qBlue(pixel) || qGreen(pixel) != qBlue(pixel))
-                    ++stray;
-            }
-        }
-        return stray;
-    };
-    const auto drawn = textBlock();
-    QCOMPARE(strayPixels(drawn.first, drawn.second), 0);
+    const QImage withReadout = render();
+    // The value line now reads the curve's middle sample: the block moved.
+    block = info->lineRect(0).united(info->lineRect(1));
     // Still in the upper right corner.
-    QCOMPARE(drawn.first.top(), 2.0);
-    QCOMPARE(drawn.first.right(), f.canvas()->contentsRect().right() + 1.0 - 4);
-
-    // Control: without the readout, curve and marker are there.
+    QCOMPARE(block.top(), 2.0);
+    QCOMPARE(block.right(), f.canvas()->contentsRect().right() + 1.0 - 4);
     info->detach();
-    f.plot.replot();
-    QVERIFY(strayPixels(drawn.first, f.canvas()->grab().toImage()) > 50);
+    const QImage samplesAlone = render();
     info->attach(&f.plot);
+
+    // Inside the text's rectangle: every pixel of curve and marker as it is
+    // without the readout; everything else the text's greys on white.
+    const QRect inside(
+        QPoint(qCeil(block.left()), qCeil(block.top())), QPoint(qFloor(block.right()) - 1, qFloor(block.bottom()) - 1));
+    QVERIFY(samplePixelCount(samplesAlone, inside) > 50); // curve and marker run through the block
+    const QPoint hidden = firstHiddenSamplePixel(samplesAlone, withReadout, inside);
+    QVERIFY2(hidden.x() < 0, qPrintable(QString("sample pixel (%1, %2) covered").arg(hidden.x()).arg(hidden.y())));
+    int textPixels = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb drawn = withReadout.pixel(x, y);
+            if (isSamplePixel(drawn))
+                continue;
+            QVERIFY2(qRed(drawn) == qBlue(drawn) && qGreen(drawn) == qBlue(drawn),
+                qPrintable(QString("grid at (%1, %2) in the text").arg(x).arg(y)));
+            textPixels += qGray(drawn) < 128;
+        }
+    }
+    QVERIFY(textPixels > 50); // and the text is there
     f.plot.showSeries(0, nullptr);
 }
 

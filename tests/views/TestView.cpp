@@ -2,6 +2,8 @@
 // feeding plots, configuration colours, page size, plot state and Y ranges.
 #include "ViewTests.h"
 
+#include "../common/SamplePixels.h"
+
 #include <LineChartMatrixView.h>
 #include <MyPlotInfo.h>
 #include <MyQwtPlot.h>
@@ -96,6 +98,18 @@ struct Read
         view.viewUpdateCurves();
     }
 };
+
+// The view's grid alone in a window of that size, as a host lays it out;
+// false when the window is not shown.
+bool showInHost(LineChartMatrixView &view, QWidget *host, const QSize &size)
+{
+    QVBoxLayout *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view.plotMatrix());
+    host->resize(size);
+    host->show();
+    return QTest::qWaitForWindowExposed(host);
+}
 
 // Where each plot on screen has its canvas and where it draws its readout
 // marker, in the host's pixels: "x0 x1 ... | m0 m1 ...".
@@ -273,12 +287,7 @@ void TestView::timeAxesLineUpAfterReadsAndResizes()
 {
     LineChartMatrixView view;
     QWidget host;
-    QVBoxLayout *layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view.plotMatrix());
-    host.resize(900, 700);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(showInHost(view, &host, QSize(900, 700)));
     PlotMatrix *grid = view.plotMatrix();
 
     const QVector<double> four { 0.5, 12000, 2.5, 0.25 };
@@ -304,6 +313,40 @@ void TestView::timeAxesLineUpAfterReadsAndResizes()
     QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
     blast.show(view, four);
     QVERIFY2(lineUp(canvasColumns(grid, &host)), qPrintable(canvasColumns(grid, &host)));
+}
+
+// Eight channels in the plot area the main window has on a 1024x600 screen:
+// each canvas is little taller than the readout's one line. Every pixel
+// each curve and marker paint without the readout is still theirs with it.
+void TestView::eightShortPlotsShowWholeCurves()
+{
+    LineChartMatrixView view;
+    QWidget host;
+    QVERIFY(showInHost(view, &host, QSize(715, 478)));
+    const QVector<double> eight { 0.2, 0.2, 0.4, 40, 1, 0.7, 1.5, 150 };
+    Read tunnel(eight);
+    tunnel.show(view, eight);
+    QCoreApplication::sendPostedEvents(); // layout requests of the plots
+
+    for (int i = 0; i < eight.size(); ++i) {
+        MyQwtPlot *plot = view.plotMatrix()->plot(i, 0);
+        plot->setTitleText(QString("X%1").arg(i + 1));
+        plot->replot();
+        const QImage drawn = plot->canvas()->grab().toImage();
+        MyPlotInfo *info = plot->info();
+        // One line: the title and the value side by side.
+        QCOMPARE(info->lineRect(1).top(), info->lineRect(0).top());
+        const QRect readout = info->lineRect(0).united(info->lineRect(1)).toAlignedRect();
+        info->detach();
+        plot->replot();
+        const QImage samplesAlone = plot->canvas()->grab().toImage();
+        info->attach(plot);
+
+        QVERIFY2(samplePixelCount(samplesAlone, readout) > 0, "the curve does not pass the readout");
+        const QPoint hidden = firstHiddenSamplePixel(samplesAlone, drawn, samplesAlone.rect());
+        QVERIFY2(hidden.x() < 0,
+            qPrintable(QString("plot %1: sample pixel (%2, %3) covered").arg(i).arg(hidden.x()).arg(hidden.y())));
+    }
 }
 
 void TestView::gridDeletedByItsHost()

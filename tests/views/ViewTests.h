@@ -39,8 +39,7 @@ class TestPlot : public QObject
     Q_OBJECT
 private slots:
     void readoutLines();
-    void readoutDrawnAboveCurve();
-    void readoutReadableOnShortPlot();
+    void readoutBeneathCurveAndMarker();
     void clickPlacesMarkerOnNearestSample();
     void arrowKeysStepTheMarker();
     void wheelZoomsTheRightAxes_data();
@@ -81,6 +80,7 @@ private slots:
     void configurationColours();
     void resetPlotStateOnlyWhileInteractive();
     void timeAxesLineUpAfterReadsAndResizes();
+    void eightShortPlotsShowWholeCurves();
     void gridDeletedByItsHost();
 };
 
