@@ -64,4 +64,6 @@ private slots:
     void sweepsFiftyOnePoints();
     void importRefusesBadFilesAndKeepsTheTable();
     void exportsBothTables();
+    void fitTabKeepsWithinTheDialog_data();
+    void fitTabKeepsWithinTheDialog();
 };
