@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVector>
 
 #include <algorithm>
@@ -44,11 +45,14 @@ bool placedByLayout(const QWidget *widget)
     return parent && parent->layout() && layoutHolds(parent->layout(), const_cast<QWidget *>(widget));
 }
 
-// The editor of a spin box, the scroll buttons of a tab bar and the like are
-// laid out by their control. Widened on their own, they would make room by
-// growing the control itself, past its neighbours.
+// The editor of a spin box, the scroll buttons of a tab bar, the bar and page
+// stack of a tab widget and the like are laid out by their control. Widened
+// on their own, they would make room by growing the control itself, past its
+// neighbours: a tab widget would grow by its frame at every fit.
 bool partOfControl(const QWidget *widget, const QWidget *root)
 {
+    if (qobject_cast<const QTabWidget *>(widget->parentWidget()))
+        return true;
     for (const QWidget *owner = widget->parentWidget(); owner && owner != root; owner = owner->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox *>(owner) || qobject_cast<const QComboBox *>(owner)
             || qobject_cast<const QTabBar *>(owner) || qobject_cast<const QAbstractItemView *>(owner))

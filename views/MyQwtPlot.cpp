@@ -16,6 +16,7 @@
 #include <qwt_plot_magnifier.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_zoomer.h>
+#include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
@@ -145,6 +146,36 @@ void MyQwtPlot::resizeEvent(QResizeEvent *event)
         updateAxes();
     }
     QwtPlot::resizeEvent(event);
+}
+
+// The value axis's ticks follow the room the layout gives its scale; that
+// room does not depend on the ticks (their labels change the axis's width
+// only), so one more lay-out takes in the width of the new labels.
+void MyQwtPlot::updateLayout()
+{
+    QwtPlot::updateLayout();
+    if (!measureValueLabelRoom())
+        return;
+    // Qwt keeps a scale division until its scale is set again: the scale
+    // last set, brought up to date, is set once more.
+    updateAxes();
+    if (!axisAutoScale(QwtPlot::yLeft)) {
+        const QwtScaleDiv division = axisScaleDiv(QwtPlot::yLeft);
+        setAxisScale(QwtPlot::yLeft, division.lowerBound(), division.upperBound(), axisStepSize(QwtPlot::yLeft));
+        updateAxes();
+    }
+    QwtPlot::updateLayout();
+}
+
+// The scale spans the axis less its border distances, as the canvas map
+// places it. Returns whether the room changed.
+bool MyQwtPlot::measureValueLabelRoom()
+{
+    auto *engine = static_cast<ValueScaleEngine *>(axisScaleEngine(QwtPlot::yLeft));
+    const QwtScaleWidget *axis = axisWidget(QwtPlot::yLeft);
+    const int scaleLength = axis->height() - axis->startBorderDist() - axis->endBorderDist();
+    const double labelHeight = axis->scaleDraw()->labelSize(axis->font(), -0.123456789).height();
+    return engine->setRoom(qMax(0, scaleLength), labelHeight);
 }
 
 void MyQwtPlot::setUpAxes()

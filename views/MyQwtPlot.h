@@ -70,6 +70,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Lays the plot out, then gives the value axis's scale engine the room
+    // its labels have there.
+    void updateLayout() override;
 
 signals:
     void reLayout();
@@ -100,6 +103,7 @@ private:
     void placeMarkerOnSample();
     int markedSampleCount() const;
     int shortestHeight() const;
+    bool measureValueLabelRoom();
 
     bool cleared = false;
     int state = 0;

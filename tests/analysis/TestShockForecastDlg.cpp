@@ -2,6 +2,7 @@
 
 #include "../common/SamplePixels.h"
 
+#include "EnglishCatalogue.h"
 #include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -392,4 +394,57 @@ void TestShockForecastDlg::exportsBothTables()
     QCOMPARE(content.count("\r\n"), 52);
     QCOMPARE(content.count('\n'), 52);
     QVERIFY(content.contains("\r\n2.98\t1\t"));
+}
+
+void TestShockForecastDlg::fitTabKeepsWithinTheDialog_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// Rows are added and fitted, more rows are added and fitted again (each fit
+// shows the constants whole): the fit tab keeps its place within the dialog
+// with all its buttons, and the sample table scrolls instead of growing.
+void TestShockForecastDlg::fitTabKeepsWithinTheDialog()
+{
+    QFETCH(bool, english);
+    EnglishCatalogue catalogue(english);
+    QCOMPARE(catalogue.isInstalled(), english);
+    dlg = std::make_unique<ShockForecastDlg>();
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    auto *tabs = child<QTabWidget>("tabWidget");
+    tabs->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const QRect tabsAtOpening = tabs->geometry();
+    QVERIFY(dlg->rect().contains(tabsAtOpening));
+
+    // A site with K = 50 and alpha = 1.5, measured at 30 distances, entered
+    // and fitted five rows at a time.
+    for (int i = 0; i < 30; ++i) {
+        const double q = 100 + 10 * i;
+        const double r = 20 + i;
+        addRows({ Row { q, r, 50 * std::pow(std::cbrt(q) / r, 1.5) } });
+        if (i % 5 == 4)
+            click("BtnAKCaculate");
+    }
+    QVERIFY(std::fabs(child<QLineEdit>("lineEdit_K")->text().toDouble() - 50.0) < 0.01);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(dlg->width(), 869);
+    for (const char *name : { "BtnDataWrite", "BtnDelAll", "BtnDelRow", "tableWidget_Data", "groupBox_2" }) {
+        const QWidget *widget = child<QWidget>(name);
+        const QRect place(widget->mapTo(dlg.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(widget->isVisible() && dlg->rect().contains(place),
+            qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                           .arg(name)
+                           .arg(place.left())
+                           .arg(place.right())
+                           .arg(dlg->width())));
+    }
+    QCOMPARE(tabs->geometry(), tabsAtOpening);
+    // The scroll bar shows once the table has taken in its new range.
+    QTRY_VERIFY(samples()->verticalScrollBar()->isVisible());
+    QVERIFY(samples()->verticalScrollBar()->maximum() > 0);
 }

@@ -66,4 +66,6 @@ private slots:
     void plotsEverySweepPoint();
     void importRefusesBadFilesAndKeepsTheTable();
     void exportsBothTables();
+    void fitTabKeepsWithinTheDialog_data();
+    void fitTabKeepsWithinTheDialog();
 };

@@ -8,6 +8,7 @@
 
 #include <MyPlotInfo.h>
 #include <MyQwtPlot.h>
+#include <PlotMatrix.h>
 #include <ValueScaleEngine.h>
 
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <qwt_plot_marker.h>
 #include <qwt_plot_zoomer.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_engine.h>
 #include <qwt_scale_draw.h>
 #include <qwt_scale_widget.h>
 
@@ -353,7 +355,8 @@ void TestPlot::shortValueAxisTellsItsScale_data()
     // 58 pixels is what eight plots get on a 1024 x 600 screen.
     QTest::newRow("short, +-0.37") << 58 << 0 << -0.37 << 0.37 << QList<double>();
     QTest::newRow("short, +-4.2e-3") << 58 << 0 << -4.2e-3 << 4.2e-3 << QList<double>();
-    QTest::newRow("short, lopsided") << 58 << 0 << -0.13 << 0.61 << QList<double>();
+    // Qwt's step of 0.5 labels 0.5 besides zero: its ticks stay.
+    QTest::newRow("short, lopsided") << 58 << 0 << -0.13 << 0.61 << QList<double> { 0, 0.5 };
     QTest::newRow("short, +-1.5e3") << 58 << 0 << -1500.0 << 1500.0 << QList<double>();
     QTest::newRow("short, +-1") << 58 << 0 << -1.0 << 1.0 << QList<double>();
     // A larger font, as a desktop may give, leaves less room between the ends.
@@ -364,8 +367,9 @@ void TestPlot::shortValueAxisTellsItsScale_data()
     QTest::newRow("tall, +-0.37") << 300 << 0 << -0.37 << 0.37 << QList<double> { -0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3 };
 }
 
-// However short the plot, its value axis shows a labelled tick on each side
-// of zero, and no two labels run into each other.
+// However short the plot, its value axis labels a value besides zero (one on
+// each side where Qwt's steps would label zero alone), and no two labels run
+// into each other.
 void TestPlot::shortValueAxisTellsItsScale()
 {
     QFETCH(int, height);
@@ -397,9 +401,10 @@ void TestPlot::shortValueAxisTellsItsScale()
         QCOMPARE(inRange.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(near(inRange.at(i), expected.at(i)), qPrintable(QString::number(inRange.at(i))));
+    } else {
+        QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t < 0; }));
+        QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t > 0; }));
     }
-    QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t < 0; }));
-    QVERIFY(std::any_of(inRange.begin(), inRange.end(), [](double t) { return t > 0; }));
 
     const QwtScaleMap map = f.plot.canvasMap(QwtPlot::yLeft);
     const QwtScaleDraw *draw = f.plot.axisScaleDraw(QwtPlot::yLeft);
@@ -439,5 +444,148 @@ void TestPlot::valueAxisRoundValues()
     for (const auto &c : cases) {
         const double rounded = ValueScaleEngine::roundDown(c.magnitude);
         QVERIFY2(std::fabs(rounded - c.rounded) <= 1e-12 * c.rounded, qPrintable(QString::number(c.magnitude)));
+    }
+}
+
+namespace {
+
+bool sameValues(const QList<double> &actual, const QList<double> &expected)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (int i = 0; i < actual.size(); ++i) {
+        if (!near(actual.at(i), expected.at(i)))
+            return false;
+    }
+    return true;
+}
+
+QString valuesText(const QList<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << QString::number(value);
+    return texts.join(' ');
+}
+
+// The height of a value label in the default font of the test platform.
+const double kLabelHeight = 11;
+
+} // namespace
+
+void TestPlot::valueScaleDivision_data()
+{
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("scaleLength"); // pixels the scale spans; 0: not laid out yet
+    QTest::addColumn<int>("steps"); // the most major steps the plot asks for
+    QTest::addColumn<double>("stepAsked"); // 0: Qwt picks the step
+    QTest::addColumn<QList<double>>("expected");
+    QTest::addColumn<bool>("qwtAlone"); // control: Qwt's linear engine alone labels the same
+
+    // 260 pixels: a tall plot. 18: each of eight plots of the main window
+    // maximised on a 1024 x 600 screen; 11: each of eight in the restored
+    // window. Ranges come from the data, so they are seldom even.
+    QTest::newRow("tall, +-0.37") << -0.37 << 0.37 << 260.0 << 8 << 0.0
+                                  << QList<double> { -0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3 } << true;
+    QTest::newRow("tall, -0.2 to 9.7") << -0.2 << 9.7 << 260.0 << 8 << 0.0 << QList<double> { 0, 2, 4, 6, 8 } << true;
+    QTest::newRow("tall, -1 to 10, step 5 asked")
+        << -1.0 << 10.0 << 260.0 << 8 << 5.0 << QList<double> { 0, 5, 10 } << true;
+    QTest::newRow("tall, -0.001 to 1") << -0.001 << 1.0 << 260.0 << 8 << 0.0
+                                       << QList<double> { 0, 0.2, 0.4, 0.6, 0.8, 1 } << true;
+    QTest::newRow("short, -0.13 to 0.61") << -0.13 << 0.61 << 18.0 << 2 << 0.0 << QList<double> { 0, 0.5 } << true;
+    QTest::newRow("short, 0.2 to 0.9") << 0.2 << 0.9 << 18.0 << 2 << 0.0 << QList<double> { 0.5 } << true;
+    QTest::newRow("empty range") << 0.0 << 0.0 << 18.0 << 2 << 0.0 << QList<double>() << true;
+
+    // Zero would be the only label: round values near the ends, as many as fit.
+    QTest::newRow("short, +-0.37") << -0.37 << 0.37 << 18.0 << 2 << 0.0 << QList<double> { -0.3, 0.3 } << false;
+    QTest::newRow("short, 0.37 to -0.37 inverted")
+        << 0.37 << -0.37 << 18.0 << 2 << 0.0 << QList<double> { -0.3, 0.3 } << false;
+    QTest::newRow("medium, +-0.37, room for zero")
+        << -0.37 << 0.37 << 60.0 << 3 << 0.0 << QList<double> { -0.3, 0, 0.3 } << false;
+    QTest::newRow("short, -0.05 to 0.4") << -0.05 << 0.4 << 18.0 << 2 << 0.0 << QList<double> { -0.05, 0.4 } << false;
+    QTest::newRow("not laid out, +-0.37") << -0.37 << 0.37 << 0.0 << 2 << 0.0 << QList<double> { -0.3, 0.3 } << false;
+    QTest::newRow("restored window, +-0.23") << -0.23 << 0.23 << 11.0 << 2 << 0.0 << QList<double> { 0.2 } << false;
+    QTest::newRow("shorter, -0.05 to 0.4") << -0.05 << 0.4 << 9.0 << 2 << 0.0 << QList<double> { 0.4 } << false;
+
+    // Qwt's labels would overlap: a coarser step of the same kind.
+    QTest::newRow("short, -0.1 to 1, 4 steps") << -0.1 << 1.0 << 18.0 << 4 << 0.0 << QList<double> { 0, 1 } << false;
+    QTest::newRow("-1 to 10 on 40 pixels, step 1 asked")
+        << -1.0 << 10.0 << 40.0 << 8 << 1.0 << QList<double> { 0, 5, 10 } << false;
+    QTest::newRow("no coarser step inside 0.62 to 0.84")
+        << 0.62 << 0.84 << 9.0 << 4 << 0.0 << QList<double> { 0.8 } << false;
+}
+
+// The value axis's scale division for a range, the room its scale has and
+// the steps asked: Qwt's ticks where they label a value besides zero, round
+// values where zero would be the only label, and never two labels closer
+// than a label's height.
+void TestPlot::valueScaleDivision()
+{
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QFETCH(double, scaleLength);
+    QFETCH(int, steps);
+    QFETCH(double, stepAsked);
+    QFETCH(QList<double>, expected);
+    QFETCH(bool, qwtAlone);
+    const int minorSteps = 5;
+
+    ValueScaleEngine engine;
+    if (scaleLength > 0)
+        engine.setRoom(scaleLength, kLabelHeight);
+    const QwtScaleDiv division = engine.divideScale(x1, x2, steps, minorSteps, stepAsked);
+    QCOMPARE(division.lowerBound(), x1); // the range itself stays, direction included
+    QCOMPARE(division.upperBound(), x2);
+    const QList<double> labels = ValueScaleEngine::labelledValues(division);
+    QVERIFY2(sameValues(labels, expected), qPrintable(valuesText(labels)));
+
+    const QList<double> qwtLabels
+        = ValueScaleEngine::labelledValues(QwtLinearScaleEngine().divideScale(x1, x2, steps, minorSteps, stepAsked));
+    QCOMPARE(sameValues(qwtLabels, expected), qwtAlone);
+
+    if (scaleLength > 0) {
+        const double pixelsPerUnit = scaleLength / std::fabs(x2 - x1);
+        for (int i = 1; i < labels.size(); ++i) {
+            const double apart = (labels.at(i) - labels.at(i - 1)) * pixelsPerUnit;
+            QVERIFY2(apart >= kLabelHeight, qPrintable(QString("%1 px apart").arg(apart)));
+        }
+    }
+}
+
+// Eight plots of a page, each with the range of its data, shown maximised
+// and then in the restored main window: every value axis labels a value
+// besides zero, and its labels lie at least a label's height apart where the
+// plot draws them.
+void TestPlot::eightShortPlotsKeepTheirLabelsApart()
+{
+    PlotMatrix matrix(8, 1);
+    matrix.setPageSize(7);
+    matrix.resize(700, 8 * 60);
+    matrix.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&matrix));
+    const QVector<QPair<double, double>> ranges = { { -0.23, 0.23 }, { -0.41, 0.41 }, { -1.3, 1.3 }, { -45, 45 },
+        { -150, 150 }, { -0.13, 0.61 }, { -0.1, 1 }, { -0.05, 0.4 } };
+    for (int i = 0; i < ranges.size(); ++i) {
+        matrix.setYAxisScale(i, ranges.at(i).first, ranges.at(i).second, 0);
+        matrix.plot(i, 0)->replot();
+    }
+    matrix.resize(420, 8 * 48);
+    QTRY_VERIFY(matrix.plot(0, 0)->height() < 60);
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < ranges.size(); ++i) {
+        const MyQwtPlot *plot = matrix.plot(i, 0);
+        QVERIFY(plot->isVisible());
+        const QList<double> labels = ValueScaleEngine::labelledValues(plot->axisScaleDiv(QwtPlot::yLeft));
+        const QString row = QString("plot %1: %2").arg(i).arg(valuesText(labels));
+        QVERIFY2(std::any_of(labels.begin(), labels.end(), [](double label) { return label != 0; }), qPrintable(row));
+        const QwtScaleMap map = plot->canvasMap(QwtPlot::yLeft);
+        const QwtScaleDraw *draw = plot->axisScaleDraw(QwtPlot::yLeft);
+        const QFont font = plot->axisWidget(QwtPlot::yLeft)->font();
+        for (int k = 1; k < labels.size(); ++k) {
+            const double apart = std::fabs(map.transform(labels.at(k)) - map.transform(labels.at(k - 1)));
+            QVERIFY2(apart >= draw->labelSize(font, labels.at(k)).height(), qPrintable(row));
+        }
     }
 }

@@ -52,6 +52,9 @@ private slots:
     void shortValueAxisTellsItsScale_data();
     void shortValueAxisTellsItsScale();
     void valueAxisRoundValues();
+    void valueScaleDivision_data();
+    void valueScaleDivision();
+    void eightShortPlotsKeepTheirLabelsApart();
 };
 
 class TestMatrix : public QObject
