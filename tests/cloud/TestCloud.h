@@ -70,6 +70,7 @@ private slots:
     void passwordWithFormCharactersLogsIn();
     void rememberedPasswordComesFromTheKeyring();
     void hostileFileNamesAreRefused();
+    void directionControlsInNamesAreShownEscaped();
     void recordingsOfOneNameAreAllFetched();
     void thousandsOfDownloadsUnderALowOpenFileLimit();
     void brokenServiceGivesCommunicationError_data();

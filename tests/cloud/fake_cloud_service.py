@@ -81,6 +81,13 @@ HOSTILE_PAGES = [[
     ("fine.rvd", "g/h5", "305", "P", "2023-01-01", "1", "2", "1KB"),
 ]]
 
+# A name with a right-to-left override in it, which would turn the rest of
+# its line round, and one in a right-to-left script, which is just a name.
+DIRECTION_PAGES = [[
+    ("RLO\u202eX_5_20240801.rvd", "g/r1", "501", "P", "2024-08-01", "1", "2", "1KB"),
+    ("\u05e9\u05dc\u05d5\u05dd_5.rvd", "g/r2", "502", "P", "2024-08-01", "1", "2", "1KB"),
+]]
+
 
 def large_page(count):
     """One page of `count` rows, about 330 bytes each, as a big account's list
@@ -102,6 +109,7 @@ SCENARIOS = {
     "downloads": DOWNLOAD_PAGES,
     "hostile": HOSTILE_PAGES,
     "twins": TWIN_PAGES,
+    "directions": DIRECTION_PAGES,
     "large": "large",
     "endless": None,
     "repeat": None,
