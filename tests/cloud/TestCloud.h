@@ -89,6 +89,7 @@ private slots:
     void hundredsOfFailedNamesStayInsideTheWindow();
     void unwritableSaveFolderIsSaidBeforeAnyTransfer();
     void fullSaveFolderNamesTheReason();
+    void diskFillingDuringDownloadsNamesTheReason();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,
