@@ -289,7 +289,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def send_file(self, name, query):
         # Each file request is told on the output, so a test can see which came.
-        print(f"FILE {name}", flush=True)
+        # One request at a time: print writes the text and the line end apart,
+        # so two at once could run together on one line.
+        with self.server.lock:
+            print(f"FILE {name}", flush=True)
         listed = self.server.files.get(name, [])
         uri, fid = query.get("uri", [None])[0], query.get("fid", [None])[0]
         if (uri, fid) not in listed or query.get("id") != ["1002"]:
