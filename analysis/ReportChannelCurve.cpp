@@ -2,6 +2,7 @@
 
 #include "TimeAnalysis.h"
 
+#include <OneLineName.h>
 #include <TRecordData.h>
 #include <TimeAxis.h>
 
@@ -52,7 +53,7 @@ SingleCurve make(const TRecordData &record, int position)
     curve.xMax = curve.xMin + 1.0;
     if (!inRecording(record, position))
         return curve;
-    curve.title = record.header.channelName(position);
+    curve.title = oneLineName(record.header.channelName(position)); // the picture's title line
     curve.yUnit = curveUnit(record, position);
     const double *values = curveValues(record, position);
     if (!values || n < 1 || !(std::isfinite(rate) && rate > 0.0))

@@ -30,9 +30,12 @@ VerdictWords reportVerdictWords()
     return words;
 }
 
+// Names from the recording stand in the report as everywhere else they are
+// shown: on one line, and without the characters that would turn the rest of
+// their line or sentence around.
 QStringList headerLines(const TRecordData &record, const ReportSetInfo &settings)
 {
-    return { tr("  仪器名：") + record.header.deviceName(), tr("  测试单位：") + settings.testUnit,
+    return { tr("  仪器名：") + oneLineName(record.header.deviceName()), tr("  测试单位：") + settings.testUnit,
         tr("  测试地点：") + settings.place, tr("  文件名：") + oneLineName(QFileInfo(record.filePath).fileName()),
         tr("  测试人员：") + settings.tester, tr("  测试时间：") + settings.time };
 }
@@ -45,14 +48,14 @@ double mainFrequency(const ChannelValues &values, int frequencyChoice)
 ReportVibrationRow vibrationRow(const TRecordData &record, int position, int frequencyChoice)
 {
     const ChannelValues &values = record.values[position];
-    return { record.header.channelName(position), values.peak, values.peakTimeMs,
+    return { oneLineName(record.header.channelName(position)), values.peak, values.peakTimeMs,
         mainFrequency(values, frequencyChoice) };
 }
 
 ReportSoundRow soundRow(const TRecordData &record, int position)
 {
     ReportSoundRow row;
-    row.name = record.header.channelName(position);
+    row.name = oneLineName(record.header.channelName(position));
     row.hasLevel = ReportChannelCurve::hasSoundLevel(record, position);
     // Without a level series the largest high-passed sample is the peak.
     row.peakPa = row.hasLevel ? record.soundValues[position].peakPa : record.values[position].peak;

@@ -1,6 +1,7 @@
 #include "SafeAssessDlg.h"
 #include "ui_SafeAssessDlg.h"
 
+#include "OneLineName.h"
 #include "TRecordData.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ QVector<AssessedChannel> SafeAssessDlg::channelsToJudge() const
     for (int position = 0; position < count; ++position) {
         const ChannelValues &values = shownRecord->values[position];
         AssessedChannel channel;
-        channel.name = shownRecord->header.channelName(position);
+        channel.name = oneLineName(shownRecord->header.channelName(position));
         channel.peak = values.peak;
         channel.fftFrequency = values.fftMainHz;
         channel.halfWaveFrequency = values.halfWaveHz;

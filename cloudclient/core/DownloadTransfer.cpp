@@ -69,7 +69,9 @@ bool DownloadTransfer::openPartFile()
         const QString suffix = i == 0 ? QStringLiteral(".part") : QStringLiteral(".%1.part").arg(i);
         file.setFileName(finalPath + suffix);
         // NewOnly: never truncate a file this transfer did not create.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Unbuffered: each write reaches the disk at once, so that the disk's
+        // refusal is that write's, with the system's reason (writeAll).
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             bytesWritten = 0;
             writeFailed = false;
             return true;
@@ -111,16 +113,32 @@ void DownloadTransfer::discardPartFile()
 
 void DownloadTransfer::httpReadyRead()
 {
-    if (!reply || !file.isOpen())
+    // After a failed write the reply has been aborted, which closes it:
+    // there is nothing more to read, and nowhere to put it.
+    if (!reply || !reply->isOpen() || !file.isOpen() || writeFailed)
         return;
     const QByteArray bytes = reply->readAll();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeAll(bytes)) {
         // A full disk: this attempt cannot succeed.
         noteWriteFailure();
         reply->abort();
         return;
     }
     bytesWritten += bytes.size();
+}
+
+// A write the disk takes only in part (it filled up during the write)
+// returns fewer bytes and no reason; the rest is asked for again, and the
+// disk's refusal of that says why.
+bool DownloadTransfer::writeAll(const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 void DownloadTransfer::httpDownloadProgress(qint64 nReceived, qint64 nSum)

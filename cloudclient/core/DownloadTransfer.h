@@ -62,6 +62,7 @@ private slots:
 
 private:
     bool openPartFile();
+    bool writeAll(const QByteArray &bytes);
     void watch(QNetworkReply *newReply);
     void releaseReply();
     void discardPartFile();

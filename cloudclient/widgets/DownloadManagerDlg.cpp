@@ -5,6 +5,7 @@
 #include "ClientPlatform.h"
 #include "DownloadWidget.h"
 #include "HandOffFile.h"
+#include "OneLineName.h"
 #include "ProcessEnder.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
@@ -137,13 +138,17 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames, co
     const QString sentence = TarvexTexts::someDownloadsFailed(kTarvexIsChinese, { marker });
     const QString opening = sentence.left(sentence.indexOf(marker)) + QStringLiteral(", ");
     const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
+    // Each name as its row shows it, so that none turns the sentence round.
+    QStringList wholeNames;
     QStringList shownNames;
-    for (const QString &name : failedNames)
-        shownNames.append(metrics.elidedText(name, Qt::ElideMiddle, room));
+    for (const QString &name : failedNames) {
+        wholeNames.append(oneLineName(name));
+        shownNames.append(metrics.elidedText(wholeNames.last(), Qt::ElideMiddle, room));
+    }
     int named = 0;
     failureLabel->setText(fittedFailureText(shownNames, reasons, line, &named));
-    const bool allWhole = shownNames == failedNames && named == failedNames.size();
-    failureLabel->setToolTip(allWhole ? QString() : failedNames.join(QLatin1Char('\n')));
+    const bool allWhole = shownNames == wholeNames && named == failedNames.size();
+    failureLabel->setToolTip(allWhole ? QString() : wholeNames.join(QLatin1Char('\n')));
     failureLabel->show();
     goOn->show();
 }

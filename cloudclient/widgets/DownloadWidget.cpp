@@ -1,6 +1,7 @@
 #include "DownloadWidget.h"
 
 #include "DownloadTransfer.h"
+#include "OneLineName.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
 
@@ -13,15 +14,17 @@ constexpr int kNameWidth = 200;
 
 DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder, QWidget *parent)
     : QWidget(parent)
-    , nameLabel(new QLabel(fileName))
+    , name(fileName)
+    , nameLabel(new QLabel)
     , transfer(new DownloadTransfer(reply, fileName, folder, this))
 {
     progressBar.setRange(0, 100);
     progressBar.setValue(0);
-    // A very long name is cut in its middle so that the bar stays in view;
-    // the tip shows it whole.
-    nameLabel->setText(nameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, kNameWidth));
-    nameLabel->setToolTip(fileName);
+    // The name as the list shows it. A very long name is cut in its middle
+    // so that the bar stays in view; the tip shows it whole.
+    const QString shownName = oneLineName(fileName);
+    nameLabel->setText(nameLabel->fontMetrics().elidedText(shownName, Qt::ElideMiddle, kNameWidth));
+    nameLabel->setToolTip(shownName);
     nameLabel->setMaximumWidth(kNameWidth);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(nameLabel);
@@ -39,7 +42,7 @@ QString DownloadWidget::filePath() const
 
 QString DownloadWidget::fileName() const
 {
-    return nameLabel->toolTip();
+    return name;
 }
 
 bool DownloadWidget::hasFailed() const

@@ -35,6 +35,7 @@ private slots:
     void onFailed();
 
 private:
+    QString name;
     QLabel *nameLabel;
     QProgressBar progressBar;
     DownloadTransfer *transfer;

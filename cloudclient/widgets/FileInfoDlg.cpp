@@ -7,6 +7,7 @@
 #include "DownloadManagerDlg.h"
 #include "FolderChooser.h"
 #include "HandOffFile.h"
+#include "OneLineName.h"
 #include "ProcessEnder.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
@@ -157,11 +158,14 @@ void FileInfoDlg::fillTable()
         tick->setCheckState(Qt::Unchecked);
         table->setItem(i, 0, tick);
 
+        // The name as Brantel shows it: a direction control in it would
+        // otherwise turn it round ("x\u202efdp.rvd" reading as "xdvr.pdf").
+        const QString shownName = oneLineName(record.fileName);
         const QString texts[]
-            = { record.fileName, record.project, record.date, record.maximum1, record.maximum2, record.size };
+            = { shownName, record.project, record.date, record.maximum1, record.maximum2, record.size };
         for (int column = 1; column <= 6; ++column)
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
-        table->item(i, 1)->setToolTip(record.fileName);
+        table->item(i, 1)->setToolTip(shownName);
     }
     table->setUpdatesEnabled(true);
 }
@@ -298,7 +302,7 @@ void FileInfoDlg::on_BtnOpen_clicked()
     const QString unwritable = downloads.isEmpty() ? QString() : SaveFolderCheck::whyNotWritable(folder);
     if (!unwritable.isEmpty()) {
         ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
-            TarvexTexts::saveFolderNotWritable(isChinese, QDir::toNativeSeparators(folder), unwritable));
+            TarvexTexts::saveFolderNotWritable(isChinese, oneLineName(QDir::toNativeSeparators(folder)), unwritable));
         return;
     }
 

@@ -116,6 +116,29 @@ void TestReportContent::fileNameStaysOnOneLine()
     QCOMPARE(documentLines(*record, ReportFixture::settings({ 1, 2, 3, 4, 5, 6, 7, 8 })), expected);
 }
 
+// A name that carries a right-to-left override would turn its line round
+// ("File Name:reportdvr.pdf") and, in a verdict, the sentence behind it.
+void TestReportContent::namesAreShownWithTheirDirectionControlsEscaped()
+{
+    const EnglishCatalogue catalogue(true);
+    QVERIFY(catalogue.isInstalled());
+    const QChar rightToLeftOverride(0x202e);
+    auto record = ReportFixture::eightChannels();
+    record->filePath = QStringLiteral("/data/blasts/report") + rightToLeftOverride + QStringLiteral("fdp.rvd");
+    le::writeUtf16(record->header.channels[0], rightToLeftOverride + QStringLiteral("fdp.x"), 10);
+    le::writeLatin1(record->header.device, QStringLiteral("BR\n8"), 21);
+    const QStringList lines = documentLines(*record, ReportFixture::settings({ 1, 4 }));
+
+    QVERIFY2(lines.contains(QStringLiteral("File Name:report\\u202efdp.rvd")), qPrintable(lines.join(" | ")));
+    QVERIFY2(lines.contains(QStringLiteral("Device Name:BR\\n8")), qPrintable(lines.join(" | ")));
+    const QString channel = QStringLiteral("\\u202efdp.x");
+    QVERIFY(lines.contains(channel)); // its table cell
+    const QStringList verdicts = lines.filter(QStringLiteral(" vibration velocity "));
+    QCOMPARE(verdicts.size(), 1);
+    QVERIFY2(verdicts.first().startsWith(channel), qPrintable(verdicts.first()));
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(rightToLeftOverride));
+}
+
 void TestReportContent::halfWaveChoiceChangesHeadingValuesAndBands()
 {
     auto record = ReportFixture::eightChannels();

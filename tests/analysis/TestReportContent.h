@@ -15,6 +15,8 @@ private slots:
     void eightChannelDocumentInOrder();
     // A line break in the recording's name stays inside its header line.
     void fileNameStaysOnOneLine();
+    // Nor does a direction control in a name turn its line or sentence round.
+    void namesAreShownWithTheirDirectionControlsEscaped();
     void halfWaveChoiceChangesHeadingValuesAndBands();
     void sixChannelSoundIsNotJudgedAsVibration();
     void withoutAssessmentTheReportEndsAfterThePictures();

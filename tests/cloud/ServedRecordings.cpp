@@ -15,6 +15,8 @@ QString templateFor(const QString &name)
 {
     if (name.startsWith(QLatin1String("w24_")))
         return QStringLiteral("packed24.rvd");
+    if (name.startsWith(QLatin1String("long24_")))
+        return QStringLiteral("long24.rvd");
     if (name.startsWith(QLatin1String("w16_")))
         return QStringLiteral("packed16.rvd");
     return QStringLiteral("words32.rvd");
@@ -46,8 +48,10 @@ void writeField(QByteArray &bytes, int at, const QString &text)
 bool write(const QString &folder)
 {
     // A lone channel of 3-byte samples comes in groups of two, the last one
-    // half full; the others hold two channels.
+    // half full; the others hold two channels. The long one takes some
+    // 60 KB, many pages of a small disk.
     return writeOne(folder + QStringLiteral("/packed24.rvd"), 24, 2, 501, 1)
+        && writeOne(folder + QStringLiteral("/long24.rvd"), 24, 1, 10000, 2)
         && writeOne(folder + QStringLiteral("/packed16.rvd"), 16, 1, 500, 2)
         && writeOne(folder + QStringLiteral("/words32.rvd"), 32, 1, 500, 2);
 }

@@ -70,6 +70,7 @@ private slots:
     void passwordWithFormCharactersLogsIn();
     void rememberedPasswordComesFromTheKeyring();
     void hostileFileNamesAreRefused();
+    void directionControlsInNamesAreShownEscaped();
     void recordingsOfOneNameAreAllFetched();
     void thousandsOfDownloadsUnderALowOpenFileLimit();
     void brokenServiceGivesCommunicationError_data();
@@ -88,6 +89,7 @@ private slots:
     void hundredsOfFailedNamesStayInsideTheWindow();
     void unwritableSaveFolderIsSaidBeforeAnyTransfer();
     void fullSaveFolderNamesTheReason();
+    void diskFillingDuringDownloadsNamesTheReason();
 
 private:
     std::unique_ptr<LadingDlg> startClient(FakeCloudService &service, const QString &scenario, const QString &user,

@@ -397,6 +397,56 @@ void TestCloud::remoteListFitsANetbookScreen()
 // Names are times of day: recordings of one name in two projects, or in one
 // project on two days, all arrive, each under a name of its own that says
 // which it is and that the hand-off lists once; a name nobody shares stays.
+// A right-to-left override in a name would turn the rest of its line round
+// ("RLO\u202eX_5_20240801.rvd" reading as "RLOdvr.10804202_5_X"): the list,
+// the download row and the failure sentence show it escaped, as Brantel
+// does, while the file is saved and handed over under its own name. A name
+// in a right-to-left script is shown as it is.
+void TestCloud::directionControlsInNamesAreShownEscaped()
+{
+    const QString overridden = QStringLiteral("RLO") + QChar(0x202e) + QStringLiteral("X_5_20240801.rvd");
+    const QString shownOverridden = QStringLiteral("RLO\\u202eX_5_20240801.rvd");
+    const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd_5.rvd");
+    FakeCloudService service;
+    auto client = startClient(service, "directions", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("directions");
+
+    QStringList listed;
+    QString listTip;
+    QString rowTip;
+    onRemoteList([&](FileInfoDlg *dlg) {
+        listed = fileColumn(dlg);
+        listTip = child<QTableWidget>(dlg, "tableWidget")->item(0, 1)->toolTip();
+        downloadEveryRow(dlg, folder);
+        const DownloadWidget *row = rowOf(downloadWindow(), overridden);
+        const QLabel *name = row ? row->findChild<QLabel *>() : nullptr;
+        rowTip = name ? name->toolTip() : QStringLiteral("<no row>");
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(listed, (QStringList { shownOverridden, hebrew }));
+    QCOMPARE(listTip, shownOverridden);
+    QCOMPARE(rowTip, shownOverridden);
+
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(entries(folder), (QStringList { overridden, hebrew }));
+    QCOMPARE(readAll(folder + '/' + overridden), service.servedBytes(overridden, "501"));
+    QCOMPARE(readAll(HandOffFile::path()),
+        ("engineer\r\n\r\n" + folder + "\r\n" + overridden + "\r\n" + hebrew + "\r\n").toUtf8());
+
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A short name, which the sentence shows whole.
+    window.offerDownloadedFiles({ QStringLiteral("RLO") + QChar(0x202e) + QStringLiteral("X.rvd") },
+        { QStringLiteral("No space left on device") });
+    QCOMPARE(window.failureText()->text(),
+        QStringLiteral(
+            "Download failed: RLO\\u202eX.rvd (No space left on device). Go on with the files downloaded, or "
+            "cancel."));
+}
+
 void TestCloud::recordingsOfOneNameAreAllFetched()
 {
     FakeCloudService service;

@@ -13,6 +13,8 @@
 #include "HandOffFile.h"
 #include "LadingDlg.h"
 
+#include "../common/SmallTmpfs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -64,6 +66,41 @@ public:
 private:
     QString path;
     bool mounted = false;
+};
+
+// What Qt says (its warnings among them) while an object of this class
+// lives; it is passed on as well.
+class QtMessages
+{
+public:
+    QtMessages()
+    {
+        said().clear();
+        passedOn() = qInstallMessageHandler(collect);
+    }
+    ~QtMessages() { qInstallMessageHandler(passedOn()); }
+    QtMessages(const QtMessages &) = delete;
+    QtMessages &operator=(const QtMessages &) = delete;
+
+    QStringList containing(const QString &text) const { return said().filter(text); }
+
+private:
+    static QStringList &said()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QtMessageHandler &passedOn()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        said().append(text);
+        if (passedOn())
+            passedOn()(type, context, text);
+    }
 };
 
 // Mode bits that forbid writing, for a user other than root (who ignores them).
@@ -448,4 +485,51 @@ void TestCloud::fullSaveFolderNamesTheReason()
 
     downloadWindow()->goOnButton()->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
+}
+
+// The disk fills while many rows transfer at full speed: a write then takes
+// only part of its bytes and gives no reason of its own. Every failed row and
+// the closing sentence must still say the system's reason, and no row reads
+// a reply that its failure has closed.
+void TestCloud::diskFillingDuringDownloadsNamesTheReason()
+{
+    SMALL_TMPFS_OR_RERUN("TestCloud");
+    constexpr qint64 kDiskBytes = 100 * 1024;
+    SmallTmpfs disk(kDiskBytes);
+    QVERIFY2(disk.isMounted(), qPrintable(disk.error()));
+    const QString folder = disk.path();
+    FakeCloudService service;
+    auto client = startClient(service, "fill", "engineer", "secret");
+    QVERIFY(client);
+    const QByteArray served = service.servedBytes("long24_01.rvd", "601");
+    QVERIFY(served.size() > kDiskBytes / 2); // one fits at the most
+
+    const QtMessages messages;
+    onRemoteList([&](FileInfoDlg *dlg) { downloadEveryRow(dlg, folder); });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+
+    const QString reason = systemReason(ENOSPC);
+    const QString rowSays = QStringLiteral("Download failed: %1").arg(reason);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY(window->rowCount() >= 19);
+    for (int i = 0; i < window->rowCount(); ++i) {
+        DownloadWidget *row = window->row(i);
+        QVERIFY(row && row->hasFailed());
+        const QProgressBar *bar = row->findChild<QProgressBar *>();
+        QCOMPARE(bar->format(), rowSays);
+        QCOMPARE(bar->toolTip(), rowSays);
+    }
+    const QString sentence = window->failureText()->text();
+    QVERIFY2(sentence.endsWith(QStringLiteral(" (%1). Go on with the files downloaded, or cancel.").arg(reason)),
+        qPrintable(sentence));
+    QVERIFY2(!sentence.contains(QStringLiteral("Unknown error")), qPrintable(sentence));
+    QVERIFY2(messages.containing(QStringLiteral("device not open")).isEmpty(),
+        qPrintable(messages.containing(QStringLiteral("device not open")).join(QLatin1Char('\n'))));
+
+    // What arrived is whole; nothing is left half written.
+    for (const QString &name : entries(folder))
+        QCOMPARE(
+            readAll(folder + '/' + name), service.servedBytes(name, QString::number(600 + name.mid(7, 2).toInt())));
 }

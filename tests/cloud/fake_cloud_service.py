@@ -81,6 +81,18 @@ HOSTILE_PAGES = [[
     ("fine.rvd", "g/h5", "305", "P", "2023-01-01", "1", "2", "1KB"),
 ]]
 
+# A name with a right-to-left override in it, which would turn the rest of
+# its line round, and one in a right-to-left script, which is just a name.
+DIRECTION_PAGES = [[
+    ("RLO\u202eX_5_20240801.rvd", "g/r1", "501", "P", "2024-08-01", "1", "2", "1KB"),
+    ("\u05e9\u05dc\u05d5\u05dd_5.rvd", "g/r2", "502", "P", "2024-08-01", "1", "2", "1KB"),
+]]
+
+# Twenty 24-bit recordings of about 60 KB each, more than a small disk holds.
+FILL_PAGES = [[
+    (f"long24_{i:02d}.rvd", f"g/f{i}", str(600 + i), "P", "2024-08-02", "1", "2", "60KB") for i in range(1, 21)
+]]
+
 
 def large_page(count):
     """One page of `count` rows, about 330 bytes each, as a big account's list
@@ -102,6 +114,8 @@ SCENARIOS = {
     "downloads": DOWNLOAD_PAGES,
     "hostile": HOSTILE_PAGES,
     "twins": TWIN_PAGES,
+    "directions": DIRECTION_PAGES,
+    "fill": FILL_PAGES,
     "large": "large",
     "endless": None,
     "repeat": None,
@@ -119,10 +133,13 @@ HTML_PAGE = "<html><body><h1>Site maintenance</h1><p>Please come back later.</p>
 
 
 def template_for(name):
-    """The written recording a name is served from: 24- and 16-bit samples for
-    the names that ask for them, 32-bit words for every other."""
+    """The written recording a name is served from: 24- and 16-bit samples (a
+    short and a long 24-bit one) for the names that ask for them, 32-bit words
+    for every other."""
     if name.startswith("w24_"):
         return "packed24.rvd"
+    if name.startswith("long24_"):
+        return "long24.rvd"
     if name.startswith("w16_"):
         return "packed16.rvd"
     return "words32.rvd"
@@ -191,7 +208,7 @@ class Service(http.server.ThreadingHTTPServer):
         if self.pages == "large":
             self.pages = large_page(rows)
         self.templates = {}
-        for name in ("packed24.rvd", "packed16.rvd", "words32.rvd"):
+        for name in ("packed24.rvd", "long24.rvd", "packed16.rvd", "words32.rvd"):
             path = os.path.join(recordings or "", name)
             if os.path.exists(path):
                 with open(path, "rb") as template:
@@ -272,7 +289,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def send_file(self, name, query):
         # Each file request is told on the output, so a test can see which came.
-        print(f"FILE {name}", flush=True)
+        # One request at a time: print writes the text and the line end apart,
+        # so two at once could run together on one line.
+        with self.server.lock:
+            print(f"FILE {name}", flush=True)
         listed = self.server.files.get(name, [])
         uri, fid = query.get("uri", [None])[0], query.get("fid", [None])[0]
         if (uri, fid) not in listed or query.get("id") != ["1002"]:

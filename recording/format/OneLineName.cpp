@@ -2,11 +2,20 @@
 
 namespace {
 
+// Unicode's Bidi_Control characters: the Arabic letter mark, the
+// left-to-right and right-to-left marks, the embeddings and overrides with
+// their pop, and the isolates with theirs.
+bool isBidiControl(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool isEscaped(QChar c)
 {
     const QChar::Category category = c.category();
     return category == QChar::Other_Control || category == QChar::Separator_Line
-        || category == QChar::Separator_Paragraph;
+        || category == QChar::Separator_Paragraph || isBidiControl(c);
 }
 
 QString escaped(QChar c)
