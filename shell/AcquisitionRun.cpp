@@ -273,16 +273,19 @@ void AcquisitionRun::stop()
     ++processingPass;
     const QStringList left = wasRunning ? leftByStoppedPass() : QStringList();
     const QString failure = wasRunning ? failureOfStoppedPass() : QString();
+    const QStringList unsaved = wasRunning ? unsavedByStoppedPass() : QStringList();
     running = false;
     step = Step::Idle;
     clearPassFailure();
-    if (left.isEmpty() && failure.isEmpty())
+    if (left.isEmpty() && failure.isEmpty() && unsaved.isEmpty())
         return;
     QStringList told { tr("Stopped.") };
     if (!failure.isEmpty())
         told << failure;
     if (!left.isEmpty() || Acquisition::savesRecordings(runMode))
         told << savedListText(left);
+    if (!unsaved.isEmpty())
+        told << unsavedListText(unsaved);
     emit progress(told.join(QLatin1Char(' ')));
 }
 
@@ -325,6 +328,23 @@ QStringList AcquisitionRun::leftByStoppedPass() const
         break;
     }
     return QStringList();
+}
+
+// The stop ended the pass's saves: the records of the instruments not in
+// error that it never began to write (a failed instrument's part is told
+// with its failure).
+QStringList AcquisitionRun::unsavedByStoppedPass() const
+{
+    if (road != Road::Instruments || step != Step::Acquiring)
+        return QStringList();
+    return acquisition->unsavedByStop();
+}
+
+QString AcquisitionRun::unsavedListText(const QStringList &instruments) const
+{
+    // A zero calibration calibrates as it saves: those instruments keep their zero.
+    const QString text = runMode == RunMode::ZeroCal ? tr("因停止未保存，零点保持不变：%1") : tr("因停止未保存：%1");
+    return text.arg(instruments.join(tr("，")));
 }
 
 QString AcquisitionRun::savedListText(const QStringList &paths) const

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "RvdFormat.h"
 #include "RvdHeaderWriter.h"
 #include "RvdRecordReader.h"
+#include "RunSource.h"
 #include "SavedRecordFiles.h"
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
@@ -396,6 +398,80 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
     case Fault::ParameterWrite:
         break;
     }
+}
+
+// Two instruments fail mid-record in one pass, and the user stops while the
+// pass saves, held by a slow disk in the save of the record after the first
+// failed one: the stop ends the saves there. The status line names what was
+// saved, and every record the stop left unsaved: the failed instrument's
+// part with how many samples it held, and the healthy instrument's whole
+// record.
+void TestSimulatedBusRun::stopDuringTheSavesNamesEveryRecordLeftUnsaved()
+{
+    SimulatedScsiBus scsi;
+    attachThree(scsi);
+    InstrumentPlatform::install(&scsi);
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 3);
+    TDeviceAbstract *twoChannel = onNode(bus.run, QStringLiteral("sim/sg0"));
+    TDeviceAbstract *set = onNode(bus.run, QStringLiteral("sim/sg1"));
+    TDeviceAbstract *lowSpeed = onNode(bus.run, QStringLiteral("sim/sg2"));
+    QVERIFY(twoChannel && set && lowSpeed);
+    // A scripted instrument whose save waits for the stop: the slow disk.
+    auto *slowDisk = new RunSource(QStringLiteral("SLOW"), bus.folder.path());
+    bus.run.foundDevices().append(slowDisk);
+    bus.run.selectedDevices() = { twoChannel, slowDisk, set, lowSpeed };
+    QVERIFY(bus.choose(RunMode::Once));
+    const int twoChannelChunk = twoChannel->readChunkBytes();
+    const int setChunk = set->readChunkBytes();
+    QVERIFY(twoChannel->dataBytes(nullptr) > 2 * twoChannelChunk);
+    QVERIFY(set->dataBytes(nullptr) > setChunk);
+    scsi.instrument(QStringLiteral("sim/sg0"))
+        ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 2, -1);
+    scsi.instrument(QStringLiteral("sim/sg1"))
+        ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 1, -1);
+    QSemaphore saving;
+    std::atomic<bool> heldUntilStop { false };
+    slowDisk->whileSaving = [&] {
+        saving.release();
+        heldUntilStop = holdUntilStopAsked(bus.run.acquisitionThread(), kWatchdogMs);
+    };
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(saving.tryAcquire(1, kWatchdogMs));
+    bus.run.stop();
+    QVERIFY(heldUntilStop);
+
+    // On disk: the first failed instrument's part and the record in hand.
+    const QString part = twoChannel->saveFileName();
+    const QString whole = slowDisk->saveFileName();
+    QStringList onDisk { part, whole };
+    onDisk.sort();
+    QCOMPARE(savedRecordFiles(bus.folder.path()), onDisk);
+
+    const QString refused = QStringLiteral("%1 上的仪器拒绝了命令 0xE5") + kRefusalSense;
+    const auto name = [](const TDeviceAbstract *device) {
+        return QStringLiteral("%1 (%2)").arg(device->deviceName(), device->devicePath());
+    };
+    const QDir folder(bus.folder.path());
+    const QString stopped
+        = QStringLiteral("Stopped. Device error. %1：%2；记录不完整：仅保存了出错前读到的 %3 / %4 个采样点（%5） "
+                         "%6：%7；出错前读到的 %8 / %9 个采样点因停止未保存 "
+                         "本次已保存：%10，%11 因停止未保存：%12")
+              .arg(name(twoChannel), refused.arg(QStringLiteral("sim/sg0")))
+              .arg(2 * twoChannelChunk / twoChannel->frameBytes())
+              .arg(RvdHeaderWriter::announcedSamples(*twoChannel))
+              .arg(QDir::toNativeSeparators(part), name(set), refused.arg(QStringLiteral("sim/sg1")))
+              .arg(setChunk / set->frameBytes())
+              .arg(RvdHeaderWriter::announcedSamples(*set))
+              .arg(folder.relativeFilePath(part), folder.relativeFilePath(whole), name(lowSpeed));
+    QCOMPARE(bus.progress.last(), stopped);
+    // Nothing of the stopped pass follows.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(bus.progress.last(), stopped);
+    QCOMPARE(bus.shown, 0);
+    QVERIFY(bus.failureTexts.isEmpty());
+    QVERIFY(!bus.run.isRunning());
 }
 
 namespace {
