@@ -224,19 +224,23 @@ void AcquisitionRun::beginRun(RunMode mode)
     runMode = mode;
     clearPassFailure();
     road = Road::Instruments;
-    if (Acquisition::showsWithoutSaving(mode)) {
-        // The thread converts into the instruments' own series, which may
-        // change their size since they were last shown: whatever shows
-        // them lets go first.
+    // The pass refills the instruments' own buffers. A display pass converts
+    // into their series, which may change their size since they were last
+    // shown: whatever shows them lets go first. A recording pass shows only
+    // what it saved, read back: until then the recordings or the file on
+    // show stay the current sources (whole records the pass does not touch,
+    // converted again when the units change), so that a pass stopped before
+    // its read-back never shows the instruments' half-filled buffers. A
+    // "Continuous" or "AC Cal" result on show was drawn from those very
+    // buffers and could not be converted again once the pass has begun:
+    // it leaves the screen now.
+    const bool display = Acquisition::showsWithoutSaving(mode);
+    if (display || current == &selected) {
         stopProcessing();
         emit releasing();
         releaseChain();
-        current = &selected;
+        current = display ? &selected : nullptr;
     }
-    // A recording pass shows what it saved, read back: until then what was
-    // on show stays the current sources, so that a pass stopped before its
-    // read-back leaves the instruments' half-filled buffers off the screen,
-    // also when the units change.
     pushSavePath();
     // The first pass converts in the run's units like every later one.
     pushUnitsToAll();

@@ -773,25 +773,35 @@ struct StopPoint
 void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("earlierRecording");
+    // The run whose result is on show when the pass starts (0: none).
+    QTest::addColumn<int>("earlierRun");
     QTest::addColumn<bool>("stopped");
     const int multiple = Acquisition::code(RunMode::Multiple);
     const int once = Acquisition::code(RunMode::Once);
-    QTest::newRow("Multiple stopped in its first pass") << multiple << true << true;
-    QTest::newRow("Onece stopped in its first pass") << once << true << true;
-    QTest::newRow("Multiple stopped in its first pass, nothing on show") << multiple << false << true;
-    QTest::newRow("Multiple failed before its first samples") << multiple << true << false;
+    const int continuous = Acquisition::code(RunMode::Continuous);
+    const int acCal = Acquisition::code(RunMode::AcCal);
+    QTest::newRow("Multiple stopped in its first pass") << multiple << once << true;
+    QTest::newRow("Onece stopped in its first pass") << once << once << true;
+    QTest::newRow("Multiple stopped in its first pass, nothing on show") << multiple << 0 << true;
+    QTest::newRow("Multiple failed before its first samples") << multiple << once << false;
+    QTest::newRow("Multiple stopped, after a Continuous run") << multiple << continuous << true;
+    QTest::newRow("Onece stopped, after an AC Cal run") << once << acCal << true;
+    QTest::newRow("Multiple failed before its first samples, after a Continuous run")
+        << multiple << continuous << false;
 }
 
 // A recording pass shows what it saved, read back. One that saves nothing
 // (stopped half-way through its record, or failed before its first
-// samples) leaves on show what was there, also when a change of units
-// converts it again: never the instrument's buffer, whose samples that pass
-// read only in part (past them lie zeros or an earlier pass's).
+// samples) leaves on show the recordings that were there, also when a
+// change of units converts them again: never the instrument's buffer, whose
+// samples that pass read only in part (past them lie zeros or an earlier
+// pass's). A "Continuous" or "AC Cal" result was drawn from that very
+// buffer, which the pass refills: it leaves the screen as the pass starts,
+// and nothing is converted again.
 void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
 {
     QFETCH(int, mode);
-    QFETCH(bool, earlierRecording);
+    QFETCH(int, earlierRun);
     QFETCH(bool, stopped);
     OneInstrument instrument { Kind::TwoChannel };
     StopPoint stopPoint;
@@ -800,12 +810,15 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     TDeviceAbstract *device = bus.run.selectedDevices().first();
     QStringList lastShown;
     QObject::connect(&bus.run, &AcquisitionRun::shown, [&](int, const QStringList &paths) { lastShown = paths; });
+    int released = 0;
+    QObject::connect(&bus.run, &AcquisitionRun::releasing, [&] { ++released; });
     QStringList earlier;
-    if (earlierRecording) {
-        QVERIFY(bus.choose(RunMode::Once));
+    if (earlierRun != 0) {
+        QVERIFY(bus.choose(RunMode(earlierRun)));
         QVERIFY(bus.run.start(-1));
         QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 1; }, kWatchdogMs));
-        QVERIFY(!bus.run.isRunning());
+        bus.run.stop();
+        QVERIFY(bus.run.hasSources());
         earlier = lastShown;
         QCOMPARE(savedRecordFiles(bus.folder.path()), earlier);
     }
@@ -818,7 +831,11 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     else
         instrument.failReadsAfter(0);
     const int shownBefore = bus.shown;
+    const int releasedBefore = released;
     QVERIFY(bus.run.start(-1));
+    // What shows an earlier display pass lets go as the pass starts.
+    const bool displayOnShow = earlierRun != 0 && Acquisition::showsWithoutSaving(RunMode(earlierRun));
+    QCOMPARE(released > releasedBefore, displayOnShow);
     if (stopped) {
         QVERIFY(stopPoint.waitUntilReached());
         QCOMPARE(device->dataPos(), 3 * chunk);
@@ -833,7 +850,7 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     bus.run.setUnits(1, 1);
     bus.run.convertAgain();
     if (earlier.isEmpty()) {
-        // Nothing was on show, so nothing is converted.
+        // No recording was on show, so nothing is converted.
         QVERIFY(!bus.run.hasSources());
         QVERIFY(bus.run.mode() != RunMode::Convert);
         QVERIFY(!bus.run.acquisitionThread()->isRunning());
