@@ -224,19 +224,23 @@ void AcquisitionRun::beginRun(RunMode mode)
     runMode = mode;
     clearPassFailure();
     road = Road::Instruments;
-    if (Acquisition::showsWithoutSaving(mode)) {
-        // The thread converts into the instruments' own series, which may
-        // change their size since they were last shown: whatever shows
-        // them lets go first.
+    // The pass refills the instruments' own buffers. A display pass converts
+    // into their series, which may change their size since they were last
+    // shown: whatever shows them lets go first. A recording pass shows only
+    // what it saved, read back: until then the recordings or the file on
+    // show stay the current sources (whole records the pass does not touch,
+    // converted again when the units change), so that a pass stopped before
+    // its read-back never shows the instruments' half-filled buffers. A
+    // "Continuous" or "AC Cal" result on show was drawn from those very
+    // buffers and could not be converted again once the pass has begun:
+    // it leaves the screen now.
+    const bool display = Acquisition::showsWithoutSaving(mode);
+    if (display || current == &selected) {
         stopProcessing();
         emit releasing();
         releaseChain();
-        current = &selected;
+        current = display ? &selected : nullptr;
     }
-    // A recording pass shows what it saved, read back: until then what was
-    // on show stays the current sources, so that a pass stopped before its
-    // read-back leaves the instruments' half-filled buffers off the screen,
-    // also when the units change.
     pushSavePath();
     // The first pass converts in the run's units like every later one.
     pushUnitsToAll();
@@ -273,16 +277,19 @@ void AcquisitionRun::stop()
     ++processingPass;
     const QStringList left = wasRunning ? leftByStoppedPass() : QStringList();
     const QString failure = wasRunning ? failureOfStoppedPass() : QString();
+    const QStringList unsaved = wasRunning ? unsavedByStoppedPass() : QStringList();
     running = false;
     step = Step::Idle;
     clearPassFailure();
-    if (left.isEmpty() && failure.isEmpty())
+    if (left.isEmpty() && failure.isEmpty() && unsaved.isEmpty())
         return;
     QStringList told { tr("Stopped.") };
     if (!failure.isEmpty())
         told << failure;
     if (!left.isEmpty() || Acquisition::savesRecordings(runMode))
         told << savedListText(left);
+    if (!unsaved.isEmpty())
+        told << unsavedListText(unsaved);
     emit progress(told.join(QLatin1Char(' ')));
 }
 
@@ -325,6 +332,23 @@ QStringList AcquisitionRun::leftByStoppedPass() const
         break;
     }
     return QStringList();
+}
+
+// The stop ended the pass's saves: the records of the instruments not in
+// error that it never began to write (a failed instrument's part is told
+// with its failure).
+QStringList AcquisitionRun::unsavedByStoppedPass() const
+{
+    if (road != Road::Instruments || step != Step::Acquiring)
+        return QStringList();
+    return acquisition->unsavedByStop();
+}
+
+QString AcquisitionRun::unsavedListText(const QStringList &instruments) const
+{
+    // A zero calibration calibrates as it saves: those instruments keep their zero.
+    const QString text = runMode == RunMode::ZeroCal ? tr("因停止未保存，零点保持不变：%1") : tr("因停止未保存：%1");
+    return text.arg(instruments.join(tr("，")));
 }
 
 QString AcquisitionRun::savedListText(const QStringList &paths) const

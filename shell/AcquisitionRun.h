@@ -68,7 +68,8 @@ public:
     // that is saving ends its saves at the next file, and every recording
     // already saved whole stays on disk as it is. When the stopped pass left
     // recordings there that were not shown, progress names them after
-    // "Stopped.".
+    // "Stopped.", and every record its stop left unsaved, a failed
+    // instrument's part too.
     void stop();
     bool isRunning() const { return running; }
     RunMode mode() const { return runMode; }
@@ -158,8 +159,10 @@ private:
     void releaseReadBack();
     QStringList leftByStoppedPass() const;
     QString failureOfStoppedPass() const;
+    QStringList unsavedByStoppedPass() const;
     // "Saved this pass: ..." with the paths under the save folder.
     QString savedListText(const QStringList &paths) const;
+    QString unsavedListText(const QStringList &instruments) const;
 
     void pushUnits(const DeviceList &list) const;
     void pushUnitsToAll() const;

@@ -40,7 +40,7 @@ void DirFileTableModel::setDirPath(const QString &path)
 
 void DirFileTableModel::selectFile(const QString &name)
 {
-    const int row = names.indexOf(name);
+    const int row = rowOf(name);
     if (row < 0) {
         current = 0;
         return;

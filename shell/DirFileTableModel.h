@@ -21,6 +21,8 @@ public:
     // that is not the one shown. The next step starts from the first row.
     void markNone();
     QString fileNameAt(int row) const;
+    // -1 when the name is not listed.
+    int rowOf(const QString &name) const { return names.indexOf(name); }
     // -1 while no row is current.
     int currentRow() const { return current; }
     QString nextFileName();

@@ -41,7 +41,7 @@ bool FarDirFileWidget::loadDownloadedFiles()
     if (fileNames.isEmpty())
         return false;
     currentIndex = 0;
-    markLeaf(leafOf(fileNames.first()));
+    markOnly(leafOf(fileNames.first()));
     currentFileName = fileNames.first();
     loaded = true;
     return true;
@@ -51,6 +51,7 @@ void FarDirFileWidget::fillTree(const QString &folder, const QStringList &downlo
 {
     fileNames.clear();
     currentIndex = 0;
+    markedLeaf = nullptr;
     ui->Mytree->clear();
     for (const FarDirEntry &group : FarDirGrouping::group(downloadedNames)) {
         auto *groupItem = new QTreeWidgetItem(ui->Mytree, QStringList(oneLineName(group.name)));
@@ -94,10 +95,14 @@ void FarDirFileWidget::nextFile()
 
 void FarDirFileWidget::stepTo(int index)
 {
-    unmarkLeaf(leafOf(fileNames.at(currentIndex)));
     currentIndex = index;
-    markLeaf(leafOf(fileNames.at(currentIndex)));
+    markOnly(leafOf(fileNames.at(currentIndex)));
     currentFileName = fileNames.at(currentIndex);
+}
+
+void FarDirFileWidget::markFile(const QString &downloadedName)
+{
+    markOnly(downloadedName.isEmpty() ? nullptr : leafOf(downloadedName));
 }
 
 void FarDirFileWidget::on_Mytree_itemDoubleClicked(QTreeWidgetItem *item, int)
@@ -105,11 +110,10 @@ void FarDirFileWidget::on_Mytree_itemDoubleClicked(QTreeWidgetItem *item, int)
     const QString name = item ? item->data(0, downloadedNameRole).toString() : QString();
     if (!loaded || name.isEmpty())
         return;
-    unmarkLeaf(leafOf(fileNames.at(currentIndex)));
     const int position = fileNames.lastIndexOf(name);
     if (position >= 0)
         currentIndex = position;
-    markLeaf(item);
+    markOnly(item);
     currentFileName = name;
     emit farFileOpen(currentFileName);
 }
@@ -122,6 +126,13 @@ QTreeWidgetItem *FarDirFileWidget::leafOf(const QString &fullName) const
             return *it;
     }
     return nullptr;
+}
+
+void FarDirFileWidget::markOnly(QTreeWidgetItem *leaf)
+{
+    unmarkLeaf(markedLeaf);
+    markLeaf(leaf);
+    markedLeaf = leaf;
 }
 
 // Only the branch of the current file stays open.

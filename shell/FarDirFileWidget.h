@@ -29,6 +29,9 @@ public:
     // Step the current file, wrapping at both ends; only with a loaded list.
     void previousFile();
     void nextFile();
+    // Marks the leaf of that downloaded file, or none for a name the tree
+    // does not hold; the current file, where the steps go on from, stays.
+    void markFile(const QString &downloadedName);
 
     // The current file's name as it was downloaded.
     QString currentFileName;
@@ -48,10 +51,14 @@ private:
     void addLeaf(QTreeWidgetItem *parent, const QString &folder, const QString &shown, const QString &downloadedName);
     void stepTo(int index);
     QTreeWidgetItem *leafOf(const QString &fullName) const;
+    // The one marked leaf becomes `leaf` (none for null).
+    void markOnly(QTreeWidgetItem *leaf);
     static void markLeaf(QTreeWidgetItem *leaf);
     static void unmarkLeaf(QTreeWidgetItem *leaf);
 
     Ui::FarDirFileWidget *ui;
     QStringList fileNames; // the navigation list, in tree order
     int currentIndex = 0;
+    // Usually the current file's leaf; after a refused read, the shown one's.
+    QTreeWidgetItem *markedLeaf = nullptr;
 };

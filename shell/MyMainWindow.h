@@ -301,6 +301,8 @@ private:
     void rememberStepPosition(const QString &failedName);
     bool listShownRecordingAgain(const QString &failedFolder);
     void markShownFileInList();
+    void markShownFileInTree();
+    void keepShownVelocityUnit();
     void openCloudCurrentFile();
     void openChosenRecording(const FileChooser::Choice &choice);
     void stepFile(bool forward);

@@ -1,12 +1,16 @@
 // What the user is told about reads: a failed read names the file and the
-// reason in the status bar and leaves the last good recording on screen, and
+// reason in the status bar and leaves the last good recording on screen,
+// with the unit menu, the file list and the remote tree speaking of it, and
 // a command used while a read runs is answered with a hint.
 #include "MyMainWindow.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 #include "DirFileListWidget.h"
 #include "DirFileTableModel.h"
+#include "FarDirFileWidget.h"
+#include "MyMenuManage.h"
 
 bool MyMainWindow::refuseWhileReading()
 {
@@ -41,12 +45,30 @@ void MyMainWindow::reportFailedRead()
     // The record still holds the last good recording whole (or nothing):
     // keep naming it, so that no command puts the failed file's name on it.
     record.filePath = loadedFilePath;
+    keepShownVelocityUnit();
     if (!loadedFilePath.isEmpty())
         showReadInWaveView();
-    if (record.remoteMode != 0 || listShownRecordingAgain(failed.absolutePath()))
+    if (record.remoteMode != 0) {
+        markShownFileInTree();
+        return;
+    }
+    if (listShownRecordingAgain(failed.absolutePath()))
         return;
     if (failed.absolutePath() == record.folder.absolutePath())
         rememberStepPosition(failed.fileName());
+}
+
+// A unit chosen for a read that was refused is not the unit of the curves:
+// the menu goes back to theirs. A unit chosen while that read ran is still
+// to be read in, and keeps its tick.
+void MyMainWindow::keepShownVelocityUnit()
+{
+    if (loadedFilePath.isEmpty() || rereadPending || record.velocityUnit == record.loadedVelocityUnit)
+        return;
+    record.velocityUnit = record.loadedVelocityUnit;
+    const QList<QAction *> &units = menus.at(MenuYUnit)->actionList();
+    if (record.velocityUnit >= 0 && record.velocityUnit < units.size())
+        units.at(record.velocityUnit)->setChecked(true);
 }
 
 // A failed open in another folder changes nothing on screen but the status
@@ -67,30 +89,41 @@ bool MyMainWindow::listShownRecordingAgain(const QString &failedFolder)
     return true;
 }
 
-// The list drops a file that has gone from the folder and marks the shown
-// recording again, or no file when none of this folder is shown; stepping
-// goes on from where the failed file stood.
+// The folder is listed again: a file gone from it, or no regular file any
+// more, leaves the list, and the shown recording is marked again, or no
+// row when it is not listed. Stepping goes on from where the failed file
+// stood: when it has left the list, from the rows beside it.
 void MyMainWindow::rememberStepPosition(const QString &failedName)
 {
     DirFileTableModel *list = dirFileListWidget->model();
     const int failedRow = list->currentRow();
     const int rows = list->rowCount();
-    stepAnchorForward = failedName;
-    stepAnchorBackward = failedName;
-    if (!QFileInfo::exists(record.folder.absoluteFilePath(failedName)) && list->fileNameAt(failedRow) == failedName
-        && rows > 1) {
-        stepAnchorForward = list->fileNameAt((failedRow + rows - 1) % rows);
-        stepAnchorBackward = list->fileNameAt((failedRow + 1) % rows);
-    }
+    const bool failedWasCurrent = rows > 1 && list->fileNameAt(failedRow) == failedName;
+    const QString rowBefore = failedWasCurrent ? list->fileNameAt((failedRow + rows - 1) % rows) : failedName;
+    const QString rowAfter = failedWasCurrent ? list->fileNameAt((failedRow + 1) % rows) : failedName;
     dirFileListWidget->setDirPath(record.folder.absolutePath());
+    const bool stillListed = list->rowOf(failedName) >= 0;
+    stepAnchorForward = stillListed ? failedName : rowBefore;
+    stepAnchorBackward = stillListed ? failedName : rowAfter;
     markShownFileInList();
 }
 
 void MyMainWindow::markShownFileInList()
 {
     const QFileInfo shown(loadedFilePath);
-    if (!loadedFilePath.isEmpty() && shown.absolutePath() == record.folder.absolutePath())
+    const bool listed = !loadedFilePath.isEmpty() && shown.absolutePath() == record.folder.absolutePath()
+        && dirFileListWidget->model()->rowOf(shown.fileName()) >= 0;
+    if (listed)
         dirFileListWidget->selectFile(shown.fileName());
     else
         dirFileListWidget->markNone();
+}
+
+// The remote tree marks the shown recording when it is one of its files,
+// else none; its steps go on from the file that failed.
+void MyMainWindow::markShownFileInTree()
+{
+    const QString folder = farDirFileWidget->saveDir + QLatin1Char('/');
+    const bool inTree = farDirFileWidget->loaded && !loadedFilePath.isEmpty() && loadedFilePath.startsWith(folder);
+    farDirFileWidget->markFile(inTree ? loadedFilePath.mid(folder.size()) : QString());
 }

@@ -62,6 +62,12 @@ QStringList acqThread::savedThisPass() const
     return passSaved;
 }
 
+QStringList acqThread::unsavedByStop() const
+{
+    QMutexLocker lock(&runMutex);
+    return passUnsaved;
+}
+
 QString acqThread::passFailures() const
 {
     int status = 0;
@@ -182,6 +188,7 @@ bool acqThread::beginStart(int mode)
         reasons.clear();
         passSaved.clear();
         passSaveFailures.clear();
+        passUnsaved.clear();
         convertNote.clear();
     }
     // A file read brings whole records. An acquisition notes what its pass
@@ -519,7 +526,8 @@ void acqThread::completeRun()
     savePaths.clear();
     const bool display = Acquisition::showsWithoutSaving(Acquisition::RunMode(acquisitionMode));
     rememberWhatThePassRead();
-    for (TDeviceAbstract *device : qAsConst(*deviceList)) {
+    for (int i = 0; i < deviceList->size(); ++i) {
+        TDeviceAbstract *device = deviceList->at(i);
         if (display) {
             showRecord(device);
             continue;
@@ -527,9 +535,12 @@ void acqThread::completeRun()
         // A stop while the pass saves ends the saves at the next file: the
         // one in hand is written whole, and the window that waits for the
         // stop does not wait for every other one. A stopped pass reports
-        // nothing of its own.
-        if (stopRequested())
+        // nothing of its own; what it left unsaved is noted for whoever
+        // tells of the stop.
+        if (stopRequested()) {
+            noteLeftUnsaved(i);
             return;
+        }
         keepRecord(device);
     }
     reportPassFailures();
@@ -658,44 +669,82 @@ void acqThread::keepRecord(TDeviceAbstract *device)
     }
 }
 
+acqThread::PartCount acqThread::partCount(const TDeviceAbstract *device)
+{
+    PartCount count;
+    count.samples = wholeGroupsRead(device) / device->frameBytes();
+    const int announced = RvdHeaderWriter::announcedSamples(*device);
+    count.kept = announced > 0 ? qMin(count.samples, announced) : count.samples;
+    count.of = qMax(announced, count.kept);
+    return count;
+}
+
+bool acqThread::holdsNoPart(const TDeviceAbstract *device)
+{
+    return wholeGroupsRead(device) <= 0 || !device->data();
+}
+
+void acqThread::noteNothingToSave(TDeviceAbstract *device)
+{
+    device->setSaveFileName(QString());
+    appendReason(device, tr("出错前未读到采样，没有保存记录"));
+    if (acquisitionMode == ZeroCal)
+        appendReason(device, tr("零点保持不变"));
+}
+
+// The devices from `first` on were not saved: a failed one's text says
+// what it had read (the samples before its failure, which may hold the
+// peak), the others are listed by name.
+void acqThread::noteLeftUnsaved(int first)
+{
+    for (int i = first; i < deviceList->size(); ++i) {
+        TDeviceAbstract *device = deviceList->at(i);
+        if (device->status() == 0) {
+            QMutexLocker lock(&runMutex);
+            passUnsaved << instrumentName(device);
+        } else if (holdsNoPart(device)) {
+            noteNothingToSave(device);
+        } else {
+            const PartCount count = partCount(device);
+            appendReason(device, tr("出错前读到的 %1 / %2 个采样点因停止未保存").arg(count.kept).arg(count.of));
+            if (acquisitionMode == ZeroCal)
+                appendReason(device, tr("零点保持不变"));
+        }
+    }
+}
+
 void acqThread::keepPartialRecord(TDeviceAbstract *device)
 {
-    const int held = wholeGroupsRead(device);
-    const bool zeroCal = acquisitionMode == ZeroCal;
-    if (held <= 0 || !device->data()) {
-        device->setSaveFileName(QString());
-        appendReason(device, tr("出错前未读到采样，没有保存记录"));
-        if (zeroCal)
-            appendReason(device, tr("零点保持不变"));
+    if (holdsNoPart(device)) {
+        noteNothingToSave(device);
         return;
     }
+    const bool zeroCal = acquisitionMode == ZeroCal;
+    const PartCount count = partCount(device);
     // Only the part read is averaged and written; the buffer keeps its size
     // for the next pass.
     const int fullSize = device->dataSize();
-    const int samples = held / device->frameBytes();
-    const int announced = RvdHeaderWriter::announcedSamples(*device);
-    const int kept = announced > 0 ? qMin(samples, announced) : samples;
-    const int of = qMax(announced, kept);
-    device->setDataSize(held);
+    device->setDataSize(wholeGroupsRead(device));
     // The new zero offsets stay for every later record: the user is told
     // how few samples they rest on.
     const bool zeroTaken = zeroCal && device->zeroCalibrate() == 0;
     QString why;
-    const bool saved = saveDevice(device, &why, samples);
+    const bool saved = saveDevice(device, &why, count.samples);
     device->setDataSize(fullSize);
     if (saved) {
         appendReason(device,
             tr("记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3）")
-                .arg(kept)
-                .arg(of)
+                .arg(count.kept)
+                .arg(count.of)
                 .arg(QDir::toNativeSeparators(device->saveFileName())));
     } else {
         appendReason(device, saveFailureText(device->saveFileName(), why));
         device->setSaveFileName(QString());
     }
     if (zeroCal)
-        appendReason(
-            device, zeroTaken ? tr("零点取自出错前读到的 %1 / %2 个采样点").arg(kept).arg(of) : tr("零点保持不变"));
+        appendReason(device,
+            zeroTaken ? tr("零点取自出错前读到的 %1 / %2 个采样点").arg(count.kept).arg(count.of)
+                      : tr("零点保持不变"));
 }
 
 QString acqThread::saveFailureText(const QString &path, const QString &why)

@@ -32,7 +32,9 @@ struct TDeviceWorkMode;
 // what of its record was kept, shown or calibrated from. A pass stopped
 // before its saves saves nothing; one stopped during them ends them at the
 // next file, so each recording is on disk whole or not at all, and
-// savedThisPass() names what it left there, passFailures() what failed. A
+// savedThisPass() names what it left there, passFailures() what failed
+// (with a failed instrument's part the stop left unsaved) and
+// unsavedByStop() the other records it left unsaved. A
 // conversion again never shows a record made of two passes: the curves of
 // an instrument whose buffer holds only part of its last pass's record
 // (failed, or stopped) are cut to that part.
@@ -63,6 +65,10 @@ public:
     // Complete once its thread has ended, also when a stop cut the saves
     // short and the pass reported nothing of its own.
     QString passFailures() const;
+    // The instruments, not in error, whose records of the last pass a stop
+    // during its saves left unsaved (a failed one's text in passFailures()
+    // says what of its record was left); complete once its thread has ended.
+    QStringList unsavedByStop() const;
     // After a conversion again: which instruments show only part of a
     // record because a stop cut their pass short, and how much; empty
     // when none does.
@@ -145,6 +151,19 @@ private:
     static void cutRecord(TDeviceAbstract *device, int samples);
     void keepRecord(TDeviceAbstract *device);
     void keepPartialRecord(TDeviceAbstract *device);
+    // A failed device's part: its samples per channel, and those kept of
+    // the record the header announces.
+    struct PartCount
+    {
+        int samples = 0;
+        int kept = 0;
+        int of = 0;
+    };
+    static PartCount partCount(const TDeviceAbstract *device);
+    static bool holdsNoPart(const TDeviceAbstract *device);
+    void noteNothingToSave(TDeviceAbstract *device);
+    // A stop ended the saves before the device at `first`.
+    void noteLeftUnsaved(int first);
     // One frame of every interleaved unit: the least a record is read in.
     static int frameGroupBytes(const TDeviceAbstract *device);
     // The bytes of whole frame groups the device read in this pass.
@@ -174,6 +193,7 @@ private:
     QHash<const TDeviceAbstract *, QString> reasons; // under runMutex
     QStringList passSaved; // under runMutex
     QStringList passSaveFailures; // under runMutex
+    QStringList passUnsaved; // under runMutex
     QString convertNote; // under runMutex
     // The devices whose buffer holds less than one whole record of one
     // pass: the samples per channel that pass read, and whether a stop (not

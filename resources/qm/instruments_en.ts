@@ -79,6 +79,10 @@
         <translation>record incomplete: only the %1 of %2 samples read before the failure were saved (%3)</translation>
     </message>
     <message>
+        <source>出错前读到的 %1 / %2 个采样点因停止未保存</source>
+        <translation>the %1 of %2 samples read before the failure were not saved: the pass was stopped</translation>
+    </message>
+    <message>
         <source>零点取自出错前读到的 %1 / %2 个采样点</source>
         <translation>zero point taken from only the %1 of %2 samples read before the failure</translation>
     </message>

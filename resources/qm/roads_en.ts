@@ -126,6 +126,14 @@
         <translation>Saved this pass: %1</translation>
     </message>
     <message>
+        <source>因停止未保存：%1</source>
+        <translation>Not saved, the pass was stopped: %1</translation>
+    </message>
+    <message>
+        <source>因停止未保存，零点保持不变：%1</source>
+        <translation>Not saved and zero point unchanged, the pass was stopped: %1</translation>
+    </message>
+    <message>
         <source>无法读回 %1：%2</source>
         <translation>Could not read back %1: %2</translation>
     </message>

@@ -195,7 +195,7 @@ void verifyWholeRecord(const QString &path)
 
 // The user stops while the pass saves, on a slow disk: the record being
 // written is finished whole, no further one is begun, and the user reads
-// which recordings the stopped pass left on disk.
+// which recordings the stopped pass left on disk and which it left unsaved.
 void TestAcquisitionRun::stopDuringTheSavesEndsThemAtTheNextFile()
 {
     RunFixture fixture({ "VA-1", "VA-2", "VA-3" });
@@ -216,8 +216,9 @@ void TestAcquisitionRun::stopDuringTheSavesEndsThemAtTheNextFile()
     const QString kept = fixture.source(0)->saveFileName();
     QCOMPARE(savedRecordFiles(fixture.folder.path()), QStringList { kept });
     verifyWholeRecord(kept);
-    const QString stopped
-        = QStringLiteral("Stopped. 本次已保存：%1").arg(QDir(fixture.folder.path()).relativeFilePath(kept));
+    // The two records never begun are named as left unsaved.
+    const QString stopped = QStringLiteral("Stopped. 本次已保存：%1 因停止未保存：VA-2 (scripted)，VA-3 (scripted)")
+                                .arg(QDir(fixture.folder.path()).relativeFilePath(kept));
     QCOMPARE(told.last(), stopped);
 
     // Nothing of the stopped pass follows.
@@ -268,7 +269,8 @@ void TestAcquisitionRun::stopDuringTheSavesKeepsThePassFailure()
     const QDir folder(fixture.folder.path());
     const QString stopped
         = QStringLiteral("Stopped. Device error. VA-1 (scripted)：采样读取失败；"
-                         "记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3） 本次已保存：%4，%5")
+                         "记录不完整：仅保存了出错前读到的 %1 / %2 个采样点（%3） 本次已保存：%4，%5 "
+                         "因停止未保存：VA-3 (scripted)")
               .arg(kept)
               .arg(ScriptedSource::kSamples)
               .arg(QDir::toNativeSeparators(part), folder.relativeFilePath(part), folder.relativeFilePath(whole));

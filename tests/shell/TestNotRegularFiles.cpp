@@ -4,10 +4,14 @@
 // the window stays on the recording it shows.
 #include "TestNotRegularFiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <cstring>
@@ -19,6 +23,8 @@
 #include "DirFileListWidget.h"
 #include "DirFileTableModel.h"
 #include "MyMainWindow.h"
+#include "MyMenuManage.h"
+#include "MyPlotInfo.h"
 #include "MyQwtPlot.h"
 #include "MyStatusBar.h"
 #include "PlotMatrix.h"
@@ -82,6 +88,28 @@ bool TestNotRegularFiles::readEndedUnaided(const QString &pipe)
     return false;
 }
 
+int TestNotRegularFiles::tickedUnit()
+{
+    const QList<QAction *> units = window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList();
+    int ticked = -1;
+    for (int i = 0; i < units.size(); ++i)
+        if (units.at(i)->isChecked())
+            ticked = ticked < 0 ? i : -2;
+    return ticked;
+}
+
+QStringList TestNotRegularFiles::markedLeaves()
+{
+    QStringList marked;
+    auto *tree = window->leftTabWidget()->widget(0)->findChild<QTreeWidget *>();
+    if (tree == nullptr)
+        return { QStringLiteral("(no remote tree in the tab)") };
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->background(0).color() == QColor(128, 195, 66))
+            marked << (*it)->text(0);
+    return marked;
+}
+
 void TestNotRegularFiles::initTestCase()
 {
     QVERIFY(work.isValid());
@@ -108,6 +136,7 @@ void TestNotRegularFiles::init()
 
 void TestNotRegularFiles::cleanup()
 {
+    folder = work.filePath(QStringLiteral("recordings"));
     // The next test starts in Chinese, as the program does.
     if (record().language == 0)
         chooseLanguage(0);
@@ -202,9 +231,106 @@ void TestNotRegularFiles::handOffNamingAPipeIsRefused()
     QCOMPARE(status(), QString::fromUtf8("无法读取 pipe.rvd：这是命名管道，不是普通文件"));
     QCOMPARE(record().filePath, path("a.rvd"));
     QVERIFY(window->wave()->plotMatrix()->plot(0, 0)->shownSeries(0) != nullptr);
+    // The plots show a file the tree does not hold: no leaf is marked.
+    QCOMPARE(markedLeaves(), QStringList());
 
     // Control: the tree's next file opens.
     press(filePage()->BtnDown);
     QCOMPARE(record().filePath, special(QStringLiteral("good.rvd")));
     QVERIFY(status().isEmpty());
+    QCOMPARE(markedLeaves(), QStringList { QStringLiteral("good.rvd") });
+
+    // Stepping in the tree onto the pipe leaves the shown file marked, and
+    // the next step goes on past the pipe.
+    filePage()->BtnDown->click();
+    QVERIFY2(readEndedUnaided(special(QStringLiteral("pipe.rvd"))), "the read waited in open()");
+    QCOMPARE(status(), QString::fromUtf8("无法读取 pipe.rvd：这是命名管道，不是普通文件"));
+    QCOMPARE(record().filePath, special(QStringLiteral("good.rvd")));
+    QCOMPARE(markedLeaves(), QStringList { QStringLiteral("good.rvd") });
+    press(filePage()->BtnDown);
+    QCOMPARE(record().filePath, special(QStringLiteral("good.rvd")));
+    QVERIFY(status().isEmpty());
+}
+
+namespace {
+enum class Road { UnitMenu, DoubleClick, Next, Previous };
+}
+
+void TestNotRegularFiles::refusedReadLeavesMenuAndListOnTheShown_data()
+{
+    QTest::addColumn<int>("road");
+    // The file of a.rvd, b.rvd, m.rvd, z.rvd that becomes a pipe while m.rvd is shown.
+    QTest::addColumn<QString>("turned");
+    // The row marked after the refusal (empty: none).
+    QTest::addColumn<QString>("marked");
+    // The step that follows (true: next), and the file it shows.
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("stepsTo");
+    QTest::newRow("unit menu, the shown file") << int(Road::UnitMenu) << "m.rvd" << "" << true << "z.rvd";
+    QTest::newRow("double-click on the shown file") << int(Road::DoubleClick) << "m.rvd" << "" << false << "b.rvd";
+    QTest::newRow("next") << int(Road::Next) << "z.rvd" << "m.rvd" << true << "a.rvd";
+    QTest::newRow("previous") << int(Road::Previous) << "b.rvd" << "m.rvd" << false << "a.rvd";
+}
+
+// A read refused on any road leaves the unit menu ticking the unit the
+// plots are drawn in and the list marking the file they show (none when it
+// is no longer listed), and the next step goes on from where the refused
+// file stood.
+void TestNotRegularFiles::refusedReadLeavesMenuAndListOnTheShown()
+{
+    QFETCH(int, road);
+    QFETCH(QString, turned);
+    QFETCH(QString, marked);
+    QFETCH(bool, forward);
+    QFETCH(QString, stepsTo);
+    folder = work.filePath(QStringLiteral("turned/%1").arg(QLatin1String(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : { "a.rvd", "b.rvd", "m.rvd", "z.rvd" })
+        QVERIFY(writeRvd(path(QString::fromLatin1(name)), { QStringLiteral("dev"), 4, 400, 1000.0, 0.0 }));
+    chooser.openAnswers << FileChooser::Choice { folder, path("m.rvd") };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(tickedUnit(), 0);
+
+    QVERIFY(QFile::remove(path(turned)));
+    QVERIFY(NamedPipe::make(path(turned)));
+    switch (Road(road)) {
+    case Road::UnitMenu:
+        window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(1)->trigger();
+        break;
+    case Road::DoubleClick:
+        QCOMPARE(list()->fileNameAt(2), turned);
+        window->fileListPanel()->doubleClickItem(list()->index(2, 0));
+        break;
+    case Road::Next:
+        filePage()->BtnDown->click();
+        break;
+    case Road::Previous:
+        filePage()->BtnUp->click();
+        break;
+    }
+    QVERIFY2(readEndedUnaided(path(turned)), "the read waited in open()");
+    QCOMPARE(status(), QString::fromUtf8("无法读取 %1：这是命名管道，不是普通文件").arg(turned));
+
+    // What is on screen is m.rvd in cm/s, and everything says so.
+    QCOMPARE(record().filePath, path("m.rvd"));
+    QVERIFY(window->wave()->plotMatrix()->plot(0, 0)->shownSeries(0) != nullptr);
+    QCOMPARE(window->wave()->plotMatrix()->plot(0, 0)->info()->yUnit(), QStringLiteral("cm/s"));
+    QCOMPARE(tickedUnit(), 0);
+    QCOMPARE(record().velocityUnit, 0);
+    QCOMPARE(list()->dirPath(), folder);
+    QVERIFY(!list()->fileNameAt(0).isEmpty());
+    QCOMPARE(list()->fileNameAt(list()->currentRow()), marked);
+
+    press(forward ? filePage()->BtnDown : filePage()->BtnUp);
+    expectShown(stepsTo);
+    QVERIFY(status().isEmpty());
+    QCOMPARE(window->wave()->plotMatrix()->plot(0, 0)->info()->yUnit(), QStringLiteral("cm/s"));
+    QCOMPARE(tickedUnit(), 0);
+
+    // Control: the unit menu reads the shown file again in mm/s.
+    window->choiceMenus().at(MyMainWindow::MenuYUnit)->actionList().at(1)->trigger();
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(window->wave()->plotMatrix()->plot(0, 0)->info()->yUnit(), QStringLiteral("mm/s"));
+    QCOMPARE(tickedUnit(), 1);
 }

@@ -19,6 +19,10 @@ private:
     // Waits for the read to end. A reader held in open() by the pipe is let
     // go by a writer, so that the test fails rather than hangs.
     bool readEndedUnaided(const QString &pipe);
+    // The ticked entry of the velocity-unit menu (-1: none, -2: more than one).
+    int tickedUnit();
+    // The names of the remote tree's marked leaves.
+    QStringList markedLeaves();
 
 private slots:
     void initTestCase();
@@ -28,4 +32,6 @@ private slots:
     void chosenFileThatIsNoFileIsRefused();
     void listHoldsRegularFilesAndStepsPastAPipe();
     void handOffNamingAPipeIsRefused();
+    void refusedReadLeavesMenuAndListOnTheShown_data();
+    void refusedReadLeavesMenuAndListOnTheShown();
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "RvdFormat.h"
 #include "RvdHeaderWriter.h"
 #include "RvdRecordReader.h"
+#include "RunSource.h"
 #include "SavedRecordFiles.h"
 #include "SensorRecord.h"
 #include "TDeviceAbstract.h"
@@ -398,6 +400,80 @@ void TestSimulatedBusRun::failingInstrumentCostsNoOtherRecord()
     }
 }
 
+// Two instruments fail mid-record in one pass, and the user stops while the
+// pass saves, held by a slow disk in the save of the record after the first
+// failed one: the stop ends the saves there. The status line names what was
+// saved, and every record the stop left unsaved: the failed instrument's
+// part with how many samples it held, and the healthy instrument's whole
+// record.
+void TestSimulatedBusRun::stopDuringTheSavesNamesEveryRecordLeftUnsaved()
+{
+    SimulatedScsiBus scsi;
+    attachThree(scsi);
+    InstrumentPlatform::install(&scsi);
+    BusRun bus;
+    QCOMPARE(bus.run.selectedDevices().size(), 3);
+    TDeviceAbstract *twoChannel = onNode(bus.run, QStringLiteral("sim/sg0"));
+    TDeviceAbstract *set = onNode(bus.run, QStringLiteral("sim/sg1"));
+    TDeviceAbstract *lowSpeed = onNode(bus.run, QStringLiteral("sim/sg2"));
+    QVERIFY(twoChannel && set && lowSpeed);
+    // A scripted instrument whose save waits for the stop: the slow disk.
+    auto *slowDisk = new RunSource(QStringLiteral("SLOW"), bus.folder.path());
+    bus.run.foundDevices().append(slowDisk);
+    bus.run.selectedDevices() = { twoChannel, slowDisk, set, lowSpeed };
+    QVERIFY(bus.choose(RunMode::Once));
+    const int twoChannelChunk = twoChannel->readChunkBytes();
+    const int setChunk = set->readChunkBytes();
+    QVERIFY(twoChannel->dataBytes(nullptr) > 2 * twoChannelChunk);
+    QVERIFY(set->dataBytes(nullptr) > setChunk);
+    scsi.instrument(QStringLiteral("sim/sg0"))
+        ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 2, -1);
+    scsi.instrument(QStringLiteral("sim/sg1"))
+        ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 1, -1);
+    QSemaphore saving;
+    std::atomic<bool> heldUntilStop { false };
+    slowDisk->whileSaving = [&] {
+        saving.release();
+        heldUntilStop = holdUntilStopAsked(bus.run.acquisitionThread(), kWatchdogMs);
+    };
+    QVERIFY(bus.run.start(-1));
+    QVERIFY(saving.tryAcquire(1, kWatchdogMs));
+    bus.run.stop();
+    QVERIFY(heldUntilStop);
+
+    // On disk: the first failed instrument's part and the record in hand.
+    const QString part = twoChannel->saveFileName();
+    const QString whole = slowDisk->saveFileName();
+    QStringList onDisk { part, whole };
+    onDisk.sort();
+    QCOMPARE(savedRecordFiles(bus.folder.path()), onDisk);
+
+    const QString refused = QStringLiteral("%1 上的仪器拒绝了命令 0xE5") + kRefusalSense;
+    const auto name = [](const TDeviceAbstract *device) {
+        return QStringLiteral("%1 (%2)").arg(device->deviceName(), device->devicePath());
+    };
+    const QDir folder(bus.folder.path());
+    const QString stopped
+        = QStringLiteral("Stopped. Device error. %1：%2；记录不完整：仅保存了出错前读到的 %3 / %4 个采样点（%5） "
+                         "%6：%7；出错前读到的 %8 / %9 个采样点因停止未保存 "
+                         "本次已保存：%10，%11 因停止未保存：%12")
+              .arg(name(twoChannel), refused.arg(QStringLiteral("sim/sg0")))
+              .arg(2 * twoChannelChunk / twoChannel->frameBytes())
+              .arg(RvdHeaderWriter::announcedSamples(*twoChannel))
+              .arg(QDir::toNativeSeparators(part), name(set), refused.arg(QStringLiteral("sim/sg1")))
+              .arg(setChunk / set->frameBytes())
+              .arg(RvdHeaderWriter::announcedSamples(*set))
+              .arg(folder.relativeFilePath(part), folder.relativeFilePath(whole), name(lowSpeed));
+    QCOMPARE(bus.progress.last(), stopped);
+    // Nothing of the stopped pass follows.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(bus.progress.last(), stopped);
+    QCOMPARE(bus.shown, 0);
+    QVERIFY(bus.failureTexts.isEmpty());
+    QVERIFY(!bus.run.isRunning());
+}
+
 namespace {
 
 // One instrument of a kind, with the faults the tests give it.
@@ -697,25 +773,35 @@ struct StopPoint
 void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("earlierRecording");
+    // The run whose result is on show when the pass starts (0: none).
+    QTest::addColumn<int>("earlierRun");
     QTest::addColumn<bool>("stopped");
     const int multiple = Acquisition::code(RunMode::Multiple);
     const int once = Acquisition::code(RunMode::Once);
-    QTest::newRow("Multiple stopped in its first pass") << multiple << true << true;
-    QTest::newRow("Onece stopped in its first pass") << once << true << true;
-    QTest::newRow("Multiple stopped in its first pass, nothing on show") << multiple << false << true;
-    QTest::newRow("Multiple failed before its first samples") << multiple << true << false;
+    const int continuous = Acquisition::code(RunMode::Continuous);
+    const int acCal = Acquisition::code(RunMode::AcCal);
+    QTest::newRow("Multiple stopped in its first pass") << multiple << once << true;
+    QTest::newRow("Onece stopped in its first pass") << once << once << true;
+    QTest::newRow("Multiple stopped in its first pass, nothing on show") << multiple << 0 << true;
+    QTest::newRow("Multiple failed before its first samples") << multiple << once << false;
+    QTest::newRow("Multiple stopped, after a Continuous run") << multiple << continuous << true;
+    QTest::newRow("Onece stopped, after an AC Cal run") << once << acCal << true;
+    QTest::newRow("Multiple failed before its first samples, after a Continuous run")
+        << multiple << continuous << false;
 }
 
 // A recording pass shows what it saved, read back. One that saves nothing
 // (stopped half-way through its record, or failed before its first
-// samples) leaves on show what was there, also when a change of units
-// converts it again: never the instrument's buffer, whose samples that pass
-// read only in part (past them lie zeros or an earlier pass's).
+// samples) leaves on show the recordings that were there, also when a
+// change of units converts them again: never the instrument's buffer, whose
+// samples that pass read only in part (past them lie zeros or an earlier
+// pass's). A "Continuous" or "AC Cal" result was drawn from that very
+// buffer, which the pass refills: it leaves the screen as the pass starts,
+// and nothing is converted again.
 void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
 {
     QFETCH(int, mode);
-    QFETCH(bool, earlierRecording);
+    QFETCH(int, earlierRun);
     QFETCH(bool, stopped);
     OneInstrument instrument { Kind::TwoChannel };
     StopPoint stopPoint;
@@ -724,12 +810,15 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     TDeviceAbstract *device = bus.run.selectedDevices().first();
     QStringList lastShown;
     QObject::connect(&bus.run, &AcquisitionRun::shown, [&](int, const QStringList &paths) { lastShown = paths; });
+    int released = 0;
+    QObject::connect(&bus.run, &AcquisitionRun::releasing, [&] { ++released; });
     QStringList earlier;
-    if (earlierRecording) {
-        QVERIFY(bus.choose(RunMode::Once));
+    if (earlierRun != 0) {
+        QVERIFY(bus.choose(RunMode(earlierRun)));
         QVERIFY(bus.run.start(-1));
         QVERIFY(QTest::qWaitFor([&] { return bus.shown >= 1; }, kWatchdogMs));
-        QVERIFY(!bus.run.isRunning());
+        bus.run.stop();
+        QVERIFY(bus.run.hasSources());
         earlier = lastShown;
         QCOMPARE(savedRecordFiles(bus.folder.path()), earlier);
     }
@@ -742,7 +831,11 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     else
         instrument.failReadsAfter(0);
     const int shownBefore = bus.shown;
+    const int releasedBefore = released;
     QVERIFY(bus.run.start(-1));
+    // What shows an earlier display pass lets go as the pass starts.
+    const bool displayOnShow = earlierRun != 0 && Acquisition::showsWithoutSaving(RunMode(earlierRun));
+    QCOMPARE(released > releasedBefore, displayOnShow);
     if (stopped) {
         QVERIFY(stopPoint.waitUntilReached());
         QCOMPARE(device->dataPos(), 3 * chunk);
@@ -757,7 +850,7 @@ void TestSimulatedBusRun::recordingPassShowsNothingItDidNotSave()
     bus.run.setUnits(1, 1);
     bus.run.convertAgain();
     if (earlier.isEmpty()) {
-        // Nothing was on show, so nothing is converted.
+        // No recording was on show, so nothing is converted.
         QVERIFY(!bus.run.hasSources());
         QVERIFY(bus.run.mode() != RunMode::Convert);
         QVERIFY(!bus.run.acquisitionThread()->isRunning());

@@ -19,6 +19,7 @@ private slots:
     void stalledInstrumentIsNamedWhileAnotherGoesOn();
     void failingInstrumentCostsNoOtherRecord_data();
     void failingInstrumentCostsNoOtherRecord();
+    void stopDuringTheSavesNamesEveryRecordLeftUnsaved();
     void continuousPassShowsOnlyWhatAFailedInstrumentRead_data();
     void continuousPassShowsOnlyWhatAFailedInstrumentRead();
     void firstContinuousResultIsInTheRunsUnits_data();
