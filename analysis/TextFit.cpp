@@ -83,6 +83,14 @@ int TextFit::neededWidth(const QWidget *widget)
         const int arrows = spin->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + fieldPadding;
         return textAdvance(spin, spin->text()) + arrows;
     }
+    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        // Its widest item, so that no choice is cut when it is picked.
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = qMax(widest, textAdvance(combo, combo->itemText(i)));
+        const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + fieldPadding;
+        return widest + arrow;
+    }
     if (auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->sizeHint().width();
     return 0;

@@ -11,6 +11,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -39,6 +41,7 @@ int advance(const QWidget *widget, const QString &text)
 bool isTextControl(const QWidget *widget)
 {
     return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QComboBox *>(widget)
         || qobject_cast<const QAbstractButton *>(widget)
         || (qobject_cast<const QLineEdit *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()));
 }
@@ -62,6 +65,16 @@ QString cutText(QWidget *widget)
         QLineEdit *inner = spin->findChild<QLineEdit *>();
         const int room = inner ? inner->width() - 4 : 0;
         return room >= advance(spin, spin->text()) ? QString() : spin->text();
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        // Every choice, as it shows when picked: the box less its arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            if (room.width() < advance(combo, combo->itemText(i)))
+                return combo->itemText(i);
+        return QString();
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
         return button->width() >= button->sizeHint().width() ? QString() : button->text();
