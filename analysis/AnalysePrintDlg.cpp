@@ -73,9 +73,22 @@ void AnalysePrintDlg::slotPrint()
     QPrintDialog dialog(&printer, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!paintPicture(&printer))
+    printAsChosen(&printer);
+}
+
+void AnalysePrintDlg::printAsChosen(QPrinter *printer)
+{
+    // Printed into a file, the page is a PDF file like Export PDF's: whole
+    // or not at all.
+    if (!printer->outputFileName().isEmpty()) {
+        QString reason;
+        if (!PdfFile::print(printer, [this](QPrinter *filePrinter) { return paintPicture(filePrinter); }, &reason))
+            showPdfFailure(printer->outputFileName(), reason);
+        return;
+    }
+    if (!paintPicture(printer))
         QMessageBox::critical(
-            nullptr, tr("错误"), tr("无法打开打印机：") + printer.printerName(), QMessageBox::Yes, QMessageBox::Yes);
+            nullptr, tr("错误"), tr("无法打开打印机：") + printer->printerName(), QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void AnalysePrintDlg::slotToWord()
@@ -85,10 +98,15 @@ void AnalysePrintDlg::slotToWord()
         return;
     QString reason;
     if (!writePdf(path, &reason))
-        QMessageBox::critical(nullptr, tr("错误"), tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason,
-            QMessageBox::Yes, QMessageBox::Yes);
+        showPdfFailure(path, reason);
     else
         QMessageBox::information(nullptr, tr("提示"), tr("已导出到 %1").arg(path), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void AnalysePrintDlg::showPdfFailure(const QString &path, const QString &reason)
+{
+    QMessageBox::critical(nullptr, tr("错误"), tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason,
+        QMessageBox::Yes, QMessageBox::Yes);
 }
 
 void AnalysePrintDlg::slotClose()

@@ -29,6 +29,9 @@ public:
     bool writePdf(const QString &path, QString *reason = nullptr);
     // The font the page's table is painted in.
     QFont pageTableFont() const;
+    // Prints the page as the print dialog has set the printer up: on a
+    // printer, or into a file; says so where it cannot.
+    void printAsChosen(QPrinter *printer);
 
 public slots:
     void slotPrint();
@@ -41,6 +44,7 @@ protected:
 
 private:
     void fitToScreen();
+    void showPdfFailure(const QString &path, const QString &reason);
     int pageTop() const;
     QSize printedPageSize() const;
     void fitColumnsToTexts();

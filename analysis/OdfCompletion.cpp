@@ -49,6 +49,17 @@ void copyStart(const QXmlStreamReader &reader, QXmlStreamWriter &writer, const Q
     writer.writeAttributes(attributes);
 }
 
+// Qt's writer puts an element that opens a piece of text (the <text:s/> of
+// a line's leading blanks, a picture's frame) on a line of its own: a line
+// break and the writer's indentation, no text of the document (a
+// paragraph's own text holds no line break). A word processor drops them
+// at a paragraph's start; spelled out, their last blank would be added to
+// the line's own.
+bool isIndentation(const QStringRef &text)
+{
+    return text.contains(QLatin1Char('\n')) && text.trimmed().isEmpty();
+}
+
 void writeWithEdgeBlanks(QXmlStreamWriter &writer, QString text)
 {
     const bool leading = text.startsWith(QLatin1Char(' '));
@@ -84,7 +95,8 @@ QByteArray OdfCompletion::completed(const QByteArray &xml, const QString &eastAs
             paragraphDepth -= isParagraph(reader) ? 1 : 0;
             writer.writeEndElement();
         } else if (reader.isCharacters() && !reader.isCDATA() && paragraphDepth > 0) {
-            writeWithEdgeBlanks(writer, reader.text().toString());
+            if (!isIndentation(reader.text()))
+                writeWithEdgeBlanks(writer, reader.text().toString());
         } else {
             writer.writeCurrentToken(reader);
         }

@@ -95,6 +95,11 @@ void ReportPrintDlg::showError(const QString &text)
     QMessageBox::critical(nullptr, tr("错误"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void ReportPrintDlg::showPdfFailure(const QString &path, const QString &reason)
+{
+    showError(tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason);
+}
+
 void ReportPrintDlg::showDone(const QString &path)
 {
     // Below the report, where the user looks after an export; the picture
@@ -129,9 +134,22 @@ void ReportPrintDlg::on_BtnPrint_clicked()
     QPrintDialog dialog(&printer, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printReport(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        showError(tr("无法打印：") + printer.printerName());
+    printAsChosen(&printer);
+}
+
+void ReportPrintDlg::printAsChosen(QPrinter *printer)
+{
+    // Printed into a file, the report is a PDF file like To PDF's: whole
+    // or not at all.
+    if (!printer->outputFileName().isEmpty()) {
+        QString reason;
+        if (!PdfFile::print(printer, [this](QPrinter *filePrinter) { return printReport(filePrinter); }, &reason))
+            showPdfFailure(printer->outputFileName(), reason);
+        return;
+    }
+    printReport(printer);
+    if (printer->printerState() == QPrinter::Error)
+        showError(tr("无法打印：") + printer->printerName());
 }
 
 bool ReportPrintDlg::writePdf(const QString &path, QString *reason)
@@ -147,7 +165,7 @@ void ReportPrintDlg::on_BtnWord_clicked()
         return;
     QString reason;
     if (!writePdf(path, &reason))
-        showError(tr("无法写入PDF文件：") + path + QLatin1Char('\n') + reason);
+        showPdfFailure(path, reason);
     else
         showDone(path);
 }

@@ -54,6 +54,9 @@ public slots:
     // false when the printer cannot be painted on.
     bool printReport(QPagedPaintDevice *printer);
     void on_BtnPrint_clicked();
+    // Prints the report as the print dialog has set the printer up: on a
+    // printer, or into a file; says so where it cannot.
+    void printAsChosen(QPrinter *printer);
     void on_BtnWord_clicked();
     void on_BtnCancel_clicked();
     void on_BtnWordWord_clicked();
@@ -70,6 +73,7 @@ private:
     void savePictures();
     void buildReport();
     void showError(const QString &text);
+    void showPdfFailure(const QString &path, const QString &reason);
     void showDone(const QString &path);
     bool writeHtml(QTemporaryFile &file, QString *reason);
     QString wordFilter() const;

@@ -30,15 +30,20 @@ int marginOn(QPaintDevice *device)
     return int((2 / 2.54) * device->logicalDpiY());
 }
 
-// A copy of the document laid out in pages of the device, inside margins.
+// A copy of the document laid out in pages of the device's area inside the
+// margins. The margins stay out of the layout: it takes a frame's margins
+// in the screen's pixels and scales them to the device, so margins in the
+// device's pixels grew with its resolution and left a printer at 1200 dpi
+// no room for any text.
 std::unique_ptr<QTextDocument> pagedCopy(const QTextDocument &document, QPagedPaintDevice *device)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(device);
     QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(marginOn(device));
+    frame.setMargin(0);
     copy->rootFrame()->setFrameFormat(frame);
-    copy->setPageSize(QSizeF(device->width(), device->height()));
+    const int margin = marginOn(device);
+    copy->setPageSize(QSizeF(device->width() - 2 * margin, device->height() - 2 * margin));
     return copy;
 }
 
@@ -54,23 +59,27 @@ void paintPage(QPainter &painter, QTextDocument &paged, int page, QPaintDevice *
 {
     const QSizeF size = paged.pageSize();
     const QRectF view(0, page * size.height(), size.width(), size.height());
+    const int margin = marginOn(device);
     painter.save();
-    painter.translate(0, -view.top());
+    painter.translate(margin, margin - view.top());
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
+    // The pages touch: the last line of a page ends where the first of the
+    // next begins, and the layout draws a line that touches the clip. Kept
+    // a pixel inside, each line is drawn on its own page only (a line cut
+    // off by the painter's clip still leaves its text in a PDF).
+    context.clip = view.adjusted(0, 1, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     paged.documentLayout()->draw(&painter, context);
     painter.restore();
 
-    const int margin = marginOn(device);
     const QFont font = paged.defaultFont();
     const QFontMetricsF metrics(font, device);
     const QString number = QString::number(page + 1);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(size.width() - margin - metrics.horizontalAdvance(number),
-                         size.height() - margin + metrics.ascent() + 5 * device->logicalDpiY() / 72.0),
+    painter.drawText(QPointF(device->width() - margin - metrics.horizontalAdvance(number),
+                         device->height() - margin + metrics.ascent() + 5 * device->logicalDpiY() / 72.0),
         number);
 }
 

@@ -65,12 +65,18 @@ bool WholeFile::openAside(const QString &asideName)
 {
     const QByteArray stem = QFile::encodeName(QFileInfo(finalPath).absolutePath() + QLatin1Char('/') + asideName);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        asidePath = stem + '.' + randomSuffix();
-        descriptor = ::open(asidePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
+        const QByteArray candidate = stem + '.' + randomSuffix();
+        descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Only a file made here is ours to remove: a name that was taken
+        // belongs to another writer.
+        if (descriptor >= 0) {
+            asidePath = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
             break;
     }
-    return descriptor >= 0;
+    return false;
 }
 
 bool WholeFile::open(OpenMode mode)

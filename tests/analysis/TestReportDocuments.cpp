@@ -89,6 +89,14 @@ QString asOpenDocumentReadsIt(QString raw)
     return raw.replace(kept, QLatin1Char(' '));
 }
 
+// What a <text:s/> stands for, in place holders of blanks that stay.
+QString keptBlanks(const QXmlStreamReader &reader)
+{
+    const QStringRef count
+        = reader.attributes().value(QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0"), QStringLiteral("c"));
+    return QString(count.isEmpty() ? 1 : count.toInt(), QChar(0xE000));
+}
+
 QVector<Table> tablesOf(const QByteArray &xml, Format format)
 {
     const bool odf = format == Format::OpenDocument;
@@ -115,8 +123,7 @@ QVector<Table> tablesOf(const QByteArray &xml, Format format)
             } else if (name == textElement) {
                 ++textDepth;
             } else if (odf && textDepth > 0 && cell && name == QLatin1String("s")) {
-                const QStringRef count = reader.attributes().value(QStringLiteral("c"));
-                *cell += QString(count.isEmpty() ? 1 : count.toInt(), QChar(0xE000));
+                *cell += keptBlanks(reader);
             }
         } else if (reader.isEndElement() && name == textElement) {
             --textDepth;
@@ -131,6 +138,55 @@ QVector<Table> tablesOf(const QByteArray &xml, Format format)
                     cell = asOpenDocumentReadsIt(cell);
     }
     return reader.hasError() ? QVector<Table>() : tables;
+}
+
+// The text of each paragraph (text:p or text:h, w:p), as a word processor
+// reads it.
+QStringList paragraphsOf(const QByteArray &xml, Format format)
+{
+    const bool odf = format == Format::OpenDocument;
+    const auto isParagraph = [odf](const QStringRef &name) {
+        return name == QLatin1String("p") || (odf && name == QLatin1String("h"));
+    };
+    QStringList paragraphs;
+    QXmlStreamReader reader(xml);
+    int paragraphDepth = 0;
+    bool inWordText = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QStringRef name = reader.name();
+        if (reader.isStartElement() && isParagraph(name) && paragraphDepth++ == 0)
+            paragraphs << QString();
+        else if (reader.isEndElement() && isParagraph(name))
+            --paragraphDepth;
+        else if (paragraphDepth > 0 && odf && reader.isStartElement() && name == QLatin1String("s"))
+            paragraphs.last() += keptBlanks(reader);
+        else if (!odf && name == QLatin1String("t"))
+            inWordText = reader.isStartElement();
+        else if (paragraphDepth > 0 && reader.isCharacters() && (odf || inWordText))
+            paragraphs.last() += reader.text();
+    }
+    if (odf) {
+        for (QString &paragraph : paragraphs)
+            paragraph = asOpenDocumentReadsIt(paragraph);
+    }
+    return reader.hasError() ? QStringList() : paragraphs;
+}
+
+// The report's lines that begin with blanks (the header lines and the
+// assessment's sentence), as the report's words give them.
+QStringList indentedLines(bool english)
+{
+    if (english)
+        return { "  Device Name:BR-8", QString::fromUtf8("  Testing Company:测试公司"),
+            QString::fromUtf8("  Testing location:七号矿区"), "  File Name:site-7.rvd",
+            QString::fromUtf8("  Tester:张三"), "  Testing time:2019.03.15 14:30",
+            QString::fromUtf8("  According to the Vibration Safety Standard of \"Blasting Safety Regulation "
+                              "GB6722-2014\"一般民用建筑物  this measure:") };
+    return { QString::fromUtf8("  仪器名：BR-8"), QString::fromUtf8("  测试单位：测试公司"),
+        QString::fromUtf8("  测试地点：七号矿区"), QString::fromUtf8("  文件名：site-7.rvd"),
+        QString::fromUtf8("  测试人员：张三"), QString::fromUtf8("  测试时间：2019.03.15 14:30"),
+        QString::fromUtf8("  根据《爆破安全规程GB6722-2014》振动安全标准对于 一般民用建筑物 本次测量：") };
 }
 
 // All character data of an XML part.
@@ -313,6 +369,39 @@ void TestReportDocuments::brokenPackageIsRefused()
     damaged[60] = char(damaged[60] ^ 0x55); // a member no longer matches its check sum
     QVERIFY(!read.read(damaged));
     QVERIFY(!read.read(QByteArrayLiteral("not a zip at all, not even close to one")));
+}
+
+void TestReportDocuments::documentsCarryTheReportsBlanks_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("english");
+    QTest::newRow(".odt, Chinese") << "odt" << false;
+    QTest::newRow(".odt, English") << "odt" << true;
+    // LibreOffice is slow to start: one conversion.
+    QTest::newRow(".docx, Chinese") << "docx" << false;
+}
+
+void TestReportDocuments::documentsCarryTheReportsBlanks()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, english);
+    const bool word = suffix == QLatin1String("docx");
+    if (!havePython())
+        QSKIP("python3 not installed");
+    if (word && LibreOfficeConverter::findProgram().isEmpty())
+        QSKIP("LibreOffice (soffice) not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.") + suffix);
+    DocumentUnderTest report(english, 0);
+    QCOMPARE(report.exportTo(path), QString());
+
+    const QStringList paragraphs = word
+        ? paragraphsOf(zipMember(path, QStringLiteral("word/document.xml")), Format::Word)
+        : paragraphsOf(zipMember(path, QStringLiteral("content.xml")), Format::OpenDocument);
+    QVERIFY(!paragraphs.isEmpty());
+    for (const QString &line : indentedLines(english))
+        QVERIFY2(paragraphs.contains(line),
+            qPrintable(QStringLiteral("[%1] is not among the paragraphs:\n[%2]").arg(line, paragraphs.join("]\n["))));
 }
 
 void TestReportDocuments::wordProcessorKeepsHeadingsAndTitle_data()

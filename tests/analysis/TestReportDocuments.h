@@ -23,6 +23,10 @@ private slots:
     // A package cut short or not a zip at all is refused, never read past
     // its end; a whole one reads back member for member.
     void brokenPackageIsRefused();
+    // The lines that begin with blanks keep the report's blanks, no more
+    // and no fewer, in the .odt and through LibreOffice in the .docx.
+    void documentsCarryTheReportsBlanks_data();
+    void documentsCarryTheReportsBlanks();
     // Through LibreOffice: the .docx carries the same headings and a 20pt
     // title, and the .odt laid out as a word processor does breaks no unit.
     void wordProcessorKeepsHeadingsAndTitle_data();

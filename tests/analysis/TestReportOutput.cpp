@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -220,6 +221,45 @@ void TestReportOutput::unwritablePdfIsReported()
     QString reason;
     QVERIFY(!report.dialog->writePdf(blocker.fileName() + QStringLiteral("/report.pdf"), &reason));
     QCOMPARE(reason, QString::fromUtf8("%1 是文件，不是文件夹").arg(blocker.fileName()));
+}
+
+void TestReportOutput::printedPagesDoNotDependOnResolution_data()
+{
+    QTest::addColumn<int>("dpi");
+    for (int dpi : { 300, 600, 1200 })
+        QTest::addRow("%d dpi", dpi) << dpi;
+}
+
+void TestReportOutput::printedPagesDoNotDependOnResolution()
+{
+    QFETCH(int, dpi);
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) not installed");
+    // Printed into a file, as the print dialog's "Print to File (PDF)"
+    // leaves the printer, at the screen's resolution (the preview's) and at
+    // a printer's.
+    QTemporaryDir folder;
+    ReportUnderTest report;
+    QStringList pages[2];
+    for (const int resolution : { 96, dpi }) {
+        const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(resolution));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setResolution(resolution);
+        ModalAnswerer answerer;
+        answerer.run([&] { report.dialog->printAsChosen(&printer); });
+        QCOMPARE(answerer.unexpected(), QStringList());
+        pages[resolution != 96] = runTool(pdftotext, { path, QStringLiteral("-") }).split('\f', Qt::SkipEmptyParts);
+    }
+    // Every line of the report is there, whole, on as many pages.
+    QString printed = pages[1].join(QString());
+    printed.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (QString line : eightChannelReportLines()) {
+        line.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY2(printed.contains(line), qPrintable(line));
+    }
+    QCOMPARE(pages[1].size(), pages[0].size());
 }
 
 void TestReportOutput::pdfTypedWithoutSuffixGetsPdf()

@@ -13,6 +13,10 @@ private slots:
     void pdfKeepsChineseAsText();
     // The message names the file and the system's reason.
     void unwritablePdfIsReported();
+    // Printed at a printer's resolution, the report is on the same pages
+    // as at the screen's, with all its text.
+    void printedPagesDoNotDependOnResolution_data();
+    void printedPagesDoNotDependOnResolution();
     // A name typed without suffix is written as .pdf.
     void pdfTypedWithoutSuffixGetsPdf();
     // The failure box is an error box, titled and worded in English with

@@ -1,5 +1,6 @@
 #include "TestWholeFile.h"
 
+#include "OtherWriter.h"
 #include "WholeFile.h"
 
 #include <QDir>
@@ -79,4 +80,33 @@ void TestWholeFile::pipeNobodyReadsIsRefusedAtOnce()
     QCOMPARE(reason.text(), systemWords(ENXIO));
     QFileInfo stays(pipe);
     QVERIFY(!stays.isFile() && stays.exists());
+}
+
+void TestWholeFile::otherWritersFilesAreLeftAlone()
+{
+    // Another program takes every name this one tries for its file aside:
+    // the save gives up with the system's reason and removes none of the
+    // other program's files, nor the earlier file of the name.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.odt"));
+    QVERIFY(WholeFile::save(target, "earlier"));
+    TranslatableText reason;
+    QList<QByteArray> theirs;
+    {
+        OtherWriter other(dir.path());
+        QVERIFY(!WholeFile::save(target, "new", &reason));
+        theirs = other.files();
+    }
+    QCOMPARE(reason.text(), systemWords(EEXIST));
+    QVERIFY(!theirs.isEmpty());
+    for (const QByteArray &file : theirs)
+        QVERIFY2(contentOf(QFile::decodeName(file)) == OtherWriter::content(), file.constData());
+    QCOMPARE(contentOf(target), QByteArray("earlier"));
+    const QDir::Filters everything = QDir::Files | QDir::Hidden | QDir::System;
+    QCOMPARE(QDir(dir.path()).entryList(everything).size(), theirs.size() + 1);
+
+    // The control: without the race the same save goes through.
+    QVERIFY(WholeFile::save(target, "new"));
+    QCOMPARE(contentOf(target), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(everything).size(), theirs.size() + 1);
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // What the file written aside does beside a plain file: a link, the
-// permissions of the file it replaces, a pipe under the name.
+// permissions of the file it replaces, a pipe under the name, another
+// program's files beside it.
 class TestWholeFile : public QObject
 {
     Q_OBJECT
@@ -11,4 +12,5 @@ private slots:
     void linkIsWrittenThroughAndModeKept();
     void pipeIsWrittenIntoNeverReplaced();
     void pipeNobodyReadsIsRefusedAtOnce();
+    void otherWritersFilesAreLeftAlone();
 };

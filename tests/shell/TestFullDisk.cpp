@@ -4,13 +4,17 @@
 #include "TestFullDisk.h"
 
 #include "../analysis/FakeConverter.h"
+#include "../analysis/ModalAnswerer.h"
+#include "../analysis/ReportFixture.h"
 #include "../common/SmallTmpfs.h"
+#include "AnalysePrintDlg.h"
 #include "FileSaveConfig.h"
 #include "FileTool.h"
 #include "PackedSource.h"
 #include "PcmWav.h"
 #include "PdfFile.h"
 #include "RecordingTextExport.h"
+#include "ReportPrintDlg.h"
 #include "ReportPictureFiles.h"
 #include "ReportPrinter.h"
 #include "SadovskyTableFile.h"
@@ -21,6 +25,7 @@
 
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -81,6 +86,39 @@ Written reportPdf(const QString &folder)
         w.path, 96, [&document](QPdfWriter *writer) { return ReportPrinter::print(document, -1, -1, writer); },
         &w.reason);
     return w;
+}
+
+// The print dialog's "Print to File (PDF)": the printer as the dialog
+// leaves it, handed to the print road of the window, which says a failure
+// in a message box.
+Written printedToFile(const QString &path, const std::function<void(QPrinter *)> &print)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ModalAnswerer answerer;
+    answerer.readMessage();
+    answerer.run([&] { print(&printer); });
+    const QStringList said = answerer.messages() + answerer.unexpected();
+    return { said.isEmpty(), said.join(QLatin1Char('\n')), path };
+}
+
+Written reportPrinted(const QString &folder)
+{
+    const std::unique_ptr<TRecordData> record = ReportFixture::eightChannels();
+    ReportSetInfo settings = ReportFixture::settings({ 1, 2, 3, 4, 5, 6, 7, 8 });
+    QVector<QImage> pictures { noise() };
+    ReportPrintDlg report(record.get(), &settings, &pictures);
+    return printedToFile(
+        folder + QStringLiteral("/printed-report.pdf"), [&report](QPrinter *printer) { report.printAsChosen(printer); });
+}
+
+Written analysisPagePrinted(const QString &folder)
+{
+    AnalysePrintDlg page({ QStringLiteral("X1"), QStringLiteral("分析名"), QStringLiteral("FFT"), QString(), QString(),
+        QString(), QString(), QPixmap::fromImage(noise()) });
+    return printedToFile(
+        folder + QStringLiteral("/printed-page.pdf"), [&page](QPrinter *printer) { page.printAsChosen(printer); });
 }
 
 Written textExport(const QString &folder)
@@ -180,6 +218,9 @@ const std::map<QString, std::pair<QString, Road>> &roads()
     static const std::map<QString, std::pair<QString, Road>> table {
         { QStringLiteral("analysis PDF"), { QStringLiteral("analysis.pdf"), analysisPdf } },
         { QStringLiteral("report PDF"), { QStringLiteral("rep.pdf"), reportPdf } },
+        { QStringLiteral("report printed to a file"), { QStringLiteral("printed-report.pdf"), reportPrinted } },
+        { QStringLiteral("analysis page printed to a file"),
+            { QStringLiteral("printed-page.pdf"), analysisPagePrinted } },
         { QStringLiteral("text export"), { QStringLiteral("export.txt"), textExport } },
         { QStringLiteral("Word .odt"), { QStringLiteral("report.odt"), word("odt") } },
         { QStringLiteral("Word .doc"), { QStringLiteral("report.doc"), word("doc") } },
