@@ -36,6 +36,11 @@ function(brantel_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  # The tests' own code is compiled without optimisation: most of its time is
+  # spent parsing Qt's headers and instantiating QtTest's templates, which
+  # optimisation only slows down (a third of a test file's compile), while
+  # the code under test keeps the build's own optimisation.
+  target_compile_options(${name} PRIVATE -O0)
   add_dependencies(brantel_test_programs ${name})
   add_test(NAME ${name} COMMAND ${name})
   # QtTest's own watchdog gets the same time as ctest. Qt 5's watchdog
