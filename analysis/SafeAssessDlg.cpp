@@ -8,7 +8,7 @@
 
 namespace {
 // Channel positions beyond these hold no vibration axes the dialog judges.
-constexpr int JudgedPositions = 8;
+constexpr int kAssessedPositions = 8;
 
 QString valueText(double value)
 {
@@ -36,7 +36,7 @@ QVector<AssessedChannel> SafeAssessDlg::channelsToJudge() const
     QVector<AssessedChannel> channels;
     if (!shownRecord)
         return channels;
-    const int count = std::min({ int(shownRecord->header.channelCount), JudgedPositions, TRecordData::kMaxChannels });
+    const int count = std::min({ int(shownRecord->header.channelCount), kAssessedPositions, TRecordData::kMaxChannels });
     for (int position = 0; position < count; ++position) {
         const ChannelValues &values = shownRecord->values[position];
         AssessedChannel channel;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool usableRate(double rate)
+bool rateIsUsable(double rate)
 {
     return std::isfinite(rate) && rate > 0.0;
 }
@@ -22,7 +22,7 @@ TimeCurve integral(const double *samples, int n, double rate)
         curve.outcome = AnalysisOutcome::TooFewSamples;
         return curve;
     }
-    if (!usableRate(rate) || rate <= Dsp::kHighPassEdgeHz) {
+    if (!rateIsUsable(rate) || rate <= Dsp::kHighPassEdgeHz) {
         curve.outcome = AnalysisOutcome::RateTooLow;
         return curve;
     }
@@ -65,7 +65,7 @@ TimeCurve derivative(const double *samples, int n, double rate)
         curve.outcome = AnalysisOutcome::TooFewSamples;
         return curve;
     }
-    if (!usableRate(rate)) {
+    if (!rateIsUsable(rate)) {
         curve.outcome = AnalysisOutcome::RateTooLow;
         return curve;
     }

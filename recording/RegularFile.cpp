@@ -11,7 +11,7 @@
 
 namespace {
 
-TranslatableText reason(const char *chinese)
+TranslatableText fileReason(const char *chinese)
 {
     return TranslatableText("RegularFile", chinese);
 }
@@ -22,14 +22,14 @@ TranslatableText refusalOf(mode_t mode)
     if (S_ISREG(mode))
         return TranslatableText();
     if (S_ISFIFO(mode))
-        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是命名管道，不是普通文件"));
+        return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这是命名管道，不是普通文件"));
     if (S_ISSOCK(mode))
-        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是套接字，不是普通文件"));
+        return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这是套接字，不是普通文件"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是设备，不是普通文件"));
+        return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这是设备，不是普通文件"));
     if (S_ISDIR(mode))
-        return reason(QT_TRANSLATE_NOOP("RegularFile", "这是文件夹，不是普通文件"));
-    return reason(QT_TRANSLATE_NOOP("RegularFile", "这不是普通文件"));
+        return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这是文件夹，不是普通文件"));
+    return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这不是普通文件"));
 }
 
 RegularFile::Outcome fail(RegularFile::Outcome outcome, TranslatableText *why, const TranslatableText &text)

@@ -12,7 +12,7 @@ const int deviceNameAt = 0, deviceNameBytes = 22;
 const int firmwareAt = 22, firmwareBytes = 5;
 const int hardwareAt = 27, hardwareBytes = 5;
 
-QString tr(const char *source)
+QString deviceInfoText(const char *source)
 {
     return QCoreApplication::translate("DeviceInfoModel", source);
 }
@@ -47,7 +47,7 @@ QString DeviceInfoRows::cellText(int row, int column) const
         static const char *const labels[fixedRows] = { "设备", "固件版本", "硬件版本", "采样速率" };
         const QString values[fixedRows] = { device, firmware, hardware, rate };
         if (column == 0)
-            return tr(labels[row]);
+            return deviceInfoText(labels[row]);
         return column == 1 ? values[row] : QString();
     }
     const Channel &c = channels.at(row - fixedRows);

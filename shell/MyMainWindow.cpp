@@ -29,7 +29,6 @@
 #include "platform/BrantelPlatform.h"
 
 namespace {
-const int normalMargin = 10;
 const int viewConfigCount = 64;
 const char sensorFileName[] = "sensor.dim";
 } // namespace
@@ -53,8 +52,8 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     connect(ui->title, &MyTitle::btnClick, ui->toolBar, &MyToolBarStack::setCurrentIndex);
 
     // The normal state keeps a margin in which the frame paints its shadow.
-    ui->verticalLayout->setContentsMargins(normalMargin, normalMargin, normalMargin, normalMargin);
-    ui->frame->setShadowWidth(normalMargin);
+    ui->verticalLayout->setContentsMargins(kNormalMargin, kNormalMargin, kNormalMargin, kNormalMargin);
+    ui->frame->setShadowWidth(kNormalMargin);
     ui->frame->setShadowVisible(true);
     setAttribute(Qt::WA_TranslucentBackground);
 

@@ -244,6 +244,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The frame's margin and shadow while the window is not maximised.
+    static constexpr int kNormalMargin = 10;
+
     void createSensorConfig();
     void showStartUpNotice();
     void createLeftPanel();

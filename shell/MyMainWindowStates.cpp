@@ -14,8 +14,6 @@
 #include "NcFramelessHelper.h"
 
 namespace {
-const int normalMargin = 10;
-
 enum TitleButton { LogoButton = 0, MinimiseButton = 1, MaximiseButton = 2, CloseButton = 3 };
 } // namespace
 
@@ -51,9 +49,9 @@ bool MyMainWindow::isShownMaximized() const
 
 void MyMainWindow::showNormal()
 {
-    ui->verticalLayout->setContentsMargins(normalMargin, normalMargin, normalMargin, normalMargin);
+    ui->verticalLayout->setContentsMargins(kNormalMargin, kNormalMargin, kNormalMargin, kNormalMargin);
     ui->frame->setShadowVisible(true);
-    ui->frame->setShadowWidth(normalMargin);
+    ui->frame->setShadowWidth(kNormalMargin);
     framelessHelper->setResizable(true);
     ui->title->ui->btnMax->setPixmapName(QStringLiteral(":/sysButton/sysButton/max"));
     maximiseRequested = false;

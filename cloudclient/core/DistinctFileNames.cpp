@@ -1,7 +1,7 @@
 #include "DistinctFileNames.h"
 
 namespace {
-const QString kExtension = QStringLiteral(".rvd");
+const QString kRvdSuffix = QStringLiteral(".rvd");
 // A project text of the page could make a name of any length.
 constexpr int kMaxTagLength = 40;
 
@@ -21,8 +21,8 @@ QString nameSafe(const QString &text)
 
 QString withTag(const QString &name, const QString &tag)
 {
-    const QString stem = name.endsWith(kExtension) ? name.left(name.size() - kExtension.size()) : name;
-    return QStringLiteral("%1 (%2)%3").arg(stem, tag, kExtension);
+    const QString stem = name.endsWith(kRvdSuffix) ? name.left(name.size() - kRvdSuffix.size()) : name;
+    return QStringLiteral("%1 (%2)%3").arg(stem, tag, kRvdSuffix);
 }
 
 QStringList projectsOf(const QList<const RemoteFileRecord *> &sharing)
@@ -80,9 +80,9 @@ QString DistinctFileNames::unused(const QString &wanted) const
 {
     if (!takenNames.contains(wanted))
         return wanted;
-    const QString stem = wanted.left(wanted.size() - kExtension.size());
+    const QString stem = wanted.left(wanted.size() - kRvdSuffix.size());
     for (int n = 2;; ++n) {
-        const QString numbered = QStringLiteral("%1 %2%3").arg(stem).arg(n).arg(kExtension);
+        const QString numbered = QStringLiteral("%1 %2%3").arg(stem).arg(n).arg(kRvdSuffix);
         if (!takenNames.contains(numbered))
             return numbered;
     }

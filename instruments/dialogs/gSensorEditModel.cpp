@@ -3,7 +3,7 @@
 #include "SensorRecord.h"
 
 namespace {
-const int kColumns = 5;
+const int kSensorColumns = 5;
 }
 
 gSensorEditModel::gSensorEditModel(QVector<SensorRecord *> *sensors, QObject *parent)
@@ -19,7 +19,7 @@ int gSensorEditModel::rowCount(const QModelIndex &parent) const
 
 int gSensorEditModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : kSensorColumns;
 }
 
 QVariant gSensorEditModel::data(const QModelIndex &index, int role) const

@@ -7,28 +7,28 @@ namespace {
 using RateRow = VastrelWorkModes::RateRow;
 using LengthRow = VastrelWorkModes::LengthRow;
 
-const RateRow kRecordingRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
+const RateRow kFourChRecordingRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
     { "500k", 500000, 0 }, { "250k", 250000, 0 }, { "125k", 125000, 0 }, { "100k", 100000, 5 }, { "50k", 50000, 5 },
     { "20k", 20000, 25 }, { "10k", 10000, 25 } };
-const RateRow kDisplayRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 }, { "20k", 20000, 25 },
+const RateRow kFourChDisplayRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 }, { "20k", 20000, 25 },
     { "50k", 50000, 5 }, { "100k", 100000, 5 }, { "125k", 125000, 0 }, { "250k", 250000, 0 } };
-const RateRow kZeroCalRates[] = { { "50k", 50000, 5 } };
+const RateRow kFourChZeroCalRates[] = { { "50k", 50000, 5 } };
 
-const LengthRow kRecordingLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
+const LengthRow kFourChRecordingLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
     { "80ms", 80000 }, { "100ms", 100000 }, { "200ms", 200000 }, { "400ms", 400000 }, { "600ms", 600000 },
     { "800ms", 800000 }, { "1000ms", 1000000 } };
-const LengthRow kDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
-const LengthRow kZeroCalLengths[] = { { "500ms", 500000 } };
+const LengthRow kFourChDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
+const LengthRow kFourChZeroCalLengths[] = { { "500ms", 500000 } };
 
-const LengthRow kRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
+const LengthRow kFourChRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
     { "100ms", -100000 }, { "200ms", -200000 }, { "0ms", 0 } };
-const LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+const LengthRow kFourChNoPreTrigger[] = { { "0ms", 0 } };
 
-const VastrelWorkModes::OptionTables kOptions
-    = { VastrelWorkModes::rows(kRecordingRates), VastrelWorkModes::rows(kDisplayRates),
-          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kRecordingLengths),
-          VastrelWorkModes::rows(kDisplayLengths), VastrelWorkModes::rows(kZeroCalLengths),
-          VastrelWorkModes::rows(kRecordingPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
+const VastrelWorkModes::OptionTables kFourChOptions
+    = { VastrelWorkModes::rows(kFourChRecordingRates), VastrelWorkModes::rows(kFourChDisplayRates),
+          VastrelWorkModes::rows(kFourChZeroCalRates), VastrelWorkModes::rows(kFourChRecordingLengths),
+          VastrelWorkModes::rows(kFourChDisplayLengths), VastrelWorkModes::rows(kFourChZeroCalLengths),
+          VastrelWorkModes::rows(kFourChRecordingPreTriggers), VastrelWorkModes::rows(kFourChNoPreTrigger) };
 
 bool recording(int id)
 {
@@ -39,17 +39,17 @@ bool recording(int id)
 
 QVector<TDeviceRate *> FourChannelWorkModes::buildRateList(int modeId)
 {
-    return VastrelWorkModes::rateList(kOptions, modeId);
+    return VastrelWorkModes::rateList(kFourChOptions, modeId);
 }
 
 QVector<TDeviceLength *> FourChannelWorkModes::buildLengthList(int modeId)
 {
-    return VastrelWorkModes::lengthList(kOptions, modeId);
+    return VastrelWorkModes::lengthList(kFourChOptions, modeId);
 }
 
 QVector<TDeviceLength *> FourChannelWorkModes::buildPreTriggerList(int modeId)
 {
-    return VastrelWorkModes::preTriggerList(kOptions, modeId);
+    return VastrelWorkModes::preTriggerList(kFourChOptions, modeId);
 }
 
 TDeviceWorkMode *FourChannelWorkModes::buildMode(int id, const QString &name)

@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kIcpInputType = 3;
 
-bool isDisplayMode(int id)
-{
-    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
-}
-
 bool isOn(const TDeviceChannelSetting *setting)
 {
     return setting && setting->on != 0;
@@ -69,7 +64,7 @@ quint8 McLowSpeedParameterBlock::flags(
     for (int group = 0; group < kGroups; ++group)
         if (groupHasChannelOn(settings, channelCount, group))
             value |= quint8(1u << group);
-    if (isDisplayMode(mode.id))
+    if (VastrelBlockFields::isDisplayMode(mode.id))
         value |= 0x10;
     const TDeviceRate *rate = mode.setting ? mode.setting->rate : nullptr;
     if (rate && rate->rate <= 50000.0)

@@ -9,30 +9,30 @@ namespace {
 using RateRow = VastrelWorkModes::RateRow;
 using LengthRow = VastrelWorkModes::LengthRow;
 
-const RateRow kTriggeredRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
+const RateRow kSixteenChTriggeredRates[] = { { "4M", 4000000, 0 }, { "2M", 2000000, 0 }, { "1M", 1000000, 0 },
     { "500k", 500000, 0 }, { "250k", 250000, 0 }, { "125k", 125000, 0 }, { "100k", 100000, 5 }, { "50k", 50000, 5 },
     { "20k", 20000, 25 }, { "10k", 10000, 25 } };
-const RateRow kContinuousRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 },
+const RateRow kSixteenChContinuousRates[] = { { "1k", 1000, 125 }, { "5k", 5000, 25 }, { "10k", 10000, 25 },
     { "20k", 20000, 25 }, { "50k", 50000, 5 }, { "100k", 100000, 5 }, { "125k", 125000, 0 }, { "250k", 250000, 0 } };
-const RateRow kZeroCalRates[] = { { "50k", 50000, 5 } };
+const RateRow kSixteenChZeroCalRates[] = { { "50k", 50000, 5 } };
 
 // "500ms" is 512 ms: a whole number of the units' 1024-sample blocks at 50 kHz.
-const LengthRow kTriggeredLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
+const LengthRow kSixteenChTriggeredLengths[] = { { "10ms", 10000 }, { "20ms", 20000 }, { "40ms", 40000 }, { "60ms", 60000 },
     { "80ms", 80000 }, { "100ms", 100000 }, { "200ms", 200000 }, { "400ms", 400000 }, { "600ms", 600000 },
     { "800ms", 800000 }, { "1000ms", 1000000 }, { "2s", 2000000 } };
-const LengthRow kContinuousLengths[] = { { "250ms", 250000 }, { "500ms", 512000 }, { "1s", 1000000 } };
-const LengthRow kZeroCalLengths[] = { { "500ms", 512000 } };
+const LengthRow kSixteenChContinuousLengths[] = { { "250ms", 250000 }, { "500ms", 512000 }, { "1s", 1000000 } };
+const LengthRow kSixteenChZeroCalLengths[] = { { "500ms", 512000 } };
 
 // Pre-trigger lengths are the time of the first sample before the trigger: negative.
-const LengthRow kTriggeredPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
+const LengthRow kSixteenChTriggeredPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 }, { "10ms", -10000 },
     { "100ms", -100000 }, { "200ms", -200000 }, { "0ms", 0 } };
-const LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+const LengthRow kSixteenChNoPreTrigger[] = { { "0ms", 0 } };
 
-const VastrelWorkModes::OptionTables kOptions
-    = { VastrelWorkModes::rows(kTriggeredRates), VastrelWorkModes::rows(kContinuousRates),
-          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kTriggeredLengths),
-          VastrelWorkModes::rows(kContinuousLengths), VastrelWorkModes::rows(kZeroCalLengths),
-          VastrelWorkModes::rows(kTriggeredPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
+const VastrelWorkModes::OptionTables kSixteenChOptions
+    = { VastrelWorkModes::rows(kSixteenChTriggeredRates), VastrelWorkModes::rows(kSixteenChContinuousRates),
+          VastrelWorkModes::rows(kSixteenChZeroCalRates), VastrelWorkModes::rows(kSixteenChTriggeredLengths),
+          VastrelWorkModes::rows(kSixteenChContinuousLengths), VastrelWorkModes::rows(kSixteenChZeroCalLengths),
+          VastrelWorkModes::rows(kSixteenChTriggeredPreTriggers), VastrelWorkModes::rows(kSixteenChNoPreTrigger) };
 
 TDeviceTriggerChoices *newTriggerChoices()
 {
@@ -47,9 +47,9 @@ TDeviceWorkMode *newWorkMode(int id, const QString &name)
     auto *mode = new TDeviceWorkMode;
     mode->id = id;
     mode->name = name;
-    mode->rates = VastrelWorkModes::rateList(kOptions, id);
-    mode->lengths = VastrelWorkModes::lengthList(kOptions, id);
-    mode->preTriggers = VastrelWorkModes::preTriggerList(kOptions, id);
+    mode->rates = VastrelWorkModes::rateList(kSixteenChOptions, id);
+    mode->lengths = VastrelWorkModes::lengthList(kSixteenChOptions, id);
+    mode->preTriggers = VastrelWorkModes::preTriggerList(kSixteenChOptions, id);
     mode->triggerChoices = newTriggerChoices();
     const TDeviceLength custom { TDeviceLength::Microseconds, Vastrel16ch::tr("100ms  "), 100000 };
     mode->customLength = custom;

@@ -6,27 +6,27 @@
 namespace {
 
 // Rate codes are 4000000 / rate - 1.
-const VastrelWorkModes::RateRow kRecordingRates[]
+const VastrelWorkModes::RateRow kVastrelRecordingRates[]
     = { { "4M", 4000000, 0 }, { "1M", 1000000, 3 }, { "250k", 250000, 15 }, { "100k", 100000, 39 } };
-const VastrelWorkModes::RateRow kDisplayRates[]
+const VastrelWorkModes::RateRow kVastrelDisplayRates[]
     = { { "10k", 10000, 399 }, { "50k", 50000, 79 }, { "100k", 100000, 39 }, { "200k", 200000, 19 } };
-const VastrelWorkModes::RateRow kZeroCalRates[] = { { "4M", 4000000, 0 } };
+const VastrelWorkModes::RateRow kVastrelZeroCalRates[] = { { "4M", 4000000, 0 } };
 
-const VastrelWorkModes::LengthRow kRecordingLengths[] = { { "15ms", 15000 }, { "25ms", 25000 }, { "45ms", 45000 },
+const VastrelWorkModes::LengthRow kVastrelRecordingLengths[] = { { "15ms", 15000 }, { "25ms", 25000 }, { "45ms", 45000 },
     { "80ms", 80000 }, { "130ms", 130000 }, { "160ms", 160000 }, { "200ms", 200000 }, { "320ms", 320000 },
     { "500ms", 500000 }, { "1s", 1000000 }, { "2s", 2000000 }, { "2.5s", 2500000 } };
-const VastrelWorkModes::LengthRow kDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
-const VastrelWorkModes::LengthRow kZeroCalLengths[] = { { "50ms", 50000 } };
+const VastrelWorkModes::LengthRow kVastrelDisplayLengths[] = { { "250ms", 250000 }, { "500ms", 500000 }, { "1s", 1000000 } };
+const VastrelWorkModes::LengthRow kVastrelZeroCalLengths[] = { { "50ms", 50000 } };
 
-const VastrelWorkModes::LengthRow kRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 },
+const VastrelWorkModes::LengthRow kVastrelRecordingPreTriggers[] = { { "1ms", -1000 }, { "2ms", -2000 }, { "5ms", -5000 },
     { "10ms", -10000 }, { "100ms", -100000 }, { "200ms", -200000 } };
-const VastrelWorkModes::LengthRow kNoPreTrigger[] = { { "0ms", 0 } };
+const VastrelWorkModes::LengthRow kVastrelNoPreTrigger[] = { { "0ms", 0 } };
 
-const VastrelWorkModes::OptionTables kOptions
-    = { VastrelWorkModes::rows(kRecordingRates), VastrelWorkModes::rows(kDisplayRates),
-          VastrelWorkModes::rows(kZeroCalRates), VastrelWorkModes::rows(kRecordingLengths),
-          VastrelWorkModes::rows(kDisplayLengths), VastrelWorkModes::rows(kZeroCalLengths),
-          VastrelWorkModes::rows(kRecordingPreTriggers), VastrelWorkModes::rows(kNoPreTrigger) };
+const VastrelWorkModes::OptionTables kVastrelOptions
+    = { VastrelWorkModes::rows(kVastrelRecordingRates), VastrelWorkModes::rows(kVastrelDisplayRates),
+          VastrelWorkModes::rows(kVastrelZeroCalRates), VastrelWorkModes::rows(kVastrelRecordingLengths),
+          VastrelWorkModes::rows(kVastrelDisplayLengths), VastrelWorkModes::rows(kVastrelZeroCalLengths),
+          VastrelWorkModes::rows(kVastrelRecordingPreTriggers), VastrelWorkModes::rows(kVastrelNoPreTrigger) };
 
 VastrelWorkModes::Tables tables()
 {
@@ -37,17 +37,17 @@ VastrelWorkModes::Tables tables()
 
 QVector<TDeviceRate *> VastrelDevice::buildRateList(int modeId)
 {
-    return VastrelWorkModes::rateList(kOptions, modeId);
+    return VastrelWorkModes::rateList(kVastrelOptions, modeId);
 }
 
 QVector<TDeviceLength *> VastrelDevice::buildLengthList(int modeId)
 {
-    return VastrelWorkModes::lengthList(kOptions, modeId);
+    return VastrelWorkModes::lengthList(kVastrelOptions, modeId);
 }
 
 QVector<TDeviceLength *> VastrelDevice::buildPreTriggerList(int modeId)
 {
-    return VastrelWorkModes::preTriggerList(kOptions, modeId);
+    return VastrelWorkModes::preTriggerList(kVastrelOptions, modeId);
 }
 
 void VastrelDevice::buildWorkModes()

@@ -1,17 +1,13 @@
 #include "drivers/VastrelWorkModes.h"
 
 #include "TDeviceAbstract.h"
+#include "drivers/VastrelBlockFields.h"
 
 namespace {
 
 bool isRecordingMode(int id)
 {
     return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
-}
-
-bool isDisplayMode(int id)
-{
-    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
 }
 
 } // namespace
@@ -46,7 +42,7 @@ QVector<TDeviceRate *> VastrelWorkModes::rateList(const OptionTables &tables, in
 {
     if (isRecordingMode(modeId))
         return rateList(tables.recordingRates.first, tables.recordingRates.count);
-    if (isDisplayMode(modeId))
+    if (VastrelBlockFields::isDisplayMode(modeId))
         return rateList(tables.displayRates.first, tables.displayRates.count);
     if (modeId == TDeviceWorkMode::ZeroCal)
         return rateList(tables.zeroCalRates.first, tables.zeroCalRates.count);
@@ -57,7 +53,7 @@ QVector<TDeviceLength *> VastrelWorkModes::lengthList(const OptionTables &tables
 {
     if (isRecordingMode(modeId))
         return lengthList(tables.recordingLengths.first, tables.recordingLengths.count);
-    if (isDisplayMode(modeId))
+    if (VastrelBlockFields::isDisplayMode(modeId))
         return lengthList(tables.displayLengths.first, tables.displayLengths.count);
     if (modeId == TDeviceWorkMode::ZeroCal)
         return lengthList(tables.zeroCalLengths.first, tables.zeroCalLengths.count);

@@ -92,13 +92,13 @@ void SampleLayout::layOutSlots(const RecordHeader &header)
     // Slots past the map entries a header can hold all lie a whole frame
     // further on than the slot before; only the first ones need a table.
     const int bytes = sampleFormat == 1 ? 3 : 2;
-    const int slots = int(qMin<qint64>(samplesPerGroup(), (RecordHeader::kMaxChannels + m - 1) / m));
-    offsets = groupOffsets(header, m, slots, bytes);
-    slotReach.fill(0, slots);
-    for (int k = 0; k < slots; ++k)
+    const int tabledSlots = int(qMin<qint64>(samplesPerGroup(), (RecordHeader::kMaxChannels + m - 1) / m));
+    offsets = groupOffsets(header, m, tabledSlots, bytes);
+    slotReach.fill(0, tabledSlots);
+    for (int k = 0; k < tabledSlots; ++k)
         for (int i = 0; i < m * bytes; ++i)
             slotReach[k] = qMax<qint64>(slotReach[k], offsets[k * m * bytes + i]);
-    unplacedSlots = !slotsPlacedInsideTheirGroup(header, slots);
+    unplacedSlots = !slotsPlacedInsideTheirGroup(header, tabledSlots);
 }
 
 // A slot taken from the first slot's entries, k frames on, is only a
@@ -106,17 +106,17 @@ void SampleLayout::layOutSlots(const RecordHeader &header)
 // byte that another sample of the group reads: a layout whose slots are not
 // consecutive frames (two samples of one channel spread over a wider frame)
 // would otherwise be read across groups.
-bool SampleLayout::slotsPlacedInsideTheirGroup(const RecordHeader &header, int slots) const
+bool SampleLayout::slotsPlacedInsideTheirGroup(const RecordHeader &header, int tabledSlots) const
 {
     const int m = storedChannelCount;
     const int storedEntries = storedEntryCount(header);
-    bool anyMoved = samplesPerGroup() > slots;
-    for (int e = m; e < m * slots && !anyMoved; ++e)
+    bool anyMoved = samplesPerGroup() > tabledSlots;
+    for (int e = m; e < m * tabledSlots && !anyMoved; ++e)
         anyMoved = !holdsEntry(header, storedEntries, e);
     if (!anyMoved)
         return true;
     const qint64 group = groupBytes();
-    if (samplesPerGroup() > slots && slotReach[0] >= frameBytes())
+    if (samplesPerGroup() > tabledSlots && slotReach[0] >= frameBytes())
         return false;
     const int furthest = *std::max_element(offsets.cbegin(), offsets.cend());
     if (furthest >= group)

@@ -89,7 +89,7 @@ public:
 
 private:
     void layOutSlots(const RecordHeader &header);
-    bool slotsPlacedInsideTheirGroup(const RecordHeader &header, int slots) const;
+    bool slotsPlacedInsideTheirGroup(const RecordHeader &header, int tabledSlots) const;
     bool narrowWidth() const;
     qint64 reach(qint64 slot) const;
 
