@@ -130,6 +130,9 @@ struct TDeviceWorkMode
     TDeviceWorkMode(const TDeviceWorkMode &) = delete;
     TDeviceWorkMode &operator=(const TDeviceWorkMode &) = delete;
 
+    // "Continuous" and "AC Cal" stream what they read to the screen; no record is kept.
+    static bool isDisplayMode(int id) { return id == Continuous || id == AcCal; }
+
     int id = 0;
     QString name;
     QVector<TDeviceRate *> rates; // owned

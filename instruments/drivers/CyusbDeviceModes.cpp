@@ -30,11 +30,6 @@ bool recordingMode(int id)
     return id == TDeviceWorkMode::Multiple || id == TDeviceWorkMode::Once;
 }
 
-bool displayMode(int id)
-{
-    return id == TDeviceWorkMode::Continuous || id == TDeviceWorkMode::AcCal;
-}
-
 } // namespace
 
 QVector<TDeviceRate *> CyusbDevice::buildRateList(int id)
@@ -42,7 +37,7 @@ QVector<TDeviceRate *> CyusbDevice::buildRateList(int id)
     if (recordingMode(id))
         return { makeRate("1M", 1e6), makeRate("500k", 5e5), makeRate("250k", 2.5e5), makeRate("125k", 1.25e5),
             makeRate("100k", 1e5), makeRate("50k", 5e4), makeRate("20k", 2e4), makeRate("10k", 1e4) };
-    if (displayMode(id))
+    if (TDeviceWorkMode::isDisplayMode(id))
         return { makeRate("5k", 5e3), makeRate("10k", 1e4), makeRate("20k", 2e4), makeRate("50k", 5e4),
             makeRate("100k", 1e5), makeRate("125k", 1.25e5), makeRate("250k", 2.5e5), makeRate("500k", 5e5) };
     if (id == TDeviceWorkMode::ZeroCal)
@@ -59,7 +54,7 @@ QVector<TDeviceLength *> CyusbDevice::buildLengthList(int id)
     static const LengthEntry zeroCal[] = { { "500ms", 5e5 } };
     if (recordingMode(id))
         return makeLengths(recording);
-    if (displayMode(id))
+    if (TDeviceWorkMode::isDisplayMode(id))
         return makeLengths(display);
     if (id == TDeviceWorkMode::ZeroCal)
         return makeLengths(zeroCal);

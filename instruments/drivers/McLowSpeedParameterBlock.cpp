@@ -64,7 +64,7 @@ quint8 McLowSpeedParameterBlock::flags(
     for (int group = 0; group < kGroups; ++group)
         if (groupHasChannelOn(settings, channelCount, group))
             value |= quint8(1u << group);
-    if (VastrelBlockFields::isDisplayMode(mode.id))
+    if (TDeviceWorkMode::isDisplayMode(mode.id))
         value |= 0x10;
     const TDeviceRate *rate = mode.setting ? mode.setting->rate : nullptr;
     if (rate && rate->rate <= 50000.0)

@@ -137,7 +137,7 @@ quint16 Vastrel16chParamBlock::flags(
     const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, const Unit &unit)
 {
     quint16 flags = 0;
-    if (mode.id == TDeviceWorkMode::Continuous || mode.id == TDeviceWorkMode::AcCal)
+    if (TDeviceWorkMode::isDisplayMode(mode.id))
         flags |= 0x0001;
     int channelsOn = 0;
     // Bits 1 to 4 hold the ranges; a unit has at most four channels.

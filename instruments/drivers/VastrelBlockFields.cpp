@@ -67,10 +67,4 @@ int triggerType(const TDeviceWorkSetting *setting)
     return setting && setting->trigger ? setting->trigger->codes[0] : 0;
 }
 
-bool isDisplayMode(int workModeId)
-{
-    return workModeId == TDeviceWorkMode::Continuous || workModeId == TDeviceWorkMode::AcCal;
-}
-
 } // namespace VastrelBlockFields
-

@@ -37,7 +37,5 @@ qint64 levelCounts(double levelPercent);
 qint64 thresholdAround(const TDeviceChannelSetting *setting, qint64 distance);
 // The code of the selected trigger type (0 without a trigger).
 int triggerType(const TDeviceWorkSetting *setting);
-// "Continuous" and "AC Cal" stream what they read to the screen; no record is kept.
-bool isDisplayMode(int workModeId);
 
 } // namespace VastrelBlockFields

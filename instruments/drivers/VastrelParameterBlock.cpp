@@ -64,7 +64,7 @@ quint8 VastrelParameterBlock::flags(int modeId, const TDeviceChannelSetting *fir
     quint8 value = 0x01;
     if (isOn(second))
         value |= 0x02;
-    if (VastrelBlockFields::isDisplayMode(modeId))
+    if (TDeviceWorkMode::isDisplayMode(modeId))
         value |= 0x04;
     const int firstRange = rangeIndex(first);
     if (firstRange >= 0)
@@ -110,7 +110,7 @@ QByteArray VastrelParameterBlock::build(const TDeviceWorkMode &mode, const QVect
 
     putBytes(block, 0, 0xB1, 0xFF, 0xFF);
     block[3] = char(0xFF);
-    if (VastrelBlockFields::isDisplayMode(mode.id))
+    if (TDeviceWorkMode::isDisplayMode(mode.id))
         putBytes(block, kPreTriggerOffset, 0x33, 0x00, 0x00);
     else
         put24(block, kPreTriggerOffset, std::llabs(sampleCount(setting ? setting->preTrigger : nullptr, rate)));

@@ -1,7 +1,6 @@
 #include "drivers/VastrelWorkModes.h"
 
 #include "TDeviceAbstract.h"
-#include "drivers/VastrelBlockFields.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ QVector<TDeviceRate *> VastrelWorkModes::rateList(const OptionTables &tables, in
 {
     if (isRecordingMode(modeId))
         return rateList(tables.recordingRates.first, tables.recordingRates.count);
-    if (VastrelBlockFields::isDisplayMode(modeId))
+    if (TDeviceWorkMode::isDisplayMode(modeId))
         return rateList(tables.displayRates.first, tables.displayRates.count);
     if (modeId == TDeviceWorkMode::ZeroCal)
         return rateList(tables.zeroCalRates.first, tables.zeroCalRates.count);
@@ -53,7 +52,7 @@ QVector<TDeviceLength *> VastrelWorkModes::lengthList(const OptionTables &tables
 {
     if (isRecordingMode(modeId))
         return lengthList(tables.recordingLengths.first, tables.recordingLengths.count);
-    if (VastrelBlockFields::isDisplayMode(modeId))
+    if (TDeviceWorkMode::isDisplayMode(modeId))
         return lengthList(tables.displayLengths.first, tables.displayLengths.count);
     if (modeId == TDeviceWorkMode::ZeroCal)
         return lengthList(tables.zeroCalLengths.first, tables.zeroCalLengths.count);
