@@ -134,14 +134,18 @@ int byteMapEntries(const TDeviceAbstract &source, int n)
     return int(qMin<qint64>(qMin<qint64>(wanted, n + reservedEntries), qMax(n, source.byteMapEntryCount())));
 }
 
-void writeCalibration(unsigned char *block, const TDeviceAbstract &source, int n)
+// Entry k is the k-th channel that is on, and carries that channel's own
+// coefficient. The byte map describes the stored frame, slot by slot, so
+// its first entries stand for the stored channels in order.
+void writeCalibration(unsigned char *block, const TDeviceAbstract &source, const QVector<int> &stored)
 {
+    const int n = stored.size();
     block[0] = source.sampleFormat();
     block[1] = source.bytesPerSample();
     block[2] = source.formatFlag();
     le::writeInt32(block + 3, source.interleave());
     for (int k = 0; k < n; ++k)
-        le::writeDouble(block + 7 + 8 * k, source.coefficient(k));
+        le::writeDouble(block + 7 + 8 * k, source.coefficient(stored[k]));
     source.byteMap(byteMapEntries(source, n), block + 7 + 8 * n);
 }
 
@@ -161,10 +165,8 @@ QByteArray buildHeader(const TDeviceAbstract &constSource, int samplesHeld)
 {
     // The source's accessors for the battery are not const in every driver.
     TDeviceAbstract &source = const_cast<TDeviceAbstract &>(constSource);
-    QVector<const TDeviceChannelSetting *> stored;
-    for (const TDeviceChannelSetting *setting : qAsConst(*source.channelSettings()))
-        if (setting->on == 1)
-            stored.append(setting);
+    const QVector<int> stored = source.storedChannels();
+    const QVector<TDeviceChannelSetting *> &settings = *source.channelSettings();
     const int n = stored.size();
 
     const quint32 deviceAt = 256, deviceLength = 64;
@@ -187,9 +189,9 @@ QByteArray buildHeader(const TDeviceAbstract &constSource, int samplesHeld)
     le::writeInt16(b + channelAt, qint16(n));
     le::writeInt32(b + channelAt + 2, source.sampleBits());
     for (int i = 0; i < n; ++i)
-        writeChannel(b + channelAt + RecordHeader::kEntriesStart + 100 * i, b + sensorAt + 100 * i, *stored[i]);
+        writeChannel(b + channelAt + RecordHeader::kEntriesStart + 100 * i, b + sensorAt + 100 * i, *settings[stored[i]]);
     writeAcquisition(b + acquisitionAt, source, samplesHeld);
-    writeCalibration(b + calibrationAt, source, n);
+    writeCalibration(b + calibrationAt, source, stored);
     return bytes;
 }
 

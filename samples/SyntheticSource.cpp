@@ -47,9 +47,10 @@ SyntheticSource::SyntheticSource(
         if (channel.on)
             stored.append(channel);
     }
-    resizeCalibration(qMax(1, stored.size()));
-    for (int c = 0; c < stored.size(); ++c)
-        setCoefficient(c, stored[c].coefficient);
+    // A coefficient belongs to its channel, whether it is on or not.
+    resizeCalibration(qMax(1, channels.size()));
+    for (int c = 0; c < channels.size(); ++c)
+        setCoefficient(c, channels[c].coefficient);
 
     const qint64 bytes = qint64(stored.size()) * samplesPerChannel * 4;
     if (bytes > 0 && bytes <= INT_MAX) {

@@ -136,24 +136,30 @@ private:
     {
         const int n = file.channels.size();
         int number = 0;
+        // A coefficient belongs to its channel setting; one that is off has
+        // a coefficient of its own, which no stored entry may carry.
+        QVector<double> coefficients;
         for (int c = 0; c < n; ++c) {
             if (extras.offBefore.contains(c)) {
                 RvdBytes::Channel off;
                 off.name = QStringLiteral("OFF");
                 off.sensitivity = 3.0;
                 addSetting(off, ++number, false);
+                coefficients << 7.77e-3;
             }
             const RvdBytes::Channel &channel = file.channels[c];
             number = channel.number > 0 ? channel.number : number + 1;
             addSetting(channel, number, true);
+            coefficients << channel.coefficient;
         }
-        resizeCalibration(n);
+        resizeCalibration(qMax(n, coefficients.size()));
+        for (int i = 0; i < coefficients.size(); ++i)
+            setCoefficient(i, coefficients[i]);
+        // The byte map describes the stored frame, slot by slot.
         QByteArray map(4 * n, '\0');
-        for (int c = 0; c < n; ++c) {
-            setCoefficient(c, file.channels[c].coefficient);
+        for (int c = 0; c < n; ++c)
             for (int i = 0; i < file.channels[c].byteMap.size() && i < 4; ++i)
                 map[4 * c + i] = file.channels[c].byteMap.at(i);
-        }
         setByteMap(n, reinterpret_cast<const unsigned char *>(map.constData()));
     }
 

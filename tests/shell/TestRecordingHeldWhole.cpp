@@ -17,8 +17,11 @@
 #include "RecordHeader.h"
 #include "ReportChannelCurve.h"
 #include "RoadsSupport.h"
+#include "DataProviderAbstract.h"
 #include "RvdBytes.h"
+#include "TDeviceRecords.h"
 #include "TRecordData.h"
+#include "dataSeries.h"
 #include "ui_MyMainWindow.h"
 #include "ui_ToolbarFilenew.h"
 
@@ -193,4 +196,75 @@ void TestRecordingHeldWhole::unplacedSamplesAreRefusedInTheLanguageShown()
     const QString english = window->form()->statusBar->text();
     QVERIFY2(english.contains(QStringLiteral("byte map lacks the entries its interleave of 2 needs")), qPrintable(english));
     chooseLanguage(0);
+}
+
+// The CyUSB instrument with channel 2 off at ±10 V and channel 3 at ±1 V:
+// the recording it saves shows channel 3 at its own range through the
+// window, in the loaded samples and in the text export, with the values the
+// instrument's own conversion showed.
+void TestRecordingHeldWhole::eachChannelKeepsItsRangeThroughTheWindow()
+{
+    SimulatedInstrumentKind bus { Kind::Cyusb };
+    OncePass pass { Kind::Cyusb };
+    QVERIFY(pass.chooseOnce());
+    TDeviceAbstract *device = pass.run.selectedDevices().first();
+    QVector<TDeviceChannelSetting *> &settings = *device->channelSettings();
+    const QVector<int> on { 0, 2 };
+    const double maxima[] = { 10.0, 10.0, 1.0 };
+    for (int c = 0; c < settings.size(); ++c)
+        settings[c]->on = on.contains(c) ? 1 : 0;
+    for (int c = 0; c < 3; ++c)
+        for (TDeviceRange *range : device->channels()->at(c)->ranges)
+            if (range->maximum == maxima[c])
+                settings[c]->range = range;
+    QCOMPARE(settings[2]->range->maximum, 1.0);
+    const QString saved = pass.runToItsRecording(kWatchdogMs);
+    QVERIFY(!saved.isEmpty());
+    const QString file = path(QStringLiteral("cyusb-ranges.rvd"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(saved, file));
+    QCOMPARE(device->convertData(), 0);
+    const int held = device->samplesPerChannel();
+
+    chooser.openAnswers << FileChooser::Choice { folder, file };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(record().filePath, file);
+    QCOMPARE(int(record().header.channelCount), 2);
+
+    const QString exported = work.filePath(QStringLiteral("ranges.txt"));
+    chooser.saveAnswers << exported;
+    filePage()->BtnExport->click();
+    QFile text(exported);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = text.readAll().split('\n').mid(5);
+    QVERIFY(rows.size() > held);
+
+    // One unit factor turns what the instrument showed into what the window
+    // shows, the same for both channels.
+    const double *first = device->providers()->at(0)->seriesList()->first()->yValues();
+    int widest = 0;
+    for (int s = 1; s < held; ++s)
+        if (std::fabs(first[s]) > std::fabs(first[widest]))
+            widest = s;
+    const double unit = record().samples[0][widest] / first[widest];
+    QVERIFY(std::isfinite(unit) && unit > 0.0);
+    for (int k = 0; k < on.size(); ++k) {
+        const double *shown = device->providers()->at(on[k])->seriesList()->first()->yValues();
+        for (int s = 0; s < held; ++s) {
+            const double expected = unit * shown[s];
+            const double loaded = record().samples[k][s];
+            const double written = rows.at(s).simplified().split(' ').value(1 + k).toDouble();
+            if (std::fabs(loaded - expected) > 1e-9 * std::fabs(expected) + 1e-12
+                || std::fabs(written - expected) > 0.6e-6)
+                QFAIL(qPrintable(QStringLiteral("channel %1 sample %2: %3 loaded, %4 exported, %5 shown by the instrument")
+                                     .arg(on[k] + 1)
+                                     .arg(s)
+                                     .arg(loaded)
+                                     .arg(written)
+                                     .arg(expected)));
+        }
+    }
+    text.close();
+    QFile::remove(exported);
 }

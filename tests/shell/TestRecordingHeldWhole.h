@@ -17,4 +17,5 @@ private slots:
     void recordingIsHeldWhole_data();
     void recordingIsHeldWhole();
     void unplacedSamplesAreRefusedInTheLanguageShown();
+    void eachChannelKeepsItsRangeThroughTheWindow();
 };

@@ -153,21 +153,67 @@ QString differenceFromCounts(const double *values, int samples, const std::funct
     return QString();
 }
 
+// Whether scale x values[s] equals what the instrument showed, for every s.
+QString differenceFromShown(const double *values, double scale, const double *shown, int samples)
+{
+    for (int s = 0; s < samples; ++s)
+        if (std::fabs(scale * values[s] - shown[s]) > 1e-9 * std::fabs(shown[s]) + 1e-12)
+            return QStringLiteral("sample %1: %2, the instrument showed %3").arg(s).arg(scale * values[s]).arg(shown[s]);
+    return QString();
+}
+
+// Sets channel c to its range of the given full-scale volts.
+bool chooseRange(TDeviceAbstract *device, int c, double maximum)
+{
+    const TDeviceChannel *channel = device->channels()->value(c);
+    if (!channel || c >= device->channelSettings()->size())
+        return false;
+    for (TDeviceRange *range : channel->ranges)
+        if (range->maximum == maximum) {
+            device->channelSettings()->at(c)->range = range;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QVector<int>>("on"); // channels, from 0
-    QTest::newRow("VX2-SIM, channel 1 alone") << int(Kind::TwoChannel) << QVector<int> { 0 };
-    QTest::newRow("four-channel unit, channel 1 alone") << int(Kind::FourChannel) << QVector<int> { 0 };
-    QTest::newRow("MCL-SIM, channel 1 alone") << int(Kind::LowSpeed) << QVector<int> { 0 };
-    QTest::newRow("CyUSB, channel 1 alone") << int(Kind::Cyusb) << QVector<int> { 0 };
+    // The full-scale volts of each channel's range, from channel 1; empty:
+    // the instrument's own choice for every channel.
+    QTest::addColumn<QVector<double>>("ranges");
+    const QVector<double> same;
+    QTest::newRow("VX2-SIM, channel 1 alone") << int(Kind::TwoChannel) << QVector<int> { 0 } << same;
+    QTest::newRow("four-channel unit, channel 1 alone") << int(Kind::FourChannel) << QVector<int> { 0 } << same;
+    QTest::newRow("MCL-SIM, channel 1 alone") << int(Kind::LowSpeed) << QVector<int> { 0 } << same;
+    QTest::newRow("CyUSB, channel 1 alone") << int(Kind::Cyusb) << QVector<int> { 0 } << same;
     // The unit records all four when three are on; the file keeps the three.
-    QTest::newRow("four-channel unit, three channels") << int(Kind::FourChannel) << QVector<int> { 0, 1, 3 };
+    QTest::newRow("four-channel unit, three channels") << int(Kind::FourChannel) << QVector<int> { 0, 1, 3 } << same;
     // The low-speed unit records its group of eight; the file keeps two.
-    QTest::newRow("MCL-SIM, channels 1 and 3") << int(Kind::LowSpeed) << QVector<int> { 0, 2 };
-    QTest::newRow("CyUSB, channels 1, 6 and 16") << int(Kind::Cyusb) << QVector<int> { 0, 5, 15 };
+    QTest::newRow("MCL-SIM, channels 1 and 3") << int(Kind::LowSpeed) << QVector<int> { 0, 2 } << same;
+    QTest::newRow("CyUSB, channels 1, 6 and 16") << int(Kind::Cyusb) << QVector<int> { 0, 5, 15 } << same;
+
+    // A channel that is off before others that are on, at another range:
+    // each stored channel keeps its own range's scale.
+    QTest::newRow("CyUSB, channels 1 and 3, channel 2 off at 10 V, 3 at 1 V")
+        << int(Kind::Cyusb) << QVector<int> { 0, 2 } << QVector<double> { 10.0, 10.0, 1.0 };
+    QTest::newRow("CyUSB, channels 2 off at 1 V, 5 and 9 at 10 V")
+        << int(Kind::Cyusb) << QVector<int> { 0, 4, 8 }
+        << QVector<double> { 1.0, 1.0, 1.0, 1.0, 10.0, 1.0, 1.0, 1.0, 10.0 };
+    QTest::newRow("MCL-SIM, channels 1 and 3, channel 2 off at 20 V, 3 at 10 V")
+        << int(Kind::LowSpeed) << QVector<int> { 0, 2 } << QVector<double> { 2.5, 20.0, 10.0 };
+    QTest::newRow("four-channel unit, channel 3 off at 1 V, 4 at 10 V")
+        << int(Kind::FourChannel) << QVector<int> { 0, 1, 3 } << QVector<double> { 10.0, 1.0, 1.0, 10.0 };
+    // Controls: every channel on, at ranges that differ from one to the next.
+    QTest::newRow("CyUSB, every channel on, 10 V and 1 V by turns")
+        << int(Kind::Cyusb) << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 }
+        << QVector<double> { 10.0, 1.0, 10.0, 1.0, 10.0, 1.0, 10.0, 1.0, 10.0, 1.0, 10.0, 1.0, 10.0, 1.0, 10.0, 1.0 };
+    QTest::newRow("MCL-SIM, every channel on, four ranges")
+        << int(Kind::LowSpeed) << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }
+        << QVector<double> { 20.0, 10.0, 2.5, 1.25, 20.0, 10.0, 2.5, 1.25 };
 }
 
 // Whatever channels are on, what the instrument's conversion shows of a
@@ -177,6 +223,7 @@ void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
 {
     QFETCH(int, kind);
     QFETCH(QVector<int>, on);
+    QFETCH(QVector<double>, ranges);
     SimulatedInstrumentKind bus { Kind(kind) };
     OncePass pass { Kind(kind) };
     QVERIFY(pass.chooseOnce());
@@ -184,6 +231,8 @@ void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
     QVector<TDeviceChannelSetting *> &settings = *device->channelSettings();
     for (int c = 0; c < settings.size(); ++c)
         settings[c]->on = on.contains(c) ? 1 : 0;
+    for (int c = 0; c < ranges.size(); ++c)
+        QVERIFY2(chooseRange(device, c, ranges[c]), qPrintable(QStringLiteral("no %1 V range").arg(ranges[c])));
     QCOMPARE(device->interleave(), on.size() == 1 ? 2 : 1);
     QVERIFY(pass.run.start(-1));
     QVERIFY(QTest::qWaitFor([&] { return pass.shown > 0 && !pass.run.isRunning(); }, kWatchdogMs));
@@ -214,5 +263,14 @@ void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
         QVERIFY2(readBack.isEmpty(), qPrintable(where + QStringLiteral("read back: ") + readBack));
         const QString file = differenceFromCounts(part.samples[k].get(), samples, count, zero);
         QVERIFY2(file.isEmpty(), qPrintable(where + QStringLiteral("file road: ") + file));
+
+        // Not only the shape: each road shows the very values the
+        // instrument's own conversion shows ("Continuous"). The file source
+        // leaves the header's K aside; the file road applies it.
+        const double k0 = part.header.channelK(k);
+        const QString backScale = differenceFromShown(shownValues(saved, k), k0, shownValues(device, c), held);
+        QVERIFY2(backScale.isEmpty(), qPrintable(where + QStringLiteral("read back: ") + backScale));
+        const QString fileScale = differenceFromShown(part.samples[k].get(), 1.0, shownValues(device, c), held);
+        QVERIFY2(fileScale.isEmpty(), qPrintable(where + QStringLiteral("file road: ") + fileScale));
     }
 }
