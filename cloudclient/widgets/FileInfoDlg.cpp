@@ -58,8 +58,9 @@ FileInfoDlg::FileInfoDlg(QList<RemoteFileRecord> *records, DownloadManagerDlg *d
     QSet<QString> projects;
     for (const RemoteFileRecord &record : qAsConst(*records))
         projects.insert(record.project);
+    // Shown as the list shows it, chosen by the service's own text.
     for (const QString &project : qAsConst(projects))
-        ui->comboBox->addItem(project);
+        ui->comboBox->addItem(oneLineName(project), project);
 
     allCheckBox = new QCheckBox(ui->tableWidget->horizontalHeader());
     placeHeaderCheckBox();
@@ -159,10 +160,12 @@ void FileInfoDlg::fillTable()
         table->setItem(i, 0, tick);
 
         // The name as Brantel shows it: a direction control in it would
-        // otherwise turn it round ("x\u202efdp.rvd" reading as "xdvr.pdf").
+        // otherwise turn it round ("x\u202efdp.rvd" reading as "xdvr.pdf"),
+        // and a character of no width would make two names look alike. The
+        // project is shown the same way, for the same reasons.
         const QString shownName = oneLineName(record.fileName);
         const QString texts[]
-            = { shownName, record.project, record.date, record.maximum1, record.maximum2, record.size };
+            = { shownName, oneLineName(record.project), record.date, record.maximum1, record.maximum2, record.size };
         for (int column = 1; column <= 6; ++column)
             table->setItem(i, column, new QTableWidgetItem(texts[column - 1]));
         table->item(i, 1)->setToolTip(shownName);
@@ -232,7 +235,8 @@ void FileInfoDlg::on_BtnFilter_clicked()
     const bool allProjects = ui->comboBox->currentIndex() == 0;
     const int start = ui->dateTimeEdit->text().remove(QLatin1Char('-')).toInt();
     const int end = ui->dateTimeEdit_2->text().remove(QLatin1Char('-')).toInt();
-    shownRecords = RemoteListFilter::filter(*records, allProjects, ui->comboBox->currentText(), start, end);
+    const QString project = ui->comboBox->currentData().toString();
+    shownRecords = RemoteListFilter::filter(*records, allProjects, project, start, end);
     fillTable();
     applyUnit(ui->comboBox_2->currentIndex());
 }

@@ -11,6 +11,12 @@
 // isolates and marks, such as U+202E) become escapes too ("\u202e"): left
 // as they are, they would turn the rest of the line around, so that
 // "report\u202efdp.rvd" would read as "reportdvr.pdf" and a sentence after
-// the name would read backwards. Everything else stays as it is, letters of
-// right-to-left scripts included.
+// the name would read backwards. So do the characters that show nothing at
+// all, such as the zero width space, the word joiner, the byte order mark
+// and the soft hyphen ("\u200b", "\u2060", "\ufeff", "\xad"; beyond
+// U+FFFF as "\U000e0041"): otherwise "zw\u200b_1.rvd" and "zw_1.rvd" would
+// look like one name. Everything else stays as it is, letters of
+// right-to-left scripts included, and so do the invisible characters that
+// scripts shape their letters with, such as the zero width joiner and
+// non-joiner and the variation selectors.
 QString oneLineName(const QString &name);

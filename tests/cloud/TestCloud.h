@@ -71,6 +71,7 @@ private slots:
     void rememberedPasswordComesFromTheKeyring();
     void hostileFileNamesAreRefused();
     void directionControlsInNamesAreShownEscaped();
+    void invisibleCharactersInNamesAreShownEscaped();
     void recordingsOfOneNameAreAllFetched();
     void thousandsOfDownloadsUnderALowOpenFileLimit();
     void brokenServiceGivesCommunicationError_data();

@@ -447,6 +447,78 @@ void TestCloud::directionControlsInNamesAreShownEscaped()
             "cancel."));
 }
 
+// Two recordings whose names differ only by a character of no width are
+// told apart wherever a name is shown; a project's text is shown the same
+// way, while the project filter still picks the service's text.
+void TestCloud::invisibleCharactersInNamesAreShownEscaped()
+{
+    const QStringList names = { QString::fromUtf8("zw\u200b_1_20240807.rvd"), QStringLiteral("zw_1_20240807.rvd"),
+        QString::fromUtf8("zw\u2060\ufeff\u00ad_2_20240807.rvd"),
+        QString::fromUtf8("\u0915\u094d\u200d\u0937_3_20240807.rvd") };
+    const QStringList shownNames = { QStringLiteral("zw\\u200b_1_20240807.rvd"), QStringLiteral("zw_1_20240807.rvd"),
+        QStringLiteral("zw\\u2060\\ufeff\\xad_2_20240807.rvd"), names.at(3) };
+    const QString overriddenProject = QStringLiteral("\\u202eProjRLO");
+    const QString backslashProject = QStringLiteral("Site\\\\B");
+    FakeCloudService service;
+    auto client = startClient(service, "invisibles", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("invisibles");
+
+    QStringList listed;
+    QStringList projectColumn;
+    QSet<QString> projectChoices;
+    QList<QStringList> filtered;
+    QStringList rowTips;
+    onRemoteList([&](FileInfoDlg *dlg) {
+        listed = fileColumn(dlg);
+        for (int row = 0; row < names.size(); ++row)
+            projectColumn.append(cell(dlg, row, 2));
+        QComboBox *projects = child<QComboBox>(dlg, "comboBox");
+        for (int i = 1; i < projects->count(); ++i)
+            projectChoices.insert(projects->itemText(i));
+        // Each project chosen by the text the box shows.
+        for (const QString &project : { overriddenProject, backslashProject, QStringLiteral("All Project") }) {
+            projects->setCurrentText(project);
+            child<QPushButton>(dlg, "BtnFilter")->click();
+            filtered.append(fileColumn(dlg));
+        }
+        downloadEveryRow(dlg, folder);
+        for (const QString &name : names) {
+            const DownloadWidget *row = rowOf(downloadWindow(), name);
+            const QLabel *label = row ? row->findChild<QLabel *>() : nullptr;
+            rowTips.append(label ? label->toolTip() : QStringLiteral("<no row>"));
+        }
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(listed, shownNames);
+    QCOMPARE(projectColumn, (QStringList { overriddenProject, backslashProject, overriddenProject, backslashProject }));
+    QCOMPARE(projectChoices, (QSet<QString> { overriddenProject, backslashProject }));
+    QCOMPARE(filtered,
+        (QList<QStringList> {
+            { shownNames.at(0), shownNames.at(2) }, { shownNames.at(1), shownNames.at(3) }, shownNames }));
+    QCOMPARE(rowTips, shownNames);
+
+    // The files keep the service's names.
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QStringList sortedNames = names;
+    sortedNames.sort();
+    QCOMPARE(entries(folder), sortedNames);
+    QCOMPARE(readAll(folder + '/' + names.at(0)), service.servedBytes(names.at(0), "701"));
+
+    // The closing sentence names both look-alikes apart (short names, which
+    // it shows whole).
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.offerDownloadedFiles({ QString::fromUtf8("zw\u200b_1.rvd"), QStringLiteral("zw_1.rvd") },
+        { QStringLiteral("No space left on device") });
+    const QString sentence = window.failureText()->text();
+    QVERIFY2(sentence.contains(QStringLiteral("zw\\u200b_1.rvd")) && sentence.contains(QStringLiteral(" zw_1.rvd")),
+        qPrintable(sentence));
+    QVERIFY2(!sentence.contains(QChar(0x200b)), qPrintable(sentence));
+}
+
 void TestCloud::recordingsOfOneNameAreAllFetched()
 {
     FakeCloudService service;

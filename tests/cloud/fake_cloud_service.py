@@ -88,6 +88,16 @@ DIRECTION_PAGES = [[
     ("\u05e9\u05dc\u05d5\u05dd_5.rvd", "g/r2", "502", "P", "2024-08-01", "1", "2", "1KB"),
 ]]
 
+# Names that differ only by characters of no width, one in a script that
+# needs its joiner, and projects holding a right-to-left override and a
+# backslash.
+INVISIBLE_PAGES = [[
+    ("zw\u200b_1_20240807.rvd", "g/z1", "701", "\u202eProjRLO", "2024-08-07", "1", "2", "34KB"),
+    ("zw_1_20240807.rvd", "g/z2", "702", "Site\\B", "2024-08-07", "1", "2", "50KB"),
+    ("zw\u2060\ufeff\u00ad_2_20240807.rvd", "g/z3", "703", "\u202eProjRLO", "2024-08-07", "1", "2", "1KB"),
+    ("\u0915\u094d\u200d\u0937_3_20240807.rvd", "g/z4", "704", "Site\\B", "2024-08-07", "1", "2", "1KB"),
+]]
+
 # Twenty 24-bit recordings of about 60 KB each, more than a small disk holds.
 FILL_PAGES = [[
     (f"long24_{i:02d}.rvd", f"g/f{i}", str(600 + i), "P", "2024-08-02", "1", "2", "60KB") for i in range(1, 21)
@@ -115,6 +125,7 @@ SCENARIOS = {
     "hostile": HOSTILE_PAGES,
     "twins": TWIN_PAGES,
     "directions": DIRECTION_PAGES,
+    "invisibles": INVISIBLE_PAGES,
     "fill": FILL_PAGES,
     "large": "large",
     "endless": None,

@@ -148,6 +148,9 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped_data()
     // shown with the export's escapes.
     QTest::newRow("control characters shown escaped")
         << QStringList { QStringLiteral("A\tB_1_c\u001bd.rvd") } << "A\\tB[1[c\\x1bd.rvd]]";
+    // So are characters of no width: these two groups would look alike.
+    QTest::newRow("invisible characters shown escaped") << QStringList { QString::fromUtf8("zw\u200b_1_20240807.rvd"),
+        QStringLiteral("zw_1_2024\u00ad0807.rvd") } << "zw\\u200b[1[20240807.rvd]] zw[1[2024\\xad0807.rvd]]";
     QTest::newRow("blanks around names") << QStringList { "  A_1_a.rvd \t" } << "A[1[a.rvd]]";
     QTest::newRow("names leading out of the folder are skipped")
         << QStringList { "../A_1_a.rvd", "A_1_..\\b.rvd", "A_1_c/d.rvd", ".", "..", "A_1_e.rvd" } << "A[1[e.rvd]]";
