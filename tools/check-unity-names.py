@@ -43,8 +43,13 @@ ANONYMOUS = re.compile(r"^__anon[0-9a-f]+$")
 def batches_by_target(build_folder, source_folder):
     """Maps each unity-built target to its sources under the source folder."""
     targets = collections.defaultdict(list)
-    for root, _dirs, files in os.walk(build_folder):
-        if os.path.basename(root) != "Unity" or not root.endswith(".dir" + os.sep + "Unity"):
+    for root, dirs, files in os.walk(build_folder):
+        # A target's folder holds its objects; only its batches are read.
+        if root.endswith(".dir"):
+            dirs[:] = [name for name in dirs if name == "Unity"]
+        else:
+            dirs[:] = [name for name in dirs if not name.endswith("_autogen")]
+        if not root.endswith(".dir" + os.sep + "Unity"):
             continue
         target = os.path.basename(os.path.dirname(root))[: -len(".dir")]
         for name in sorted(files):
