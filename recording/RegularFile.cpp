@@ -32,7 +32,7 @@ TranslatableText refusalOf(mode_t mode)
     return fileReason(QT_TRANSLATE_NOOP("RegularFile", "这不是普通文件"));
 }
 
-RegularFile::Outcome fail(RegularFile::Outcome outcome, TranslatableText *why, const TranslatableText &text)
+RegularFile::Outcome failOpening(RegularFile::Outcome outcome, TranslatableText *why, const TranslatableText &text)
 {
     if (why)
         *why = text;
@@ -58,12 +58,12 @@ RegularFile::Outcome RegularFile::openForReading(QFile &file, const QString &pat
 {
     const RegularFileOpen::Result opened = RegularFileOpen::open(QFile::encodeName(path));
     if (opened.mode != 0)
-        return fail(Outcome::NotRegular, why, refusalOf(opened.mode));
+        return failOpening(Outcome::NotRegular, why, refusalOf(opened.mode));
     if (opened.descriptor < 0)
-        return fail(Outcome::CannotOpen, why, systemReason(opened.error));
+        return failOpening(Outcome::CannotOpen, why, systemReason(opened.error));
     if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened.descriptor);
-        return fail(Outcome::CannotOpen, why, TranslatableText(file.errorString()));
+        return failOpening(Outcome::CannotOpen, why, TranslatableText(file.errorString()));
     }
     return Outcome::Opened;
 }

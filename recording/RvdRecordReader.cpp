@@ -18,7 +18,7 @@ namespace {
 // Sample bytes are read through a buffer of this size, reused by every read
 // of the thread: it stays in the cache, and the raw bytes never need an
 // allocation of their own.
-constexpr qint64 kChunkBytes = 256 * 1024;
+constexpr qint64 kReadChunkBytes = 256 * 1024;
 
 // Why a read failed, kept as its source text: the reason ends up in a
 // sentence of the status bar, which is said again in the language in force
@@ -59,14 +59,14 @@ bool choosesHeaderWidth(QFile &file, qint64 headerLength, qint64 dataBytes, cons
         return true;
     std::vector<unsigned char> chunk;
     try {
-        chunk.resize(size_t(kChunkBytes));
+        chunk.resize(size_t(kReadChunkBytes));
     } catch (const std::bad_alloc &) {
         return fail(error, noMemory());
     }
     if (!file.seek(headerLength))
         return fail(error, cannotReadSamples());
     for (qint64 left = decoder.wholeWordBytes(dataBytes); left > 0;) {
-        const qint64 bytes = qMin(left, kChunkBytes);
+        const qint64 bytes = qMin(left, kReadChunkBytes);
         if (file.read(reinterpret_cast<char *>(chunk.data()), bytes) != bytes)
             return fail(error, cannotReadSamples());
         if (!decoder.wordsAreSamples(chunk.data(), bytes)) {
@@ -83,7 +83,7 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decod
 {
     thread_local std::vector<unsigned char> buffer;
     const int n = part.channelCount;
-    const int chunkSamples = decoder.mainRoadChunkSamples(kChunkBytes, part.samplesPerChannel);
+    const int chunkSamples = decoder.mainRoadChunkSamples(kReadChunkBytes, part.samplesPerChannel);
     try {
         // No chunk is larger than the data, whatever group size a header gives.
         buffer.resize(size_t(qMin<qint64>(decoder.mainRoadBytesFor(chunkSamples), part.dataBytes)));
@@ -109,7 +109,7 @@ bool readSamples(QFile &file, LoadedRecordPart &part, const SampleDecoder &decod
     }
     // A chunk beyond the usual size (a frame group wider than it) is not kept
     // for the thread's later reads.
-    if (qint64(buffer.size()) > kChunkBytes)
+    if (qint64(buffer.size()) > kReadChunkBytes)
         std::vector<unsigned char>().swap(buffer);
     const SampleDecoder::Refusal refusal = decoder.magnitudeRefusal(magnitude);
     return refusal.refused() ? fail(error, decoder.reason(refusal)) : true;

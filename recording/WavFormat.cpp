@@ -17,7 +17,7 @@ constexpr double kCoefficient = 10.0 / 8388607.0;
 constexpr int kSlotBytes[WavFormat::kSlots][3] = { { 3, 2, 1 }, { 0, 7, 6 }, { 5, 4, 11 }, { 10, 9, 8 }, { 15, 14, 13 },
     { 12, 19, 18 }, { 17, 16, 23 }, { 22, 21, 20 } };
 
-void fillDevice(RecordHeader *h)
+void fillWavDevice(RecordHeader *h)
 {
     le::writeLatin1(h->device, QStringLiteral("SN TEST"), 21);
     le::writeLatin1(h->device + 22, QStringLiteral("V1.0"), 4);
@@ -28,7 +28,7 @@ void fillDevice(RecordHeader *h)
     le::writeDouble(h->device + 56, 0.0);
 }
 
-void fillChannels(int n, RecordHeader *h)
+void fillWavChannels(int n, RecordHeader *h)
 {
     h->channelCount = qint16(n);
     h->sampleBits = 32;
@@ -50,7 +50,7 @@ void fillChannels(int n, RecordHeader *h)
     }
 }
 
-void fillAcquisition(int n, qint64 dataBytes, RecordHeader *h)
+void fillWavAcquisition(int n, qint64 dataBytes, RecordHeader *h)
 {
     unsigned char *a = h->acquisition;
     a[0] = 1;
@@ -63,7 +63,7 @@ void fillAcquisition(int n, qint64 dataBytes, RecordHeader *h)
     le::writeDouble(a + 32, 100000.0);
 }
 
-void fillCalibration(int n, RecordHeader *h)
+void fillWavCalibration(int n, RecordHeader *h)
 {
     h->calibration[0] = 1;
     h->calibration[1] = 3;
@@ -95,10 +95,10 @@ bool translate(const unsigned char *bytes, qint64 fileSize, RecordHeader *header
     if (n < 1 || n > 256 || dataBytes > INT_MAX)
         return false;
     header->clear();
-    fillDevice(header);
-    fillChannels(n, header);
-    fillAcquisition(n, dataBytes, header);
-    fillCalibration(n, header);
+    fillWavDevice(header);
+    fillWavChannels(n, header);
+    fillWavAcquisition(n, dataBytes, header);
+    fillWavCalibration(n, header);
     return true;
 }
 

@@ -61,7 +61,7 @@ MyMainWindow::MyMainWindow(QTranslator *translator, QWidget *parent)
     ui->leftWidget->setVisible(true);
     connect(ui->btnLeftHide, &QAbstractButton::clicked, this, &MyMainWindow::leftWidgetShowHide);
 
-    framelessHelper = new NcFramelessHelper;
+    framelessHelper = new NcFramelessHelper(this);
     framelessHelper->attachWidget(this);
     NcFramelessHelper::setEdgeWidth(6);
     framelessHelper->setResizable(true);
@@ -148,11 +148,27 @@ MyMainWindow::~MyMainWindow()
     delete ui;
 }
 
-// What the window made for itself and no widget parents: the choice menus,
-// the views' channel configurations and the private record. The configurations
-// go after the curves that draw with them.
+// What the window made for itself and no widget parents: the kept dialogs,
+// the sensor editor with the sensor table it edits, the splitter and the
+// remote-file tree while no layout or tab holds them, the choice menus, the
+// views' channel configurations and the private record. The run that reads
+// the sensor table has gone before; the view-configuration dialog goes before
+// the configurations it edits, and they go after the curves that draw with them.
 void MyMainWindow::releaseOwnedParts()
 {
+    delete sampleLengthDialog;
+    delete triggerValueDialog;
+    delete filterConfigDialog;
+    delete viewConfigDialog;
+    delete fileSaveAsDialog;
+    delete sensorEditWidget;
+    qDeleteAll(*sensors);
+    delete sensors;
+    sensors = nullptr;
+    if (splitter->parent() == nullptr)
+        delete splitter;
+    if (farDirFileWidget->parent() == nullptr)
+        delete farDirFileWidget;
     qDeleteAll(menus);
     menus.clear();
     qDeleteAll(waveViewConfigs);

@@ -47,6 +47,8 @@ public:
     void move(const QPoint &globalPos);
     void hover(const QPoint &globalPos);
     void leave();
+    // The widget is going away: there is nothing left to restore on it.
+    void letGo() { watchedWidget.clear(); }
 
 private:
     void updateCursor(const QPoint &globalPos);
@@ -242,6 +244,22 @@ void NcFramelessHelper::attachWidget(QWidget *widget)
         return;
     d->states.insert(widget, new NcFramelessHelperImpl::WidgetState(d, widget));
     widget->installEventFilter(this);
+    // A widget that owns its helper deletes it with its other children, after
+    // it has said it goes; flags set on it by then would act on a widget
+    // half destroyed.
+    connect(widget, &QObject::destroyed, this, &NcFramelessHelper::forgetWidget);
+}
+
+void NcFramelessHelper::forgetWidget(QObject *gone)
+{
+    for (auto it = d->states.begin(); it != d->states.end(); ++it) {
+        if (static_cast<QObject *>(it.key()) != gone)
+            continue;
+        it.value()->letGo();
+        delete it.value();
+        d->states.erase(it);
+        return;
+    }
 }
 
 void NcFramelessHelper::setMovable(bool movable)

@@ -30,5 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void forgetWidget(QObject *gone);
+
     NcFramelessHelperImpl *d;
 };

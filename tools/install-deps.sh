@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config ccache clang libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5svg5-dev
   libqwt-qt5-dev libfftw3-dev zlib1g-dev qtkeychain-qt5-dev libusb-1.0-0-dev
-  xvfb xauth fonts-wqy-microhei fonts-dejavu-core python3 poppler-utils
+  xvfb xauth fonts-wqy-microhei fonts-dejavu-core python3 universal-ctags poppler-utils
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-alsa gstreamer1.0-pulseaudio qttranslations5-l10n
   libreoffice-writer-nogui

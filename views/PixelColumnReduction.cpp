@@ -8,8 +8,6 @@
 #include <climits>
 #include <cmath>
 
-using namespace PixelColumns;
-
 namespace {
 
 // Truncation toward zero that stays defined for values an int cannot hold
@@ -59,7 +57,8 @@ public:
             qDebug() << "return ";
             return;
         }
-        const SampleRange range = samples.findRange(qMin(xMap.s1(), xMap.s2()), qMax(xMap.s1(), xMap.s2()));
+        const PixelColumns::SampleRange range
+            = samples.findRange(qMin(xMap.s1(), xMap.s2()), qMax(xMap.s1(), xMap.s2()));
         // A one-sample series gives no line; a descending series gives nothing.
         if ((range.start == 0 && range.end == 0) || range.start > range.end)
             return;
@@ -75,19 +74,19 @@ public:
     }
 
 private:
-    void mapEverySample(const SampleRange &range)
+    void mapEverySample(const PixelColumns::SampleRange &range)
     {
         for (int k = range.start; k <= range.end; ++k)
             append(samples.x(k), samples.y(k));
     }
 
-    void reduceColumns(const SampleRange &range)
+    void reduceColumns(const PixelColumns::SampleRange &range)
     {
         const double firstStart = columnStart(samples.x(range.start));
         // One x width per pixel, taken once at the first column for the whole call.
         width = std::fabs(firstStart - xMap.invTransform(xMap.transform(firstStart) + direction));
 
-        Column column;
+        PixelColumns::Column column;
         open(column, range.start, firstStart, firstStart);
         for (;;) {
             const int next = samples.fillColumn(column, range.end, column.start + width);
@@ -99,7 +98,7 @@ private:
         closeLastColumn(column);
     }
 
-    void open(Column &column, int index, double start, double previousX) const
+    void open(PixelColumns::Column &column, int index, double start, double previousX) const
     {
         column.start = start;
         column.before = previousX;
@@ -116,7 +115,7 @@ private:
     // Start (an x value) of the pixel column that holds x.
     double columnStart(double x) const { return xMap.invTransform(std::trunc(xMap.transform(x + inversion))); }
 
-    void closeColumn(const Column &column, double nextX, double lastY)
+    void closeColumn(const PixelColumns::Column &column, double nextX, double lastY)
     {
         if (column.count == 1) {
             append(column.firstX, column.firstY);
@@ -132,7 +131,7 @@ private:
             append(column.start + 0.2 * width, lastY);
     }
 
-    void closeLastColumn(const Column &column)
+    void closeLastColumn(const PixelColumns::Column &column)
     {
         if (column.count == 1) {
             append(column.firstX, column.firstY);
@@ -143,7 +142,7 @@ private:
         appendExtremes(column, column.min, column.max);
     }
 
-    void appendExtremes(const Column &column, double earlier, double later)
+    void appendExtremes(const PixelColumns::Column &column, double earlier, double later)
     {
         append(column.start + 0.25f * width, earlier);
         append(column.start + 0.75f * width, later);
@@ -170,7 +169,7 @@ QPolygonF PixelColumnReduction::toPolygonF(
     const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     FloatPoints points;
-    reduce(xMap, yMap, SeriesSamples(series), points);
+    reduce(xMap, yMap, PixelColumns::SeriesSamples(series), points);
     return points.polygon;
 }
 
@@ -178,7 +177,7 @@ QPolygon PixelColumnReduction::toPolygon(
     const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QwtSeriesData<QPointF> &series)
 {
     IntegerPoints points;
-    reduce(xMap, yMap, SeriesSamples(series), points);
+    reduce(xMap, yMap, PixelColumns::SeriesSamples(series), points);
     return points.polygon;
 }
 
@@ -186,7 +185,7 @@ QPolygonF PixelColumnReduction::toPolygonF(const QwtScaleMap &xMap, const QwtSca
     const double *y, int count, const MinMaxSummary *summary)
 {
     FloatPoints points;
-    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
+    reduce(xMap, yMap, PixelColumns::ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
     return points.polygon;
 }
 
@@ -194,6 +193,6 @@ QPolygon PixelColumnReduction::toPolygon(const QwtScaleMap &xMap, const QwtScale
     const double *y, int count, const MinMaxSummary *summary)
 {
     IntegerPoints points;
-    reduce(xMap, yMap, ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
+    reduce(xMap, yMap, PixelColumns::ArraySamples(x, y, (x && y) ? qMax(count, 0) : 0, summary), points);
     return points.polygon;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kCountsToVolts = 20.0 / 65535.0;
+constexpr double kCyusbCountsToVolts = 20.0 / 65535.0;
 constexpr double kDefaultZero = 32768.0;
 
 } // namespace
@@ -123,7 +123,7 @@ int CyusbDevice::convertData()
         sources[k]->setXUnit(time->unit);
         applyYUnit(k);
         if (const TDeviceRange *range = selectedRange(k)) {
-            factors[k] = kCountsToVolts * range->maximum / 10.0 * range->first.k * yUnitFactor(k);
+            factors[k] = kCyusbCountsToVolts * range->maximum / 10.0 * range->first.k * yUnitFactor(k);
             zeros[k] = range->first.b;
         }
     }
@@ -181,7 +181,7 @@ double CyusbDevice::coefficient(int channel) const
     // Positive, as the live conversion counts: a saved run reads back with
     // the sign and the values the display showed.
     const TDeviceRange *range = selectedRange(channel);
-    return kCountsToVolts * (range ? range->maximum : 10.0) / 10.0;
+    return kCyusbCountsToVolts * (range ? range->maximum : 10.0) / 10.0;
 }
 
 int CyusbDevice::interleave() const

@@ -30,14 +30,14 @@ void putLong(QByteArray &packet, int at, qint64 value)
 }
 
 // A value far outside the 24 bits the packet holds still gives a defined count.
-qint64 samplesOf(double samples)
+qint64 samplesFromDouble(double samples)
 {
     if (!std::isfinite(samples))
         return 0;
     return qint64(qBound(-double(1LL << 40), samples, double(1LL << 40)));
 }
 
-bool recordingMode(int modeId)
+bool isRecordingModeId(int modeId)
 {
     return modeId == 1 || modeId == 2;
 }
@@ -49,9 +49,9 @@ qint64 CyusbParamPacket::recordLength(const TDeviceLength *length, double rate)
     if (!length)
         return 512;
     if (length->kind == TDeviceLength::Microseconds)
-        return samplesOf(std::ceil(rate / 1e6 * length->value)) + 511;
+        return samplesFromDouble(std::ceil(rate / 1e6 * length->value)) + 511;
     if (length->kind == TDeviceLength::Points)
-        return samplesOf(std::ceil(length->value)) + 511;
+        return samplesFromDouble(std::ceil(length->value)) + 511;
     return 512;
 }
 
@@ -60,9 +60,9 @@ qint64 CyusbParamPacket::preTriggerLength(const TDeviceLength *preTrigger, doubl
     if (!preTrigger)
         return 1;
     if (preTrigger->kind == TDeviceLength::Microseconds)
-        return std::llabs(samplesOf(std::ceil(rate / 1e6 * preTrigger->value)));
+        return std::llabs(samplesFromDouble(std::ceil(rate / 1e6 * preTrigger->value)));
     if (preTrigger->kind == TDeviceLength::Points)
-        return std::llabs(samplesOf(std::ceil(preTrigger->value)));
+        return std::llabs(samplesFromDouble(std::ceil(preTrigger->value)));
     return 1;
 }
 
@@ -75,16 +75,16 @@ QByteArray CyusbParamPacket::build(const Settings &settings)
     putWord(packet, 6, 0x1234);
 
     const int n = qMin(settings.channels.size(), int(kMaxChannels));
-    const qint64 half = samplesOf(settings.triggerLevel / 100.0 * kFullScaleCounts * 0.5);
+    const qint64 half = samplesFromDouble(settings.triggerLevel / 100.0 * kFullScaleCounts * 0.5);
     quint16 enableMask = 0;
     for (int k = 0; k < n; ++k) {
         const Channel &channel = settings.channels.at(k);
         qint64 lower = 0, upper = kNoTriggerUpper;
-        if (!recordingMode(settings.modeId)) {
+        if (!isRecordingModeId(settings.modeId)) {
             lower = upper = kMidScale;
         } else if (settings.triggerType != 0 && channel.trigger) {
-            upper = samplesOf(channel.zeroOffset + double(half));
-            lower = samplesOf(channel.zeroOffset - double(half));
+            upper = samplesFromDouble(channel.zeroOffset + double(half));
+            lower = samplesFromDouble(channel.zeroOffset - double(half));
         }
         putWord(packet, 8 + 4 * k, lower);
         putWord(packet, 10 + 4 * k, upper);

@@ -19,7 +19,7 @@ QString textOf(const char *field, int bytes)
     return QString::fromUtf8(field, int(qstrnlen(field, size_t(bytes))));
 }
 
-void putText(char *field, int bytes, const QByteArray &text)
+void putRecordText(char *field, int bytes, const QByteArray &text)
 {
     std::memset(field, 0, size_t(bytes));
     std::memcpy(field, text.constData(), size_t(qMin(int(text.size()), bytes - 1)));
@@ -91,12 +91,13 @@ void FourChannelDevice::setDefaults(TDeviceDimRecord *record) const
     *record = TDeviceDimRecord();
     record->marker = ConfigPage::kMarker;
     record->channelCount = kChannels;
-    putText(record->model, sizeof record->model, "Hestra12");
-    putText(record->hardwareVersion, sizeof record->hardwareVersion, "V1.0");
-    putText(record->firmwareVersion, sizeof record->firmwareVersion, "V1.0");
+    putRecordText(record->model, sizeof record->model, "Hestra12");
+    putRecordText(record->hardwareVersion, sizeof record->hardwareVersion, "V1.0");
+    putRecordText(record->firmwareVersion, sizeof record->firmwareVersion, "V1.0");
     for (int i = 0; i < kChannels; ++i) {
-        putText(record->sensorNames[i], TDeviceDimRecord::kNameBytes, QByteArray("Sen-0") + QByteArray::number(i + 1));
-        putText(record->sensorUnits[i], TDeviceDimRecord::kNameBytes, "MPa");
+        putRecordText(
+            record->sensorNames[i], TDeviceDimRecord::kNameBytes, QByteArray("Sen-0") + QByteArray::number(i + 1));
+        putRecordText(record->sensorUnits[i], TDeviceDimRecord::kNameBytes, "MPa");
         for (int entry = 0; entry < TDeviceDimRecord::kFactorsPerChannel; ++entry)
             record->rangeFactors[i][entry] = 1.0;
         record->sensitivities[i] = 1.0;

@@ -14,7 +14,7 @@
 #include <cstring>
 
 namespace {
-constexpr int kPageBytes = 1024;
+constexpr int kMcLowSpeedPageBytes = 1024;
 } // namespace
 
 McLowSpeed::McLowSpeed(const QString &drivePath, QVector<SensorRecord *> *sensors)
@@ -53,7 +53,7 @@ QString McLowSpeed::deviceName() const
 
 int McLowSpeed::readConfig()
 {
-    QByteArray page(kPageBytes, '\0');
+    QByteArray page(kMcLowSpeedPageBytes, '\0');
     if (commands().readPage(reinterpret_cast<unsigned char *>(page.data())) != 0)
         return -1;
     std::memcpy(deviceInfo(), page.constData(), sizeof(TDeviceInfo));
@@ -62,7 +62,7 @@ int McLowSpeed::readConfig()
 
 int McLowSpeed::writeConfig()
 {
-    QByteArray page(kPageBytes, '\0');
+    QByteArray page(kMcLowSpeedPageBytes, '\0');
     std::memcpy(page.data(), deviceInfo(), sizeof(TDeviceInfo));
     return commands().writePage(reinterpret_cast<const unsigned char *>(page.constData())) == 0 ? 0 : -1;
 }

@@ -5,13 +5,11 @@
 
 #include <cstdlib>
 
-using namespace VastrelBlockFields;
-
 namespace {
 
 constexpr int kIcpInputType = 3;
 
-bool isOn(const TDeviceChannelSetting *setting)
+bool settingIsOn(const TDeviceChannelSetting *setting)
 {
     return setting && setting->on != 0;
 }
@@ -78,7 +76,7 @@ bool McLowSpeedParameterBlock::groupHasChannelOn(
 {
     const int first = group * kGroupChannels;
     for (int c = first; c < qMin(first + kGroupChannels, channelCount); ++c)
-        if (isOn(settings.value(c)))
+        if (settingIsOn(settings.value(c)))
             return true;
     return false;
 }
@@ -101,24 +99,24 @@ void McLowSpeedParameterBlock::putThresholds(
     // Slots beyond the channels and every slot outside the recording modes stay zero.
     if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)
         return;
-    const bool levelled = triggerType(mode.setting) != 0;
-    const qint64 level = levelled ? levelCounts(mode.setting->trigger->level) : 0;
+    const bool levelled = VastrelBlockFields::triggerType(mode.setting) != 0;
+    const qint64 level = levelled ? VastrelBlockFields::levelCounts(mode.setting->trigger->level) : 0;
     for (int c = 0; c < qMin(channelCount, int(kSlots)); ++c) {
         const TDeviceChannelSetting *setting = settings.value(c);
-        qint64 upper = kUpperEnd, lower = kLowerEnd;
+        qint64 upper = VastrelBlockFields::kUpperEnd, lower = VastrelBlockFields::kLowerEnd;
         if (levelled && setting && setting->trigger == 1) {
-            upper = thresholdAround(setting, level);
-            lower = thresholdAround(setting, -level);
+            upper = VastrelBlockFields::thresholdAround(setting, level);
+            lower = VastrelBlockFields::thresholdAround(setting, -level);
         }
-        put24(block, 6 * c, lower);
-        put24(block, 6 * c + 3, upper);
+        VastrelBlockFields::put24(block, 6 * c, lower);
+        VastrelBlockFields::put24(block, 6 * c + 3, upper);
     }
 }
 
 QByteArray McLowSpeedParameterBlock::build(
     const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings, int channelCount)
 {
-    QByteArray block(kBlockBytes, '\0');
+    QByteArray block(VastrelBlockFields::kBlockBytes, '\0');
     const int channels = qBound(0, channelCount, int(kSlots));
     const TDeviceWorkSetting *setting = mode.setting;
     const TDeviceRate *rate = setting ? setting->rate : nullptr;
@@ -126,10 +124,12 @@ QByteArray McLowSpeedParameterBlock::build(
     putThresholds(block, mode, settings, channels);
     block[kRateCodeOffset] = char(rate ? rate->code : 0);
     if (mode.id == TDeviceWorkMode::Continuous)
-        putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
+        VastrelBlockFields::putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
     else
-        put24(block, kRecordCountOffset, sampleCount(setting ? setting->length : nullptr, rate));
-    put24(block, kPreTriggerOffset, std::llabs(sampleCount(setting ? setting->preTrigger : nullptr, rate)));
+        VastrelBlockFields::put24(
+            block, kRecordCountOffset, VastrelBlockFields::sampleCount(setting ? setting->length : nullptr, rate));
+    VastrelBlockFields::put24(block, kPreTriggerOffset,
+        std::llabs(VastrelBlockFields::sampleCount(setting ? setting->preTrigger : nullptr, rate)));
     block[kFlagsOffset] = char(flags(mode, settings, channels));
     for (int c = 0; c < channels; ++c) {
         const TDeviceChannelSetting *channel = settings.value(c);

@@ -13,13 +13,13 @@ constexpr int kFullScaleCount = 8388607; // largest positive 24-bit sample
 constexpr qint64 kLowestThreshold = -8388608;
 constexpr int kThresholdChannels = 4; // the block has room for four channels
 
-void put16(QByteArray *block, int offset, quint16 value)
+void putBlock16(QByteArray *block, int offset, quint16 value)
 {
     qToLittleEndian<quint16>(value, block->data() + offset);
 }
 
 // The low 24 bits of the two's-complement value, least significant byte first.
-void put24(QByteArray *block, int offset, qint64 value)
+void putBlock24(QByteArray *block, int offset, qint64 value)
 {
     const quint32 bits = quint32(value) & 0xFFFFFFu;
     (*block)[offset] = char(bits & 0xFF);
@@ -43,7 +43,7 @@ double selectedRate(const TDeviceWorkSetting *setting)
 
 // A length in samples at a rate: microseconds become ceil(rate / 1e6 x value).
 // A missing length, or one of another kind, gives `otherwise`.
-qint64 samplesOf(const TDeviceLength *length, double rate, qint64 otherwise)
+qint64 samplesOfLength(const TDeviceLength *length, double rate, qint64 otherwise)
 {
     if (!length)
         return otherwise;
@@ -102,19 +102,19 @@ QByteArray Vastrel16chParamBlock::build(const TDeviceWorkMode &mode, const QVect
     const double rate = selectedRate(setting);
     const int deviceChannels = settings.size();
 
-    put16(&block, 0, quint16(encodeRate(rate).clockSelect));
+    putBlock16(&block, 0, quint16(encodeRate(rate).clockSelect));
     const qint64 blocks = mode.id == TDeviceWorkMode::Continuous
         ? 1
         : (qMax<qint64>(0, dataBytes) + qMax(0, deviceChannels - 1)) / 4096;
-    put16(&block, 2, quint16(blocks));
-    put16(&block, 6, flags(mode, settings, unit));
+    putBlock16(&block, 2, quint16(blocks));
+    putBlock16(&block, 6, flags(mode, settings, unit));
 
     // The units count 511 samples more than the record holds.
-    const qint64 recordSamples = samplesOf(setting ? setting->length : nullptr, rate, 1);
-    put24(&block, 8, recordSamples + 511);
+    const qint64 recordSamples = samplesOfLength(setting ? setting->length : nullptr, rate, 1);
+    putBlock24(&block, 8, recordSamples + 511);
     block[11] = char(setting && setting->rate ? setting->rate->code : 0);
-    const qint64 preTrigger = samplesOf(setting ? setting->preTrigger : nullptr, rate, 1);
-    put24(&block, 12, qAbs(preTrigger));
+    const qint64 preTrigger = samplesOfLength(setting ? setting->preTrigger : nullptr, rate, 1);
+    putBlock24(&block, 12, qAbs(preTrigger));
     block[15] = char(acquisitionCount & 0xFF);
 
     putThresholds(&block, mode, settings, unit);
@@ -128,8 +128,8 @@ QByteArray Vastrel16chParamBlock::build(const TDeviceWorkMode &mode, const QVect
         if (channel && channel->inputTypeCode == 3)
             icpInputs |= quint16(1u << k);
     }
-    put16(&block, 44, fullRanges);
-    put16(&block, 46, icpInputs);
+    putBlock16(&block, 44, fullRanges);
+    putBlock16(&block, 46, icpInputs);
     return block;
 }
 
@@ -176,7 +176,7 @@ void Vastrel16chParamBlock::putThresholds(
             lower = wholeNumber(zero - double(level));
             upper = wholeNumber(zero + double(level));
         }
-        put24(block, 16 + 6 * k, lower);
-        put24(block, 19 + 6 * k, upper);
+        putBlock24(block, 16 + 6 * k, lower);
+        putBlock24(block, 19 + 6 * k, upper);
     }
 }

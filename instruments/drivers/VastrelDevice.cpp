@@ -12,7 +12,7 @@
 #include <QDialog>
 
 namespace {
-constexpr int kPageBytes = 1024;
+constexpr int kVastrelPageBytes = 1024;
 // Frame positions of the most significant, middle and least significant
 // byte of each channel's sample, then 0.
 const unsigned char kByteMap[] = { 3, 0, 1, 0, 4, 5, 2, 0 };
@@ -53,7 +53,7 @@ int VastrelDevice::find(QVector<TDeviceAbstract *> &devices, QVector<SensorRecor
 
 int VastrelDevice::readConfigPage()
 {
-    QByteArray page(kPageBytes, '\0');
+    QByteArray page(kVastrelPageBytes, '\0');
     if (commands().readPage(reinterpret_cast<unsigned char *>(page.data())) != 0)
         return -1;
     pageA = VastrelPageRecord::fromPage(page, 0);

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-using namespace VastrelBlockFields;
-
 namespace {
 
 constexpr int kPreTriggerOffset = 4;
@@ -81,45 +79,47 @@ void VastrelParameterBlock::putThresholds(QByteArray &block, const TDeviceWorkMo
     // Zero thresholds outside the recording modes.
     if (mode.id != TDeviceWorkMode::Multiple && mode.id != TDeviceWorkMode::Once)
         return;
-    qint64 firstUpper = kUpperEnd, firstLower = kLowerEnd;
-    qint64 secondUpper = kUpperEnd, secondLower = kLowerEnd;
-    if (triggerType(mode.setting) != 0) {
-        const qint64 level = levelCounts(mode.setting->trigger->level);
+    qint64 firstUpper = VastrelBlockFields::kUpperEnd, firstLower = VastrelBlockFields::kLowerEnd;
+    qint64 secondUpper = VastrelBlockFields::kUpperEnd, secondLower = VastrelBlockFields::kLowerEnd;
+    if (VastrelBlockFields::triggerType(mode.setting) != 0) {
+        const qint64 level = VastrelBlockFields::levelCounts(mode.setting->trigger->level);
         if (first && first->trigger) {
-            firstUpper = thresholdAround(first, level);
-            firstLower = thresholdAround(first, -level);
+            firstUpper = VastrelBlockFields::thresholdAround(first, level);
+            firstLower = VastrelBlockFields::thresholdAround(first, -level);
         }
         if (isOn(second) && second->trigger) {
-            secondUpper = thresholdAround(second, level);
-            secondLower = thresholdAround(second, -level);
+            secondUpper = VastrelBlockFields::thresholdAround(second, level);
+            secondLower = VastrelBlockFields::thresholdAround(second, -level);
         }
     }
-    put24(block, kFirstUpperOffset, firstUpper);
-    put24(block, kFirstLowerOffset, firstLower);
-    put24(block, kSecondUpperOffset, secondUpper);
-    put24(block, kSecondLowerOffset, secondLower);
+    VastrelBlockFields::put24(block, kFirstUpperOffset, firstUpper);
+    VastrelBlockFields::put24(block, kFirstLowerOffset, firstLower);
+    VastrelBlockFields::put24(block, kSecondUpperOffset, secondUpper);
+    VastrelBlockFields::put24(block, kSecondLowerOffset, secondLower);
 }
 
 QByteArray VastrelParameterBlock::build(const TDeviceWorkMode &mode, const QVector<TDeviceChannelSetting *> &settings)
 {
-    QByteArray block(kBlockBytes, '\0');
+    QByteArray block(VastrelBlockFields::kBlockBytes, '\0');
     const TDeviceChannelSetting *first = settings.value(0);
     const TDeviceChannelSetting *second = settings.value(1);
     const TDeviceWorkSetting *setting = mode.setting;
     const TDeviceRate *rate = setting ? setting->rate : nullptr;
 
-    putBytes(block, 0, 0xB1, 0xFF, 0xFF);
+    VastrelBlockFields::putBytes(block, 0, 0xB1, 0xFF, 0xFF);
     block[3] = char(0xFF);
     if (TDeviceWorkMode::isDisplayMode(mode.id))
-        putBytes(block, kPreTriggerOffset, 0x33, 0x00, 0x00);
+        VastrelBlockFields::putBytes(block, kPreTriggerOffset, 0x33, 0x00, 0x00);
     else
-        put24(block, kPreTriggerOffset, std::llabs(sampleCount(setting ? setting->preTrigger : nullptr, rate)));
+        VastrelBlockFields::put24(block, kPreTriggerOffset,
+            std::llabs(VastrelBlockFields::sampleCount(setting ? setting->preTrigger : nullptr, rate)));
     block[kFlagsOffset] = char(flags(mode.id, first, second));
-    put16(block, kRateCodeOffset, quint16(rate ? rate->code : 0));
+    VastrelBlockFields::put16(block, kRateCodeOffset, quint16(rate ? rate->code : 0));
     if (mode.id == TDeviceWorkMode::Continuous)
-        putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
+        VastrelBlockFields::putBytes(block, kRecordCountOffset, 0x00, 0x00, 0x02);
     else
-        put24(block, kRecordCountOffset, sampleCount(setting ? setting->length : nullptr, rate));
+        VastrelBlockFields::put24(
+            block, kRecordCountOffset, VastrelBlockFields::sampleCount(setting ? setting->length : nullptr, rate));
     putThresholds(block, mode, first, second);
     return block;
 }

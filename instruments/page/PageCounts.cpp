@@ -9,7 +9,7 @@ int wordAt(const TDeviceInfo &info, int offset)
     return qFromLittleEndian<quint16>(reinterpret_cast<const char *>(&info) + offset);
 }
 
-int boundedCount(int value, int limit, int fallback)
+int countWithinLimit(int value, int limit, int fallback)
 {
     return value >= 1 && value <= limit ? value : fallback;
 }
@@ -19,9 +19,9 @@ int boundedCount(int value, int limit, int fallback)
 PageCounts pageCounts(const TDeviceInfo &info, const PageCounts &defaults, const PageCountLimits &limits)
 {
     PageCounts counts;
-    counts.unitChannels = boundedCount(wordAt(info, 29), limits.maxUnitChannels, defaults.unitChannels);
-    counts.channels = boundedCount(wordAt(info, 31), limits.maxChannels, defaults.channels);
-    counts.units = boundedCount(wordAt(info, 33), limits.maxUnits, defaults.units);
+    counts.unitChannels = countWithinLimit(wordAt(info, 29), limits.maxUnitChannels, defaults.unitChannels);
+    counts.channels = countWithinLimit(wordAt(info, 31), limits.maxChannels, defaults.channels);
+    counts.units = countWithinLimit(wordAt(info, 33), limits.maxUnits, defaults.units);
     const int index = wordAt(info, 35);
     if (index < counts.units)
         counts.unitIndex = index;

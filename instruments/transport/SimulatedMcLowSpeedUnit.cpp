@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr int kPageBytes = 1024;
-constexpr qint64 kSamplesPerBlock = 512;
+constexpr int kMcLowSpeedUnitPageBytes = 1024;
+constexpr qint64 kMcLowSpeedUnitSamplesPerBlock = 512;
 
-quint32 unsigned24(const QByteArray &block, int offset)
+quint32 unsigned24At(const QByteArray &block, int offset)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(block.constData()) + offset;
     return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16);
@@ -30,7 +30,7 @@ void putLittleEndian16(QByteArray &page, int offset, quint16 value)
 
 QByteArray SimulatedMcLowSpeedUnit::page(const QString &model, int channels)
 {
-    QByteArray page(kPageBytes, '\0');
+    QByteArray page(kMcLowSpeedUnitPageBytes, '\0');
     putLittleEndian16(page, 0, 0x55AA);
     const QByteArray text = model.toLatin1().left(8);
     std::memcpy(page.data() + 2, text.constData(), size_t(text.size()));
@@ -83,8 +83,8 @@ void SimulatedMcLowSpeedUnit::takeParameterBlock(SimulatedInstrument &instrument
     // Otherwise it delivers one record, in whole blocks of 512 samples per
     // channel.
     const bool continuous = flags & 0x10;
-    const qint64 samples
-        = (qint64(unsigned24(block, 193)) + kSamplesPerBlock - 1) / kSamplesPerBlock * kSamplesPerBlock;
+    const qint64 samples = (qint64(unsigned24At(block, 193)) + kMcLowSpeedUnitSamplesPerBlock - 1)
+        / kMcLowSpeedUnitSamplesPerBlock * kMcLowSpeedUnitSamplesPerBlock;
     // It records every channel of each group of eight that its flags switch on.
     QVector<int> recorded;
     for (int c = 0; c < channels; ++c)

@@ -12,7 +12,7 @@ namespace {
 constexpr int kPageBytes = 1024;
 constexpr qint64 kSamplesPerBlock = 512;
 
-void putText(QByteArray &page, int offset, const QByteArray &text, int fieldBytes)
+void putUnitText(QByteArray &page, int offset, const QByteArray &text, int fieldBytes)
 {
     std::memcpy(page.data() + offset, text.constData(), size_t(qMin(text.size(), fieldBytes - 1)));
 }
@@ -42,11 +42,11 @@ QByteArray SimulatedVastrelUnit::page(const QString &name, double sensitivity)
 {
     QByteArray page(kPageBytes, '\0');
     putBigEndian(page, 0, 0x55AA, 2);
-    putText(page, 2, name.toUtf8(), 9);
-    putText(page, 11, "H1.2", 5);
-    putText(page, 16, "F3.4", 5);
-    putText(page, 21, "Sen-A", 9);
-    putText(page, 30, "Sen-B", 9);
+    putUnitText(page, 2, name.toUtf8(), 9);
+    putUnitText(page, 11, "H1.2", 5);
+    putUnitText(page, 16, "F3.4", 5);
+    putUnitText(page, 21, "Sen-A", 9);
+    putUnitText(page, 30, "Sen-B", 9);
     quint64 bits = 0;
     std::memcpy(&bits, &sensitivity, sizeof bits);
     putBigEndian(page, 147, bits, 8);

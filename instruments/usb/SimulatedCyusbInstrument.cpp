@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kMemoryBytes = 0x10000;
 constexpr int kInfoAddress = 0x1F00;
-constexpr uint8_t kMemoryRequest = 0xAC;
-constexpr uint8_t kReadyRequest = 0xAD;
-constexpr uint8_t kStartRequest = 0xAE;
+constexpr uint8_t kMemoryVendorRequest = 0xAC;
+constexpr uint8_t kReadyVendorRequest = 0xAD;
+constexpr uint8_t kStartVendorRequest = 0xAE;
 constexpr uint16_t kMemoryIndex = 0x5101;
 constexpr uint8_t kDeviceToHost = 0x80;
 
@@ -247,7 +247,7 @@ int SimulatedCyusbInstrument::answerControl(const UsbControlSetup &setup, unsign
     if ((setup.requestType & 0x60) != 0x40 || (setup.length > 0 && !data))
         return -1;
     switch (setup.request) {
-    case kMemoryRequest:
+    case kMemoryVendorRequest:
         if (setup.index == kMemoryIndex)
             return answerMemory(setup, data);
         if (!in && setup.value == 0 && setup.length == 2 && setup.index >= 0x2501 && setup.index <= 0x2701
@@ -256,7 +256,7 @@ int SimulatedCyusbInstrument::answerControl(const UsbControlSetup &setup, unsign
             return 2;
         }
         return -1;
-    case kReadyRequest: {
+    case kReadyVendorRequest: {
         if (!in || setup.length < 4)
             return -1;
         std::memset(data, noisyReady ? 0x5A : 0, setup.length);
@@ -264,7 +264,7 @@ int SimulatedCyusbInstrument::answerControl(const UsbControlSetup &setup, unsign
         qToLittleEndian<quint32>(armed && !stalled ? 1u : 0u, data);
         return setup.length + overReport;
     }
-    case kStartRequest:
+    case kStartVendorRequest:
         if (in || setup.length != 32)
             return -1;
         armed = true;

@@ -8,7 +8,7 @@
 
 namespace {
 
-SimulatedUsbBus *makeBenchBus()
+SimulatedUsbBus *makeBenchUsbBus()
 {
 #ifdef BRANTEL_SIMULATED_INSTRUMENTS
     static SimulatedUsbBus bus;
@@ -22,17 +22,17 @@ SimulatedUsbBus *makeBenchBus()
 #endif
 }
 
-struct Services
+struct UsbServices
 {
-    SimulatedUsbBus *bench = makeBenchBus();
+    SimulatedUsbBus *bench = makeBenchUsbBus();
     LibusbBus systemBus { CyusbId::kVendor, CyusbId::kProduct };
     UsbBus *defaultBus = bench ? static_cast<UsbBus *>(bench) : &systemBus;
     std::atomic<UsbBus *> bus { defaultBus };
 };
 
-Services &services()
+UsbServices &usbServices()
 {
-    static Services s;
+    static UsbServices s;
     return s;
 }
 
@@ -40,16 +40,16 @@ Services &services()
 
 UsbBus &UsbPlatform::bus()
 {
-    return *services().bus.load();
+    return *usbServices().bus.load();
 }
 
 void UsbPlatform::install(UsbBus *bus)
 {
-    Services &s = services();
+    UsbServices &s = usbServices();
     s.bus.store(bus ? bus : s.defaultBus);
 }
 
 SimulatedUsbBus *UsbPlatform::benchBus()
 {
-    return services().bench;
+    return usbServices().bench;
 }

@@ -1,5 +1,6 @@
 #include "TestFramelessHelper.h"
 #include <QMouseEvent>
+#include <QPointer>
 #include <QtTest>
 
 #include "NcEdgeHit.h"
@@ -169,4 +170,59 @@ void TestFramelessHelper::notResizableShowsNoCursorAndDoesNotResize()
     drag(&window, QPoint(898, 400), QPoint(950, 400));
     drag(&window, QPoint(400, 400), QPoint(450, 450));
     QCOMPARE(window.geometry(), frame);
+}
+
+namespace {
+
+// Notes the events a widget is sent once it has said that it goes.
+class EventsWhileGoing : public QObject
+{
+public:
+    explicit EventsWhileGoing(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this] { going = true; });
+    }
+
+    QList<QEvent::Type> events;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (going)
+            events.append(event->type());
+        return false;
+    }
+
+private:
+    bool going = false;
+};
+
+} // namespace
+
+// A window may own its helper: the helper goes with the window's other
+// children, after the window has said that it goes, and lets the window go as
+// it is. Giving its flags back then would rework a window half destroyed.
+void TestFramelessHelper::windowThatOwnsItsHelperTakesItAlong()
+{
+    auto *window = new QWidget;
+    auto *helper = new NcFramelessHelper(window);
+    helper->attachWidget(window);
+    window->setGeometry(frame);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPointer<NcFramelessHelper> helperAlive(helper);
+    EventsWhileGoing spy(window);
+    delete window;
+    QVERIFY(helperAlive.isNull());
+    QVERIFY2(!spy.events.contains(QEvent::MouseTrackingChange), "the helper reworked a window being destroyed");
+
+    // A helper that goes before its window still gives the window its own flags back.
+    QWidget kept;
+    auto *ownHelper = new NcFramelessHelper;
+    ownHelper->attachWidget(&kept);
+    QVERIFY(kept.windowFlags() & Qt::FramelessWindowHint);
+    delete ownHelper;
+    QVERIFY(!(kept.windowFlags() & Qt::FramelessWindowHint));
+    QVERIFY(!kept.hasMouseTracking());
 }

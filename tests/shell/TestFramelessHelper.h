@@ -43,4 +43,6 @@ private slots:
     void pressAndReleaseOnAnEdgeChangesNothing();
 
     void notResizableShowsNoCursorAndDoesNotResize();
+
+    void windowThatOwnsItsHelperTakesItAlong();
 };

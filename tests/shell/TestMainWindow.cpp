@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QDataStream>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -41,6 +42,17 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings << message;
+}
+
+// The classes of the windows that are up now and were not among earlier ones.
+QStringList windowsBesides(const QWidgetList &earlier)
+{
+    QStringList classes;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!earlier.contains(window))
+            classes << QString::fromLatin1(window->metaObject()->className());
+    classes.sort();
+    return classes;
 }
 } // namespace
 
@@ -238,6 +250,20 @@ void TestMainWindow::closeButtonEndsTheEventLoopCleanly()
     qInstallMessageHandler(previous);
     for (const QString &warning : qAsConst(warnings))
         QVERIFY2(!warning.contains(QStringLiteral("QThread")), qPrintable(warning));
+}
+
+// The dialogs, the sensor editor, the splitter and the remote-file tree that
+// the window made without a parent, and its frameless helper, go with it.
+void TestMainWindow::windowTakesAlongWhatItMade()
+{
+    const QWidgetList earlier = QApplication::topLevelWidgets();
+    auto *window = new MyMainWindow(&translator);
+    const QPointer<NcFramelessHelper> helper(window->frameless());
+    QVERIFY(!helper.isNull());
+    QVERIFY(windowsBesides(earlier).contains(QStringLiteral("FileSaveAsDialog")));
+    delete window;
+    QVERIFY(helper.isNull());
+    QCOMPARE(windowsBesides(earlier), QStringList());
 }
 
 void TestMainWindow::deviceToolBarIgnoresUnknownKinds()

@@ -40,6 +40,8 @@ private slots:
 
     void closeButtonEndsTheEventLoopCleanly();
 
+    void windowTakesAlongWhatItMade();
+
     void deviceToolBarIgnoresUnknownKinds();
 
     void missingSensorFileIsWrittenWithDefaults();
