@@ -80,7 +80,7 @@ bool DownloadTransfer::openPartFile()
         if (!QFileInfo::exists(file.fileName()))
             break;
     }
-    writeFailureReason = file.errorString();
+    lastFailure = DownloadFailure::notWritten(file.errorString());
     file.setFileName(QString());
     return false;
 }
@@ -152,28 +152,50 @@ void DownloadTransfer::httpDownloadProgress(qint64 nReceived, qint64 nSum)
         emit progressChanged(value);
 }
 
-bool DownloadTransfer::arrivedWhole() const
+// Why this attempt did not bring the recording; Kind::None when it did.
+DownloadFailure DownloadTransfer::attemptFailure() const
 {
-    if (writeFailed || reply->error() != QNetworkReply::NoError)
-        return false;
+    if (writeFailed)
+        return lastFailure;
     // Redirects are not followed, so anything but a success status is not
     // the recording.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
-        return false;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+        return DownloadFailure::httpStatus(
+            status.toInt(), reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    // A connection that breaks off inside the body is told by its length
+    // rather than by the network's words for the break.
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() != bytesWritten)
-        return false;
-    return isWholeRecording();
+    if (status.isValid() && announced.isValid() && announced.toLongLong() != bytesWritten)
+        return DownloadFailure::wrongLength(bytesWritten, announced.toLongLong());
+    if (reply->error() != QNetworkReply::NoError)
+        return DownloadFailure::network(reply->error(), reply->errorString());
+    if (!status.isValid())
+        return DownloadFailure::unknown();
+    return contentFailure();
 }
 
 // A server's length can be wrong or missing, and an error page can come
 // with a success status: what arrived must be a recording that holds every
 // sample its own header counts, whatever the server said.
-bool DownloadTransfer::isWholeRecording() const
+DownloadFailure DownloadTransfer::contentFailure() const
 {
+    if (bytesWritten == 0)
+        return DownloadFailure::noData();
     QFile written(file.fileName());
-    return DownloadedRecording::judge(written) == DownloadedRecording::Verdict::Whole;
+    switch (DownloadedRecording::judge(written)) {
+    case DownloadedRecording::Verdict::Whole:
+        return DownloadFailure();
+    case DownloadedRecording::Verdict::NotRecording:
+        if (reply->header(QNetworkRequest::ContentTypeHeader)
+                .toString()
+                .startsWith(QLatin1String("text/html"), Qt::CaseInsensitive))
+            return DownloadFailure::webPage();
+        return DownloadFailure::notRecording();
+    case DownloadedRecording::Verdict::Incomplete:
+        break;
+    }
+    return DownloadFailure::incompleteRecording(bytesWritten);
 }
 
 void DownloadTransfer::httpfinished()
@@ -181,13 +203,15 @@ void DownloadTransfer::httpfinished()
     if (!reply)
         return;
     httpReadyRead(); // whatever is still buffered
-    const bool whole = arrivedWhole();
+    DownloadFailure failure = attemptFailure();
     QNetworkAccessManager *manager = reply->manager();
     const QUrl address = reply->url();
 
-    if (whole && !file.flush())
+    if (!failure.isFailure() && !file.flush()) {
         noteWriteFailure();
-    if (whole && !writeFailed) {
+        failure = lastFailure;
+    }
+    if (!failure.isFailure()) {
         file.close();
         releaseReply();
         // rename() refuses an existing target, so a file that appeared under
@@ -197,12 +221,13 @@ void DownloadTransfer::httpfinished()
             emit completed();
             return;
         }
-        writeFailureReason = file.errorString();
+        lastFailure = DownloadFailure::notWritten(file.errorString());
         discardPartFile();
         giveUp();
         return;
     }
 
+    lastFailure = failure;
     discardPartFile();
     releaseReply();
     if (writeFailed || restarts >= policy().maxRestarts || !manager) {
@@ -230,11 +255,13 @@ void DownloadTransfer::restart()
 void DownloadTransfer::noteWriteFailure()
 {
     writeFailed = true;
-    writeFailureReason = file.errorString();
+    lastFailure = DownloadFailure::notWritten(file.errorString());
 }
 
 void DownloadTransfer::giveUp()
 {
+    if (!lastFailure.isFailure())
+        lastFailure = DownloadFailure::unknown();
     failedForGood = true;
     emit failed();
 }

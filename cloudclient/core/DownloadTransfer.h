@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DownloadFailure.h"
 #include "DownloadProgress.h"
 
 #include <QFile>
@@ -20,7 +21,9 @@ class QTimer;
 // every sample its own header counts, so a file under the final name is
 // always a whole recording. A failed
 // transfer starts again from empty after a pause, a bounded number of times;
-// after the last attempt the transfer reports failure. A file that cannot be
+// after the last attempt the transfer reports failure with the reason of
+// that attempt: the server's error status, the network's error, a length
+// that does not match, a body that is no recording. A file that cannot be
 // written (a full disk, a read-only folder) fails at once, with the
 // system's reason: the folder will not take the next attempt either.
 class DownloadTransfer : public QObject
@@ -42,9 +45,8 @@ public:
     QString filePath() const { return finalPath; }
     QString partPath() const { return file.fileName(); }
     bool hasFailed() const { return failedForGood; }
-    // Why the file could not be written, in the system's words; empty when
-    // the failure was the network's or the server's.
-    QString failureReason() const { return writeFailureReason; }
+    // Why the transfer failed for good; Kind::None while it has not.
+    DownloadFailure failure() const { return failedForGood ? lastFailure : DownloadFailure(); }
 
     // Stops the transfer for good and removes its temporary file.
     void cancel();
@@ -66,8 +68,8 @@ private:
     void watch(QNetworkReply *newReply);
     void releaseReply();
     void discardPartFile();
-    bool arrivedWhole() const;
-    bool isWholeRecording() const;
+    DownloadFailure attemptFailure() const;
+    DownloadFailure contentFailure() const;
     void giveUp();
     void noteWriteFailure();
 
@@ -78,7 +80,7 @@ private:
     qint64 bytesWritten = 0;
     int restarts = 0;
     bool writeFailed = false;
-    QString writeFailureReason;
+    DownloadFailure lastFailure;
     bool failedForGood = false;
     QTimer *restartTimer = nullptr;
     QUrl pendingAddress;

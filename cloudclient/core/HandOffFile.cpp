@@ -2,12 +2,14 @@
 
 #include "OwnerOnlyFile.h"
 #include "RegularFileOpen.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -59,39 +61,50 @@ QString HandOffFile::readUserName()
 QString HandOffFile::rewriteOnLogin(const QString &userName)
 {
     const QString savePath = lineAt(readLines(), 2);
-    writeLines({ userName, QString(), savePath });
+    writeLines({ userName, QString(), savePath }, nullptr);
     return savePath;
 }
 
-bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames)
+bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames, QString *failure)
 {
     const QString userName = lineAt(readLines(), 0);
-    return writeLines(QStringList { userName, QString(), folder } + fileNames);
+    return writeLines(QStringList { userName, QString(), folder } + fileNames, failure);
 }
 
-bool HandOffFile::keepOnlyExistingFiles(QStringList *kept)
+QStringList HandOffFile::listedFilesPresent()
 {
     const QStringList lines = readLines();
-    const QString folder = lineAt(lines, 2);
+    const QDir folder(lineAt(lines, 2));
     QStringList present;
     for (int i = 3; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
-        if (QFileInfo(QDir(folder).filePath(lines.at(i))).isFile())
+        if (QFileInfo(folder.filePath(lines.at(i))).isFile())
             present.append(lines.at(i));
     }
-    if (kept)
-        *kept = present;
-    return rewriteOnDownloadStart(folder, present);
+    return present;
 }
 
-bool HandOffFile::writeLines(const QStringList &lines)
+bool HandOffFile::keepOnlyExistingFiles(QStringList *kept, QString *failure)
+{
+    const QString folder = lineAt(readLines(), 2);
+    const QStringList present = listedFilesPresent();
+    if (kept)
+        *kept = present;
+    return rewriteOnDownloadStart(folder, present, failure);
+}
+
+bool HandOffFile::writeLines(const QStringList &lines, QString *failure)
 {
     QByteArray text;
     for (const QString &line : lines)
         text += line.toUtf8() + "\r\n";
     // A new account may have no Documents folder yet.
     QDir().mkpath(QFileInfo(path()).absolutePath());
-    // A fresh file each time, so a file left by someone else with looser
-    // permissions is not written into.
-    QFile::remove(path());
-    return writeOwnerOnlyFile(path(), text);
+    // Private from its first byte, and a fresh file each time, so a file
+    // left by someone else with looser permissions is not written into.
+    WholeFile file(path(), WholeFile::Access::OwnerOnly);
+    const bool written = file.open() && file.write(text) == text.size() && file.commit();
+    // The system's words: the client has no catalogue for Brantel's own.
+    if (!written && failure)
+        *failure = QString::fromLocal8Bit(std::strerror(file.systemError()));
+    return written;
 }

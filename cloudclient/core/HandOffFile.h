@@ -7,7 +7,9 @@
 // reads back from the client. Line 1 is the user name, line 2 is kept empty
 // (the password is never written to disk), line 3 the save folder and the
 // lines after it the file names of the last download start. Lines end with
-// CR LF; the file is readable by its owner alone.
+// CR LF; the file is readable by its owner alone. Each rewrite is written
+// aside and put under the name only when whole, so a failed one (a full
+// disk) leaves the earlier file as it was.
 class HandOffFile
 {
 public:
@@ -20,16 +22,19 @@ public:
     // which is returned.
     static QString rewriteOnLogin(const QString &userName);
     // On a download start: keeps line 1, writes the folder text as given and
-    // one line per ticked file name; false when the file cannot be written.
-    static bool rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames);
+    // one line per ticked file name; false when the file cannot be written,
+    // with the system's reason in `failure` when it is given.
+    static bool rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames, QString *failure = nullptr);
     // After downloads of which some failed: the names that are not in the
     // save folder are dropped, so that Brantel lists only what exists. The
-    // names kept go to `kept` when it is given.
-    static bool keepOnlyExistingFiles(QStringList *kept = nullptr);
+    // names kept go to `kept` when it is given; `failure` as above.
+    static bool keepOnlyExistingFiles(QStringList *kept = nullptr, QString *failure = nullptr);
+    // The listed file names (lines 4 on) that are files in the save folder.
+    static QStringList listedFilesPresent();
 
     // Every line with its line end and surrounding white space removed.
     static QStringList readLines();
 
 private:
-    static bool writeLines(const QStringList &lines);
+    static bool writeLines(const QStringList &lines, QString *failure);
 };

@@ -34,13 +34,3 @@ bool createOwnerOnlyFile(const QString &path)
     QFile file;
     return openNew(path, &file);
 }
-
-bool writeOwnerOnlyFile(const QString &path, const QByteArray &content)
-{
-    QFile file;
-    if (!openNew(path, &file))
-        return false;
-    const bool written = file.write(content) == content.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
-}

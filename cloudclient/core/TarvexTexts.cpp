@@ -61,7 +61,9 @@ QString saveFolderNotWritable(bool isChinese, const QString &folder, const QStri
                      : QStringLiteral("Cannot write files into the save folder %1: %2").arg(folder, reason);
 }
 
-QString someDownloadsFailed(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+namespace {
+// The failed files, named or counted, and why they failed.
+QString failedFileList(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
 {
     QString list = names.join(QStringLiteral(", "));
     if (others > 0)
@@ -69,8 +71,22 @@ QString someDownloadsFailed(bool isChinese, const QStringList &names, int others
     if (!reasons.isEmpty())
         list += isChinese ? QStringLiteral("（%1）").arg(reasons.join(QStringLiteral("；")))
                           : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
+    return list;
+}
+} // namespace
+
+QString someDownloadsFailed(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+{
+    const QString list = failedFileList(isChinese, names, others, reasons);
     return isChinese ? QStringLiteral("下载失败：%1。可以继续使用已下载的文件，或取消。").arg(list)
                      : QStringLiteral("Download failed: %1. Go on with the files downloaded, or cancel.").arg(list);
+}
+
+QString noFileDownloaded(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+{
+    const QString list = failedFileList(isChinese, names, others, reasons);
+    return isChinese ? QStringLiteral("下载失败：%1。没有下载到任何文件。").arg(list)
+                     : QStringLiteral("Download failed: %1. No file was downloaded.").arg(list);
 }
 
 QString downloadsWaiting(bool isChinese, int count)
@@ -95,10 +111,10 @@ QString goOnWithDownloaded(bool isChinese)
     return isChinese ? QStringLiteral("继续") : QStringLiteral("Go on");
 }
 
-QString handOffNotWritten(bool isChinese, const QString &path)
+QString handOffNotWritten(bool isChinese, const QString &path, const QString &reason)
 {
-    return isChinese ? QStringLiteral("无法写入 %1，Brantel 将找不到下载的文件。").arg(path)
-                     : QStringLiteral("Cannot write %1; Brantel would not find the downloads.").arg(path);
+    return isChinese ? QStringLiteral("无法写入 %1：%2，Brantel 将找不到下载的文件。").arg(path, reason)
+                     : QStringLiteral("Cannot write %1: %2; Brantel would not find the downloads.").arg(path, reason);
 }
 
 } // namespace TarvexTexts

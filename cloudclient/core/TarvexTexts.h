@@ -27,11 +27,16 @@ QString saveFolderNotWritable(bool isChinese, const QString &folder, const QStri
 // what now.
 QString someDownloadsFailed(
     bool isChinese, const QStringList &names, int others = 0, const QStringList &reasons = QStringList());
+// The same when not one of the files is in the save folder: there is nothing
+// to go on with.
+QString noFileDownloaded(
+    bool isChinese, const QStringList &names, int others = 0, const QStringList &reasons = QStringList());
 // Downloads queued behind the running ones.
 QString downloadsWaiting(bool isChinese, int count);
 // Rows of the service's list left out because their names cannot be saved safely.
 QString rowsLeftOut(bool isChinese, int count);
 QString goOnWithDownloaded(bool isChinese);
-QString handOffNotWritten(bool isChinese, const QString &path);
+// The hand-off file could not be written; `reason` is the system's.
+QString handOffNotWritten(bool isChinese, const QString &path, const QString &reason);
 
 } // namespace TarvexTexts

@@ -121,13 +121,16 @@ void DownloadManagerDlg::slotComplete()
                 reasons.append(reason);
         }
     }
-    offerDownloadedFiles(failedNames, reasons);
+    // Files downloaded now or there before the start: what going on would
+    // hand to Brantel.
+    offerDownloadedFiles(failedNames, reasons, !HandOffFile::listedFilesPresent().isEmpty());
 }
 
 // A file name has no blank to wrap at: one longer than the line is cut in
 // its middle, so that the question stays inside the window, and the tooltip
 // names every file whole.
-void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames, const QStringList &reasons)
+void DownloadManagerDlg::offerDownloadedFiles(
+    const QStringList &failedNames, const QStringList &reasons, bool someArrived)
 {
     const QMargins margins = ui->verticalLayout_2->contentsMargins();
     const int line = contentsRect().width() - margins.left() - margins.right();
@@ -135,7 +138,7 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames, co
     // The name may have to share its line with the sentence's opening words
     // (and the separator behind it), in the build's language.
     const QString marker(QChar(0x1));
-    const QString sentence = TarvexTexts::someDownloadsFailed(kTarvexIsChinese, { marker });
+    const QString sentence = failureSentence({ marker }, 0, QStringList(), someArrived);
     const QString opening = sentence.left(sentence.indexOf(marker)) + QStringLiteral(", ");
     const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
     // Each name as its row shows it, so that none turns the sentence round.
@@ -146,23 +149,30 @@ void DownloadManagerDlg::offerDownloadedFiles(const QStringList &failedNames, co
         shownNames.append(metrics.elidedText(wholeNames.last(), Qt::ElideMiddle, room));
     }
     int named = 0;
-    failureLabel->setText(fittedFailureText(shownNames, reasons, line, &named));
+    failureLabel->setText(fittedFailureText(shownNames, reasons, someArrived, line, &named));
     const bool allWhole = shownNames == wholeNames && named == failedNames.size();
     failureLabel->setToolTip(allWhole ? QString() : wholeNames.join(QLatin1Char('\n')));
     failureLabel->show();
-    goOn->show();
+    // With nothing in the folder, going on would be a cancel: Cancel is left.
+    goOn->setVisible(someArrived);
+}
+
+QString DownloadManagerDlg::failureSentence(
+    const QStringList &names, int others, const QStringList &reasons, bool someArrived) const
+{
+    return someArrived ? TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names, others, reasons)
+                       : TarvexTexts::noFileDownloaded(kTarvexIsChinese, names, others, reasons);
 }
 
 // Hundreds of failed files would make the sentence taller than the window
 // and squeeze the rows out of it: it names as many as fit in a few lines
 // of `line` pixels and counts the others.
 QString DownloadManagerDlg::fittedFailureText(
-    const QStringList &names, const QStringList &reasons, int line, int *named) const
+    const QStringList &names, const QStringList &reasons, bool someArrived, int line, int *named) const
 {
     const QFontMetrics metrics = failureLabel->fontMetrics();
-    const auto textNaming = [&names, &reasons](int count) {
-        return TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names.mid(0, count), names.size() - count, reasons);
-    };
+    const auto textNaming
+        = [&](int count) { return failureSentence(names.mid(0, count), names.size() - count, reasons, someArrived); };
     const auto fits = [&](int count) {
         const QRect room(0, 0, line, INT_MAX);
         return metrics.boundingRect(room, Qt::TextWordWrap, textNaming(count)).height()
@@ -186,7 +196,8 @@ void DownloadManagerDlg::goOnWithDownloaded()
 {
     // Brantel must find only files that are there.
     QStringList present;
-    const bool written = HandOffFile::keepOnlyExistingFiles(&present);
+    QString failure;
+    const bool written = HandOffFile::keepOnlyExistingFiles(&present, &failure);
     if (present.isEmpty()) {
         // Nothing arrived: this ends like a cancel, not as a finished
         // download, so Brantel is handed nothing.
@@ -196,7 +207,7 @@ void DownloadManagerDlg::goOnWithDownloaded()
     }
     if (!written) {
         ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(kTarvexIsChinese),
-            TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path()));
+            TarvexTexts::handOffNotWritten(kTarvexIsChinese, HandOffFile::path(), failure));
         return;
     }
     hide();

@@ -42,9 +42,10 @@ public slots:
     // Shown once every row has ended and some failed.
     QLabel *failureText() const { return failureLabel; }
     QPushButton *goOnButton() const { return goOn; }
-    // Names the failed files, with the system's reasons where it gave them,
-    // and offers to go on with the others.
-    void offerDownloadedFiles(const QStringList &failedNames, const QStringList &reasons = QStringList());
+    // Names the failed files with their reasons and, when some of the files
+    // are in the save folder (`someArrived`), offers to go on with those.
+    void offerDownloadedFiles(
+        const QStringList &failedNames, const QStringList &reasons = QStringList(), bool someArrived = true);
 
     // Esc and the window manager's close request are ignored.
     void reject() override;
@@ -65,7 +66,9 @@ private:
         QString folder;
     };
     void startWaiting();
-    QString fittedFailureText(const QStringList &names, const QStringList &reasons, int line, int *named) const;
+    QString failureSentence(const QStringList &names, int others, const QStringList &reasons, bool someArrived) const;
+    QString fittedFailureText(
+        const QStringList &names, const QStringList &reasons, bool someArrived, int line, int *named) const;
 
     Ui::DownloadManagerDlg *ui;
     QLabel *waitingLabel;

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kNameWidth = 200;
@@ -16,6 +17,7 @@ DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName, co
     : QWidget(parent)
     , name(fileName)
     , nameLabel(new QLabel)
+    , failureLabel(new QLabel)
     , transfer(new DownloadTransfer(reply, fileName, folder, this))
 {
     progressBar.setRange(0, 100);
@@ -26,9 +28,19 @@ DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName, co
     nameLabel->setText(nameLabel->fontMetrics().elidedText(shownName, Qt::ElideMiddle, kNameWidth));
     nameLabel->setToolTip(shownName);
     nameLabel->setMaximumWidth(kNameWidth);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(nameLabel);
-    layout->addWidget(&progressBar);
+    // The bar is too narrow for a reason: a failure is said on a line of
+    // its own, the row's whole width, wrapped where it is longer.
+    failureLabel->setObjectName(QStringLiteral("failureLabel"));
+    failureLabel->setWordWrap(true);
+    failureLabel->setTextFormat(Qt::PlainText);
+    failureLabel->hide();
+    auto *nameAndBar = new QHBoxLayout;
+    // Kept at the left when the bar gives way to a failure.
+    nameAndBar->addWidget(nameLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    nameAndBar->addWidget(&progressBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(nameAndBar);
+    layout->addWidget(failureLabel);
 
     connect(transfer, &DownloadTransfer::progressChanged, &progressBar, &QProgressBar::setValue);
     connect(transfer, &DownloadTransfer::completed, this, &DownloadWidget::onCompleted);
@@ -52,7 +64,7 @@ bool DownloadWidget::hasFailed() const
 
 QString DownloadWidget::failureReason() const
 {
-    return transfer->failureReason();
+    return transfer->failure().reason(kTarvexIsChinese);
 }
 
 void DownloadWidget::cancelDownload()
@@ -72,11 +84,13 @@ void DownloadWidget::onFailed()
 {
     // The row stays, so the window can only be left through Cancel and the
     // file is never reported to Brantel as downloaded.
-    const QString reason = transfer->failureReason();
+    const QString reason = failureReason();
     const QString said = reason.isEmpty() ? TarvexTexts::downloadFailed(kTarvexIsChinese)
                                           : TarvexTexts::downloadFailedBecause(kTarvexIsChinese, reason);
     progressBar.setFormat(said);
-    // The bar is narrow: the whole sentence is in its tooltip.
     progressBar.setToolTip(said);
+    progressBar.hide();
+    failureLabel->setText(said);
+    failureLabel->show();
     emit failed();
 }

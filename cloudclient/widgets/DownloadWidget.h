@@ -8,7 +8,8 @@ class QLabel;
 class QNetworkReply;
 
 // One row of the download window: the file name and a progress bar over the
-// transfer that fetches it.
+// transfer that fetches it. A row that failed says why under the name, in
+// place of the bar.
 class DownloadWidget : public QWidget
 {
     Q_OBJECT
@@ -19,7 +20,8 @@ public:
     QString fileName() const;
     int progressValue() const { return progressBar.value(); }
     bool hasFailed() const;
-    // The system's reason when the file could not be written, else empty.
+    // Why the transfer failed for good, in the build's language; empty while
+    // it has not failed or when nothing is known.
     QString failureReason() const;
     // Stops the transfer for good and removes its partly written file.
     void cancelDownload();
@@ -38,5 +40,6 @@ private:
     QString name;
     QLabel *nameLabel;
     QProgressBar progressBar;
+    QLabel *failureLabel;
     DownloadTransfer *transfer;
 };

@@ -311,9 +311,10 @@ void FileInfoDlg::on_BtnOpen_clicked()
     }
 
     // Without the hand-off file Brantel would find nothing to open.
-    if (!HandOffFile::rewriteOnDownloadStart(folder, savingNames(ticked))) {
-        ClientPlatform::warningNotice().warn(
-            TarvexTexts::warningTitle(isChinese), TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path()));
+    QString handOffFailure;
+    if (!HandOffFile::rewriteOnDownloadStart(folder, savingNames(ticked), &handOffFailure)) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+            TarvexTexts::handOffNotWritten(isChinese, HandOffFile::path(), handOffFailure));
         return;
     }
 

@@ -48,11 +48,14 @@ private slots:
     void downloadedRecordingVerdicts();
     void distinctFileNames_data();
     void distinctFileNames();
+    void failureReasonsInBothLanguages_data();
+    void failureReasonsInBothLanguages();
 
     // Hand-off file
     void handOffFirstStartCreatesPrivateEmptyFile();
     void handOffLoginAndDownloadRewrites();
     void handOffPipeNeitherWaitsNorStays();
+    void handOffRewriteThatDoesNotFitKeepsTheEarlierFile();
 
     // The client against the local service
     void endToEndListFilterDownload();
@@ -80,9 +83,11 @@ private slots:
     // When not everything goes to plan
     void handOffWrittenWithoutDocumentsFolder();
     void unwritableHandOffIsSaidNotReported();
+    void fullDocumentsFolderKeepsTheHandOffFile();
     void failingRowAmongGoodOnesLetsTheUserGoOn();
-    void goingOnWithNothingArrivedIsNoFinishedDownload_data();
-    void goingOnWithNothingArrivedIsNoFinishedDownload();
+    void failedRowsSayTheirReasons();
+    void goingOnIsOfferedOnlyWhenAFileArrived_data();
+    void goingOnIsOfferedOnlyWhenAFileArrived();
     void longFailedNameStaysInsideTheWindow();
     void retriedRowProgressStartsAgain();
     void recordingShorterThanItsHeaderFails();

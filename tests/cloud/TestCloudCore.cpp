@@ -5,12 +5,14 @@
 #include "DataListPaging.h"
 #include "DataListScraper.h"
 #include "DistinctFileNames.h"
+#include "DownloadFailure.h"
 #include "DownloadProgress.h"
 #include "DownloadedRecording.h"
 #include "LoginForm.h"
 #include "RemoteListFilter.h"
 #include "SafeFileName.h"
 #include "ServedRecordings.h"
+#include "TarvexTexts.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -428,4 +430,48 @@ void TestCloud::distinctFileNames()
         QVERIFY2(isPlainFileName(got.last()), qPrintable(got.last()));
     }
     QCOMPARE(got, saved);
+}
+
+// What a failed download says, in each build's language: the numbers grouped
+// by thousands, the protocol's status as it is, Qt's own words for the
+// network errors that have none of ours.
+void TestCloud::failureReasonsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("expected");
+    const DownloadFailure notFound = DownloadFailure::httpStatus(404, QStringLiteral("Not Found"));
+    const DownloadFailure refused = DownloadFailure::network(QNetworkReply::ConnectionRefusedError, "Qt's words");
+    const DownloadFailure cutShort = DownloadFailure::wrongLength(9000, 50762);
+    const DownloadFailure page = DownloadFailure::webPage();
+    for (const bool chinese : { false, true }) {
+        const char *language = chinese ? "Chinese" : "English";
+        QTest::addRow("%s: HTTP status", language) << notFound.reason(chinese) << "HTTP 404 Not Found";
+        QTest::addRow("%s: connection refused", language)
+            << refused.reason(chinese) << (chinese ? "连接被拒绝" : "connection refused");
+        QTest::addRow("%s: file cut short", language)
+            << cutShort.reason(chinese)
+            << (chinese ? "文件只收到 9,000 字节，应有 50,762 字节" : "the file ended after 9,000 of 50,762 bytes");
+        QTest::addRow("%s: web page", language)
+            << page.reason(chinese)
+            << (chinese ? "服务器发来的是网页，不是记录文件" : "the server sent a web page, not the recording");
+        QTest::addRow("%s: nothing arrived", language)
+            << TarvexTexts::noFileDownloaded(chinese, { "a.rvd", "b.rvd" }, 0, { notFound.reason(chinese) })
+            << (chinese ? "下载失败：a.rvd, b.rvd（HTTP 404 Not Found）。没有下载到任何文件。"
+                        : "Download failed: a.rvd, b.rvd (HTTP 404 Not Found). No file was downloaded.");
+        QTest::addRow("%s: hand-off file not written", language)
+            << TarvexTexts::handOffNotWritten(chinese, "/h/tarvexdirConfig.txt", "No space left on device")
+            << (chinese ? "无法写入 /h/tarvexdirConfig.txt：No space left on device，Brantel 将找不到下载的文件。"
+                        : "Cannot write /h/tarvexdirConfig.txt: No space left on device; Brantel would not find the "
+                          "downloads.");
+    }
+    QTest::newRow("HTTP status without words") << DownloadFailure::httpStatus(500, " ").reason(false) << "HTTP 500";
+    QTest::newRow("other network errors in Qt's words")
+        << DownloadFailure::network(QNetworkReply::ProtocolFailure, "Qt's words").reason(true) << "Qt's words";
+}
+
+void TestCloud::failureReasonsInBothLanguages()
+{
+    QFETCH(QString, said);
+    QFETCH(QString, expected);
+    QCOMPARE(said, expected);
 }

@@ -568,7 +568,7 @@ void TestCloud::thousandsOfDownloadsUnderALowOpenFileLimit()
     });
     login(client.get(), "engineer", "secret");
     QTRY_VERIFY_WITH_TIMEOUT(
-        !ender.codes.isEmpty() || (downloadWindow() && downloadWindow()->goOnButton()->isVisible()),
+        !ender.codes.isEmpty() || (downloadWindow() && downloadWindow()->failureText()->isVisible()),
         kListTimeoutMs + 4 * kDownloadTimeoutMs);
 
     QCOMPARE(ender.codes, QList<int> { 10 });

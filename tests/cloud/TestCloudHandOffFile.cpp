@@ -4,9 +4,15 @@
 #include "../common/NamedPipe.h"
 #include "HandOffFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 QByteArray contents()
@@ -21,6 +27,35 @@ void writeRaw(const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
+
+// Lowers the size of file this process may write for one scope: a write
+// beyond it is taken in part and then refused, as a full disk does, and no
+// mount is needed for it. The signal such a write raises is ignored meanwhile.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        valid = getrlimit(RLIMIT_FSIZE, &saved) == 0;
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        valid = valid && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isValid() const { return valid; }
+
+private:
+    rlimit saved {};
+    void (*previousHandler)(int) = SIG_DFL;
+    bool valid = false;
+};
 
 bool ownerOnly()
 {
@@ -75,5 +110,42 @@ void TestCloud::handOffPipeNeitherWaitsNorStays()
     QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("engineer")), QString());
     QVERIFY(QFileInfo(HandOffFile::path()).isFile());
     QCOMPARE(contents(), QByteArray("engineer\r\n\r\n\r\n"));
+    QVERIFY(ownerOnly());
+}
+
+// A rewrite that the disk takes only in part: the earlier file stays as it
+// was, nothing is left beside it and the system's reason is told; where
+// the rewrite fits, it is written whole and private (the earlier file's
+// looser mode is not taken over).
+void TestCloud::handOffRewriteThatDoesNotFitKeepsTheEarlierFile()
+{
+    const QByteArray earlier("engineer\r\n\r\n/data/blasts\r\n");
+    writeRaw(earlier); // with the umask's looser mode
+    QStringList names;
+    QByteArray expected = "engineer\r\n\r\n/data/new\r\n";
+    for (int i = 0; i < 300; ++i) {
+        names.append(QStringLiteral("M%1_1_20230701.rvd").arg(i, 6, 10, QLatin1Char('0')));
+        expected += names.last().toUtf8() + "\r\n";
+    }
+    constexpr rlim_t kLimit = 4096;
+    QVERIFY(expected.size() > qint64(kLimit));
+
+    QString failure;
+    bool written = true;
+    {
+        FileSizeLimit limit(kLimit);
+        QVERIFY(limit.isValid());
+        written = HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/new"), names, &failure);
+    }
+    QVERIFY(!written);
+    QCOMPARE(failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(contents(), earlier);
+    const QDir documents(QFileInfo(HandOffFile::path()).absolutePath());
+    QCOMPARE(documents.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("tarvexdirConfig.txt") });
+
+    // Control: without the limit the same rewrite is written.
+    QVERIFY(HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/new"), names, &failure));
+    QCOMPARE(contents(), expected);
     QVERIFY(ownerOnly());
 }

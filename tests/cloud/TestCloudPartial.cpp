@@ -6,6 +6,7 @@
 #include "TestCloud.h"
 
 #include "ClientTestSupport.h"
+#include "CloudSettings.h"
 #include "DownloadManagerDlg.h"
 #include "DownloadWidget.h"
 #include "FakeCloudService.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <cerrno>
@@ -42,6 +44,32 @@ QString documentsFolder()
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A byte count as the user reads it, thousands set apart by commas.
+QString grouped(qint64 bytes)
+{
+    QString digits = QString::number(bytes);
+    for (int at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+// A port on this machine that is taken but where nothing listens, so that a
+// connection to it is refused for as long as the object lives.
+class RefusingPort
+{
+public:
+    RefusingPort() { socket.bind(QHostAddress(QHostAddress::LocalHost), 0); }
+    int port() const { return socket.localPort(); }
+
+private:
+    QTcpSocket socket;
+};
+
+QLabel *failureOf(DownloadWidget *row)
+{
+    return row ? row->findChild<QLabel *>(QStringLiteral("failureLabel")) : nullptr;
 }
 
 // A tmpfs on a test folder for the guard's life, to make the folder
@@ -169,7 +197,9 @@ void TestCloud::unwritableHandOffIsSaidNotReported()
         child<QPushButton>(dlg, "BtnOpen")->click();
         QVERIFY(ender.codes.isEmpty());
         QCOMPARE(warnings.shown.size(), 1);
-        QVERIFY(warnings.shown.at(0).second.contains(QStringLiteral("tarvexdirConfig.txt")));
+        QCOMPARE(warnings.shown.at(0).second,
+            QStringLiteral("Cannot write %1: %2; Brantel would not find the downloads.")
+                .arg(HandOffFile::path(), systemReason(ENOTDIR)));
         dlg->reject();
     });
     login(client.get(), "engineer", "secret");
@@ -178,6 +208,60 @@ void TestCloud::unwritableHandOffIsSaidNotReported()
 
     QVERIFY(QFile::remove(documentsFolder()));
     QVERIFY(QDir().mkpath(documentsFolder()));
+}
+
+// Documents on a disk of 8 KiB, a hand-off file of three lines, 300 rows
+// ticked: the new file does not fit. The earlier file stays as it was with
+// nothing beside it, the warning says the system's reason, and no download
+// starts; a few rows, whose file fits, then start as usual.
+void TestCloud::fullDocumentsFolderKeepsTheHandOffFile()
+{
+    if (::geteuid() != 0)
+        QSKIP("a small tmpfs needs root");
+    MountedFolder small(documentsFolder(), QStringLiteral("size=8k"));
+    if (!small.isMounted())
+        QSKIP("a tmpfs cannot be mounted here");
+    const QByteArray earlier("engineer\r\n\r\n/data/earlier\r\n");
+    QFile handOff(HandOffFile::path());
+    QVERIFY(handOff.open(QIODevice::WriteOnly));
+    QCOMPARE(handOff.write(earlier), qint64(earlier.size()));
+    handOff.close();
+
+    FakeCloudService service;
+    auto client = startClient(service, "large", "engineer", "secret", QString(), 300);
+    QVERIFY(client);
+    const QString folder = newFolder("manyTicked");
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        // The login's rewrite fitted.
+        QCOMPARE(readAll(HandOffFile::path()), earlier);
+        downloadEveryRow(dlg, folder);
+        QCOMPARE(warnings.shown.size(), 1);
+        QCOMPARE(warnings.shown.at(0).second,
+            QStringLiteral("Cannot write %1: %2; Brantel would not find the downloads.")
+                .arg(HandOffFile::path(), systemReason(ENOSPC)));
+        QCOMPARE(readAll(HandOffFile::path()), earlier);
+        QCOMPARE(entries(documentsFolder()), QStringList { "tarvexdirConfig.txt" });
+        QVERIFY(!downloadWindow()->isVisible());
+        QVERIFY(ender.codes.isEmpty());
+
+        // Control: three rows fit.
+        dlg->headerCheckBox()->click();
+        QVERIFY(!dlg->isRowTicked(0));
+        tickRows(dlg, { 0, 1, 2 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(warnings.shown.size(), 1);
+    const QStringList handedOver = HandOffFile::readLines();
+    QCOMPARE(handedOver.size(), 6);
+    QCOMPARE(handedOver.mid(0, 3), QStringList({ "engineer", "", folder }));
+    QStringList arrived = handedOver.mid(3);
+    arrived.sort();
+    QCOMPARE(entries(folder), arrived);
+    QCOMPARE(entries(documentsFolder()), QStringList { "tarvexdirConfig.txt" });
 }
 
 void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
@@ -210,28 +294,96 @@ void TestCloud::failingRowAmongGoodOnesLetsTheUserGoOn()
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\nok_two.rvd\r\n").toUtf8());
 }
 
-// Going on after failures hands Brantel only what is in the folder: with
-// nothing there the end is that of a cancel, not a finished download; a file
-// that was there before the start still counts.
-void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload_data()
+// Every failed row says why, on a line of its own that shows it whole: the
+// server's error status, a body shorter than its announced length, a web
+// page in place of the recording. The closing sentence says the reasons too.
+void TestCloud::failedRowsSayTheirReasons()
+{
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString folder = newFolder("reasons");
+    const qint64 truncatedSize = service.servedBytes("truncated_one.rvd", "206").size();
+
+    // ok_one, truncated_one, missing_one, html_one, broken_one
+    downloadRows(client.get(), folder, { 0, 5, 6, 15, 18 });
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    const QList<QPair<QString, QString>> said = {
+        { "truncated_one.rvd",
+            QStringLiteral("the file ended after %1 of %2 bytes")
+                .arg(grouped(truncatedSize / 2), grouped(truncatedSize)) },
+        { "missing_one.rvd", "HTTP 404 Not Found" },
+        { "html_one.rvd", "the server sent a web page, not the recording" },
+        { "broken_one.rvd", "HTTP 500 Internal Server Error" },
+    };
+    QCOMPARE(window->rowCount(), said.size());
+    for (const auto &row : said) {
+        DownloadWidget *failed = rowOf(window, row.first);
+        QVERIFY2(failed && failed->hasFailed(), qPrintable(row.first));
+        const QLabel *failure = failureOf(failed);
+        QVERIFY(failure);
+        QCOMPARE(failure->text(), QStringLiteral("Download failed: ") + row.second);
+        // Readable: shown, and as tall as its wrapped lines need.
+        QVERIFY2(failure->isVisible() && failure->width() > 0, qPrintable(row.first));
+        QVERIFY2(failure->height() >= failure->heightForWidth(failure->width()), qPrintable(row.first));
+        QVERIFY(!failed->findChild<QProgressBar *>()->isVisible());
+    }
+    QStringList reasons;
+    for (const auto &row : said)
+        reasons.append(row.second);
+    const QString sentence = window->failureText()->text();
+    QVERIFY2(sentence.startsWith(QStringLiteral("Download failed: truncated_one.rvd")), qPrintable(sentence));
+    QVERIFY2(
+        sentence.endsWith(QStringLiteral(" (%1). Go on with the files downloaded, or cancel.").arg(reasons.join("; "))),
+        qPrintable(sentence));
+
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\n").toUtf8());
+}
+
+// Once every row has ended and some failed, going on is offered only when a
+// file is in the folder (downloaded now or there before the start), and
+// hands Brantel only those; with nothing there the sentence says so and
+// Cancel is what is left, which ends as a cancel.
+void TestCloud::goingOnIsOfferedOnlyWhenAFileArrived_data()
 {
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("okOneAlreadyThere");
+    QTest::addColumn<bool>("fileServerDown");
+    QTest::addColumn<QString>("sentenceEnd");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("handedOver");
-    QTest::newRow("every download failed") << QList<int> { 5, 6 } << false << 1 << "";
-    QTest::newRow("failed, one already there") << QList<int> { 0, 6 } << true << 10 << "ok_one.rvd\r\n";
+    QTest::newRow("every download failed") // missing_one, broken_one
+        << QList<int> { 6, 18 } << false << false
+        << " (HTTP 404 Not Found; HTTP 500 Internal Server Error). No file was downloaded." << 1
+        << "missing_one.rvd\r\nbroken_one.rvd\r\n";
+    QTest::newRow("file server refuses") // ok_one, ok_two
+        << QList<int> { 0, 1 } << false << true << " (connection refused). No file was downloaded." << 1
+        << "ok_one.rvd\r\nok_two.rvd\r\n";
+    QTest::newRow("failed, one already there") // ok_one, missing_one
+        << QList<int> { 0, 6 } << true << false << " (HTTP 404 Not Found). Go on with the files downloaded, or cancel."
+        << 10 << "ok_one.rvd\r\n";
 }
 
-void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
+void TestCloud::goingOnIsOfferedOnlyWhenAFileArrived()
 {
     QFETCH(QList<int>, ticked);
     QFETCH(bool, okOneAlreadyThere);
+    QFETCH(bool, fileServerDown);
+    QFETCH(QString, sentenceEnd);
     QFETCH(int, exitCode);
     QFETCH(QString, handedOver);
     FakeCloudService service;
     auto client = startClient(service, "downloads", "engineer", "secret");
     QVERIFY(client);
+    const RefusingPort refusing;
+    if (fileServerDown) {
+        QVERIFY(refusing.port() > 0);
+        CloudSettings::setFileServerPort(refusing.port());
+    }
     const QString folder = newFolder("allFailed");
     if (okOneAlreadyThere) {
         QFile present(folder + "/ok_one.rvd");
@@ -239,12 +391,20 @@ void TestCloud::goingOnWithNothingArrivedIsNoFinishedDownload()
         present.write("local");
     }
 
-    downloadRows(client.get(), folder, ticked); // truncated_one, missing_one; or ok_one, missing_one
+    downloadRows(client.get(), folder, ticked);
 
-    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
     QVERIFY(ender.codes.isEmpty());
-    downloadWindow()->goOnButton()->click();
+    const QString sentence = window->failureText()->text();
+    QVERIFY2(sentence.endsWith(sentenceEnd), qPrintable(sentence));
+    const bool offered = exitCode == 10;
+    QCOMPARE(window->goOnButton()->isVisible(), offered);
+    if (offered)
+        window->goOnButton()->click();
+    else
+        child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { exitCode });
     QCOMPARE(entries(folder), okOneAlreadyThere ? QStringList { "ok_one.rvd" } : QStringList());
     QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\n" + handedOver).toUtf8());
@@ -471,7 +631,7 @@ void TestCloud::fullSaveFolderNamesTheReason()
     QVERIFY(service.servedBytes("ok_one.rvd", "201").size() > 4096);
 
     downloadRows(client.get(), folder, { 0 });
-    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
     const QString reason = systemReason(ENOSPC);
     QVERIFY(warnings.shown.isEmpty());
@@ -479,11 +639,11 @@ void TestCloud::fullSaveFolderNamesTheReason()
     QVERIFY(row && row->hasFailed());
     QCOMPARE(row->findChild<QProgressBar *>()->format(), QStringLiteral("Download failed: %1").arg(reason));
     const QString sentence = downloadWindow()->failureText()->text();
-    QVERIFY2(sentence.contains(QStringLiteral("ok_one.rvd (%1)").arg(reason)), qPrintable(sentence));
+    QCOMPARE(sentence, QStringLiteral("Download failed: ok_one.rvd (%1). No file was downloaded.").arg(reason));
     QVERIFY(entries(folder).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(service.fileRequests(), QStringList { "ok_one.rvd" }, kDownloadTimeoutMs);
 
-    downloadWindow()->goOnButton()->click();
+    child<QPushButton>(downloadWindow(), "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });
 }
 
@@ -507,7 +667,7 @@ void TestCloud::diskFillingDuringDownloadsNamesTheReason()
     const QtMessages messages;
     onRemoteList([&](FileInfoDlg *dlg) { downloadEveryRow(dlg, folder); });
     login(client.get(), "engineer", "secret");
-    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->goOnButton()->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
         kListTimeoutMs + kDownloadTimeoutMs);
 
     const QString reason = systemReason(ENOSPC);
@@ -521,9 +681,13 @@ void TestCloud::diskFillingDuringDownloadsNamesTheReason()
         QCOMPARE(bar->format(), rowSays);
         QCOMPARE(bar->toolTip(), rowSays);
     }
+    // Whether one recording fitted depends on how the rows shared the disk.
+    const bool oneArrived = !entries(folder).isEmpty();
+    const QString offer = oneArrived ? QStringLiteral("Go on with the files downloaded, or cancel.")
+                                     : QStringLiteral("No file was downloaded.");
     const QString sentence = window->failureText()->text();
-    QVERIFY2(sentence.endsWith(QStringLiteral(" (%1). Go on with the files downloaded, or cancel.").arg(reason)),
-        qPrintable(sentence));
+    QVERIFY2(sentence.endsWith(QStringLiteral(" (%1). ").arg(reason) + offer), qPrintable(sentence));
+    QCOMPARE(window->goOnButton()->isVisible(), oneArrived);
     QVERIFY2(!sentence.contains(QStringLiteral("Unknown error")), qPrintable(sentence));
     QVERIFY2(messages.containing(QStringLiteral("device not open")).isEmpty(),
         qPrintable(messages.containing(QStringLiteral("device not open")).join(QLatin1Char('\n'))));

@@ -62,6 +62,7 @@ DOWNLOAD_PAGES = [[
     ("html_one.rvd", "g/16", "216", "P", "2023-01-16", "1", "2", "1KB"),
     ("cutsmall_one.rvd", "g/17", "217", "P", "2023-01-17", "1", "2", "1KB"),
     ("htmlonce_one.rvd", "g/18", "218", "P", "2023-01-18", "1", "2", "1KB"),
+    ("broken_one.rvd", "g/19", "219", "P", "2023-01-19", "1", "2", "1KB"),
 ]]
 
 # Names are times of day: the same name turns up in two projects, and twice
@@ -312,6 +313,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_text(404, "gone")
         if name.startswith("failonce_") and self.first_request(name):
             return self.send_text(500, "try again")
+        if name.startswith("broken_"):
+            return self.send_text(500, "out of order")
         if name.startswith("html_") or (name.startswith("htmlonce_") and self.first_request(name)):
             # An error page that says it is a success.
             return self.send_text(200, HTML_PAGE)

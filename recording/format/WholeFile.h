@@ -23,7 +23,19 @@
 class WholeFile : public QIODevice
 {
 public:
-    explicit WholeFile(const QString &path);
+    // Who may read the file once it is written.
+    enum class Access {
+        // As the file it replaces (its mode kept, a link written through, a
+        // device or a pipe written into), or as the umask makes a new one.
+        AsBefore,
+        // Its owner alone from the first byte on, whatever stood under the
+        // name before (a link, a pipe, a file of looser mode is replaced by
+        // the new file): for a program's own file that holds what is the
+        // user's alone.
+        OwnerOnly,
+    };
+
+    explicit WholeFile(const QString &path, Access access = Access::AsBefore);
     // Removes the aside file when it was not committed.
     ~WholeFile() override;
 
@@ -38,6 +50,9 @@ public:
 
     // Why the file could not be written; empty while nothing failed.
     TranslatableText failure() const { return reason; }
+    // The system's error number (errno) of the first failure, 0 while
+    // nothing failed: for a caller that says the reason in words of its own.
+    int systemError() const { return errorNumber; }
 
     // The whole road for bytes already in memory.
     static bool save(const QString &path, const QByteArray &bytes, TranslatableText *failure = nullptr);
@@ -54,10 +69,12 @@ private:
     bool fail(int error);
     void discard();
 
+    Access accessRule;
     QString finalPath;
     QByteArray asidePath; // in the file system's encoding
     int descriptor = -1;
     QByteArray buffer;
     TranslatableText reason;
+    int errorNumber = 0;
     bool failed = false;
 };

@@ -41,8 +41,9 @@ void syncFolder(const QString &path)
 }
 } // namespace
 
-WholeFile::WholeFile(const QString &path)
-    : finalPath(resolvedTarget(path))
+WholeFile::WholeFile(const QString &path, Access access)
+    : accessRule(access)
+    , finalPath(access == Access::OwnerOnly ? path : resolvedTarget(path))
 {
 }
 
@@ -55,6 +56,7 @@ bool WholeFile::fail(int error)
 {
     if (!failed) {
         failed = true;
+        errorNumber = error;
         reason = writeFailureReason(finalPath, qt_error_string(error));
         setErrorString(reason.text());
     }
@@ -66,7 +68,8 @@ bool WholeFile::openAside(const QString &asideName)
     const QByteArray stem = QFile::encodeName(QFileInfo(finalPath).absolutePath() + QLatin1Char('/') + asideName);
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         const QByteArray candidate = stem + '.' + randomSuffix();
-        descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const mode_t mode = accessRule == Access::OwnerOnly ? (S_IRUSR | S_IWUSR) : 0666;
+        descriptor = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         // Only a file made here is ours to remove: a name that was taken
         // belongs to another writer.
         if (descriptor >= 0) {
@@ -83,6 +86,7 @@ bool WholeFile::open(OpenMode mode)
 {
     discard();
     failed = false;
+    errorNumber = 0;
     reason = TranslatableText();
     if (!(mode & WriteOnly) || (mode & (ReadOnly | Append)))
         return fail(EINVAL);
@@ -94,11 +98,14 @@ bool WholeFile::open(OpenMode mode)
     const QByteArray target = QFile::encodeName(finalPath);
     struct stat earlier;
     const bool exists = ::stat(target.constData(), &earlier) == 0;
+    // A program's own private file is replaced whatever it was; anything
+    // else stays as the user made it.
+    const bool keepsEarlier = exists && accessRule == Access::AsBefore;
     // A file the user may not change is not replaced behind its back; the
     // system says why (a read-only disk, a permission).
-    if (exists && ::access(target.constData(), W_OK) != 0)
+    if (keepsEarlier && ::access(target.constData(), W_OK) != 0)
         return fail(errno);
-    if (exists && !S_ISREG(earlier.st_mode))
+    if (keepsEarlier && !S_ISREG(earlier.st_mode))
         return openSpecial();
     // A hidden name beside the final one, so that the rename stays on one
     // disk; a name near the length limit falls back to a short one.
@@ -106,7 +113,7 @@ bool WholeFile::open(OpenMode mode)
         && !(errno == ENAMETOOLONG && openAside(QStringLiteral(".whole"))))
         return fail(errno);
     // The file it replaces keeps its permissions.
-    if (exists)
+    if (keepsEarlier)
         ::fchmod(descriptor, earlier.st_mode & 07777);
     buffer.reserve(kChunkBytes);
     return QIODevice::open(WriteOnly | (mode & (Text | Unbuffered)));

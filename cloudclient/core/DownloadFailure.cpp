@@ -1,0 +1,137 @@
+#include "DownloadFailure.h"
+
+#include <QLocale>
+
+namespace {
+// Byte counts with thousands grouped ("50,762"), the same in both builds.
+QString byteCount(qint64 bytes)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(bytes);
+}
+
+QString networkReason(bool isChinese, QNetworkReply::NetworkError error, const QString &errorText)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return isChinese ? QStringLiteral("连接被拒绝") : QStringLiteral("connection refused");
+    case QNetworkReply::HostNotFoundError:
+        return isChinese ? QStringLiteral("找不到服务器") : QStringLiteral("the server was not found");
+    case QNetworkReply::RemoteHostClosedError:
+        return isChinese ? QStringLiteral("服务器断开了连接") : QStringLiteral("the server closed the connection");
+    case QNetworkReply::TimeoutError:
+        return isChinese ? QStringLiteral("服务器没有及时应答") : QStringLiteral("the server did not answer in time");
+    default:
+        // Qt's own words; the Chinese build has Qt's catalogue for them.
+        return errorText;
+    }
+}
+} // namespace
+
+DownloadFailure DownloadFailure::unknown()
+{
+    DownloadFailure failure;
+    failure.what = Kind::Unknown;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::notWritten(const QString &systemReason)
+{
+    DownloadFailure failure;
+    failure.what = Kind::NotWritten;
+    failure.text = systemReason;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::httpStatus(int status, const QString &reasonPhrase)
+{
+    DownloadFailure failure;
+    failure.what = Kind::HttpStatus;
+    failure.number = status;
+    // The server's words go into one line of the window.
+    failure.text = reasonPhrase.simplified();
+    return failure;
+}
+
+DownloadFailure DownloadFailure::network(QNetworkReply::NetworkError error, const QString &errorText)
+{
+    DownloadFailure failure;
+    failure.what = Kind::Network;
+    failure.number = int(error);
+    failure.text = errorText;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::wrongLength(qint64 received, qint64 announced)
+{
+    DownloadFailure failure;
+    failure.what = Kind::WrongLength;
+    failure.received = received;
+    failure.announced = announced;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::noData()
+{
+    DownloadFailure failure;
+    failure.what = Kind::NoData;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::webPage()
+{
+    DownloadFailure failure;
+    failure.what = Kind::WebPage;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::notRecording()
+{
+    DownloadFailure failure;
+    failure.what = Kind::NotRecording;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::incompleteRecording(qint64 received)
+{
+    DownloadFailure failure;
+    failure.what = Kind::IncompleteRecording;
+    failure.received = received;
+    return failure;
+}
+
+QString DownloadFailure::reason(bool isChinese) const
+{
+    switch (what) {
+    case Kind::None:
+    case Kind::Unknown:
+        return QString();
+    case Kind::NotWritten:
+        return text;
+    case Kind::HttpStatus:
+        // Status and phrase are the protocol's, the same in every language.
+        return text.isEmpty() ? QStringLiteral("HTTP %1").arg(number)
+                              : QStringLiteral("HTTP %1 %2").arg(number).arg(text);
+    case Kind::Network:
+        return networkReason(isChinese, QNetworkReply::NetworkError(number), text);
+    case Kind::WrongLength:
+        if (received < announced)
+            return isChinese
+                ? QStringLiteral("文件只收到 %1 字节，应有 %2 字节").arg(byteCount(received), byteCount(announced))
+                : QStringLiteral("the file ended after %1 of %2 bytes").arg(byteCount(received), byteCount(announced));
+        return isChinese ? QStringLiteral("文件有 %1 字节，而不是服务器所说的 %2 字节")
+                               .arg(byteCount(received), byteCount(announced))
+                         : QStringLiteral("the file has %1 bytes, not the %2 announced")
+                               .arg(byteCount(received), byteCount(announced));
+    case Kind::NoData:
+        return isChinese ? QStringLiteral("服务器没有发送任何数据") : QStringLiteral("the server sent no data");
+    case Kind::WebPage:
+        return isChinese ? QStringLiteral("服务器发来的是网页，不是记录文件")
+                         : QStringLiteral("the server sent a web page, not the recording");
+    case Kind::NotRecording:
+        return isChinese ? QStringLiteral("该文件不是记录文件") : QStringLiteral("the file is not a recording");
+    case Kind::IncompleteRecording:
+        return isChinese ? QStringLiteral("记录不完整（只有 %1 字节）").arg(byteCount(received))
+                         : QStringLiteral("the recording is incomplete (only %1 bytes)").arg(byteCount(received));
+    }
+    return QString();
+}
