@@ -3,18 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "HandOffLines.h"
 #include "RegularFile.h"
 
 namespace {
 const char sharedFileName[] = "/tarvexdirConfig.txt";
 const int loginLineCount = 2;
-
-// One line without its line end and without blanks at either end; the
-// client writes "\r\n" but a bare "\n" reads the same.
-QString nextLine(QFile &file)
-{
-    return QString::fromUtf8(file.readLine().trimmed());
-}
 } // namespace
 
 QString DownloadListReader::sharedFilePath(const QString &documentsFolder)
@@ -34,16 +28,11 @@ DownloadList DownloadListReader::read(const QString &path)
     // A pipe in the file's place would hold the window in the read.
     if (RegularFile::openForReading(file, path) != RegularFile::Outcome::Opened)
         return list;
-    for (int n = 0; n < loginLineCount && !file.atEnd(); ++n)
-        file.readLine();
-    list.folder = nextLine(file);
-    while (!file.atEnd()) {
-        const QString name = nextLine(file);
-        if (name.isEmpty())
-            break;
-        if (isPlainFileName(name))
-            list.fileNames.append(name);
-    }
+    const QStringList lines = HandOffLines::read(file);
+    list.folder = lines.value(loginLineCount);
+    for (int n = loginLineCount + 1; n < lines.size() && !lines.at(n).isEmpty(); ++n)
+        if (isPlainFileName(lines.at(n)))
+            list.fileNames.append(lines.at(n));
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "HandOffFile.h"
 
+#include "HandOffLines.h"
 #include "OwnerOnlyFile.h"
 #include "RegularFileOpen.h"
 #include "WholeFile.h"
@@ -41,12 +42,9 @@ QString HandOffFile::path()
 QStringList HandOffFile::readLines()
 {
     QFile file;
-    QStringList lines;
     if (!openRegularFile(path(), &file))
-        return lines;
-    while (!file.atEnd())
-        lines.append(QString::fromUtf8(file.readLine()).trimmed());
-    return lines;
+        return QStringList();
+    return HandOffLines::read(file);
 }
 
 QString HandOffFile::readUserName()

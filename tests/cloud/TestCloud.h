@@ -55,6 +55,7 @@ private slots:
     void handOffFirstStartCreatesPrivateEmptyFile();
     void handOffLoginAndDownloadRewrites();
     void handOffPipeNeitherWaitsNorStays();
+    void handOffKeepsAByteOrderMarkInAName();
     void handOffRewriteThatDoesNotFitKeepsTheEarlierFile();
 
     // The client against the local service

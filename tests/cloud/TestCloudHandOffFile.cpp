@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -111,6 +112,26 @@ void TestCloud::handOffPipeNeitherWaitsNorStays()
     QVERIFY(QFileInfo(HandOffFile::path()).isFile());
     QCOMPARE(contents(), QByteArray("engineer\r\n\r\n\r\n"));
     QVERIFY(ownerOnly());
+}
+
+// A name may begin with U+FEFF: the download's own check of what arrived
+// keeps it, and does not take the look-alike name without it. One that
+// opens the file belongs to the file, not to the user name.
+void TestCloud::handOffKeepsAByteOrderMarkInAName()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString marked = QString(QChar(0xfeff)) + QStringLiteral("zw_1.rvd");
+    QFile arrived(folder.filePath(marked));
+    QVERIFY(arrived.open(QIODevice::WriteOnly));
+    arrived.close();
+    writeRaw("\xEF\xBB\xBF" "engineer\r\n\r\n" + QFile::encodeName(folder.path()) + "\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
+    QCOMPARE(HandOffFile::readUserName(), QStringLiteral("engineer"));
+    QCOMPARE(HandOffFile::listedFilesPresent(), QStringList { marked });
+    QStringList kept;
+    QVERIFY(HandOffFile::keepOnlyExistingFiles(&kept, nullptr));
+    QCOMPARE(kept, QStringList { marked });
+    QCOMPARE(contents(), "engineer\r\n\r\n" + QFile::encodeName(folder.path()) + "\r\n\xEF\xBB\xBFzw_1.rvd\r\n");
 }
 
 // A rewrite that the disk takes only in part: the earlier file stays as it

@@ -181,6 +181,20 @@ void TestFarDirFileWidget::bareLineFeedsReadTheSame()
     QCOMPARE(list.fileNames, (QStringList { "A_1_a.rvd", "A_2_b.rvd" }));
 }
 
+// "\uFEFFzw_1.rvd" and "zw_1.rvd" are two recordings: the list names the
+// one the client saved. A mark that opens the file is the file's.
+void TestFarDirFileWidget::byteOrderMarkStaysInAName()
+{
+    const QString path = CloudTestFiles::writeSharedFile({});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\xEF\xBB\xBFuser\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
+    file.close();
+    const DownloadList list = DownloadListReader::read(path);
+    QCOMPARE(list.folder, QStringLiteral("/data/in"));
+    QCOMPARE(list.fileNames, (QStringList { QString(QChar(0xfeff)) + QStringLiteral("zw_1.rvd"), "zw_1.rvd" }));
+}
+
 void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty_data()
 {
     QTest::addColumn<bool>("fileExists");

@@ -18,6 +18,7 @@ private slots:
     void namesAreGroupedOrDropped_data();
     void namesAreGroupedOrDropped();
     void bareLineFeedsReadTheSame();
+    void byteOrderMarkStaysInAName();
     void nothingListedLeavesTheTreeEmpty_data();
     void nothingListedLeavesTheTreeEmpty();
     void singleFileStaysCurrent();
