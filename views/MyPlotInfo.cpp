@@ -9,9 +9,10 @@
 MyPlotInfo::MyPlotInfo()
     : QwtPlotItem(QwtText())
 {
-    // Above the grid, beneath curves and marker: on a short plot the text
-    // takes much of the canvas, and it must never hide a sample.
-    setZ(AboveGridBeneathSamples);
+    // On a short plot the text takes much of the canvas and curve and marker
+    // cross it: drawn last, over a wash rather than an opaque block, it stays
+    // legible, and they still show everywhere but under its strokes.
+    setZ(AboveEveryItem);
 }
 
 int MyPlotInfo::rtti() const
@@ -110,18 +111,21 @@ void MyPlotInfo::layOutLines(const QRectF &canvasRect) const
         lineRects[i] = QRectF(left, i * lineHeight + (i + 1) * margin, blockWidth, lineHeight);
 }
 
-// The lines' block with a margin around it, within the canvas.
+// The lines' block with a margin around it, in whole pixels (so no column at
+// its edges is half washed), within the canvas.
 QRectF MyPlotInfo::blockRect(const QRectF &canvasRect) const
 {
     QRectF block;
     for (int i = 0; i < lines.size() && i < MaxLines; ++i)
         block = block.united(lineRects[i]);
-    return block.adjusted(-margin, -margin, margin, margin).intersected(canvasRect);
+    return QRectF(block.adjusted(-margin, -margin, margin, margin).toAlignedRect()).intersected(canvasRect);
 }
 
-QBrush MyPlotInfo::background() const
+QBrush MyPlotInfo::wash() const
 {
-    return plot() ? plot()->canvasBackground() : QBrush(Qt::white);
+    QColor colour = plot() ? plot()->canvasBackground().color() : QColor(Qt::white);
+    colour.setAlpha(WashAlpha);
+    return QBrush(colour);
 }
 
 void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap &, const QRectF &canvasRect) const
@@ -130,10 +134,9 @@ void MyPlotInfo::draw(QPainter *painter, const QwtScaleMap &, const QwtScaleMap 
     layOutLines(canvasRect);
 
     painter->save();
-    // The block keeps the canvas's own background, so the dotted grid does
-    // not run through the text; curve and marker are drawn over it.
+    // Curve, marker and grid under the text are dimmed, not covered.
     if (!lines.isEmpty())
-        painter->fillRect(blockRect(canvasRect), background());
+        painter->fillRect(blockRect(canvasRect), wash());
     painter->setFont(font);
     painter->setPen(color);
     for (int i = 0; i < lines.size() && i < MaxLines; ++i)

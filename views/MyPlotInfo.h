@@ -11,8 +11,10 @@
 // The readout in the upper right corner of a channel plot: the title with its
 // units, e.g. "CH1(ms/cm/s)", and the marker's coordinates, "X=12.345,Y=-0.120".
 // A canvas too short for the lines one below the other shows them side by
-// side (eight plots on a 600-pixel screen). The text lies on the grid and
-// under the samples, so curve and marker show through it wherever they run.
+// side (eight plots on a 600-pixel screen). The readout is the plot's topmost
+// item, and under its text it lays a translucent wash of the canvas's own
+// background over whatever runs there: curve and marker show through it,
+// paler but plain, while the text stands out from them.
 // Setters store only; the text changes on the plot's next replot.
 class MyPlotInfo : public QwtPlotItem
 {
@@ -50,11 +52,16 @@ private:
     void layOutLines(const QRectF &canvasRect) const;
     bool fitsSideBySide(const QRectF &canvasRect, const QFontMetricsF &metrics) const;
     QRectF blockRect(const QRectF &canvasRect) const;
-    QBrush background() const;
+    QBrush wash() const;
 
     enum { MaxLines = 5 };
-    // Qwt draws its grids at z 10, curves at 20 and markers at 30.
-    static constexpr double AboveGridBeneathSamples = 15.0;
+    // Above grid (10), curves (20) and markers (30) as Qwt places them.
+    static constexpr double AboveEveryItem = 150.0;
+    // How much of the canvas's background the wash lays over the samples
+    // under the text: enough that the text greys keep a contrast of 4.5:1
+    // against a washed blue curve or red marker, little enough that they
+    // still show plainly coloured on the white around them.
+    static constexpr int WashAlpha = 179;
     bool lineSwitches[3] = { true, true, true };
     int margin = 2;
     bool valueKnown = true;

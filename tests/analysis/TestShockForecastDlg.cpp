@@ -1,12 +1,14 @@
 #include "TestShockForecastDlg.h"
 
-#include "../common/SamplePixels.h"
+#include "../common/ReadoutPixels.h"
 
 #include "EnglishCatalogue.h"
 #include "ModalAnswerer.h"
 #include "ShockForecastDlg.h"
 
 #include <QtTest>
+
+#include <MyQwtPlot.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,20 +269,26 @@ void TestShockForecastDlg::plotsEverySweepPoint_data()
     QTest::addColumn<int>("quantity"); // index of comboBox_QR
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("end");
-    QTest::newRow("charge up") << 0 << 1.0 << 100.0;
-    QTest::newRow("charge down") << 0 << 100.0 << 1.0;
-    QTest::newRow("distance up") << 1 << 1.0 << 100.0;
-    QTest::newRow("distance down") << 1 << 100.0 << 1.0;
+    // The axis runs from start to end: a velocity that grows along it ends
+    // in the upper right corner, in the readout.
+    QTest::addColumn<bool>("crossesReadout");
+    QTest::newRow("charge up") << 0 << 1.0 << 100.0 << true;
+    QTest::newRow("charge down") << 0 << 100.0 << 1.0 << false;
+    QTest::newRow("distance up") << 1 << 1.0 << 100.0 << false;
+    QTest::newRow("distance down") << 1 << 100.0 << 1.0 << true;
 }
 
 // alpha = K = Q = R = 1: V = cbrt(Q) while the charge varies, 1 / R while the
 // distance does. Each of the 51 points lies within the plotted axes and is
-// painted where its coordinates put it, curve or marker.
+// painted where its coordinates put it, curve or marker. Where the curve
+// crosses the readout, the readout's text stays legible on it and leaves the
+// curve's pixels between its strokes plainly coloured.
 void TestShockForecastDlg::plotsEverySweepPoint()
 {
     QFETCH(int, quantity);
     QFETCH(double, start);
     QFETCH(double, end);
+    QFETCH(bool, crossesReadout);
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
     child<QComboBox>("comboBox_QR")->setCurrentIndex(quantity);
@@ -289,9 +297,10 @@ void TestShockForecastDlg::plotsEverySweepPoint()
     click("BtnShockForecast");
     QCoreApplication::sendPostedEvents(); // the plot's layout
 
-    QwtPlot *plot = dlg->findChild<QwtPlot *>();
-    plot->replot();
-    const QImage canvas = plot->canvas()->grab().toImage();
+    MyQwtPlot *plot = dlg->findChild<MyQwtPlot *>();
+    QVERIFY(plot);
+    const ReadoutGrabs grabs = grabReadout(plot, plot->info());
+    const QImage &canvas = grabs.samplesAlone;
     const QwtScaleDiv &xAxis = plot->axisScaleDiv(QwtPlot::xBottom);
     const QwtScaleDiv &yAxis = plot->axisScaleDiv(QwtPlot::yLeft);
     const QwtScaleMap xMap = plot->canvasMap(QwtPlot::xBottom);
@@ -312,6 +321,11 @@ void TestShockForecastDlg::plotsEverySweepPoint()
         QVERIFY2(samplePixelCount(canvas, around.intersected(canvas.rect())) > 0,
             qPrintable(point + QString(" not painted at (%1, %2)").arg(pixel.x()).arg(pixel.y())));
     }
+
+    const ReadoutCheck check = checkReadout(grabs);
+    QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
+    QVERIFY(check.inkPixels > 20);
+    QCOMPARE(check.samplePixels > 0, crossesReadout);
 }
 
 void TestShockForecastDlg::importRefusesBadFilesAndKeepsTheTable()

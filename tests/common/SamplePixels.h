@@ -1,7 +1,9 @@
 #pragma once
 // What a channel plot paints of its samples, told from a grab of its canvas:
-// the curve's blue and the marker's red are the only strong colours there;
-// the grid's gray is barely blue and the readout's text greys are pure.
+// the curve's blue and the marker's red are the only strong colours there,
+// and keep a difference of 76 between their strongest and weakest channels
+// under the readout's wash; the grid's gray is barely blue and the readout's
+// text greys are pure.
 
 #include <QImage>
 #include <QPoint>
@@ -12,19 +14,7 @@ inline bool isSamplePixel(QRgb pixel)
 {
     const int strongest = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
     const int weakest = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
-    return strongest - weakest > 100;
-}
-
-// The first pixel of `area` that shows a sample in `samplesAlone` (the plot
-// drawn without what is being checked) and anything else in `drawn`;
-// (-1, -1) when every sample pixel is still there.
-inline QPoint firstHiddenSamplePixel(const QImage &samplesAlone, const QImage &drawn, const QRect &area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (isSamplePixel(samplesAlone.pixel(x, y)) && drawn.pixel(x, y) != samplesAlone.pixel(x, y))
-                return QPoint(x, y);
-    return QPoint(-1, -1);
+    return strongest - weakest > 60;
 }
 
 inline int samplePixelCount(const QImage &image, const QRect &area)

@@ -2,7 +2,7 @@
 // rectangle zoomer, curves that never own their series, and drawing.
 #include "ViewTests.h"
 
-#include "../common/SamplePixels.h"
+#include "../common/ReadoutPixels.h"
 #include "ArraySeries.h"
 #include "EventHelpers.h"
 
@@ -110,70 +110,54 @@ void TestPlot::readoutLines()
     QCOMPARE(info.lineRect(0).left(), 0.0);
 }
 
-// The readout lies between the grid and the samples: its plain background
-// keeps the dotted grid out of its text, while curve and marker are drawn
-// over it. On a plot as short as eight get on a 600-pixel screen the readout
-// covers much of the canvas; a curve rising through it and the marker in it
-// must look exactly as they do without the readout.
-void TestPlot::readoutBeneathCurveAndMarker()
+void TestPlot::readoutLegibleOverCurveAndMarker_data()
 {
+    QTest::addColumn<bool>("level"); // else rising
+    QTest::newRow("rising across the text") << false;
+    QTest::newRow("level through the first line") << true;
+}
+
+// The readout is the plot's topmost item. On a plot as short as eight get on
+// a 600-pixel screen it covers much of the canvas, and curve and marker run
+// through its text: the text stays legible on them, and they still show
+// under it.
+void TestPlot::readoutLegibleOverCurveAndMarker()
+{
+    QFETCH(bool, level);
     PlotFixture f;
     MyPlotInfo *info = f.plot.info();
-    QVERIFY(info->z() > f.plot.itemList(QwtPlotItem::Rtti_PlotGrid).first()->z());
+    QCOMPARE(info->z(), 150.0);
     for (const QwtPlotItem *item : f.plot.itemList())
-        QVERIFY(item->rtti() == QwtPlotItem::Rtti_PlotGrid || item == info || item->z() > info->z());
+        QVERIFY(item == info || item->z() < info->z());
 
     f.plot.resize(600, 60);
     QTRY_COMPARE(f.plot.height(), 60);
-    f.plot.setTitleText("X2");
+    f.plot.setTitleText("X1");
     f.plot.setXUnit("ms");
-    f.plot.setYUnit("cm/s");
-    const auto render = [&] {
-        f.plot.replot();
-        return f.canvas()->grab().toImage(); // lays out the readout
-    };
-    render();
-    QRectF block = info->lineRect(0).united(info->lineRect(1));
+    f.plot.setYUnit("mm/s");
+    f.plot.replot();
+    f.canvas()->grab(); // lays out the readout
+    const QRectF block = info->lineRect(0).united(info->lineRect(1));
     QVERIFY(!block.isEmpty());
 
-    // A rising curve across the whole block, the red marker on it in the middle.
+    // A curve across the whole block, the red marker on it in the middle.
     const QwtScaleMap xMap = f.plot.canvasMap(QwtPlot::xBottom);
     const QwtScaleMap yMap = f.plot.canvasMap(QwtPlot::yLeft);
-    ArraySeries rising({ 0.0, xMap.invTransform(block.left()), xMap.invTransform(block.right()), 99.0 },
-        { yMap.invTransform(block.bottom()), yMap.invTransform(block.bottom()), yMap.invTransform(block.top()),
-            yMap.invTransform(block.top()) });
-    f.plot.showSeries(0, &rising);
-    f.plot.readoutMarker()->setValue(xMap.invTransform(block.center().x()), yMap.invTransform(block.center().y()));
+    const double bottom = yMap.invTransform(level ? info->lineRect(0).center().y() : block.bottom());
+    const double top = yMap.invTransform(level ? info->lineRect(0).center().y() : block.top());
+    ArraySeries crossing(
+        { 0.0, xMap.invTransform(block.left()), xMap.invTransform(block.right()), 99.0 }, { bottom, bottom, top, top });
+    f.plot.showSeries(0, &crossing);
+    f.plot.readoutMarker()->setValue(xMap.invTransform(block.center().x()), (bottom + top) / 2);
 
-    const QImage withReadout = render();
-    // The value line now reads the curve's middle sample: the block moved.
-    block = info->lineRect(0).united(info->lineRect(1));
+    const ReadoutGrabs grabs = grabReadout(&f.plot, info);
     // Still in the upper right corner.
-    QCOMPARE(block.top(), 2.0);
+    QCOMPARE(info->lineRect(0).top(), 2.0);
     QCOMPARE(block.right(), f.canvas()->contentsRect().right() + 1.0 - 4);
-    info->detach();
-    const QImage samplesAlone = render();
-    info->attach(&f.plot);
-
-    // Inside the text's rectangle: every pixel of curve and marker as it is
-    // without the readout; everything else the text's greys on white.
-    const QRect inside(
-        QPoint(qCeil(block.left()), qCeil(block.top())), QPoint(qFloor(block.right()) - 1, qFloor(block.bottom()) - 1));
-    QVERIFY(samplePixelCount(samplesAlone, inside) > 50); // curve and marker run through the block
-    const QPoint hidden = firstHiddenSamplePixel(samplesAlone, withReadout, inside);
-    QVERIFY2(hidden.x() < 0, qPrintable(QString("sample pixel (%1, %2) covered").arg(hidden.x()).arg(hidden.y())));
-    int textPixels = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb drawn = withReadout.pixel(x, y);
-            if (isSamplePixel(drawn))
-                continue;
-            QVERIFY2(qRed(drawn) == qBlue(drawn) && qGreen(drawn) == qBlue(drawn),
-                qPrintable(QString("grid at (%1, %2) in the text").arg(x).arg(y)));
-            textPixels += qGray(drawn) < 128;
-        }
-    }
-    QVERIFY(textPixels > 50); // and the text is there
+    const ReadoutCheck check = checkReadout(grabs);
+    QVERIFY2(check.fault.isEmpty(), qPrintable(check.fault));
+    QVERIFY(check.samplePixels > 50); // curve and marker run through the text
+    QVERIFY(check.inkPixels > 50); // and the text is there
     f.plot.showSeries(0, nullptr);
 }
 

@@ -2,7 +2,7 @@
 // feeding plots, configuration colours, page size, plot state and Y ranges.
 #include "ViewTests.h"
 
-#include "../common/SamplePixels.h"
+#include "../common/ReadoutPixels.h"
 
 #include <LineChartMatrixView.h>
 #include <MyPlotInfo.h>
@@ -316,9 +316,10 @@ void TestView::timeAxesLineUpAfterReadsAndResizes()
 }
 
 // Eight channels in the plot area the main window has on a 1024x600 screen:
-// each canvas is little taller than the readout's one line. Every pixel
-// each curve and marker paint without the readout is still theirs with it.
-void TestView::eightShortPlotsShowWholeCurves()
+// each canvas is little taller than the readout's one line, and the curves
+// cross it. Each readout stays legible, and every pixel each curve and marker
+// paint shows under it or, beside it, as it does without it.
+void TestView::eightShortPlotsShowWholeCurvesAndReadouts()
 {
     LineChartMatrixView view;
     QWidget host;
@@ -331,21 +332,16 @@ void TestView::eightShortPlotsShowWholeCurves()
     for (int i = 0; i < eight.size(); ++i) {
         MyQwtPlot *plot = view.plotMatrix()->plot(i, 0);
         plot->setTitleText(QString("X%1").arg(i + 1));
-        plot->replot();
-        const QImage drawn = plot->canvas()->grab().toImage();
+        plot->setXUnit("ms");
+        plot->setYUnit("mm/s");
+        const ReadoutGrabs grabs = grabReadout(plot, plot->info());
         MyPlotInfo *info = plot->info();
         // One line: the title and the value side by side.
         QCOMPARE(info->lineRect(1).top(), info->lineRect(0).top());
-        const QRect readout = info->lineRect(0).united(info->lineRect(1)).toAlignedRect();
-        info->detach();
-        plot->replot();
-        const QImage samplesAlone = plot->canvas()->grab().toImage();
-        info->attach(plot);
-
-        QVERIFY2(samplePixelCount(samplesAlone, readout) > 0, "the curve does not pass the readout");
-        const QPoint hidden = firstHiddenSamplePixel(samplesAlone, drawn, samplesAlone.rect());
-        QVERIFY2(hidden.x() < 0,
-            qPrintable(QString("plot %1: sample pixel (%2, %3) covered").arg(i).arg(hidden.x()).arg(hidden.y())));
+        const ReadoutCheck check = checkReadout(grabs);
+        QVERIFY2(check.fault.isEmpty(), qPrintable(QString("plot %1: %2").arg(i).arg(check.fault)));
+        QVERIFY2(check.samplePixels > 0, "the curve does not pass the readout");
+        QVERIFY(check.inkPixels > 20);
     }
 }
 

@@ -39,7 +39,8 @@ class TestPlot : public QObject
     Q_OBJECT
 private slots:
     void readoutLines();
-    void readoutBeneathCurveAndMarker();
+    void readoutLegibleOverCurveAndMarker_data();
+    void readoutLegibleOverCurveAndMarker();
     void clickPlacesMarkerOnNearestSample();
     void arrowKeysStepTheMarker();
     void wheelZoomsTheRightAxes_data();
@@ -83,7 +84,7 @@ private slots:
     void configurationColours();
     void resetPlotStateOnlyWhileInteractive();
     void timeAxesLineUpAfterReadsAndResizes();
-    void eightShortPlotsShowWholeCurves();
+    void eightShortPlotsShowWholeCurvesAndReadouts();
     void gridDeletedByItsHost();
 };
 
