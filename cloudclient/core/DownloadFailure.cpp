@@ -1,5 +1,7 @@
 #include "DownloadFailure.h"
 
+#include "OneLineName.h"
+
 #include <QLocale>
 
 namespace {
@@ -47,8 +49,9 @@ DownloadFailure DownloadFailure::httpStatus(int status, const QString &reasonPhr
     DownloadFailure failure;
     failure.what = Kind::HttpStatus;
     failure.number = status;
-    // The server's words go into one line of the window.
-    failure.text = reasonPhrase.simplified();
+    // The server's words go into one line of the window, shown as a name
+    // from the service is: no control character steers the line.
+    failure.text = oneLineName(reasonPhrase.simplified());
     return failure;
 }
 

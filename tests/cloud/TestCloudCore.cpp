@@ -465,6 +465,9 @@ void TestCloud::failureReasonsInBothLanguages_data()
                           "downloads.");
     }
     QTest::newRow("HTTP status without words") << DownloadFailure::httpStatus(500, " ").reason(false) << "HTTP 500";
+    QTest::newRow("HTTP status whose words would steer the line")
+        << DownloadFailure::httpStatus(500, QStringLiteral("Bad\u00ad \u202eGateway")).reason(false)
+        << "HTTP 500 Bad\\xad \\u202eGateway";
     QTest::newRow("other network errors in Qt's words")
         << DownloadFailure::network(QNetworkReply::ProtocolFailure, "Qt's words").reason(true) << "Qt's words";
 }
