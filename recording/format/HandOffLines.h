@@ -10,9 +10,9 @@ class QIODevice;
 // through here, so both see the same names.
 namespace HandOffLines {
 
-// Every line to the end of the file. A byte order mark that opens the file
-// is the file's, not its first line's; one at the start of any later line
-// is the first character of that line (a name may begin with one).
+// Every line to the end of the file. A byte order mark at the start of a
+// line is that line's first character (a name may begin with one), so what
+// the client writes reads back exactly; the client writes none of its own.
 QStringList read(QIODevice &file);
 
 } // namespace HandOffLines

@@ -115,8 +115,7 @@ void TestCloud::handOffPipeNeitherWaitsNorStays()
 }
 
 // A name may begin with U+FEFF: the download's own check of what arrived
-// keeps it, and does not take the look-alike name without it. One that
-// opens the file belongs to the file, not to the user name.
+// keeps it, and does not take the look-alike name without it.
 void TestCloud::handOffKeepsAByteOrderMarkInAName()
 {
     QTemporaryDir folder;
@@ -125,13 +124,18 @@ void TestCloud::handOffKeepsAByteOrderMarkInAName()
     QFile arrived(folder.filePath(marked));
     QVERIFY(arrived.open(QIODevice::WriteOnly));
     arrived.close();
-    writeRaw("\xEF\xBB\xBF" "engineer\r\n\r\n" + QFile::encodeName(folder.path()) + "\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
-    QCOMPARE(HandOffFile::readUserName(), QStringLiteral("engineer"));
+    writeRaw("engineer\r\n\r\n" + QFile::encodeName(folder.path()) + "\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
     QCOMPARE(HandOffFile::listedFilesPresent(), QStringList { marked });
     QStringList kept;
     QVERIFY(HandOffFile::keepOnlyExistingFiles(&kept, nullptr));
     QCOMPARE(kept, QStringList { marked });
     QCOMPARE(contents(), "engineer\r\n\r\n" + QFile::encodeName(folder.path()) + "\r\n\xEF\xBB\xBFzw_1.rvd\r\n");
+
+    // Whatever a line begins with reads back as it was written, the first
+    // line too.
+    const QString markedUser = QString(QChar(0xfeff)) + QStringLiteral("engineer");
+    HandOffFile::rewriteOnLogin(markedUser);
+    QCOMPARE(HandOffFile::readUserName(), markedUser);
 }
 
 // A rewrite that the disk takes only in part: the earlier file stays as it

@@ -182,13 +182,13 @@ void TestFarDirFileWidget::bareLineFeedsReadTheSame()
 }
 
 // "\uFEFFzw_1.rvd" and "zw_1.rvd" are two recordings: the list names the
-// one the client saved. A mark that opens the file is the file's.
+// one the client saved.
 void TestFarDirFileWidget::byteOrderMarkStaysInAName()
 {
     const QString path = CloudTestFiles::writeSharedFile({});
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("\xEF\xBB\xBFuser\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
+    file.write("user\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
     file.close();
     const DownloadList list = DownloadListReader::read(path);
     QCOMPARE(list.folder, QStringLiteral("/data/in"));
