@@ -8,7 +8,6 @@
 
 namespace {
 const char sharedFileName[] = "/tarvexdirConfig.txt";
-const int loginLineCount = 2;
 } // namespace
 
 QString DownloadListReader::sharedFilePath(const QString &documentsFolder)
@@ -29,10 +28,10 @@ DownloadList DownloadListReader::read(const QString &path)
     if (RegularFile::openForReading(file, path) != RegularFile::Outcome::Opened)
         return list;
     const QStringList lines = HandOffLines::read(file);
-    list.folder = lines.value(loginLineCount);
-    for (int n = loginLineCount + 1; n < lines.size() && !lines.at(n).isEmpty(); ++n)
-        if (isPlainFileName(lines.at(n)))
-            list.fileNames.append(lines.at(n));
+    list.folder = HandOffLines::folder(lines);
+    for (const QString &name : HandOffLines::fileNames(lines))
+        if (isPlainFileName(name))
+            list.fileNames.append(name);
     return list;
 }
 

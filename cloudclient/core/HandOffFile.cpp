@@ -58,7 +58,7 @@ QString HandOffFile::readUserName()
 
 QString HandOffFile::rewriteOnLogin(const QString &userName)
 {
-    const QString savePath = lineAt(readLines(), 2);
+    const QString savePath = HandOffLines::folder(readLines());
     writeLines({ userName, QString(), savePath }, nullptr);
     return savePath;
 }
@@ -71,23 +71,27 @@ bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringLis
 
 QStringList HandOffFile::listedFilesPresent()
 {
-    const QStringList lines = readLines();
-    const QDir folder(lineAt(lines, 2));
-    QStringList present;
-    for (int i = 3; i < lines.size() && !lines.at(i).isEmpty(); ++i) {
-        if (QFileInfo(folder.filePath(lines.at(i))).isFile())
-            present.append(lines.at(i));
-    }
-    return present;
+    return filesPresent(readLines());
 }
 
 bool HandOffFile::keepOnlyExistingFiles(QStringList *kept, QString *failure)
 {
-    const QString folder = lineAt(readLines(), 2);
-    const QStringList present = listedFilesPresent();
+    const QStringList lines = readLines();
+    const QStringList present = filesPresent(lines);
     if (kept)
         *kept = present;
-    return rewriteOnDownloadStart(folder, present, failure);
+    return writeLines(QStringList { lineAt(lines, 0), QString(), HandOffLines::folder(lines) } + present, failure);
+}
+
+QStringList HandOffFile::filesPresent(const QStringList &lines)
+{
+    const QDir folder(HandOffLines::folder(lines));
+    QStringList present;
+    for (const QString &name : HandOffLines::fileNames(lines)) {
+        if (QFileInfo(folder.filePath(name)).isFile())
+            present.append(name);
+    }
+    return present;
 }
 
 bool HandOffFile::writeLines(const QStringList &lines, QString *failure)

@@ -36,5 +36,6 @@ public:
     static QStringList readLines();
 
 private:
+    static QStringList filesPresent(const QStringList &lines);
     static bool writeLines(const QStringList &lines, QString *failure);
 };

@@ -3,6 +3,10 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+namespace {
+constexpr int kFolderLine = 2;
+} // namespace
+
 namespace HandOffLines {
 
 QStringList read(QIODevice &file)
@@ -18,6 +22,19 @@ QStringList read(QIODevice &file)
         lines.append(utf8->toUnicode(bytes.constData(), bytes.size(), &state).trimmed());
     }
     return lines;
+}
+
+QString folder(const QStringList &lines)
+{
+    return lines.value(kFolderLine);
+}
+
+QStringList fileNames(const QStringList &lines)
+{
+    QStringList names;
+    for (int n = kFolderLine + 1; n < lines.size() && !lines.at(n).isEmpty(); ++n)
+        names.append(lines.at(n));
+    return names;
 }
 
 } // namespace HandOffLines

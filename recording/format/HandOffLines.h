@@ -15,4 +15,9 @@ namespace HandOffLines {
 // the client writes reads back exactly; the client writes none of its own.
 QStringList read(QIODevice &file);
 
+// Lines 1 and 2 are the login's; line 3 is the save folder.
+QString folder(const QStringList &lines);
+// The file names: the lines after the folder, up to the first empty one.
+QStringList fileNames(const QStringList &lines);
+
 } // namespace HandOffLines

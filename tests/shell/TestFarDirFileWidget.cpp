@@ -169,30 +169,33 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped()
     QCOMPARE(markedLeaves(treeOf(widget)).size(), 1);
 }
 
-void TestFarDirFileWidget::bareLineFeedsReadTheSame()
+// The file as the client writes it or as another writer may: a bare line
+// feed reads as CR LF does, blanks around a line are dropped, and a byte
+// order mark is a name's own first character ("\uFEFFzw_1.rvd" and
+// "zw_1.rvd" are two recordings: the list names the one the client saved).
+void TestFarDirFileWidget::handOffBytesRead_data()
 {
-    const QString path = CloudTestFiles::writeSharedFile({});
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("user\npass\n /data/in \nA_1_a.rvd\nA_2_b.rvd");
-    file.close();
-    const DownloadList list = DownloadListReader::read(path);
-    QCOMPARE(list.folder, QStringLiteral("/data/in"));
-    QCOMPARE(list.fileNames, (QStringList { "A_1_a.rvd", "A_2_b.rvd" }));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("bare line feeds")
+        << QByteArray("user\npass\n /data/in \nA_1_a.rvd\nA_2_b.rvd") << QStringList { "A_1_a.rvd", "A_2_b.rvd" };
+    QTest::newRow("byte order mark in a name")
+        << QByteArray("user\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n")
+        << QStringList { QString(QChar(0xfeff)) + QStringLiteral("zw_1.rvd"), "zw_1.rvd" };
 }
 
-// "\uFEFFzw_1.rvd" and "zw_1.rvd" are two recordings: the list names the
-// one the client saved.
-void TestFarDirFileWidget::byteOrderMarkStaysInAName()
+void TestFarDirFileWidget::handOffBytesRead()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
     const QString path = CloudTestFiles::writeSharedFile({});
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("user\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n");
+    file.write(bytes);
     file.close();
     const DownloadList list = DownloadListReader::read(path);
     QCOMPARE(list.folder, QStringLiteral("/data/in"));
-    QCOMPARE(list.fileNames, (QStringList { QString(QChar(0xfeff)) + QStringLiteral("zw_1.rvd"), "zw_1.rvd" }));
+    QCOMPARE(list.fileNames, names);
 }
 
 void TestFarDirFileWidget::nothingListedLeavesTheTreeEmpty_data()

@@ -17,8 +17,8 @@ private slots:
     void groupsNumbersAndFilesInTreeOrder();
     void namesAreGroupedOrDropped_data();
     void namesAreGroupedOrDropped();
-    void bareLineFeedsReadTheSame();
-    void byteOrderMarkStaysInAName();
+    void handOffBytesRead_data();
+    void handOffBytesRead();
     void nothingListedLeavesTheTreeEmpty_data();
     void nothingListedLeavesTheTreeEmpty();
     void singleFileStaysCurrent();
