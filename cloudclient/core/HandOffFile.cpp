@@ -14,11 +14,6 @@
 #include <unistd.h>
 
 namespace {
-QString lineAt(const QStringList &lines, int index)
-{
-    return index < lines.size() ? lines.at(index) : QString();
-}
-
 // A named pipe left under the file's name would hold the client's start in
 // open() until someone wrote into it: only a regular file is read; anything
 // else reads as empty, and the next rewrite replaces it.
@@ -53,7 +48,7 @@ QString HandOffFile::readUserName()
         QDir().mkpath(QFileInfo(path()).absolutePath());
         createOwnerOnlyFile(path());
     }
-    return lineAt(readLines(), 0);
+    return HandOffLines::userName(readLines());
 }
 
 QString HandOffFile::rewriteOnLogin(const QString &userName)
@@ -65,8 +60,18 @@ QString HandOffFile::rewriteOnLogin(const QString &userName)
 
 bool HandOffFile::rewriteOnDownloadStart(const QString &folder, const QStringList &fileNames, QString *failure)
 {
-    const QString userName = lineAt(readLines(), 0);
+    if (!canHandOn(folder)) {
+        if (failure)
+            *failure = QStringLiteral("the save folder's name holds a line break");
+        return false;
+    }
+    const QString userName = HandOffLines::userName(readLines());
     return writeLines(QStringList { userName, QString(), folder } + fileNames, failure);
+}
+
+bool HandOffFile::canHandOn(const QString &folder)
+{
+    return !folder.contains(QLatin1Char('\n'));
 }
 
 QStringList HandOffFile::listedFilesPresent()
@@ -80,7 +85,8 @@ bool HandOffFile::keepOnlyExistingFiles(QStringList *kept, QString *failure)
     const QStringList present = filesPresent(lines);
     if (kept)
         *kept = present;
-    return writeLines(QStringList { lineAt(lines, 0), QString(), HandOffLines::folder(lines) } + present, failure);
+    return writeLines(
+        QStringList { HandOffLines::userName(lines), QString(), HandOffLines::folder(lines) } + present, failure);
 }
 
 QStringList HandOffFile::filesPresent(const QStringList &lines)

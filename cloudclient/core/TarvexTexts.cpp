@@ -61,6 +61,16 @@ QString saveFolderNotWritable(bool isChinese, const QString &folder, const QStri
                      : QStringLiteral("Cannot write files into the save folder %1: %2").arg(folder, reason);
 }
 
+QString saveFolderNotHandedOn(bool isChinese, const QString &folder)
+{
+    return isChinese
+        ? QStringLiteral("保存位置 %1 的名称中含有换行符，Brantel 无法得知下载的文件在哪里。请选择其他位置。")
+              .arg(folder)
+        : QStringLiteral("The name of the save folder %1 holds a line break, so Brantel could not be told "
+                         "where the downloads are. Please choose another folder.")
+              .arg(folder);
+}
+
 namespace {
 // The failed files, named or counted, and why they failed.
 QString failedFileList(bool isChinese, const QStringList &names, int others, const QStringList &reasons)

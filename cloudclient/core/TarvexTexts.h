@@ -22,6 +22,9 @@ QString downloadFailed(bool isChinese);
 QString downloadFailedBecause(bool isChinese, const QString &reason);
 // The save folder takes no file; `reason` is the system's.
 QString saveFolderNotWritable(bool isChinese, const QString &folder, const QString &reason);
+// The save folder's name holds a line break, which the hand-off file cannot
+// carry to Brantel.
+QString saveFolderNotHandedOn(bool isChinese, const QString &folder);
 // Once every row has ended with some failed: which failed (`names`, and
 // `others` more not named), why when the system said so (`reasons`), and
 // what now.

@@ -297,6 +297,12 @@ void FileInfoDlg::on_BtnOpen_clicked()
             TarvexTexts::warningTitle(isChinese), TarvexTexts::selectSavePath(isChinese));
         return;
     }
+    // Brantel learns the folder from one line of the hand-off file.
+    if (!HandOffFile::canHandOn(folder)) {
+        ClientPlatform::warningNotice().warn(TarvexTexts::warningTitle(isChinese),
+            TarvexTexts::saveFolderNotHandedOn(isChinese, oneLineName(QDir::toNativeSeparators(folder))));
+        return;
+    }
     const QList<RemoteFileRecord> ticked = tickedRecords();
     if (ticked.isEmpty())
         return;

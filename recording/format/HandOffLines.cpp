@@ -4,7 +4,16 @@
 #include <QTextCodec>
 
 namespace {
+constexpr int kUserNameLine = 0;
 constexpr int kFolderLine = 2;
+
+// "\r\n" or "\n"; a carriage return of the line's own stays.
+QByteArray withoutLineEnd(QByteArray bytes)
+{
+    if (bytes.endsWith('\n'))
+        bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+    return bytes;
+}
 } // namespace
 
 namespace HandOffLines {
@@ -17,11 +26,16 @@ QStringList read(QIODevice &file)
     QTextCodec *utf8 = QTextCodec::codecForMib(106);
     QStringList lines;
     while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
+        const QByteArray bytes = withoutLineEnd(file.readLine());
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        lines.append(utf8->toUnicode(bytes.constData(), bytes.size(), &state).trimmed());
+        lines.append(utf8->toUnicode(bytes.constData(), bytes.size(), &state));
     }
     return lines;
+}
+
+QString userName(const QStringList &lines)
+{
+    return lines.value(kUserNameLine).trimmed();
 }
 
 QString folder(const QStringList &lines)
@@ -32,8 +46,12 @@ QString folder(const QStringList &lines)
 QStringList fileNames(const QStringList &lines)
 {
     QStringList names;
-    for (int n = kFolderLine + 1; n < lines.size() && !lines.at(n).isEmpty(); ++n)
-        names.append(lines.at(n));
+    for (int n = kFolderLine + 1; n < lines.size(); ++n) {
+        const QString name = lines.at(n).trimmed();
+        if (name.isEmpty())
+            break;
+        names.append(name);
+    }
     return names;
 }
 

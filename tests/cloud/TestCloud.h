@@ -57,6 +57,11 @@ private slots:
     void handOffPipeNeitherWaitsNorStays();
     void handOffKeepsAByteOrderMarkInAName();
     void handOffRewriteThatDoesNotFitKeepsTheEarlierFile();
+    void handOffFolderIsReadAsWritten_data();
+    void handOffFolderIsReadAsWritten();
+    void goingOnFromAFolderEndingInABlank_data();
+    void goingOnFromAFolderEndingInABlank();
+    void saveFolderWithALineBreakIsRefused();
 
     // The client against the local service
     void endToEndListFilterDownload();

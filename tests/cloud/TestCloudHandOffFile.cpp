@@ -2,11 +2,19 @@
 #include "TestCloud.h"
 
 #include "../common/NamedPipe.h"
+#include "ClientTestSupport.h"
+#include "DownloadManagerDlg.h"
+#include "FakeCloudService.h"
+#include "FileInfoDlg.h"
 #include "HandOffFile.h"
+#include "LadingDlg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +22,8 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+
+using namespace ClientTestSupport;
 
 namespace {
 QByteArray contents()
@@ -82,21 +92,63 @@ void TestCloud::handOffLoginAndDownloadRewrites()
     QFile::setPermissions(HandOffFile::path(), QFileDevice::Permissions(0x6644));
     QCOMPARE(HandOffFile::readUserName(), QStringLiteral("old user"));
 
-    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("engineer")), QStringLiteral("/data/blasts"));
-    QCOMPARE(contents(), QByteArray("engineer\r\n\r\n/data/blasts\r\n"));
+    // The folder is a name of its own: its blanks are kept, the user
+    // name's are not.
+    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("engineer")), QStringLiteral("  /data/blasts  "));
+    QCOMPARE(contents(), QByteArray("engineer\r\n\r\n  /data/blasts  \r\n"));
     QVERIFY(ownerOnly());
 
-    // The folder text is written as typed; the next login attempt trims it.
+    // The folder text is written as typed and read back so.
     HandOffFile::rewriteOnDownloadStart(
-        QStringLiteral(" /tmp/dl "), { QStringLiteral("a.rvd"), QStringLiteral("b c.rvd") });
-    QCOMPARE(contents(), QByteArray("engineer\r\n\r\n /tmp/dl \r\na.rvd\r\nb c.rvd\r\n"));
+        QStringLiteral("/tmp/dl "), { QStringLiteral("a.rvd"), QStringLiteral("b c.rvd") });
+    QCOMPARE(contents(), QByteArray("engineer\r\n\r\n/tmp/dl \r\na.rvd\r\nb c.rvd\r\n"));
     QVERIFY(ownerOnly());
-    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("other")), QStringLiteral("/tmp/dl"));
-    QCOMPARE(contents(), QByteArray("other\r\n\r\n/tmp/dl\r\n"));
+    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("other")), QStringLiteral("/tmp/dl "));
+    QCOMPARE(contents(), QByteArray("other\r\n\r\n/tmp/dl \r\n"));
 
-    // Bare line feeds read the same.
+    // Bare line feeds read the same; a carriage return before the line end
+    // that is not the line end's is the folder's own.
     writeRaw("u\n\n/folder\n");
     QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("u")), QStringLiteral("/folder"));
+    writeRaw("u\r\n\r\n/folder\r\r\n");
+    QCOMPARE(HandOffFile::rewriteOnLogin(QStringLiteral("u")), QStringLiteral("/folder\r"));
+    QCOMPARE(contents(), QByteArray("u\r\n\r\n/folder\r\r\n"));
+}
+
+// "x " and "x" are two folders: what the client finds of a download in "x "
+// is what lies in "x ", never the same-named files of "x" beside it.
+void TestCloud::handOffFolderIsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QStringList>("present");
+    QTest::newRow("ending in a blank") << QStringLiteral("x ") << QStringList { "A_1_a.rvd" };
+    QTest::newRow("ending in a tab") << QStringLiteral("x\t") << QStringList { "A_1_a.rvd" };
+    QTest::newRow("control: the folder beside it") << QStringLiteral("x") << QStringList { "A_1_a.rvd", "A_1_b.rvd" };
+}
+
+void TestCloud::handOffFolderIsReadAsWritten()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QStringList, present);
+    QTemporaryDir parent;
+    QVERIFY(parent.isValid());
+    for (const QString &name : { QStringLiteral("x/A_1_a.rvd"), QStringLiteral("x/A_1_b.rvd"),
+             QStringLiteral("x /A_1_a.rvd"), QStringLiteral("x\t/A_1_a.rvd") }) {
+        QVERIFY(QDir().mkpath(QFileInfo(parent.filePath(name)).absolutePath()));
+        QFile file(parent.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString folder = parent.filePath(folderName);
+    const QStringList listed { "A_1_a.rvd", "A_1_b.rvd" };
+    QVERIFY(HandOffFile::rewriteOnDownloadStart(folder, listed));
+
+    QCOMPARE(HandOffFile::listedFilesPresent(), present);
+    QStringList kept;
+    QVERIFY(HandOffFile::keepOnlyExistingFiles(&kept, nullptr));
+    QCOMPARE(kept, present);
+    QCOMPARE(contents(),
+        QStringList({ "", "", folder }).join("\r\n").toUtf8() + "\r\n" + present.join("\r\n").toUtf8() + "\r\n");
+    QCOMPARE(HandOffFile::rewriteOnLogin(QString()), folder);
 }
 
 void TestCloud::handOffPipeNeitherWaitsNorStays()
@@ -173,4 +225,82 @@ void TestCloud::handOffRewriteThatDoesNotFitKeepsTheEarlierFile()
     QVERIFY(HandOffFile::rewriteOnDownloadStart(QStringLiteral("/data/new"), names, &failure));
     QCOMPARE(contents(), expected);
     QVERIFY(ownerOnly());
+}
+
+// Downloads into "x " with a row failing, "x" beside it: the client looks
+// for what arrived in "x ", offers to go on, and hands Brantel "x " and the
+// file that arrived there, whatever "x" holds.
+void TestCloud::goingOnFromAFolderEndingInABlank_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QStringList>("besideHolds");
+    QTest::newRow("x beside it empty") << QStringLiteral("x ") << QStringList {};
+    QTest::newRow("x beside it holds the failed file's name")
+        << QStringLiteral("x ") << QStringList { "missing_one.rvd" };
+    QTest::newRow("control: no blank") << QStringLiteral("y") << QStringList { "missing_one.rvd" };
+}
+
+void TestCloud::goingOnFromAFolderEndingInABlank()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QStringList, besideHolds);
+    const QString beside = newFolder(QStringLiteral("x"));
+    for (const QString &name : besideHolds) {
+        QFile file(beside + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString folder = newFolder(folderName);
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+
+    downloadRows(client.get(), folder, { 0, 6 }); // ok_one, missing_one
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QVERIFY2(window->goOnButton()->isVisible(), qPrintable(window->failureText()->text()));
+    window->goOnButton()->click();
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + folder + "\r\nok_one.rvd\r\n").toUtf8());
+    QCOMPARE(entries(folder), QStringList { "ok_one.rvd" });
+    QCOMPARE(entries(beside), besideHolds);
+}
+
+// A folder's name may hold a line break, which one line of the hand-off
+// file cannot carry: the download is not started and the user is told why,
+// while a folder without one is taken.
+void TestCloud::saveFolderWithALineBreakIsRefused()
+{
+    const QString folder = newFolder(QStringLiteral("a\nb"));
+    const QString plain = newFolder(QStringLiteral("plain"));
+    FakeCloudService service;
+    auto client = startClient(service, "downloads", "engineer", "secret");
+    QVERIFY(client);
+    const QString said
+        = QStringLiteral("The name of the save folder %1 holds a line break, so Brantel could not be told "
+                         "where the downloads are. Please choose another folder.")
+              .arg(home.path() + QStringLiteral("/a\\nb"));
+
+    onRemoteList([&](FileInfoDlg *dlg) {
+        QLineEdit *savePath = child<QLineEdit>(dlg, "lineEdit_savePath");
+        savePath->setText(folder);
+        QCOMPARE(savePath->text(), folder);
+        tickRows(dlg, { 0 });
+        child<QPushButton>(dlg, "BtnOpen")->click();
+        QCOMPARE(warnings.shown.size(), 1);
+        QCOMPARE(warnings.shown.at(0).second, said);
+        QVERIFY(!downloadWindow() || !downloadWindow()->isVisible());
+        QVERIFY(ender.codes.isEmpty());
+        QVERIFY(dlg->isVisible());
+        savePath->setText(plain);
+        child<QPushButton>(dlg, "BtnOpen")->click();
+    });
+    login(client.get(), "engineer", "secret");
+
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && !ender.codes.isEmpty(), kListTimeoutMs + kDownloadTimeoutMs);
+    QCOMPARE(ender.codes, QList<int> { 10 });
+    QVERIFY(entries(folder).isEmpty());
+    QCOMPARE(entries(plain), QStringList { "ok_one.rvd" });
+    QCOMPARE(readAll(HandOffFile::path()), ("engineer\r\n\r\n" + plain + "\r\nok_one.rvd\r\n").toUtf8());
+    QVERIFY(!HandOffFile::rewriteOnDownloadStart(folder, { QStringLiteral("ok_one.rvd") }));
 }

@@ -65,13 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QStringList lines = HandOffFile::readLines();
     for (const QString &line : lines)
-        require(!line.contains(QLatin1Char('\n')) && line == line.trimmed());
+        require(!line.contains(QLatin1Char('\n')));
     const QString user = HandOffFile::readUserName();
-    require(user == lineAt(lines, 0));
+    require(user == lineAt(lines, 0).trimmed());
     // A missing file is made, empty.
     require(QFileInfo(path).isFile());
 
-    // A login keeps the save folder and forgets the file names.
+    // A login keeps the save folder exactly as it stood and forgets the
+    // file names.
     const QString folder = HandOffFile::rewriteOnLogin(user);
     require(folder == lineAt(lines, 2));
     require(HandOffFile::readLines() == (QStringList { user, QString(), folder }));
@@ -81,11 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(HandOffFile::rewriteOnDownloadStart(folder, names));
     require(HandOffFile::readLines() == QStringList({ user, QString(), folder }) + names);
 
-    // Pruning keeps the head and only names of files in the folder.
+    // Pruning keeps the head and only names of files in the folder, each
+    // as the list reads it: without blanks at its ends.
     require(HandOffFile::keepOnlyExistingFiles());
     const QStringList pruned = HandOffFile::readLines();
     require(pruned.mid(0, 3) == (QStringList { user, QString(), folder }));
+    QStringList listed;
+    for (const QString &name : names)
+        listed.append(name.trimmed());
     for (const QString &name : pruned.mid(3))
-        require(!name.isEmpty() && names.contains(name) && QFileInfo(QDir(folder).filePath(name)).isFile());
+        require(!name.isEmpty() && name == name.trimmed() && listed.contains(name)
+            && QFileInfo(QDir(folder).filePath(name)).isFile());
     return 0;
 }

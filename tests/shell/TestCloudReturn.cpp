@@ -1,7 +1,8 @@
 // The cloud return as the user meets it: a download that arrives while a
 // read runs is opened after that read, and the remote tree opens the files
 // by the names they were downloaded under, leading zeros, upper-case
-// endings and names without group and number included.
+// endings and names without group and number included, in the folder they
+// were downloaded into, blanks at the end of its name included.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -116,4 +117,29 @@ void TestCloudReturn::returnDuringReadOpensAfterIt()
     QCOMPARE(window.recordData()->filePath, downloads + "/A_007_x.rvd");
     QCOMPARE(int(window.recordData()->header.channelCount), 3);
     QCOMPARE(window.recordData()->remoteMode, 1);
+}
+
+// "x " and "x" side by side, each holding a recording of the same name: the
+// download went into "x ", so that is the recording opened and stepped to.
+void TestCloudReturn::folderEndingInABlankIsOpenedThere()
+{
+    const QString blankEnded = workDir.filePath(QStringLiteral("x "));
+    const QString beside = workDir.filePath(QStringLiteral("x"));
+    QVERIFY(QDir().mkpath(blankEnded) && QDir().mkpath(beside));
+    QVERIFY(writeRecording(blankEnded + "/A_1_a.rvd", 2));
+    QVERIFY(writeRecording(blankEnded + "/A_2_b.rvd", 4));
+    QVERIFY(writeRecording(beside + "/A_1_a.rvd", 3));
+    QVERIFY(writeRecording(beside + "/A_2_b.rvd", 5));
+
+    MyMainWindow window(&translator);
+    CloudTestFiles::writeSharedFile({ QStringLiteral("user"), QString(), blankEnded, "A_1_a.rvd", "A_2_b.rvd" });
+    returnWithCode10(window);
+    QVERIFY(readEnded(window));
+    TRecordData *record = window.recordData();
+    QCOMPARE(record->filePath, blankEnded + "/A_1_a.rvd");
+    QCOMPARE(int(record->header.channelCount), 2);
+    window.fileRibbon()->ui->BtnDown->click();
+    QVERIFY(readEnded(window));
+    QCOMPARE(record->filePath, blankEnded + "/A_2_b.rvd");
+    QCOMPARE(int(record->header.channelCount), 4);
 }

@@ -24,4 +24,5 @@ private slots:
     void cleanupTestCase();
     void downloadedNamesAreOpenedAsTheyAre();
     void returnDuringReadOpensAfterIt();
+    void folderEndingInABlankIsOpenedThere();
 };

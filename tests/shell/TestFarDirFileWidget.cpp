@@ -170,23 +170,30 @@ void TestFarDirFileWidget::namesAreGroupedOrDropped()
 }
 
 // The file as the client writes it or as another writer may: a bare line
-// feed reads as CR LF does, blanks around a line are dropped, and a byte
+// feed reads as CR LF does, blanks around a name are dropped, the folder is
+// read exactly as written ("x " is another folder than "x"), and a byte
 // order mark is a name's own first character ("\uFEFFzw_1.rvd" and
 // "zw_1.rvd" are two recordings: the list names the one the client saved).
 void TestFarDirFileWidget::handOffBytesRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("bare line feeds")
-        << QByteArray("user\npass\n /data/in \nA_1_a.rvd\nA_2_b.rvd") << QStringList { "A_1_a.rvd", "A_2_b.rvd" };
+    QTest::newRow("bare line feeds") << QByteArray("user\npass\n/data/in\nA_1_a.rvd\nA_2_b.rvd") << "/data/in"
+                                     << QStringList { "A_1_a.rvd", "A_2_b.rvd" };
+    QTest::newRow("folder with blanks at its ends")
+        << QByteArray("user\r\n\r\n /data/in \r\n A_1_a.rvd\t\r\n") << " /data/in " << QStringList { "A_1_a.rvd" };
+    QTest::newRow("folder ending in its own carriage return")
+        << QByteArray("user\r\n\r\n/data/in\r\r\nA_1_a.rvd\r\n") << "/data/in\r" << QStringList { "A_1_a.rvd" };
     QTest::newRow("byte order mark in a name")
-        << QByteArray("user\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n")
+        << QByteArray("user\r\n\r\n/data/in\r\n\xEF\xBB\xBFzw_1.rvd\r\nzw_1.rvd\r\n") << "/data/in"
         << QStringList { QString(QChar(0xfeff)) + QStringLiteral("zw_1.rvd"), "zw_1.rvd" };
 }
 
 void TestFarDirFileWidget::handOffBytesRead()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
     QFETCH(QStringList, names);
     const QString path = CloudTestFiles::writeSharedFile({});
     QFile file(path);
@@ -194,7 +201,7 @@ void TestFarDirFileWidget::handOffBytesRead()
     file.write(bytes);
     file.close();
     const DownloadList list = DownloadListReader::read(path);
-    QCOMPARE(list.folder, QStringLiteral("/data/in"));
+    QCOMPARE(list.folder, folder);
     QCOMPARE(list.fileNames, names);
 }
 
