@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace RvdHeaderWriter {
 
@@ -176,8 +177,10 @@ QByteArray buildHeader(const TDeviceAbstract &constSource, int samplesHeld)
     const quint32 calibrationAt = acquisitionAt + acquisitionLength, calibrationLength = 12 * n + 100;
     const quint32 headerLength = calibrationAt + calibrationLength;
 
-    QByteArray bytes(int(headerLength), '\0');
-    auto *b = reinterpret_cast<unsigned char *>(bytes.data());
+    // Built in a buffer whose size GCC can see: behind QByteArray's data()
+    // it suspects the shared empty array and warns of writes past its end.
+    std::vector<unsigned char> header(headerLength, 0);
+    unsigned char *b = header.data();
     writeHead(b, source);
     const quint32 table[] = { deviceAt, deviceLength, channelAt, channelLength, sensorAt, sensorLength, acquisitionAt,
         acquisitionLength, calibrationAt, calibrationLength, 0, 0 };
@@ -192,7 +195,7 @@ QByteArray buildHeader(const TDeviceAbstract &constSource, int samplesHeld)
         writeChannel(b + channelAt + RecordHeader::kEntriesStart + 100 * i, b + sensorAt + 100 * i, *settings[stored[i]]);
     writeAcquisition(b + acquisitionAt, source, samplesHeld);
     writeCalibration(b + calibrationAt, source, stored);
-    return bytes;
+    return QByteArray(reinterpret_cast<const char *>(b), int(header.size()));
 }
 
 } // namespace RvdHeaderWriter

@@ -50,7 +50,7 @@ bool isTextControl(const QWidget *widget)
 QString cutText(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (label->pixmap() || label->wordWrap() || label->text().isEmpty())
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->wordWrap() || label->text().isEmpty())
             return QString();
         return label->contentsRect().width() >= advance(label, label->text()) ? QString() : label->text();
     }

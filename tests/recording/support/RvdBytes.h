@@ -20,9 +20,12 @@ struct RvdBytes
         double maximum = 0.0; // range, V
         double minimum = 0.0;
         quint8 inputType = 0;
-        QString sensorName;
-        QString unit;
-        QByteArray byteMap; // up to 4 bytes
+        // Initialised here like the fields above, so that a channel written
+        // as { name, k, zero, coefficient, sensitivity } leaves them empty
+        // without a word from the compiler.
+        QString sensorName {};
+        QString unit {};
+        QByteArray byteMap {}; // up to 4 bytes
     };
 
     QVector<Channel> channels;
