@@ -693,12 +693,12 @@ void TestCloud::failureSentenceStaysWithinItsLines()
         QVERIFY2(tipLines.at(i).startsWith(names.at(i)), qPrintable(tipLines.at(i)));
 }
 
-// Through the real road: 300 recordings that each break off after a byte
-// count of their own, one the server lacks and one whose error comes with a
-// phrase of 2,000 characters. Each row says its own numbers and the whole
-// phrase is in its tooltip, no row widens the window, and the closing
-// sentence says "the file ended early" once and ends in view, in the
-// Chinese build's words too.
+// Through the real road: 300 recordings that each end short of their
+// header's count after a byte count of their own, one the server lacks and
+// one whose error comes with a phrase of 2,000 characters. Each row says
+// its own numbers and the whole phrase is in its tooltip, no row widens the
+// window, and the closing sentence says "the recording is incomplete" once
+// and ends in view, in the Chinese build's words too.
 void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
 {
     constexpr int kCut = 300;
@@ -720,14 +720,15 @@ void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
     QCOMPARE(window->rowCount(), kCut + 2);
     QVERIFY(entries(folder).isEmpty());
 
-    for (const int i : { 0, 7, kCut - 1 }) {
+    for (int i = 0; i < kCut; ++i) {
         const QString name = QStringLiteral("cut_%1.rvd").arg(i, 3, 10, QLatin1Char('0'));
         const QLabel *failure = failureOf(rowOf(window, name));
         QVERIFY2(failure, qPrintable(name));
         QCOMPARE(failure->text(),
-            QStringLiteral("Download failed: the file ended after %1 of %2 bytes")
-                .arg(grouped(1000 + i), grouped(wholeBytes)));
+            QStringLiteral("Download failed: the recording is incomplete (only %1 bytes)").arg(grouped(1000 + i)));
     }
+    QCOMPARE(
+        failureOf(rowOf(window, "missing_cut.rvd"))->text(), QStringLiteral("Download failed: HTTP 404 Not Found"));
     const QString phrase = QStringLiteral("Overloaded").repeated(200);
     const QLabel *longFailure = failureOf(rowOf(window, "longphrase_one.rvd"));
     QVERIFY(longFailure);
@@ -749,12 +750,11 @@ void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
     QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole + QStringLiteral(": ") + english));
     QVERIFY2(english.endsWith(QStringLiteral(" No file was downloaded.")), qPrintable(english));
     QVERIFY2(english.startsWith(QStringLiteral("Download failed: cut_000.rvd")), qPrintable(english));
-    QCOMPARE(english.count(QStringLiteral("the file ended early")), 1);
-    QVERIFY2(!english.contains(QStringLiteral("ended after")), qPrintable(english));
+    QCOMPARE(english.count(QStringLiteral("the recording is incomplete")), 1);
+    QVERIFY2(!english.contains(QStringLiteral("(only")), qPrintable(english));
     const QStringList tipLines = sentence->toolTip().split(QLatin1Char('\n'));
     QCOMPARE(tipLines.size(), kCut + 2);
-    QCOMPARE(tipLines.at(7),
-        QStringLiteral("cut_007.rvd: the file ended after %1 of %2 bytes").arg(grouped(1007), grouped(wholeBytes)));
+    QCOMPARE(tipLines.at(7), QStringLiteral("cut_007.rvd: the recording is incomplete (only 1,007 bytes)"));
     QCOMPARE(tipLines.at(kCut), QStringLiteral("missing_cut.rvd: HTTP 404 Not Found"));
 
     // The same failures as the Chinese build says them, in the same label.
@@ -771,7 +771,8 @@ void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
     const QString chineseNotWhole = sentenceNotShownWhole(window);
     QVERIFY2(chineseNotWhole.isEmpty(), qPrintable(chineseNotWhole + QStringLiteral(": ") + chinese.text()));
     QVERIFY2(chinese.text().endsWith(QStringLiteral("。没有下载到任何文件。")), qPrintable(chinese.text()));
-    QCOMPARE(chinese.text().count(QStringLiteral("文件没有收全")), 1);
+    QCOMPARE(chinese.text().count(QStringLiteral("记录不完整")), 1);
+    QVERIFY2(!chinese.text().contains(QStringLiteral("只有")), qPrintable(chinese.text()));
 
     child<QPushButton>(window, "BtnCancel")->click();
     QCOMPARE(ender.codes, QList<int> { 1 });

@@ -121,9 +121,9 @@ def large_page(count):
 
 
 def cut_page(count):
-    """One page of `count` recordings that each break off at a length of their
-    own, then one the server no longer has and one whose error status comes
-    with a reason phrase of 2,000 characters and no blank."""
+    """One page of `count` recordings that each end at a length of their own,
+    sent without a length, then one the server no longer has and one whose
+    error status comes with a reason phrase of 2,000 characters and no blank."""
     rows = [(f"cut_{i:03d}.rvd", f"g/c{i}", str(1000 + i), "P", "2024-09-01", "1", "2", "5KB") for i in range(count)]
     rows.append(("missing_cut.rvd", "g/cm", "998", "P", "2024-09-01", "1", "2", "5KB"))
     rows.append(("longphrase_one.rvd", "g/cl", "999", "P", "2024-09-01", "1", "2", "5KB"))
@@ -155,7 +155,7 @@ TEXT_FIELD_BYTES = 52
 HTML_PAGE = "<html><body><h1>Site maintenance</h1><p>Please come back later.</p></body></html>"
 # A status line's reason phrase is Latin-1 text of any length.
 LONG_PHRASE = ("Overloaded" * 200)[:2000]
-# Where each "cut_" recording breaks off: after its own number of bytes.
+# Where each "cut_" recording ends: after its own number of bytes.
 CUT_BASE_BYTES = 1000
 
 
@@ -345,7 +345,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if name.startswith("rvdlying_"):
             # Half the real length; the whole recording follows all the same.
             self.send_header("Content-Length", str(len(data) // 2))
-        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_", "empty_", "cutsmall_")):
+        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_", "empty_", "cutsmall_", "cut_")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
@@ -358,8 +358,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.close_connection = True
                 return
             if name.startswith("cut_"):
+                # The end of the connection ends the body: no error, a
+                # recording short of what its header counts.
                 self.wfile.write(data[:CUT_BASE_BYTES + int(name[4:7])])
-                self.wfile.flush()
                 self.close_connection = True
                 return
             if name.startswith(("truncated_", "rvdshort_")):
