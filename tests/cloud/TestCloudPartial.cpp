@@ -735,7 +735,10 @@ void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
     QVERIFY2(longFailure->text().startsWith(QStringLiteral("Download failed: HTTP 500 Overloaded")),
         qPrintable(longFailure->text()));
     QVERIFY2(!longFailure->text().contains(phrase), qPrintable(longFailure->text()));
+    // The tooltip holds the phrase whole, on lines of a few words' width.
     QCOMPARE(longFailure->toolTip().remove(QLatin1Char('\n')), QStringLiteral("Download failed: HTTP 500 ") + phrase);
+    for (const QString &word : longFailure->toolTip().split(QRegularExpression(QStringLiteral("\\s"))))
+        QVERIFY2(word.size() <= 80, qPrintable(word));
     const QFontMetrics rowMetrics = longFailure->fontMetrics();
     const int rowWidth = longFailure->contentsRect().width();
     QVERIFY(rowMetrics.boundingRect(QRect(0, 0, rowWidth, INT_MAX), Qt::TextWordWrap, longFailure->text()).width()
