@@ -27,12 +27,25 @@ QString networkReason(bool isChinese, QNetworkReply::NetworkError error, const Q
         return errorText;
     }
 }
+
+// Outside words cut to kMaxWordsShown characters, the last of them an
+// ellipsis; a character outside the Basic Multilingual Plane (two code
+// units) stays whole or goes whole.
+QString shownWords(const QString &words)
+{
+    if (words.size() <= DownloadFailure::kMaxWordsShown)
+        return words;
+    int kept = DownloadFailure::kMaxWordsShown - 1;
+    if (words.at(kept - 1).isHighSurrogate())
+        --kept;
+    return words.left(kept) + QChar(0x2026);
+}
 } // namespace
 
-DownloadFailure DownloadFailure::unknown()
+DownloadFailure DownloadFailure::refusedName()
 {
     DownloadFailure failure;
-    failure.what = Kind::Unknown;
+    failure.what = Kind::RefusedName;
     return failure;
 }
 
@@ -61,6 +74,13 @@ DownloadFailure DownloadFailure::network(QNetworkReply::NetworkError error, cons
     failure.what = Kind::Network;
     failure.number = int(error);
     failure.text = errorText;
+    return failure;
+}
+
+DownloadFailure DownloadFailure::notHttp()
+{
+    DownloadFailure failure;
+    failure.what = Kind::NotHttp;
     return failure;
 }
 
@@ -104,18 +124,49 @@ DownloadFailure DownloadFailure::incompleteRecording(qint64 received)
 
 QString DownloadFailure::reason(bool isChinese) const
 {
+    return said(isChinese, shownWords(text));
+}
+
+QString DownloadFailure::wholeReason(bool isChinese) const
+{
+    return said(isChinese, text);
+}
+
+QString DownloadFailure::kindOfReason(bool isChinese) const
+{
+    switch (what) {
+    case Kind::WrongLength:
+        if (received < announced)
+            return isChinese ? QStringLiteral("文件没有收全") : QStringLiteral("the file ended early");
+        return isChinese ? QStringLiteral("文件比服务器所说的长") : QStringLiteral("the file is longer than announced");
+    case Kind::IncompleteRecording:
+        return isChinese ? QStringLiteral("记录不完整") : QStringLiteral("the recording is incomplete");
+    default:
+        return reason(isChinese);
+    }
+}
+
+// `words` stands for the outside words, whole or cut.
+QString DownloadFailure::said(bool isChinese, const QString &words) const
+{
     switch (what) {
     case Kind::None:
-    case Kind::Unknown:
         return QString();
+    case Kind::RefusedName:
+        // As the remote list says of the rows it leaves out for their names.
+        return isChinese ? QStringLiteral("文件名无法安全地保存")
+                         : QStringLiteral("the file name cannot be saved safely");
     case Kind::NotWritten:
-        return text;
+        return words;
     case Kind::HttpStatus:
         // Status and phrase are the protocol's, the same in every language.
-        return text.isEmpty() ? QStringLiteral("HTTP %1").arg(number)
-                              : QStringLiteral("HTTP %1 %2").arg(number).arg(text);
+        return words.isEmpty() ? QStringLiteral("HTTP %1").arg(number)
+                               : QStringLiteral("HTTP %1 %2").arg(number).arg(words);
     case Kind::Network:
-        return networkReason(isChinese, QNetworkReply::NetworkError(number), text);
+        return networkReason(isChinese, QNetworkReply::NetworkError(number), words);
+    case Kind::NotHttp:
+        return isChinese ? QStringLiteral("收到的应答不是 HTTP 应答")
+                         : QStringLiteral("the answer was not an HTTP answer");
     case Kind::WrongLength:
         if (received < announced)
             return isChinese

@@ -40,16 +40,20 @@ DownloadTransfer::DownloadTransfer(
     restartTimer->setSingleShot(true);
     connect(restartTimer, &QTimer::timeout, this, &DownloadTransfer::restart);
 
-    if (!isPlainFileName(fileName) || !openPartFile()) {
-        // Nothing is written, and the row shows the failure once control is
-        // back in the event loop, after its owner has connected to it.
-        if (reply)
-            reply->abort();
-        releaseReply();
-        QTimer::singleShot(0, this, &DownloadTransfer::giveUp);
+    // The remote list leaves such names out; one that comes all the same
+    // is refused here, before anything is written under it.
+    if (!isPlainFileName(fileName)) {
+        lastFailure = DownloadFailure::refusedName();
+    } else if (openPartFile()) {
+        watch(reply);
         return;
     }
-    watch(reply);
+    // Nothing is written, and the row shows the failure once control is
+    // back in the event loop, after its owner has connected to it.
+    if (reply)
+        reply->abort();
+    releaseReply();
+    QTimer::singleShot(0, this, &DownloadTransfer::giveUp);
 }
 
 DownloadTransfer::~DownloadTransfer()
@@ -170,8 +174,10 @@ DownloadFailure DownloadTransfer::attemptFailure() const
         return DownloadFailure::wrongLength(bytesWritten, announced.toLongLong());
     if (reply->error() != QNetworkReply::NoError)
         return DownloadFailure::network(reply->error(), reply->errorString());
+    // No status and no error: the answer did not come from an HTTP server
+    // (a data: or file: address, say), and nothing vouches for its bytes.
     if (!status.isValid())
-        return DownloadFailure::unknown();
+        return DownloadFailure::notHttp();
     return contentFailure();
 }
 
@@ -258,10 +264,10 @@ void DownloadTransfer::noteWriteFailure()
     lastFailure = DownloadFailure::notWritten(file.errorString());
 }
 
+// Every road here has set lastFailure: the attempt's failure, the refused
+// name or the file that could not be written.
 void DownloadTransfer::giveUp()
 {
-    if (!lastFailure.isFailure())
-        lastFailure = DownloadFailure::unknown();
     failedForGood = true;
     emit failed();
 }

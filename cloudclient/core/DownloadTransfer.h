@@ -38,7 +38,8 @@ public:
     static void setRetryPolicy(const RetryPolicy &policy);
     static RetryPolicy retryPolicy();
 
-    // Takes over `reply`; `fileName` must be a plain name (no folder part).
+    // Takes over `reply`. A `fileName` that is not a plain name (a folder
+    // part, a line break; see isPlainFileName) fails at once, unwritten.
     DownloadTransfer(QNetworkReply *reply, const QString &fileName, const QString &folder, QObject *parent = nullptr);
     ~DownloadTransfer() override;
 

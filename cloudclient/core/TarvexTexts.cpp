@@ -45,11 +45,6 @@ QStringList tableHeaders(bool isChinese, const QString &unit)
         QStringLiteral("Size") };
 }
 
-QString downloadFailed(bool isChinese)
-{
-    return isChinese ? QStringLiteral("下载失败") : QStringLiteral("Download failed");
-}
-
 QString downloadFailedBecause(bool isChinese, const QString &reason)
 {
     return isChinese ? QStringLiteral("下载失败：%1").arg(reason) : QStringLiteral("Download failed: %1").arg(reason);
@@ -72,31 +67,47 @@ QString saveFolderNotHandedOn(bool isChinese, const QString &folder)
 }
 
 namespace {
-// The failed files, named or counted, and why they failed.
-QString failedFileList(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+// The failed files, named or counted, and why they failed, named or counted.
+QString failedFileList(
+    bool isChinese, const QStringList &names, int others, const QStringList &reasons, int otherReasons)
 {
     QString list = names.join(QStringLiteral(", "));
     if (others > 0)
         list += isChinese ? QStringLiteral("，另有 %1 个文件").arg(others) : QStringLiteral(" and %1 more").arg(others);
-    if (!reasons.isEmpty())
-        list += isChinese ? QStringLiteral("（%1）").arg(reasons.join(QStringLiteral("；")))
-                          : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
+    QStringList said = reasons;
+    if (otherReasons > 0) {
+        if (isChinese)
+            said.append(QStringLiteral("另有 %1 种原因").arg(otherReasons));
+        else
+            said.append(otherReasons == 1 ? QStringLiteral("and 1 more reason")
+                                          : QStringLiteral("and %1 more reasons").arg(otherReasons));
+    }
+    if (!said.isEmpty())
+        list += isChinese ? QStringLiteral("（%1）").arg(said.join(QStringLiteral("；")))
+                          : QStringLiteral(" (%1)").arg(said.join(QStringLiteral("; ")));
     return list;
 }
 } // namespace
 
-QString someDownloadsFailed(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+QString someDownloadsFailed(
+    bool isChinese, const QStringList &names, int others, const QStringList &reasons, int otherReasons)
 {
-    const QString list = failedFileList(isChinese, names, others, reasons);
+    const QString list = failedFileList(isChinese, names, others, reasons, otherReasons);
     return isChinese ? QStringLiteral("下载失败：%1。可以继续使用已下载的文件，或取消。").arg(list)
                      : QStringLiteral("Download failed: %1. Go on with the files downloaded, or cancel.").arg(list);
 }
 
-QString noFileDownloaded(bool isChinese, const QStringList &names, int others, const QStringList &reasons)
+QString noFileDownloaded(
+    bool isChinese, const QStringList &names, int others, const QStringList &reasons, int otherReasons)
 {
-    const QString list = failedFileList(isChinese, names, others, reasons);
+    const QString list = failedFileList(isChinese, names, others, reasons, otherReasons);
     return isChinese ? QStringLiteral("下载失败：%1。没有下载到任何文件。").arg(list)
                      : QStringLiteral("Download failed: %1. No file was downloaded.").arg(list);
+}
+
+QString failedFileAndReason(bool isChinese, const QString &name, const QString &reason)
+{
+    return isChinese ? QStringLiteral("%1：%2").arg(name, reason) : QStringLiteral("%1: %2").arg(name, reason);
 }
 
 QString downloadsWaiting(bool isChinese, int count)

@@ -17,8 +17,7 @@ QString allProjects(bool isChinese);
 // Column headers of the remote list, with the unit of the two maximum columns.
 QStringList tableHeaders(bool isChinese, const QString &unit);
 
-QString downloadFailed(bool isChinese);
-// A row that failed for a reason the system gave (a full disk).
+// A row that failed, and why.
 QString downloadFailedBecause(bool isChinese, const QString &reason);
 // The save folder takes no file; `reason` is the system's.
 QString saveFolderNotWritable(bool isChinese, const QString &folder, const QString &reason);
@@ -26,14 +25,16 @@ QString saveFolderNotWritable(bool isChinese, const QString &folder, const QStri
 // carry to Brantel.
 QString saveFolderNotHandedOn(bool isChinese, const QString &folder);
 // Once every row has ended with some failed: which failed (`names`, and
-// `others` more not named), why when the system said so (`reasons`), and
-// what now.
-QString someDownloadsFailed(
-    bool isChinese, const QStringList &names, int others = 0, const QStringList &reasons = QStringList());
+// `others` more not named), why (`reasons`, and `otherReasons` more not
+// named), and what now.
+QString someDownloadsFailed(bool isChinese, const QStringList &names, int others = 0,
+    const QStringList &reasons = QStringList(), int otherReasons = 0);
 // The same when not one of the files is in the save folder: there is nothing
 // to go on with.
-QString noFileDownloaded(
-    bool isChinese, const QStringList &names, int others = 0, const QStringList &reasons = QStringList());
+QString noFileDownloaded(bool isChinese, const QStringList &names, int others = 0,
+    const QStringList &reasons = QStringList(), int otherReasons = 0);
+// One failed file and why, a line of the list of every failed file.
+QString failedFileAndReason(bool isChinese, const QString &name, const QString &reason);
 // Downloads queued behind the running ones.
 QString downloadsWaiting(bool isChinese, int count);
 // Rows of the service's list left out because their names cannot be saved safely.

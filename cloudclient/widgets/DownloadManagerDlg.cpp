@@ -4,26 +4,18 @@
 
 #include "ClientPlatform.h"
 #include "DownloadWidget.h"
+#include "FailureSentence.h"
 #include "HandOffFile.h"
-#include "OneLineName.h"
 #include "ProcessEnder.h"
 #include "TarvexLanguage.h"
 #include "TarvexTexts.h"
 #include "WarningNotice.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPushButton>
-
-#include <climits>
-
-namespace {
-// The failure sentence stays within a few lines, so the rows keep the room.
-constexpr int kFailureLines = 4;
-} // namespace
 
 DownloadManagerDlg::DownloadManagerDlg(QWidget *parent)
     : QDialog(parent)
@@ -112,84 +104,33 @@ void DownloadManagerDlg::slotComplete()
     if (running > 0)
         return;
     QStringList failedNames;
-    QStringList reasons;
+    QList<DownloadFailure> failures;
     for (int i = 0; i < rowCount(); ++i) {
         if (DownloadWidget *r = row(i)) {
             failedNames.append(r->fileName());
-            const QString reason = r->failureReason();
-            if (!reason.isEmpty() && !reasons.contains(reason))
-                reasons.append(reason);
+            failures.append(r->failure());
         }
     }
     // Files downloaded now or there before the start: what going on would
     // hand to Brantel.
-    offerDownloadedFiles(failedNames, reasons, !HandOffFile::listedFilesPresent().isEmpty());
+    offerDownloadedFiles(failedNames, failures, !HandOffFile::listedFilesPresent().isEmpty());
 }
 
-// A file name has no blank to wrap at: one longer than the line is cut in
-// its middle, so that the question stays inside the window, and the tooltip
-// names every file whole.
+// Hundreds of failed files, each with a reason of its own, would make the
+// sentence taller than the window and squeeze the rows out of it: it stays
+// within a few lines, and the tooltip names every file whole with its reason.
 void DownloadManagerDlg::offerDownloadedFiles(
-    const QStringList &failedNames, const QStringList &reasons, bool someArrived)
+    const QStringList &failedNames, const QList<DownloadFailure> &failures, bool someArrived)
 {
     const QMargins margins = ui->verticalLayout_2->contentsMargins();
     const int line = contentsRect().width() - margins.left() - margins.right();
-    const QFontMetrics metrics = failureLabel->fontMetrics();
-    // The name may have to share its line with the sentence's opening words
-    // (and the separator behind it), in the build's language.
-    const QString marker(QChar(0x1));
-    const QString sentence = failureSentence({ marker }, 0, QStringList(), someArrived);
-    const QString opening = sentence.left(sentence.indexOf(marker)) + QStringLiteral(", ");
-    const int room = qMax(metrics.averageCharWidth() * 8, line - metrics.horizontalAdvance(opening));
-    // Each name as its row shows it, so that none turns the sentence round.
-    QStringList wholeNames;
-    QStringList shownNames;
-    for (const QString &name : failedNames) {
-        wholeNames.append(oneLineName(name));
-        shownNames.append(metrics.elidedText(wholeNames.last(), Qt::ElideMiddle, room));
-    }
-    int named = 0;
-    failureLabel->setText(fittedFailureText(shownNames, reasons, someArrived, line, &named));
-    const bool allWhole = shownNames == wholeNames && named == failedNames.size();
-    failureLabel->setToolTip(allWhole ? QString() : wholeNames.join(QLatin1Char('\n')));
+    const FailureSentence sentence(
+        kTarvexIsChinese, failureLabel->fontMetrics(), line, failedNames, failures, someArrived);
+    failureLabel->setText(sentence.text());
+    failureLabel->setToolTip(sentence.toolTip());
     failureLabel->show();
     // With nothing in the folder, going on would be a cancel: Cancel is left.
     goOn->setVisible(someArrived);
-}
-
-QString DownloadManagerDlg::failureSentence(
-    const QStringList &names, int others, const QStringList &reasons, bool someArrived) const
-{
-    return someArrived ? TarvexTexts::someDownloadsFailed(kTarvexIsChinese, names, others, reasons)
-                       : TarvexTexts::noFileDownloaded(kTarvexIsChinese, names, others, reasons);
-}
-
-// Hundreds of failed files would make the sentence taller than the window
-// and squeeze the rows out of it: it names as many as fit in a few lines
-// of `line` pixels and counts the others.
-QString DownloadManagerDlg::fittedFailureText(
-    const QStringList &names, const QStringList &reasons, bool someArrived, int line, int *named) const
-{
-    const QFontMetrics metrics = failureLabel->fontMetrics();
-    const auto textNaming
-        = [&](int count) { return failureSentence(names.mid(0, count), names.size() - count, reasons, someArrived); };
-    const auto fits = [&](int count) {
-        const QRect room(0, 0, line, INT_MAX);
-        return metrics.boundingRect(room, Qt::TextWordWrap, textNaming(count)).height()
-            <= kFailureLines * metrics.lineSpacing();
-    };
-    // The most names that fit, at least one.
-    int low = 1;
-    int high = names.size();
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (fits(middle))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    *named = low;
-    return textNaming(low);
 }
 
 void DownloadManagerDlg::goOnWithDownloaded()

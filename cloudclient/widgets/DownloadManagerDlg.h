@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadFailure.h"
+
 #include <QDialog>
 #include <QQueue>
 #include <QUrl>
@@ -42,10 +44,11 @@ public slots:
     // Shown once every row has ended and some failed.
     QLabel *failureText() const { return failureLabel; }
     QPushButton *goOnButton() const { return goOn; }
-    // Names the failed files with their reasons and, when some of the files
-    // are in the save folder (`someArrived`), offers to go on with those.
-    void offerDownloadedFiles(
-        const QStringList &failedNames, const QStringList &reasons = QStringList(), bool someArrived = true);
+    // Names the failed files with their reasons (`failures[i]` is why
+    // `failedNames[i]` failed; none given: not known) and, when some of the
+    // files are in the save folder (`someArrived`), offers to go on with those.
+    void offerDownloadedFiles(const QStringList &failedNames,
+        const QList<DownloadFailure> &failures = QList<DownloadFailure>(), bool someArrived = true);
 
     // Esc and the window manager's close request are ignored.
     void reject() override;
@@ -66,9 +69,6 @@ private:
         QString folder;
     };
     void startWaiting();
-    QString failureSentence(const QStringList &names, int others, const QStringList &reasons, bool someArrived) const;
-    QString fittedFailureText(
-        const QStringList &names, const QStringList &reasons, bool someArrived, int line, int *named) const;
 
     Ui::DownloadManagerDlg *ui;
     QLabel *waitingLabel;

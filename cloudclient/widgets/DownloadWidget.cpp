@@ -7,11 +7,56 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kNameWidth = 200;
+// A tooltip's line without a blank, in characters: a few words' worth.
+constexpr int kTipRunChars = 80;
+
+// The reason wraps where a line may break. A run that may not (a server's
+// phrase without blanks, an address) would make the row wider than the
+// window: it is cut to the name's width, for which the row has room.
+QString wrappableReason(const QString &text, const QFontMetrics &metrics)
+{
+    QString shown;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int from = 0;
+    while (from < text.size()) {
+        int to = breaks.toNextBoundary();
+        if (to <= from)
+            to = text.size();
+        QString run = text.mid(from, to - from);
+        int blanks = 0;
+        while (blanks < run.size() && run.at(run.size() - 1 - blanks).isSpace())
+            ++blanks;
+        const QString tail = run.right(blanks);
+        run.chop(blanks);
+        shown += metrics.elidedText(run, Qt::ElideRight, kNameWidth) + tail;
+        from = to;
+    }
+    return shown;
 }
+
+// A tooltip is as wide as its longest line, and a run of characters without
+// a blank does not wrap: such a run is broken into lines of kTipRunChars
+// characters, never inside a character of two code units.
+QString tipOfWrappableLines(const QString &text)
+{
+    QString tip;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kTipRunChars && !c.isLowSurrogate()) {
+            tip += QLatin1Char('\n');
+            run = 1;
+        }
+        tip += c;
+    }
+    return tip;
+}
+} // namespace
 
 DownloadWidget::DownloadWidget(QNetworkReply *reply, const QString &fileName, const QString &folder, QWidget *parent)
     : QWidget(parent)
@@ -62,9 +107,9 @@ bool DownloadWidget::hasFailed() const
     return transfer->hasFailed();
 }
 
-QString DownloadWidget::failureReason() const
+DownloadFailure DownloadWidget::failure() const
 {
-    return transfer->failure().reason(kTarvexIsChinese);
+    return transfer->failure();
 }
 
 void DownloadWidget::cancelDownload()
@@ -84,13 +129,15 @@ void DownloadWidget::onFailed()
 {
     // The row stays, so the window can only be left through Cancel and the
     // file is never reported to Brantel as downloaded.
-    const QString reason = failureReason();
-    const QString said = reason.isEmpty() ? TarvexTexts::downloadFailed(kTarvexIsChinese)
-                                          : TarvexTexts::downloadFailedBecause(kTarvexIsChinese, reason);
+    const DownloadFailure why = failure();
+    const QString said = TarvexTexts::downloadFailedBecause(kTarvexIsChinese, why.reason(kTarvexIsChinese));
     progressBar.setFormat(said);
     progressBar.setToolTip(said);
     progressBar.hide();
-    failureLabel->setText(said);
+    failureLabel->setText(wrappableReason(said, failureLabel->fontMetrics()));
+    // The outside words whole, where the line cut them.
+    const QString whole = TarvexTexts::downloadFailedBecause(kTarvexIsChinese, why.wholeReason(kTarvexIsChinese));
+    failureLabel->setToolTip(whole == failureLabel->text() ? QString() : tipOfWrappableLines(whole));
     failureLabel->show();
     emit failed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DownloadFailure.h"
+
 #include <QProgressBar>
 #include <QWidget>
 
@@ -20,9 +22,8 @@ public:
     QString fileName() const;
     int progressValue() const { return progressBar.value(); }
     bool hasFailed() const;
-    // Why the transfer failed for good, in the build's language; empty while
-    // it has not failed or when nothing is known.
-    QString failureReason() const;
+    // Why the transfer failed for good; Kind::None while it has not.
+    DownloadFailure failure() const;
     // Stops the transfer for good and removes its partly written file.
     void cancelDownload();
 

@@ -13,7 +13,8 @@ class FakeCloudService
 public:
     ~FakeCloudService();
 
-    // `listRows` sets the row count of the "large" scenario's one page.
+    // `listRows` sets the row count of the "large" scenario's one page and
+    // the recordings cut short in the "cuts" scenario.
     bool start(const QString &scenario, const QString &user, const QString &password,
         const QString &loginCookie = QString(), int listRows = 0);
     void stop();

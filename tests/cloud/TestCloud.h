@@ -95,6 +95,11 @@ private slots:
     void goingOnIsOfferedOnlyWhenAFileArrived_data();
     void goingOnIsOfferedOnlyWhenAFileArrived();
     void longFailedNameStaysInsideTheWindow();
+    void failureSentenceStaysWithinItsLines_data();
+    void failureSentenceStaysWithinItsLines();
+    void filesCutAtTheirOwnLengthsShareOneReason();
+    void transfersThatCannotBeTrustedSayWhy_data();
+    void transfersThatCannotBeTrustedSayWhy();
     void retriedRowProgressStartsAgain();
     void recordingShorterThanItsHeaderFails();
     void downloadsAreWholeRecordingsOrFail();

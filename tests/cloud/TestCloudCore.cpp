@@ -464,12 +464,80 @@ void TestCloud::failureReasonsInBothLanguages_data()
                         : "Cannot write /h/tarvexdirConfig.txt: No space left on device; Brantel would not find the "
                           "downloads.");
     }
+    const DownloadFailure tooLong = DownloadFailure::wrongLength(60000, 50762);
+    const DownloadFailure incomplete = DownloadFailure::incompleteRecording(49762);
+    for (const bool chinese : { false, true }) {
+        const char *language = chinese ? "Chinese" : "English";
+        // Where files failed alike, their reason is said once: without the
+        // byte counts of one file, which its row keeps.
+        QTest::addRow("%s: file cut short, its kind", language)
+            << cutShort.kindOfReason(chinese) << (chinese ? "文件没有收全" : "the file ended early");
+        QTest::addRow("%s: file longer than announced", language)
+            << tooLong.reason(chinese)
+            << (chinese ? "文件有 60,000 字节，而不是服务器所说的 50,762 字节"
+                        : "the file has 60,000 bytes, not the 50,762 announced");
+        QTest::addRow("%s: file longer than announced, its kind", language) << tooLong.kindOfReason(
+            chinese) << (chinese ? "文件比服务器所说的长" : "the file is longer than announced");
+        QTest::addRow("%s: incomplete recording", language)
+            << incomplete.reason(chinese)
+            << (chinese ? "记录不完整（只有 49,762 字节）" : "the recording is incomplete (only 49,762 bytes)");
+        QTest::addRow("%s: incomplete recording, its kind", language)
+            << incomplete.kindOfReason(chinese) << (chinese ? "记录不完整" : "the recording is incomplete");
+        QTest::addRow("%s: HTTP status, its kind", language) << notFound.kindOfReason(chinese) << "HTTP 404 Not Found";
+        QTest::addRow("%s: a name that cannot be saved safely", language) << DownloadFailure::refusedName().reason(
+            chinese) << (chinese ? "文件名无法安全地保存" : "the file name cannot be saved safely");
+        QTest::addRow("%s: an answer without an HTTP status", language) << DownloadFailure::notHttp().reason(
+            chinese) << (chinese ? "收到的应答不是 HTTP 应答" : "the answer was not an HTTP answer");
+        QTest::addRow("%s: files and reasons counted", language)
+            << TarvexTexts::noFileDownloaded(chinese, { "a.rvd" }, 299, { "HTTP 404 Not Found" }, 3)
+            << (chinese ? "下载失败：a.rvd，另有 299 个文件（HTTP 404 Not Found；另有 3 种原因）。没有下载到任何文件。"
+                        : "Download failed: a.rvd and 299 more (HTTP 404 Not Found; and 3 more reasons). No file was "
+                          "downloaded.");
+        QTest::addRow("%s: one reason counted", language)
+            << TarvexTexts::someDownloadsFailed(chinese, { "a.rvd", "b.rvd" }, 0, { "HTTP 404 Not Found" }, 1)
+            << (chinese ? "下载失败：a.rvd, b.rvd（HTTP 404 Not Found；另有 1 "
+                          "种原因）。可以继续使用已下载的文件，或取消。"
+                        : "Download failed: a.rvd, b.rvd (HTTP 404 Not Found; and 1 more reason). Go on with the "
+                          "files downloaded, or cancel.");
+        QTest::addRow("%s: a failed file with its reason", language) << TarvexTexts::failedFileAndReason(chinese,
+            "a.rvd", "HTTP 404 Not Found") << (chinese ? "a.rvd：HTTP 404 Not Found" : "a.rvd: HTTP 404 Not Found");
+    }
     QTest::newRow("HTTP status without words") << DownloadFailure::httpStatus(500, " ").reason(false) << "HTTP 500";
     QTest::newRow("HTTP status whose words would steer the line")
         << DownloadFailure::httpStatus(500, QStringLiteral("Bad\u00ad \u202eGateway")).reason(false)
         << "HTTP 500 Bad\\xad \\u202eGateway";
     QTest::newRow("other network errors in Qt's words")
         << DownloadFailure::network(QNetworkReply::ProtocolFailure, "Qt's words").reason(true) << "Qt's words";
+
+    // A server's words have no bound of their own: the row and the sentence
+    // say 80 characters at the most, the last an ellipsis, and every
+    // standard status phrase whole; the whole reason keeps them all.
+    const QString ellipsis(QChar(0x2026));
+    const QString phrase(2000, QLatin1Char('x'));
+    QTest::newRow("the longest standard status phrase whole")
+        << DownloadFailure::httpStatus(511, "Network Authentication Required").reason(false)
+        << "HTTP 511 Network Authentication Required";
+    QTest::newRow("a status phrase of 2,000 characters cut")
+        << DownloadFailure::httpStatus(500, phrase).reason(false) << "HTTP 500 " + QString(79, 'x') + ellipsis;
+    QTest::newRow("a status phrase of 2,000 characters cut, its kind")
+        << DownloadFailure::httpStatus(500, phrase).kindOfReason(true) << "HTTP 500 " + QString(79, 'x') + ellipsis;
+    QTest::newRow("a status phrase of 2,000 characters whole")
+        << DownloadFailure::httpStatus(500, phrase).wholeReason(false) << "HTTP 500 " + phrase;
+    QTest::newRow("a phrase of exactly 80 characters whole")
+        << DownloadFailure::httpStatus(500, QString(80, 'x')).reason(false) << "HTTP 500 " + QString(80, 'x');
+    QTest::newRow("Qt's long words cut")
+        << DownloadFailure::network(QNetworkReply::ProtocolFailure, phrase).reason(false)
+        << QString(79, 'x') + ellipsis;
+    QTest::newRow("the system's long words cut")
+        << DownloadFailure::notWritten(phrase).reason(false) << QString(79, 'x') + ellipsis;
+    // U+1F4A5 takes two code units: the cut takes both or neither.
+    const QString pair = QString::fromUtf8("\U0001F4A5");
+    QTest::newRow("a character of two code units across the cut goes whole")
+        << DownloadFailure::httpStatus(500, QString(78, 'x') + pair + "yyyy").reason(false)
+        << "HTTP 500 " + QString(78, 'x') + ellipsis;
+    QTest::newRow("a character of two code units before the cut stays whole")
+        << DownloadFailure::httpStatus(500, QString(77, 'x') + pair + "yyyy").reason(false)
+        << "HTTP 500 " + QString(77, 'x') + pair + ellipsis;
 }
 
 void TestCloud::failureReasonsInBothLanguages()

@@ -440,7 +440,7 @@ void TestCloud::directionControlsInNamesAreShownEscaped()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A short name, which the sentence shows whole.
     window.offerDownloadedFiles({ QStringLiteral("RLO") + QChar(0x202e) + QStringLiteral("X.rvd") },
-        { QStringLiteral("No space left on device") });
+        { DownloadFailure::notWritten(QStringLiteral("No space left on device")) });
     QCOMPARE(window.failureText()->text(),
         QStringLiteral(
             "Download failed: RLO\\u202eX.rvd (No space left on device). Go on with the files downloaded, or "
@@ -511,8 +511,8 @@ void TestCloud::invisibleCharactersInNamesAreShownEscaped()
     DownloadManagerDlg window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.offerDownloadedFiles({ QString::fromUtf8("zw\u200b_1.rvd"), QStringLiteral("zw_1.rvd") },
-        { QStringLiteral("No space left on device") });
+    const DownloadFailure full = DownloadFailure::notWritten(QStringLiteral("No space left on device"));
+    window.offerDownloadedFiles({ QString::fromUtf8("zw\u200b_1.rvd"), QStringLiteral("zw_1.rvd") }, { full, full });
     const QString sentence = window.failureText()->text();
     QVERIFY2(sentence.contains(QStringLiteral("zw\\u200b_1.rvd")) && sentence.contains(QStringLiteral(" zw_1.rvd")),
         qPrintable(sentence));

@@ -7,8 +7,11 @@
 
 #include "ClientTestSupport.h"
 #include "CloudSettings.h"
+#include "DataListScraper.h"
 #include "DownloadManagerDlg.h"
+#include "DownloadTransfer.h"
 #include "DownloadWidget.h"
+#include "FailureSentence.h"
 #include "FakeCloudService.h"
 #include "FileInfoDlg.h"
 #include "HandOffFile.h"
@@ -20,20 +23,27 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
 
 using namespace ClientTestSupport;
+
+Q_DECLARE_METATYPE(DownloadFailure)
 
 namespace {
 QString documentsFolder()
@@ -130,6 +140,83 @@ private:
             passedOn()(type, context, text);
     }
 };
+
+// The retry policy of the transfers for one test, the earlier one after it.
+class RetryPolicyForTest
+{
+public:
+    explicit RetryPolicyForTest(const DownloadTransfer::RetryPolicy &policy)
+        : before(DownloadTransfer::retryPolicy())
+    {
+        DownloadTransfer::setRetryPolicy(policy);
+    }
+    ~RetryPolicyForTest() { DownloadTransfer::setRetryPolicy(before); }
+    RetryPolicyForTest(const RetryPolicyForTest &) = delete;
+    RetryPolicyForTest &operator=(const RetryPolicyForTest &) = delete;
+
+private:
+    DownloadTransfer::RetryPolicy before;
+};
+
+// Why the closing sentence is not read whole where it stands (a line wider
+// than its label, more lines than the label is tall or than the sentence
+// may take, the label down among the buttons); empty when it is.
+QString sentenceNotShownWhole(DownloadManagerDlg *window)
+{
+    const QLabel *label = window->failureText();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, label->text());
+    if (needed.width() > room.width())
+        return QStringLiteral("a line of %1 px in a label of %2 px").arg(needed.width()).arg(room.width());
+    if (needed.height() > room.height())
+        return QStringLiteral("%1 px of lines in a label of %2 px").arg(needed.height()).arg(room.height());
+    if (needed.height() >= (FailureSentence::kLines + 1) * metrics.lineSpacing())
+        return QStringLiteral("%1 px of lines, more than %2 lines").arg(needed.height()).arg(FailureSentence::kLines);
+    if (label->geometry().bottom() >= child<QPushButton>(window, "BtnCancel")->geometry().top())
+        return QStringLiteral("the label reaches down to the buttons");
+    return QString();
+}
+
+// How a closing sentence reads in one language: how it ends, where its
+// reasons stand, and how it counts the names and the reasons it leaves out.
+struct SentenceLanguage
+{
+    QString endingSomeArrived;
+    QString endingNoneArrived;
+    QString reasonsOpen;
+    QString reasonsSeparator;
+    QRegularExpression otherNames;
+    QRegularExpression otherReasons;
+};
+
+SentenceLanguage sentenceLanguage(bool chinese)
+{
+    if (chinese)
+        return { QStringLiteral("可以继续使用已下载的文件，或取消。"), QStringLiteral("没有下载到任何文件。"),
+            QStringLiteral("（"), QStringLiteral("；"), QRegularExpression(QStringLiteral("，另有 (\\d+) 个文件")),
+            QRegularExpression(QStringLiteral("另有 (\\d+) 种原因")) };
+    return { QStringLiteral("Go on with the files downloaded, or cancel."), QStringLiteral("No file was downloaded."),
+        QStringLiteral(" ("), QStringLiteral("; "),
+        QRegularExpression(QStringLiteral(" and (\\d+) more(?! reasons?\\))")),
+        QRegularExpression(QStringLiteral("and (\\d+) more reasons?\\)")) };
+}
+
+int countIn(const QString &text, const QRegularExpression &pattern)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The reasons a sentence names, not those it counts.
+int reasonsNamed(const QString &text, const SentenceLanguage &language)
+{
+    const int open = text.lastIndexOf(language.reasonsOpen);
+    if (open < 0)
+        return 0;
+    const int items = text.mid(open).count(language.reasonsSeparator) + 1;
+    return items - (countIn(text, language.otherReasons) > 0 ? 1 : 0);
+}
 
 // Mode bits that forbid writing, for a user other than root (who ignores them).
 class WriteProtectedFolder
@@ -330,14 +417,32 @@ void TestCloud::failedRowsSayTheirReasons()
         QVERIFY2(failure->height() >= failure->heightForWidth(failure->width()), qPrintable(row.first));
         QVERIFY(!failed->findChild<QProgressBar *>()->isVisible());
     }
-    QStringList reasons;
-    for (const auto &row : said)
-        reasons.append(row.second);
-    const QString sentence = window->failureText()->text();
+    // The sentence names each kind of reason once, without one file's byte
+    // counts, in the rows' order, as many as fit, and counts the others; its
+    // tooltip names every failed file with the reason its row says.
+    const QStringList kinds = { "the file ended early", "HTTP 404 Not Found",
+        "the server sent a web page, not the recording", "HTTP 500 Internal Server Error" };
+    const QLabel *sentenceLabel = window->failureText();
+    const QString sentence = sentenceLabel->text();
+    const QString notWhole = sentenceNotShownWhole(window);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole + QStringLiteral(": ") + sentence));
     QVERIFY2(sentence.startsWith(QStringLiteral("Download failed: truncated_one.rvd")), qPrintable(sentence));
-    QVERIFY2(
-        sentence.endsWith(QStringLiteral(" (%1). Go on with the files downloaded, or cancel.").arg(reasons.join("; "))),
-        qPrintable(sentence));
+    const QString ending = QStringLiteral("). Go on with the files downloaded, or cancel.");
+    QVERIFY2(sentence.endsWith(ending), qPrintable(sentence));
+    const int open = sentence.indexOf(QStringLiteral(" ("));
+    QVERIFY2(open > 0, qPrintable(sentence));
+    QStringList reasonsSaid = sentence.mid(open + 2, sentence.size() - ending.size() - open - 2).split("; ");
+    const SentenceLanguage english = sentenceLanguage(false);
+    const int counted = countIn(sentence, english.otherReasons);
+    if (counted > 0)
+        reasonsSaid.removeLast();
+    QVERIFY2(!reasonsSaid.isEmpty(), qPrintable(sentence));
+    QCOMPARE(reasonsSaid, kinds.mid(0, reasonsSaid.size()));
+    QCOMPARE(reasonsSaid.size() + counted, kinds.size());
+    QStringList everyFile;
+    for (const auto &row : said)
+        everyFile.append(row.first + QStringLiteral(": ") + row.second);
+    QCOMPARE(sentenceLabel->toolTip(), everyFile.join(QLatin1Char('\n')));
 
     window->goOnButton()->click();
     QCOMPARE(ender.codes, QList<int> { 10 });
@@ -462,6 +567,286 @@ void TestCloud::longFailedNameStaysInsideTheWindow()
     QVERIFY(failure->text().contains(shortName));
     QVERIFY(!failure->text().contains(longName));
     QCOMPARE(failure->toolTip(), longName + QLatin1Char('\n') + shortName);
+}
+
+// However many files failed, each with its own byte counts or its own
+// server's words, the closing sentence keeps within its lines in a window of
+// 400 x 500 in either language, its ending in view: it names each kind of
+// reason once, as many kinds and names as fit, and counts the others. When
+// it leaves anything out, its tooltip names every file whole with its
+// reason; when all fits, it says all, and has no tooltip.
+void TestCloud::failureSentenceStaysWithinItsLines_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<DownloadFailure>>("failures");
+    QTest::addColumn<bool>("someArrived");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QString>("wholeSentence"); // when everything fits
+    QTest::addColumn<QString>("wholeToolTip");
+
+    const QString overloaded = QStringLiteral("Overloaded").repeated(200);
+    QStringList cutNames;
+    QList<DownloadFailure> cutFailures;
+    for (int i = 0; i < 300; ++i) {
+        cutNames.append(QStringLiteral("cut_%1.rvd").arg(i, 3, 10, QLatin1Char('0')));
+        cutFailures.append(DownloadFailure::wrongLength(1000 + i, 4264));
+    }
+    QStringList manyKindsNames = cutNames;
+    QList<DownloadFailure> manyKinds;
+    for (int i = 0; i < 300; ++i)
+        manyKinds.append(DownloadFailure::httpStatus(500, QStringLiteral("Reason number %1").arg(i)));
+    cutNames << "missing_cut.rvd"
+             << "longphrase_one.rvd";
+    cutFailures << DownloadFailure::httpStatus(404, "Not Found") << DownloadFailure::httpStatus(500, overloaded);
+    const QString longName = QString(236, QLatin1Char('n')) + QStringLiteral(".rvd");
+    const QList<DownloadFailure> alike = { DownloadFailure::wrongLength(1000, 4000),
+        DownloadFailure::wrongLength(1001, 4000), DownloadFailure::wrongLength(1002, 4000) };
+
+    for (const bool chinese : { false, true }) {
+        const char *language = chinese ? "Chinese" : "English";
+        QTest::addRow("%s: 300 cut at lengths of their own, one 404, a phrase of 2,000 characters", language)
+            << chinese << cutNames << cutFailures << false << 3 << QString() << QString();
+        QTest::addRow("%s: 300 kinds of reason", language)
+            << chinese << manyKindsNames << manyKinds << true << 300 << QString() << QString();
+        QTest::addRow("%s: a phrase of 2,000 characters with blanks", language)
+            << chinese << QStringList { "a.rvd" }
+            << QList<DownloadFailure> { DownloadFailure::httpStatus(
+                   503, QStringLiteral("Service Unavailable ").repeated(100)) }
+            << true << 1 << QString() << QString();
+        QTest::addRow("%s: a long name, a phrase of 2,000 characters", language)
+            << chinese << QStringList { longName }
+            << QList<DownloadFailure> { DownloadFailure::httpStatus(500, overloaded) } << false << 1 << QString()
+            << QString();
+        // Controls: what fits is said whole.
+        QTest::addRow("%s: two files, each reason whole", language)
+            << chinese << QStringList { "a.rvd", "b.rvd" }
+            << QList<DownloadFailure> { DownloadFailure::httpStatus(404, "Not Found"),
+                   DownloadFailure::notWritten("No space left on device") }
+            << false << 2
+            << (chinese ? QStringLiteral("下载失败：a.rvd, b.rvd（HTTP 404 Not Found；No space left on "
+                                         "device）。没有下载到任何文件。")
+                        : QStringLiteral("Download failed: a.rvd, b.rvd (HTTP 404 Not Found; No space left on "
+                                         "device). No file was downloaded."))
+            << QString();
+        QTest::addRow("%s: three files cut alike", language)
+            << chinese << QStringList { "a.rvd", "b.rvd", "c.rvd" } << alike << true << 1
+            << (chinese ? QStringLiteral(
+                    "下载失败：a.rvd, b.rvd, c.rvd（文件没有收全）。可以继续使用已下载的文件，或取消。")
+                        : QStringLiteral("Download failed: a.rvd, b.rvd, c.rvd (the file ended early). Go on with the "
+                                         "files downloaded, or cancel."))
+            << (chinese ? QStringLiteral("a.rvd：文件只收到 1,000 字节，应有 4,000 字节\n"
+                                         "b.rvd：文件只收到 1,001 字节，应有 4,000 字节\n"
+                                         "c.rvd：文件只收到 1,002 字节，应有 4,000 字节")
+                        : QStringLiteral("a.rvd: the file ended after 1,000 of 4,000 bytes\n"
+                                         "b.rvd: the file ended after 1,001 of 4,000 bytes\n"
+                                         "c.rvd: the file ended after 1,002 of 4,000 bytes"));
+    }
+}
+
+void TestCloud::failureSentenceStaysWithinItsLines()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, names);
+    QFETCH(QList<DownloadFailure>, failures);
+    QFETCH(bool, someArrived);
+    QFETCH(int, kinds);
+    QFETCH(QString, wholeSentence);
+    QFETCH(QString, wholeToolTip);
+    DownloadManagerDlg window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(400, 500));
+    QLabel *label = window.failureText();
+    window.offerDownloadedFiles(names, failures, someArrived);
+    QCoreApplication::processEvents();
+    // The tests' window is the English build's; the Chinese build's says
+    // the sentence that the same label's font and width give in Chinese.
+    const FailureSentence sentence(
+        chinese, label->fontMetrics(), label->contentsRect().width(), names, failures, someArrived);
+    if (chinese) {
+        label->setText(sentence.text());
+        label->setToolTip(sentence.toolTip());
+        QCoreApplication::processEvents();
+    } else {
+        QCOMPARE(label->text(), sentence.text());
+    }
+
+    const QString text = label->text();
+    const QString notWhole = sentenceNotShownWhole(&window);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole + QStringLiteral(": ") + text));
+    const SentenceLanguage language = sentenceLanguage(chinese);
+    QVERIFY2(text.endsWith(someArrived ? language.endingSomeArrived : language.endingNoneArrived), qPrintable(text));
+    const int namesNamed = text.count(QStringLiteral(".rvd"));
+    QVERIFY2(namesNamed >= 1, qPrintable(text));
+    QCOMPARE(namesNamed + countIn(text, language.otherNames), names.size());
+    QVERIFY2(reasonsNamed(text, language) >= 1, qPrintable(text));
+    QCOMPARE(reasonsNamed(text, language) + countIn(text, language.otherReasons), kinds);
+    if (!wholeSentence.isEmpty()) {
+        QCOMPARE(text, wholeSentence);
+        QCOMPARE(label->toolTip(), wholeToolTip);
+        return;
+    }
+    const QStringList tipLines = label->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(tipLines.size(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY2(tipLines.at(i).startsWith(names.at(i)), qPrintable(tipLines.at(i)));
+}
+
+// Through the real road: 300 recordings that each end short of their
+// header's count after a byte count of their own, one the server lacks and
+// one whose error comes with a phrase of 2,000 characters. Each row says
+// its own numbers and the whole phrase is in its tooltip, no row widens the
+// window, and the closing sentence says "the recording is incomplete" once
+// and ends in view, in the Chinese build's words too.
+void TestCloud::filesCutAtTheirOwnLengthsShareOneReason()
+{
+    constexpr int kCut = 300;
+    // One attempt each: the reasons are the same at every attempt.
+    const RetryPolicyForTest oneAttempt({ 0, 0 });
+    FakeCloudService service;
+    auto client = startClient(service, "cuts", "engineer", "secret", QString(), kCut);
+    QVERIFY(client);
+    const QString folder = newFolder("cuts");
+    const qint64 wholeBytes = service.servedBytes("cut_000.rvd", "1000").size();
+    QVERIFY(wholeBytes > 1000 + kCut);
+
+    onRemoteList([&](FileInfoDlg *dlg) { downloadEveryRow(dlg, folder); });
+    login(client.get(), "engineer", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(remoteListRan() && downloadWindow() && downloadWindow()->failureText()->isVisible(),
+        kListTimeoutMs + kDownloadTimeoutMs);
+    DownloadManagerDlg *window = downloadWindow();
+    QCOMPARE(window->size(), QSize(400, 500));
+    QCOMPARE(window->rowCount(), kCut + 2);
+    QVERIFY(entries(folder).isEmpty());
+
+    for (int i = 0; i < kCut; ++i) {
+        const QString name = QStringLiteral("cut_%1.rvd").arg(i, 3, 10, QLatin1Char('0'));
+        const QLabel *failure = failureOf(rowOf(window, name));
+        QVERIFY2(failure, qPrintable(name));
+        QCOMPARE(failure->text(),
+            QStringLiteral("Download failed: the recording is incomplete (only %1 bytes)").arg(grouped(1000 + i)));
+    }
+    QCOMPARE(
+        failureOf(rowOf(window, "missing_cut.rvd"))->text(), QStringLiteral("Download failed: HTTP 404 Not Found"));
+    const QString phrase = QStringLiteral("Overloaded").repeated(200);
+    const QLabel *longFailure = failureOf(rowOf(window, "longphrase_one.rvd"));
+    QVERIFY(longFailure);
+    QVERIFY2(longFailure->text().startsWith(QStringLiteral("Download failed: HTTP 500 Overloaded")),
+        qPrintable(longFailure->text()));
+    QVERIFY2(!longFailure->text().contains(phrase), qPrintable(longFailure->text()));
+    // The tooltip holds the phrase whole, on lines of a few words' width.
+    QCOMPARE(longFailure->toolTip().remove(QLatin1Char('\n')), QStringLiteral("Download failed: HTTP 500 ") + phrase);
+    for (const QString &word : longFailure->toolTip().split(QRegularExpression(QStringLiteral("\\s"))))
+        QVERIFY2(word.size() <= 80, qPrintable(word));
+    const QFontMetrics rowMetrics = longFailure->fontMetrics();
+    const int rowWidth = longFailure->contentsRect().width();
+    QVERIFY(rowMetrics.boundingRect(QRect(0, 0, rowWidth, INT_MAX), Qt::TextWordWrap, longFailure->text()).width()
+        <= rowWidth);
+    const QScrollArea *rows = child<QScrollArea>(window, "scrollArea");
+    QVERIFY(!rows->horizontalScrollBar()->isVisible());
+    QVERIFY(rows->widget()->width() <= rows->viewport()->width());
+
+    QLabel *sentence = window->failureText();
+    const QString english = sentence->text();
+    const QString notWhole = sentenceNotShownWhole(window);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole + QStringLiteral(": ") + english));
+    QVERIFY2(english.endsWith(QStringLiteral(" No file was downloaded.")), qPrintable(english));
+    QVERIFY2(english.startsWith(QStringLiteral("Download failed: cut_000.rvd")), qPrintable(english));
+    QCOMPARE(english.count(QStringLiteral("the recording is incomplete")), 1);
+    QVERIFY2(!english.contains(QStringLiteral("(only")), qPrintable(english));
+    const QStringList tipLines = sentence->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(tipLines.size(), kCut + 2);
+    QCOMPARE(tipLines.at(7), QStringLiteral("cut_007.rvd: the recording is incomplete (only 1,007 bytes)"));
+    QCOMPARE(tipLines.at(kCut), QStringLiteral("missing_cut.rvd: HTTP 404 Not Found"));
+
+    // The same failures as the Chinese build says them, in the same label.
+    QStringList names;
+    QList<DownloadFailure> failures;
+    for (int i = 0; i < window->rowCount(); ++i) {
+        names.append(window->row(i)->fileName());
+        failures.append(window->row(i)->failure());
+    }
+    const FailureSentence chinese(
+        true, sentence->fontMetrics(), sentence->contentsRect().width(), names, failures, false);
+    sentence->setText(chinese.text());
+    QCoreApplication::processEvents();
+    const QString chineseNotWhole = sentenceNotShownWhole(window);
+    QVERIFY2(chineseNotWhole.isEmpty(), qPrintable(chineseNotWhole + QStringLiteral(": ") + chinese.text()));
+    QVERIFY2(chinese.text().endsWith(QStringLiteral("。没有下载到任何文件。")), qPrintable(chinese.text()));
+    QCOMPARE(chinese.text().count(QStringLiteral("记录不完整")), 1);
+    QVERIFY2(!chinese.text().contains(QStringLiteral("只有")), qPrintable(chinese.text()));
+
+    child<QPushButton>(window, "BtnCancel")->click();
+    QCOMPARE(ender.codes, QList<int> { 1 });
+}
+
+// A transfer gives up with a reason on every road: also for an answer that
+// has neither an HTTP status nor an error (a data: address; Qt gives a
+// file: address the status 200) and
+// for a name that cannot be saved safely, which the remote list leaves out
+// but which must not be written if it comes all the same. Nothing is left
+// in the folder, or beside it; a plain name from the service, the control,
+// arrives.
+void TestCloud::transfersThatCannotBeTrustedSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address"); // "service" or "data"
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    const int notHttp = int(DownloadFailure::Kind::NotHttp);
+    const int refused = int(DownloadFailure::Kind::RefusedName);
+    const QString noHttpEnglish = QStringLiteral("the answer was not an HTTP answer");
+    const QString noHttpChinese = QStringLiteral("收到的应答不是 HTTP 应答");
+    const QString refusedEnglish = QStringLiteral("the file name cannot be saved safely");
+    const QString refusedChinese = QStringLiteral("文件名无法安全地保存");
+    QTest::newRow("data: address") << "ok_one.rvd"
+                                   << "data" << notHttp << noHttpEnglish << noHttpChinese;
+    QTest::newRow("name with a folder part") << "../ok_one.rvd"
+                                             << "service" << refused << refusedEnglish << refusedChinese;
+    QTest::newRow("name with a line break") << "ok\r\none.rvd"
+                                            << "service" << refused << refusedEnglish << refusedChinese;
+    QTest::newRow("name with a blank at its start") << " ok_one.rvd"
+                                                    << "service" << refused << refusedEnglish << refusedChinese;
+    QTest::newRow("control: a plain name from the service")
+        << "ok_one.rvd"
+        << "service" << int(DownloadFailure::Kind::None) << QString() << QString();
+}
+
+void TestCloud::transfersThatCannotBeTrustedSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(int, kind);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    FakeCloudService service;
+    QVERIFY(service.start(QStringLiteral("downloads"), QStringLiteral("engineer"), QStringLiteral("secret")));
+    const QByteArray recording = service.servedBytes("ok_one.rvd", "201");
+    const QString outside = newFolder("outside");
+    const QString folder = outside + QStringLiteral("/inside");
+    QVERIFY(QDir().mkpath(folder));
+    QUrl url = DataListScraper::downloadUrl("ok_one.rvd", "g/1", "201", "127.0.0.1", service.port());
+    if (address == QLatin1String("data"))
+        url = QUrl(QStringLiteral("data:application/octet-stream;base64,") + QString::fromLatin1(recording.toBase64()));
+
+    QNetworkAccessManager manager;
+    DownloadTransfer transfer(manager.get(QNetworkRequest(url)), name, folder);
+    QSignalSpy completed(&transfer, &DownloadTransfer::completed);
+    QSignalSpy failed(&transfer, &DownloadTransfer::failed);
+    QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty() || !failed.isEmpty(), kDownloadTimeoutMs);
+    const DownloadFailure failure = transfer.failure();
+    QCOMPARE(int(failure.kind()), kind);
+    QCOMPARE(failure.reason(false), english);
+    QCOMPARE(failure.reason(true), chinese);
+    QCOMPARE(transfer.hasFailed(), kind != int(DownloadFailure::Kind::None));
+    QCOMPARE(entries(folder), failure.isFailure() ? QStringList() : QStringList { "ok_one.rvd" });
+    if (failure.isFailure())
+        QCOMPARE(readAll(folder + "/ok_one.rvd"), QByteArray("<missing>"));
+    else
+        QCOMPARE(readAll(folder + "/ok_one.rvd"), recording);
+    QCOMPARE(entries(outside), QStringList { "inside" });
 }
 
 // The first answer is an HTTP 500 page; the bar must not show it as done,

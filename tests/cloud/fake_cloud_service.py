@@ -120,6 +120,16 @@ def large_page(count):
     return [rows]
 
 
+def cut_page(count):
+    """One page of `count` recordings that each end at a length of their own,
+    sent without a length, then one the server no longer has and one whose
+    error status comes with a reason phrase of 2,000 characters and no blank."""
+    rows = [(f"cut_{i:03d}.rvd", f"g/c{i}", str(1000 + i), "P", "2024-09-01", "1", "2", "5KB") for i in range(count)]
+    rows.append(("missing_cut.rvd", "g/cm", "998", "P", "2024-09-01", "1", "2", "5KB"))
+    rows.append(("longphrase_one.rvd", "g/cl", "999", "P", "2024-09-01", "1", "2", "5KB"))
+    return [rows]
+
+
 SCENARIOS = {
     "normal": NORMAL_PAGES,
     "downloads": DOWNLOAD_PAGES,
@@ -129,6 +139,7 @@ SCENARIOS = {
     "invisibles": INVISIBLE_PAGES,
     "fill": FILL_PAGES,
     "large": "large",
+    "cuts": "cuts",
     "endless": None,
     "repeat": None,
     "offsite": None,
@@ -142,6 +153,10 @@ RECORD_NAME_AT = 83
 PROJECT_AT = 31
 TEXT_FIELD_BYTES = 52
 HTML_PAGE = "<html><body><h1>Site maintenance</h1><p>Please come back later.</p></body></html>"
+# A status line's reason phrase is Latin-1 text of any length.
+LONG_PHRASE = ("Overloaded" * 200)[:2000]
+# Where each "cut_" recording ends: after its own number of bytes.
+CUT_BASE_BYTES = 1000
 
 
 def template_for(name):
@@ -219,6 +234,8 @@ class Service(http.server.ThreadingHTTPServer):
         self.pages = SCENARIOS[scenario]
         if self.pages == "large":
             self.pages = large_page(rows)
+        elif self.pages == "cuts":
+            self.pages = cut_page(rows)
         self.templates = {}
         for name in ("packed24.rvd", "long24.rvd", "packed16.rvd", "words32.rvd"):
             path = os.path.join(recordings or "", name)
@@ -237,9 +254,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def log_message(self, fmt, *args):
         pass
 
-    def send_text(self, status, text, headers=()):
+    def send_text(self, status, text, headers=(), phrase=None):
         body = text.encode("utf-8")
-        self.send_response(status)
+        self.send_response(status, phrase)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
         for key, value in headers:
@@ -315,6 +332,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.send_text(500, "try again")
         if name.startswith("broken_"):
             return self.send_text(500, "out of order")
+        if name.startswith("longphrase_"):
+            return self.send_text(500, "out of order", phrase=LONG_PHRASE)
         if name.startswith("html_") or (name.startswith("htmlonce_") and self.first_request(name)):
             # An error page that says it is a success.
             return self.send_text(200, HTML_PAGE)
@@ -326,7 +345,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if name.startswith("rvdlying_"):
             # Half the real length; the whole recording follows all the same.
             self.send_header("Content-Length", str(len(data) // 2))
-        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_", "empty_", "cutsmall_")):
+        elif not name.startswith(("nolength_", "rvdshort_", "rvdwhole_", "empty_", "cutsmall_", "cut_")):
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         try:
@@ -336,6 +355,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return
             if name.startswith("cutsmall_"):
                 self.wfile.write(data)
+                self.close_connection = True
+                return
+            if name.startswith("cut_"):
+                # The end of the connection ends the body: no error, a
+                # recording short of what its header counts.
+                self.wfile.write(data[:CUT_BASE_BYTES + int(name[4:7])])
                 self.close_connection = True
                 return
             if name.startswith(("truncated_", "rvdshort_")):
@@ -362,7 +387,8 @@ def main():
     parser.add_argument("--user", default="engineer")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--cookie", default=COOKIE, help="value of the login cookie")
-    parser.add_argument("--rows", type=int, default=30000, help="rows of the large scenario's one page")
+    parser.add_argument("--rows", type=int, default=30000,
+                        help="rows of the large scenario's one page, recordings cut short in the cuts scenario")
     parser.add_argument("--recordings", metavar="FOLDER",
                         help="the written recordings the files are served from")
     parser.add_argument("--port", type=int, default=0,

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "DownloadFailure.h"
+
+#include <QFontMetrics>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The download window's closing sentence once every row has ended and some
+// failed: which files failed, why, and what now, within kLines lines of a
+// label however many files failed and however long their reasons are.
+//
+// Each kind of reason is named once, without one file's byte counts (the
+// file's row keeps them), in the order the files came. The sentence names as
+// many kinds as fit beside one name and counts the others, then as many
+// names as fit and counts the others, as the user can read the rest in the
+// rows. A name or a reason wider than a line is cut to it, since it has no
+// blank to wrap at, and the first reason is cut shorter still when even one
+// name and one reason would not fit.
+class FailureSentence
+{
+public:
+    static constexpr int kLines = 4;
+
+    // `names[i]` failed for `failures[i]`; a name without a failure has no
+    // known reason. `lineWidth` is the label's width in pixels, `metrics`
+    // its font's. `someArrived`: some files are in the save folder.
+    FailureSentence(bool isChinese, const QFontMetrics &metrics, int lineWidth, const QStringList &names,
+        const QList<DownloadFailure> &failures, bool someArrived);
+
+    QString text() const { return fitted; }
+    // Every failed file whole with its reason, one a line, when the text
+    // leaves anything out; empty when it says it all.
+    QString toolTip() const { return everyFile; }
+
+private:
+    QString say(const QStringList &named, int otherNames, const QStringList &given, int otherReasons) const;
+    QString sentence(int namesSaid, int reasonsSaid) const;
+    bool fits(int namesSaid, int reasonsSaid) const;
+    int nameRoom() const;
+    void collectReasons(const QList<DownloadFailure> &failures);
+    void fit();
+    void listEveryFile(const QStringList &wholeNames, const QList<DownloadFailure> &failures);
+
+    bool isChinese;
+    QFontMetrics metrics;
+    int lineWidth;
+    bool someArrived;
+    int heightOfLines; // of kLines lines
+    QStringList shownNames;
+    QStringList reasons; // each kind once, as shown
+    bool everyReasonWhole = true; // each file's reason is said as its row says it
+    int namesSaid = 0;
+    QString fitted;
+    QString everyFile;
+};
