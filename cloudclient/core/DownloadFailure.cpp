@@ -73,7 +73,9 @@ DownloadFailure DownloadFailure::network(QNetworkReply::NetworkError error, cons
     DownloadFailure failure;
     failure.what = Kind::Network;
     failure.number = int(error);
-    failure.text = errorText;
+    // Qt's words may carry the address, whose name came from the service:
+    // it is shown as such a name is, so it cannot steer the line either.
+    failure.text = oneLineName(errorText);
     return failure;
 }
 

@@ -508,6 +508,11 @@ void TestCloud::failureReasonsInBothLanguages_data()
         << "HTTP 500 Bad\\xad \\u202eGateway";
     QTest::newRow("other network errors in Qt's words")
         << DownloadFailure::network(QNetworkReply::ProtocolFailure, "Qt's words").reason(true) << "Qt's words";
+    QTest::newRow("Qt's words with an address that would steer the line")
+        << DownloadFailure::network(QNetworkReply::ContentNotFoundError,
+               QStringLiteral("Error transferring http://h/\u202ebad.rvd - server replied: Not Found"))
+               .reason(false)
+        << "Error transferring http://h/\\u202ebad.rvd - server replied: Not Found";
 
     // A server's words have no bound of their own: the row and the sentence
     // say 80 characters at the most, the last an ellipsis, and every
