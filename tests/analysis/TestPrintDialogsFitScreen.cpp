@@ -5,7 +5,9 @@
 // unless the dialog is moved.
 #include "TestPrintDialogsFitScreen.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +28,8 @@
 #include "ProgramStyleSheet.h"
 #include "ReportFixture.h"
 #include "ReportPrintDlg.h"
+#include "ScreenFit.h"
+#include "ScreenKeeper.h"
 #include "ShockForecastDlg.h"
 
 namespace {
@@ -168,6 +173,45 @@ QVector<QSize> printDialogTabSizes()
     return tabSizes(tabs);
 }
 
+// Where a dialog opened and where its list popped up, and the room a framed
+// window would have had on the screen, the list's frame taken for unknown.
+struct ListPlaces
+{
+    QRect dialog;
+    QRect list;
+    int roomForList = 0;
+    // The list's height after it was made shorter while shown, as a
+    // completer's list is when the typed text narrows its matches.
+    int shortenedList = 0;
+};
+
+// A small dialog with a list of 200 choices: the style's list pops up over
+// the current choice as tall as the screen lets it, as a paper-size list does.
+ListPlaces placesOfListDialog(bool kept)
+{
+    QDialog dialog;
+    auto *choices = new QComboBox;
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(choices);
+    for (int i = 0; i < 200; ++i)
+        choices->addItem(QStringLiteral("A%1").arg(i));
+    choices->setCurrentIndex(100);
+    if (kept)
+        ScreenKeeper::keep(&dialog);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return {};
+    choices->showPopup();
+    QWidget *list = choices->view()->window();
+    if (!QTest::qWaitForWindowExposed(list))
+        return {};
+    ListPlaces places { dialog.frameGeometry(), list->frameGeometry(), ScreenFit::room(list).height() };
+    list->resize(list->width(), list->height() - 1);
+    places.shortenedList = list->height();
+    choices->hidePopup();
+    return places;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PrintRoad)
@@ -212,6 +256,20 @@ void TestPrintDialogsFitScreen::printDialogStaysOnScreenAsItsOptionsOpen()
     QVERIFY(seen.shrank);
     QVERIFY2(seen.available.contains(seen.grown), qPrintable(describe(seen.grown, seen.available)));
     QVERIFY2(seen.available.contains(seen.shrunk), qPrintable(describe(seen.shrunk, seen.available)));
+}
+
+void TestPrintDialogsFitScreen::keptDialogOpensWhereQtPutsItWithItsListsLeftAlone()
+{
+    const ListPlaces qtsOwn = placesOfListDialog(false);
+    QVERIFY(qtsOwn.dialog.isValid());
+    // The list is taller than a framed window's room: kept as a dialog is, it
+    // would be cut short.
+    QVERIFY2(qtsOwn.list.height() > qtsOwn.roomForList,
+        qPrintable(QStringLiteral("%1 in %2").arg(qtsOwn.list.height()).arg(qtsOwn.roomForList)));
+    const ListPlaces kept = placesOfListDialog(true);
+    QCOMPARE(kept.dialog, qtsOwn.dialog);
+    QCOMPARE(kept.list, qtsOwn.list);
+    QCOMPARE(kept.shortenedList, qtsOwn.shortenedList);
 }
 
 void TestPrintDialogsFitScreen::printDialogKeepsQtsOwnTabs()

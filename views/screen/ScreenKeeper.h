@@ -1,10 +1,10 @@
 #pragma once
-// Keeps a window, and every window opened from it, within the screen's
-// available area each time one of them is shown or changes its size. Qt's
-// own dialogs grow where they stand: the print dialog's "Options >>" makes it
-// taller without moving it, past the bottom of a netbook's 1024 x 600 screen,
-// and the dialogs it opens in turn (printer properties, the output file) are
-// Qt's to place.
+// Keeps a window, and every dialog opened from it, within the screen's
+// available area each time one of them changes its size. Qt's own dialogs
+// grow where they stand: the print dialog's "Options >>" makes it taller
+// without moving it, past the bottom of a netbook's 1024 x 600 screen.
+// Where a dialog first opens stays Qt's to choose, and menus and lists that
+// pop up place themselves.
 
 #include <QObject>
 
@@ -15,7 +15,7 @@ class ScreenKeeper : public QObject
     Q_OBJECT
 
 public:
-    // Keeps window and the windows opened from it on the screen for as long
+    // Keeps window and the dialogs opened from it on the screen for as long
     // as window lives.
     static void keep(QWidget *window);
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     explicit ScreenKeeper(QWidget *window);
-    bool opensFromKeptWindow(const QWidget *window) const;
+    bool isKept(const QWidget *widget) const;
 
     QWidget *keptWindow;
 };
