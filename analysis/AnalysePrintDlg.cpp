@@ -3,6 +3,7 @@
 
 #include "PdfFile.h"
 #include "ScreenFit.h"
+#include "ScreenKeeper.h"
 #include "platform/BrantelPlatform.h"
 #include "platform/FileChooser.h"
 
@@ -71,6 +72,7 @@ void AnalysePrintDlg::slotPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, nullptr);
+    ScreenKeeper::keep(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     printAsChosen(&printer);

@@ -8,6 +8,7 @@
 #include "ReportPrinter.h"
 #include "ReportSetInfo.h"
 #include "ScreenFit.h"
+#include "ScreenKeeper.h"
 #include "WordEngine.h"
 #include "WordExportJob.h"
 #include "platform/BrantelPlatform.h"
@@ -114,6 +115,7 @@ void ReportPrintDlg::on_BtnPrintPriew_clicked()
 {
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintPreviewDialog preview(&printer, nullptr);
+    ScreenKeeper::keep(&preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ReportPrintDlg::printPriview);
     preview.exec();
 }
@@ -132,6 +134,7 @@ void ReportPrintDlg::on_BtnPrint_clicked()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, nullptr);
+    ScreenKeeper::keep(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     printAsChosen(&printer);

@@ -1,6 +1,7 @@
 #include "TestReportSetDlg.h"
 
 #include "EnglishCatalogue.h"
+#include "ProgramStyleSheet.h"
 #include "ReportFixture.h"
 #include "ReportSetDlg.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,22 +169,6 @@ void TestReportSetDlg::cancelRejects()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.info.channels.isEmpty());
 }
-
-namespace {
-// The program's own style sheet while an object of this class lives: the
-// combo lists are laid out under it.
-class ProgramStyleSheet
-{
-public:
-    ProgramStyleSheet()
-    {
-        QFile file(QStringLiteral(":/style/style.qss"));
-        if (file.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-    }
-    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
-};
-} // namespace
 
 void TestReportSetDlg::comboListsShowEntriesWholeAndApart_data()
 {

@@ -1,14 +1,16 @@
 // The analysis area's test program: limit tables and verdicts, the Sadovsky
 // fit and its table files, the widget-free analyses, and the dialogs over
 // them (shock forecast, safety assessment, spectra, integral, derivative,
-// vector sum, sound level and the analysis print dialog), and the report
-// chain (settings, pictures, document, PDF and word-processor outputs).
+// vector sum, sound level and the analysis print dialog), the report chain
+// (settings, pictures, document, PDF and word-processor outputs) and Qt's
+// print dialogs on the Print roads.
 #include "../common/TestRunner.h"
 #include "TestAnalysePrintDlg.h"
 #include "TestAnalysisCore.h"
 #include "TestAnalysisDialogs.h"
 #include "TestDialogsFitScreen.h"
 #include "TestGb6722Limits.h"
+#include "TestPrintDialogsFitScreen.h"
 #include "TestReportContent.h"
 #include "TestReportDocuments.h"
 #include "TestReportOutput.h"
@@ -29,5 +31,5 @@ int main(int argc, char **argv)
     return runTestClasses<QApplication, TestGb6722Limits, TestSadovsky, TestSadovskyTableFile, TestShockForecastDlg,
         TestSafeAssessDlg, TestAnalysisCore, TestAnalysisDialogs, TestSoundLevelDlg, TestAnalysePrintDlg,
         TestReportSetDlg, TestReportPictures, TestReportContent, TestReportOutput, TestReportDocuments,
-        TestForecastTextFit, TestDialogsFitScreen>(argc, argv);
+        TestForecastTextFit, TestDialogsFitScreen, TestPrintDialogsFitScreen>(argc, argv);
 }
