@@ -15,9 +15,10 @@
 // file's row keeps them), in the order the files came. The sentence names as
 // many kinds as fit beside one name and counts the others, then as many
 // names as fit and counts the others, as the user can read the rest in the
-// rows. A name or a reason wider than a line is cut to it, since it has no
-// blank to wrap at, and the first reason is cut shorter still when even one
-// name and one reason would not fit.
+// rows. A name wider than the room beside the opening words is cut in its
+// middle, since it has no blank to wrap at; a reason wider than a line is
+// cut to one line (the row says it whole), and the first reason is cut
+// shorter still when even one name and one reason would not fit.
 class FailureSentence
 {
 public:
