@@ -11,13 +11,16 @@
 namespace {
 constexpr int kFileSourceKind = 5;
 
-TDeviceRange *makeRange(const QString &text, double maximum, double minimum)
+// The zero offset stays with the header's channel entry, where the
+// conversion takes it; B is 0.0 in both calibration pairs.
+TDeviceRange *makeRange(const QString &text, double maximum, double minimum, double k = 1.0)
 {
     auto *range = new TDeviceRange;
     range->text = text;
     range->maximum = maximum;
     range->minimum = minimum;
-    return range; // K 1.0 and B 0.0 in both calibration pairs
+    range->first.k = k;
+    return range;
 }
 } // namespace
 
@@ -112,7 +115,10 @@ void FileBase::makeChannels(int n)
         const double maximum = header.rangeMaximum(i);
         const double minimum = header.rangeMinimum(i);
         const QString text = tr("%1V ~ +%2V").arg(QString::number(minimum), QString::number(maximum));
-        channel->ranges = { makeRange(text, maximum, minimum) };
+        // The channel's calibration factor K from the header, so that a
+        // recording shows the values the instrument showed live and the
+        // file list's reading shows.
+        channel->ranges = { makeRange(text, maximum, minimum, header.channelK(i)) };
         channels()->append(channel);
     }
 }

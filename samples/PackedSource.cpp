@@ -85,5 +85,5 @@ void PackedSource::setChannelCounts(int channel, const QVector<qint32> &counts)
 double PackedSource::expectedValue(int channel, qint32 count) const
 {
     const Channel &c = channelList.at(channel);
-    return double(qint64(count) - c.zeroOffset) * c.coefficient / c.sensitivity;
+    return double(qint64(count) - c.zeroOffset) * c.coefficient * c.rangeK / c.sensitivity;
 }

@@ -30,7 +30,8 @@ public:
     // Packs counts[c][s] for every channel; each inner vector holds the samples.
     void setCounts(const QVector<QVector<qint32>> &counts);
     void setChannelCounts(int channel, const QVector<qint32> &counts);
-    // The value a reader should give for a count: (count - zero) * coefficient / sensitivity.
+    // The value a reader should give for a count:
+    // (count - zero) * coefficient * rangeK / sensitivity.
     double expectedValue(int channel, qint32 count) const;
 
 private:

@@ -108,10 +108,10 @@ void TestFileBase::roundTripOfWrittenRecording()
     QFETCH(int, interleave);
     QFETCH(int, zero);
     QFETCH(int, samples);
-    // Range K 3.0 is not applied on the file-source road: the source's
-    // ranges carry K 1.0, only the header's coefficients count.
+    // Each channel's calibration factor K scales its values, as on every
+    // other road; channel 3 keeps K 1.0.
     const QVector<PackedSource::Channel> channels
-        = { { 2e-6, 0.5, zero, 3.0 }, { 5e-5, 0.028, zero, 1.0 }, { 1e-3, 2.0, zero, 1.0 } };
+        = { { 2e-6, 0.5, zero, 3.0 }, { 5e-5, 0.028, zero, 0.875 }, { 1e-3, 2.0, zero, 1.0 } };
     PackedSource written(bits, interleave, 1000.0, samples, channels);
     // Extremes of each format and a ramp: a channel's bytes never mix with its neighbours'.
     const qint32 low = bits == 16 ? 0 : bits == 24 ? -8388608 : INT_MIN;
@@ -156,7 +156,7 @@ void TestFileBase::roundTripOfWrittenRecording()
 
 void TestFileBase::setUpFromRvdHeader()
 {
-    PackedSource written(24, 1, 1000000.0, 4096, { { 1e-6, 0.5, 0, 1.0 }, { 1e-6, 0.5, 0, 1.0 } });
+    PackedSource written(24, 1, 1000000.0, 4096, { { 1e-6, 0.5, 0, 1.0 }, { 1e-6, 0.5, 0, 1.125 } });
     FileTool writer;
     writer.setDevice(&written);
     writer.setSaveFileName(path(QStringLiteral("setup.rvd")));
@@ -193,7 +193,12 @@ void TestFileBase::setUpFromRvdHeader()
     const TDeviceChannel *second = source.channels()->at(1);
     QCOMPARE(second->number, 2);
     QCOMPARE(second->ranges.first()->text, QStringLiteral("-10V ~ +10V"));
-    QCOMPARE(second->ranges.first()->first.k, 1.0);
+    // The channel's own calibration: K from its header entry, B 0 (the
+    // zero offset stays with the entry).
+    QCOMPARE(source.channels()->at(0)->ranges.first()->first.k, 1.0);
+    QCOMPARE(second->ranges.first()->first.k, 1.125);
+    QCOMPARE(second->ranges.first()->first.b, 0.0);
+    QCOMPARE(source.channelSettings()->at(1)->range, second->ranges.first());
     QCOMPARE(source.channelSettings()->at(1)->sensor->name, QStringLiteral("S2"));
     QCOMPARE(source.channelSettings()->at(1)->sensor->currentUnit(), QStringLiteral("mm/s"));
     QCOMPARE(source.providers()->size(), 2);
@@ -234,8 +239,9 @@ void TestFileBase::setUpFromTwoChannelB2s()
 
 void TestFileBase::b2sSamplesThroughSource()
 {
-    // One channel, range code 1: 1.2 V per 8388607 counts, zero offset 100,
-    // sensor sensitivity 0.5 V per unit. Frames carry consecutive samples.
+    // One channel, range code 1: 1.2 V per 8388607 counts, calibration
+    // factor K 1.02 (entry 1 of the table), zero offset 100, sensor
+    // sensitivity 0.5 V per unit. Frames carry consecutive samples.
     B2sBytes b2s;
     b2s.secondChannel = 0;
     b2s.rangeCode = 1;
@@ -247,7 +253,7 @@ void TestFileBase::b2sSamplesThroughSource()
     FileBase source(file, &sensorRecords);
     QCOMPARE(source.samplesPerChannel(), 6);
     QCOMPARE(readLikeAcquisition(source), 0);
-    const double factor = 1.2 / 8388607.0 / 0.5;
+    const double factor = 1.2 / 8388607.0 * 1.02 / 0.5;
     const qint32 counts[] = { 8388607, -8388608, 100, 1100, -1, 0 };
     const dataSeries *series = firstSeries(source, 0);
     QCOMPARE(series->count(), 6);
@@ -258,7 +264,8 @@ void TestFileBase::b2sSamplesThroughSource()
 void TestFileBase::twoChannelB2sSamplesThroughSource()
 {
     // Each frame holds one sample of each channel; the channels differ in
-    // zero offset and sensitivity. Range code 0: 12 V per 8388607 counts.
+    // zero offset, sensitivity and calibration factor K (entries 0 and 2 of
+    // the table: 1.01 and 1.03). Range code 0: 12 V per 8388607 counts.
     B2sBytes b2s;
     b2s.zero1 = -7;
     b2s.zero2 = 300;
@@ -269,8 +276,8 @@ void TestFileBase::twoChannelB2sSamplesThroughSource()
     FileBase source(file, &sensorRecords);
     QCOMPARE(readLikeAcquisition(source), 0);
     const double volts = 12.0 / 8388607.0;
-    const double expected[2][3] = { { (8388607 + 7) * volts / 0.5, 0.0, 1007 * volts / 0.5 },
-        { (-8388608 - 300) * volts / 0.25, 0.0, -1300 * volts / 0.25 } };
+    const double expected[2][3] = { { (8388607 + 7) * volts * 1.01 / 0.5, 0.0, 1007 * volts * 1.01 / 0.5 },
+        { (-8388608 - 300) * volts * 1.03 / 0.25, 0.0, -1300 * volts * 1.03 / 0.25 } };
     for (int c = 0; c < 2; ++c) {
         const dataSeries *series = firstSeries(source, c);
         QCOMPARE(series->count(), 3);

@@ -88,7 +88,10 @@ void TestRecordingRoads::writtenRecordingReadsAlikeOnBothRoads()
     QFETCH(int, counted);
     // 16-bit samples are unsigned around their zero offset.
     const qint32 zero = bits == 16 ? 32768 : 100;
-    const QVector<PackedSource::Channel> calibration(channels, { 2e-6, 0.5, zero, 1.0 });
+    // Each channel with a calibration factor K of its own: 1.125, 1.25, ...
+    QVector<PackedSource::Channel> calibration;
+    for (int c = 0; c < channels; ++c)
+        calibration.append({ 2e-6, 0.5, zero, 1.0 + 0.125 * (c + 1) });
     PackedSource written(bits, interleave, kRate, frames, calibration);
     written.currentWorkMode()->setting->length->value = counted;
     QVector<QVector<qint32>> counts(channels);
@@ -131,7 +134,7 @@ void TestRecordingRoads::writtenRecordingReadsAlikeOnBothRoads()
     // What the user reads off channel 1: its peak and main frequency.
     LoadedRecordPart shown;
     QVERIFY(DataProThread::loadInto(file, 0, 1.0, shown, &error));
-    const double peak = kAmplitude * 2e-6 / 0.5;
+    const double peak = kAmplitude * 2e-6 * 1.125 / 0.5;
     QVERIFY2(near(shown.values[0].peak, peak), qPrintable(QString::number(shown.values[0].peak)));
     QCOMPARE(shown.values[0].fftMainHz, kMainHz);
     QVERIFY(near(source.providers()->at(0)->statisticsList()->first()->peak, peak));

@@ -438,7 +438,8 @@ void TestOlderFileRoad::sampleFormatsReadThroughFileSource()
     QFETCH(int, bits);
     QFETCH(int, interleave);
     const int samples = 64;
-    const QVector<PackedSource::Channel> channels = { { 1e-6, 0.5, 0, 1.0 }, { 2e-6, 0.25, 100, 1.0 } };
+    // Each channel with a calibration factor K of its own.
+    const QVector<PackedSource::Channel> channels = { { 1e-6, 0.5, 0, 1.25 }, { 2e-6, 0.25, 100, 0.75 } };
     PackedSource written(bits, interleave, 1000.0, samples, channels);
     QVector<QVector<qint32>> counts(channels.size());
     for (int c = 0; c < channels.size(); ++c)

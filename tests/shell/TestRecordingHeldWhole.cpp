@@ -1,15 +1,19 @@
 #include "TestRecordingHeldWhole.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
 
+#include "DoubleToolButton.h"
 #include "FileTool.h"
 #include "IntegralDlg.h"
 #include "MyMainWindow.h"
+#include "MyMenuManage.h"
 #include "MyQwtPlot.h"
 #include "OncePass.h"
 #include "PackedSource.h"
@@ -21,8 +25,12 @@
 #include "RvdBytes.h"
 #include "TDeviceRecords.h"
 #include "TRecordData.h"
+#include "ToolBarDeviceCtrl.h"
 #include "dataSeries.h"
+#include "platform/DeviceFinder.h"
+#include "ui_DoubleToolButton.h"
 #include "ui_MyMainWindow.h"
+#include "ui_ToolBarDeviceCtrl.h"
 #include "ui_ToolbarFilenew.h"
 
 #include <qwt_scale_div.h>
@@ -75,6 +83,37 @@ bool writeRecording(const QString &path, int bits)
     writer.setSaveFileName(path);
     return writer.save() == 0;
 }
+
+// Picks an entry of a choice menu as a user does.
+void pick(MyMainWindow &window, int menu, int entry)
+{
+    MyMenuManage *manager = window.choiceMenus().at(menu);
+    QAction *action = manager->actionList().value(entry);
+    QVERIFY(action);
+    action->setChecked(true);
+    for (QToolButton *button : window.findChildren<QToolButton *>())
+        if (button->menu() == manager->menu())
+            emit button->triggered(action);
+}
+
+// The window's device search finds the simulated instrument of a kind.
+class SimulatedKindFinder : public DeviceFinder
+{
+public:
+    explicit SimulatedKindFinder(Kind kind)
+        : kind(kind)
+    {
+    }
+    void find(QVector<TDeviceAbstract *> &found, QVector<SensorRecord *> *sensors) override
+    {
+        InstrumentDeviceFinder().find(found, sensors);
+        if (kind == Kind::FourChannel)
+            BlastNewTenvor::find(found, sensors);
+    }
+
+private:
+    Kind kind;
+};
 
 } // namespace
 
@@ -267,4 +306,102 @@ void TestRecordingHeldWhole::eachChannelKeepsItsRangeThroughTheWindow()
     }
     text.close();
     QFile::remove(exported);
+}
+
+void TestRecordingHeldWhole::runResultReadsAsTheFileListReadsIt_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVector<int>>("on"); // channels, from 0
+    QTest::newRow("VX2-SIM") << int(Kind::TwoChannel) << QVector<int> { 0, 1 };
+    QTest::newRow("four-channel unit") << int(Kind::FourChannel) << QVector<int> { 0, 1, 2, 3 };
+    QTest::newRow("MCL-SIM, channel 1 off") << int(Kind::LowSpeed) << QVector<int> { 1, 2, 3, 4, 5, 6, 7 };
+    QTest::newRow("CyUSB, channel 2 off") << int(Kind::Cyusb) << QVector<int> { 0, 2, 3 };
+}
+
+// With every channel of an instrument at a calibration of its own (K,
+// zero offset, sensitivity), the curves the window shows right after an
+// "Onece" pass are the values it shows when the user opens the same
+// recording later, each vibration channel's sample by sample.
+void TestRecordingHeldWhole::runResultReadsAsTheFileListReadsIt()
+{
+    QFETCH(int, kind);
+    QFETCH(QVector<int>, on);
+    SimulatedInstrumentKind bus { Kind(kind) };
+    SimulatedKindFinder finder { Kind(kind) };
+    InstalledSides searched { [&finder](BrantelPlatform::Sides &s) { s.deviceFinder = &finder; } };
+    AcquisitionRun *run = window->acquisitionRun();
+    // The window lets go of the instruments before their bus goes, and
+    // starts the next test in volts, as it starts.
+    struct Release
+    {
+        MyMainWindow *window;
+        ~Release()
+        {
+            window->acquisitionRun()->stop();
+            window->acquisitionRun()->setUnits(1, 2); // ms and V
+            QVector<TDeviceAbstract *> none;
+            window->acquisitionRun()->takeSearchResult(none);
+            InstrumentPlatform::install(nullptr, nullptr);
+            UsbPlatform::install(nullptr);
+        }
+    } release { window.get() };
+
+    // The user searches and picks "Onece".
+    window->deviceCtrlPage()->ui->deviceSearch->ui->btnUp->click();
+    QCOMPARE(run->selectedDevices().size(), 1);
+    TDeviceAbstract *device = run->selectedDevices().first();
+    int once = -1;
+    for (int i = 0; i < device->workModes()->size(); ++i)
+        if (device->workModes()->at(i)->id == Acquisition::code(Acquisition::RunMode::Once))
+            once = i;
+    pick(*window, MyMainWindow::MenuWorkMode, once);
+    QCOMPARE(device->currentWorkMode()->id, Acquisition::code(Acquisition::RunMode::Once));
+    // Values in the sensors' units, as the file list shows them (the
+    // window takes a unit choice only while something is on show).
+    run->setUnits(1, 3);
+    QVector<TDeviceChannelSetting *> &settings = *device->channelSettings();
+    for (int c = 0; c < settings.size(); ++c)
+        settings[c]->on = on.contains(c) ? 1 : 0;
+    QCOMPARE(giveEachChannelItsOwnCalibration(device, *window->sensorTable()).size(), settings.size());
+    const QString runs = work.filePath(QStringLiteral("runs"));
+    QVERIFY(QDir().mkpath(runs));
+    run->setSavePath(runs);
+
+    QObject guard;
+    QStringList shownPaths;
+    QObject::connect(run, &AcquisitionRun::shown, &guard,
+        [&](int, const QStringList &paths, AcquisitionRun::Road) { shownPaths = paths; });
+    window->deviceCtrlPage()->ui->btnStartStop->click();
+    QVERIFY(QTest::qWaitFor([&] { return !shownPaths.isEmpty() && !run->isRunning(); }, kWatchdogMs));
+    QCOMPARE(shownPaths.size(), 1);
+    QCOMPARE(window->sourceProviders().size(), on.size());
+    QVector<QVector<double>> onShow;
+    for (DataProviderAbstract *provider : window->sourceProviders()) {
+        const dataSeries *series = provider->seriesList()->first();
+        onShow.append(QVector<double>(series->yValues(), series->yValues() + series->count()));
+    }
+
+    // The same recording, opened later.
+    const QString saved = shownPaths.first();
+    chooser.openAnswers << FileChooser::Choice { QFileInfo(saved).path(), saved };
+    filePage()->BtnNative->click();
+    QVERIFY(waitForRead(*window));
+    QCOMPARE(record().filePath, saved);
+    QCOMPARE(int(record().header.channelCount), on.size());
+    for (int k = 0; k < on.size(); ++k) {
+        QCOMPARE(record().samplesPerChannel(), onShow[k].size());
+        // The file list high-passes the sound channels (positions 3, 7)
+        // for their levels; the run shows them as recorded.
+        if (TRecordData::isSoundChannel(k))
+            continue;
+        for (int s = 0; s < onShow[k].size(); ++s) {
+            const double opened = record().samples[k][s];
+            if (std::fabs(opened - onShow[k][s]) > 1e-9 * std::fabs(opened) + 1e-12)
+                QFAIL(qPrintable(QStringLiteral("channel %1 sample %2: %3 right after the pass, %4 opened later")
+                                     .arg(on[k] + 1)
+                                     .arg(s)
+                                     .arg(onShow[k][s])
+                                     .arg(opened)));
+        }
+    }
 }

@@ -18,4 +18,6 @@ private slots:
     void recordingIsHeldWhole();
     void unplacedSamplesAreRefusedInTheLanguageShown();
     void eachChannelKeepsItsRangeThroughTheWindow();
+    void runResultReadsAsTheFileListReadsIt_data();
+    void runResultReadsAsTheFileListReadsIt();
 };

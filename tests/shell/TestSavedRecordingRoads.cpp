@@ -35,6 +35,15 @@ const double *shownValues(TDeviceAbstract *source, int channel)
     return source->providers()->at(channel)->seriesList()->first()->yValues();
 }
 
+// Whether values[s] equals what another road showed, for every s.
+QString differenceFromShown(const double *values, const double *shown, int samples)
+{
+    for (int s = 0; s < samples; ++s)
+        if (std::fabs(values[s] - shown[s]) > 1e-9 * std::fabs(shown[s]) + 1e-12)
+            return QStringLiteral("sample %1: %2, the other road showed %3").arg(s).arg(values[s]).arg(shown[s]);
+    return QString();
+}
+
 } // namespace
 
 void TestSavedRecordingRoads::cleanup()
@@ -49,13 +58,23 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("sampleBits");
     QTest::addColumn<bool>("cut"); // the instrument fails after its first read
-    QTest::newRow("VX2-SIM, 24-bit, 2 channels") << int(Kind::TwoChannel) << 2 << 24 << false;
-    QTest::newRow("MCL-SIM, 24-bit, 8 channels") << int(Kind::LowSpeed) << 8 << 24 << false;
-    QTest::newRow("four-channel unit, 24-bit") << int(Kind::FourChannel) << 4 << 24 << false;
-    QTest::newRow("16-channel set, 24-bit") << int(Kind::UnitSet) << 16 << 24 << false;
-    QTest::newRow("CyUSB, 16-bit, 16 channels") << int(Kind::Cyusb) << 16 << 16 << false;
+    QTest::addColumn<int>("mode");
+    const int once = Acquisition::code(RunMode::Once);
+    const int zeroCal = Acquisition::code(RunMode::ZeroCal);
+    const int multiple = Acquisition::code(RunMode::Multiple);
+    QTest::newRow("VX2-SIM, 24-bit, 2 channels") << int(Kind::TwoChannel) << 2 << 24 << false << once;
+    QTest::newRow("MCL-SIM, 24-bit, 8 channels") << int(Kind::LowSpeed) << 8 << 24 << false << once;
+    QTest::newRow("four-channel unit, 24-bit") << int(Kind::FourChannel) << 4 << 24 << false << once;
+    QTest::newRow("16-channel set, 24-bit") << int(Kind::UnitSet) << 16 << 24 << false << once;
+    QTest::newRow("CyUSB, 16-bit, 16 channels") << int(Kind::Cyusb) << 16 << 16 << false << once;
     // Its header counts only what it read before the failure.
-    QTest::newRow("VX2-SIM, record cut by a failed read") << int(Kind::TwoChannel) << 2 << 24 << true;
+    QTest::newRow("VX2-SIM, record cut by a failed read") << int(Kind::TwoChannel) << 2 << 24 << true << once;
+    // The other recording modes: the pass's new zero offsets, the second
+    // record of a run.
+    QTest::newRow("VX2-SIM, Zero Cal") << int(Kind::TwoChannel) << 2 << 24 << false << zeroCal;
+    QTest::newRow("four-channel unit, Zero Cal") << int(Kind::FourChannel) << 4 << 24 << false << zeroCal;
+    QTest::newRow("MCL-SIM, Multiple") << int(Kind::LowSpeed) << 8 << 24 << false << multiple;
+    QTest::newRow("CyUSB, Multiple") << int(Kind::Cyusb) << 16 << 16 << false << multiple;
 }
 
 void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
@@ -64,14 +83,19 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
     QFETCH(int, channels);
     QFETCH(int, sampleBits);
     QFETCH(bool, cut);
+    QFETCH(int, mode);
     SimulatedInstrumentKind bus { Kind(kind) };
     OncePass pass { Kind(kind) };
-    QVERIFY(pass.chooseOnce());
+    QVERIFY(pass.choose(RunMode(mode)));
+    const QVector<double> ks = pass.giveEachChannelItsOwnCalibration(pass.run.selectedDevices().first());
+    QCOMPARE(ks.size(), channels);
     if (cut)
         bus.scsi.instrument(QStringLiteral("sim/sg0"))
             ->injectFault(VendorOpcode::ReadSamples, SimulatedFault::CheckCondition, 1, -1);
-    QVERIFY(pass.run.start(-1));
-    // The pass's recording was read back and shown, and the run has ended.
+    // The pass's recording was read back and shown, and the run has ended
+    // ("Multiple" with the stop as its first recording is shown).
+    pass.stopWhenShown = RunMode(mode) == RunMode::Multiple;
+    QVERIFY(RunMode(mode) == RunMode::ZeroCal ? pass.run.startZeroCal() : pass.run.start(-1));
     QVERIFY(QTest::qWaitFor([&] { return pass.shown > 0 && !pass.run.isRunning(); }, kWatchdogMs));
     QCOMPARE(pass.failures.size(), cut ? 1 : 0);
     QVERIFY(pass.run.currentSources() != nullptr);
@@ -94,24 +118,27 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
     QCOMPARE(part.samplesPerChannel, samples);
     QCOMPARE(part.channelCount, channels);
     for (int c = 0; c < channels; ++c) {
-        // The file source leaves the header's K aside; the file road applies it.
-        const double k = part.header.channelK(c);
-        const double *back = shownValues(saved, c);
-        for (int s = 0; s < samples; ++s) {
-            const double expected = back[s] * k;
-            if (std::fabs(part.samples[c][s] - expected) > 1e-9 * std::fabs(expected) + 1e-12)
-                QFAIL(qPrintable(QStringLiteral("channel %1 sample %2: %3 on the file road, %4 read back")
-                                     .arg(c + 1)
-                                     .arg(s)
-                                     .arg(part.samples[c][s])
-                                     .arg(expected)));
-        }
+        // Every channel's own calibration reached the file.
+        QCOMPARE(part.header.channelK(c), ks[c]);
+        QCOMPARE(part.header.sensitivity(c), 0.25 + 0.0625 * c);
+        const QString difference = differenceFromShown(shownValues(saved, c), part.samples[c].get(), samples);
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(QStringLiteral("channel %1, read back against the file road: %2").arg(c + 1).arg(difference)));
     }
+    // What the user reads off each vibration channel: its peak (a sound
+    // channel's is taken after its high-pass on the file road).
     LoadedRecordPart opened;
     QVERIFY(DataProThread::loadInto(path, 0, 1.0, opened, &error));
-    const double peak = saved->providers()->at(0)->statisticsList()->first()->peak * part.header.channelK(0);
-    QVERIFY2(std::fabs(opened.values[0].peak - peak) <= 1e-9 * peak,
-        qPrintable(QStringLiteral("peak %1 on the file road, %2 read back").arg(opened.values[0].peak).arg(peak)));
+    for (int c = 0; c < channels; ++c) {
+        if (c % 4 == 3)
+            continue;
+        const double peak = saved->providers()->at(c)->statisticsList()->first()->peak;
+        QVERIFY2(std::fabs(opened.values[c].peak - peak) <= 1e-9 * peak,
+            qPrintable(QStringLiteral("channel %1: peak %2 on the file road, %3 read back")
+                           .arg(c + 1)
+                           .arg(opened.values[c].peak)
+                           .arg(peak)));
+    }
 }
 
 namespace {
@@ -153,13 +180,37 @@ QString differenceFromCounts(const double *values, int samples, const std::funct
     return QString();
 }
 
-// Whether scale x values[s] equals what the instrument showed, for every s.
-QString differenceFromShown(const double *values, double scale, const double *shown, int samples)
+TDeviceWorkMode *modeOf(TDeviceAbstract *device, RunMode mode)
 {
-    for (int s = 0; s < samples; ++s)
-        if (std::fabs(scale * values[s] - shown[s]) > 1e-9 * std::fabs(shown[s]) + 1e-12)
-            return QStringLiteral("sample %1: %2, the instrument showed %3").arg(s).arg(scale * values[s]).arg(shown[s]);
-    return QString();
+    for (TDeviceWorkMode *each : *device->workModes())
+        if (each->id == Acquisition::code(mode))
+            return each;
+    return nullptr;
+}
+
+// The fastest sample rate that both work modes offer; 0 when none.
+double fastestRateOfBoth(TDeviceAbstract *device, RunMode first, RunMode second)
+{
+    const TDeviceWorkMode *one = modeOf(device, first);
+    const TDeviceWorkMode *other = modeOf(device, second);
+    double fastest = 0.0;
+    if (one == nullptr || other == nullptr)
+        return fastest;
+    for (const TDeviceRate *a : one->rates)
+        for (const TDeviceRate *b : other->rates)
+            if (a->rate == b->rate)
+                fastest = qMax(fastest, a->rate);
+    return fastest;
+}
+
+bool chooseRate(TDeviceWorkMode *mode, double rate)
+{
+    for (TDeviceRate *each : mode->rates)
+        if (each->rate == rate) {
+            mode->setting->rate = each;
+            return true;
+        }
+    return false;
 }
 
 // Sets channel c to its range of the given full-scale volts.
@@ -233,6 +284,8 @@ void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
         settings[c]->on = on.contains(c) ? 1 : 0;
     for (int c = 0; c < ranges.size(); ++c)
         QVERIFY2(chooseRange(device, c, ranges[c]), qPrintable(QStringLiteral("no %1 V range").arg(ranges[c])));
+    const QVector<double> ks = pass.giveEachChannelItsOwnCalibration(device);
+    QCOMPARE(ks.size(), settings.size());
     QCOMPARE(device->interleave(), on.size() == 1 ? 2 : 1);
     QVERIFY(pass.run.start(-1));
     QVERIFY(QTest::qWaitFor([&] { return pass.shown > 0 && !pass.run.isRunning(); }, kWatchdogMs));
@@ -265,12 +318,92 @@ void TestSavedRecordingRoads::someChannelsShowTheInstrumentsSamples()
         QVERIFY2(file.isEmpty(), qPrintable(where + QStringLiteral("file road: ") + file));
 
         // Not only the shape: each road shows the very values the
-        // instrument's own conversion shows ("Continuous"). The file source
-        // leaves the header's K aside; the file road applies it.
-        const double k0 = part.header.channelK(k);
-        const QString backScale = differenceFromShown(shownValues(saved, k), k0, shownValues(device, c), held);
+        // instrument's own conversion shows ("Continuous"), each channel
+        // with its own calibration factor K.
+        QCOMPARE(part.header.channelK(k), ks[c]);
+        const QString backScale = differenceFromShown(shownValues(saved, k), shownValues(device, c), held);
         QVERIFY2(backScale.isEmpty(), qPrintable(where + QStringLiteral("read back: ") + backScale));
-        const QString fileScale = differenceFromShown(part.samples[k].get(), 1.0, shownValues(device, c), held);
+        const QString fileScale = differenceFromShown(part.samples[k].get(), shownValues(device, c), held);
         QVERIFY2(fileScale.isEmpty(), qPrintable(where + QStringLiteral("file road: ") + fileScale));
+    }
+}
+
+void TestSavedRecordingRoads::recordingPassShowsWhatContinuousShowsLive_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    const int once = Acquisition::code(RunMode::Once);
+    QTest::newRow("VX2-SIM, Onece") << int(Kind::TwoChannel) << once;
+    QTest::newRow("MCL-SIM, Onece") << int(Kind::LowSpeed) << once;
+    QTest::newRow("four-channel unit, Onece") << int(Kind::FourChannel) << once;
+    QTest::newRow("16-channel set, Onece") << int(Kind::UnitSet) << once;
+    QTest::newRow("CyUSB, Onece") << int(Kind::Cyusb) << once;
+    QTest::newRow("VX2-SIM, Multiple") << int(Kind::TwoChannel) << Acquisition::code(RunMode::Multiple);
+    // The two-channel instrument calibrates its zero at 4 MHz only, a rate
+    // "Continuous" does not offer.
+    QTest::newRow("CyUSB, Zero Cal") << int(Kind::Cyusb) << Acquisition::code(RunMode::ZeroCal);
+}
+
+// With every channel at a calibration of its own (K, zero offset,
+// sensitivity), what a recording pass shows right after it, what the file
+// road reads of its recording and what a "Continuous" pass then shows live
+// of the same samples are the same values.
+void TestSavedRecordingRoads::recordingPassShowsWhatContinuousShowsLive()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    SimulatedInstrumentKind bus { Kind(kind) };
+    OncePass pass { Kind(kind) };
+    const RunMode recording = RunMode(mode);
+    QVERIFY(pass.choose(recording));
+    TDeviceAbstract *device = pass.run.selectedDevices().first();
+    const QVector<double> ks = pass.giveEachChannelItsOwnCalibration(device);
+    const int channels = device->channelSettings()->size();
+    QCOMPARE(ks.size(), channels);
+    // Both passes at one rate, the fastest that both modes offer.
+    const double recordingRate = fastestRateOfBoth(device, recording, RunMode::Continuous);
+    QVERIFY(recordingRate > 0.0);
+    QVERIFY(chooseRate(device->currentWorkMode(), recordingRate));
+
+    // Each run stops as its first pass is shown: what is on show is that
+    // pass's, not a later one's.
+    pass.stopWhenShown = true;
+    QVERIFY(recording == RunMode::ZeroCal ? pass.run.startZeroCal() : pass.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return pass.shown > 0 && !pass.run.isRunning(); }, kWatchdogMs));
+    QVERIFY2(pass.failures.isEmpty(), qPrintable(pass.failures.join(QLatin1Char('\n'))));
+
+    // What is on show right after the pass, against the file road.
+    auto *saved = static_cast<FileBase *>(pass.run.currentSources()->first());
+    QCOMPARE(saved->channelSettings()->size(), channels);
+    const int samples = saved->samplesPerChannel();
+    QVERIFY(samples > 0);
+    LoadedRecordPart part;
+    TranslatableText error;
+    QVERIFY2(RvdRecordReader::read(saved->fileName(), 0, 1.0, part, &error), qPrintable(error.text()));
+    QCOMPARE(part.samplesPerChannel, samples);
+    QVector<QVector<double>> readBack(channels);
+    for (int c = 0; c < channels; ++c) {
+        QCOMPARE(part.header.channelK(c), ks[c]);
+        const double *shown = shownValues(saved, c);
+        const QString file = differenceFromShown(shown, part.samples[c].get(), samples);
+        QVERIFY2(file.isEmpty(), qPrintable(QStringLiteral("channel %1, file road: %2").arg(c + 1).arg(file)));
+        readBack[c] = QVector<double>(shown, shown + samples); // the next pass lets go of it
+    }
+
+    // A "Continuous" pass at the same rate: its first record holds the
+    // same samples, converted live by the instrument.
+    QVERIFY(pass.choose(RunMode::Continuous));
+    QVERIFY(chooseRate(device->currentWorkMode(), recordingRate));
+    const int shownBefore = pass.shown;
+    QVERIFY(pass.run.start(-1));
+    QVERIFY(QTest::qWaitFor([&] { return pass.shown > shownBefore && !pass.run.isRunning(); }, kWatchdogMs));
+    QVERIFY2(pass.failures.isEmpty(), qPrintable(pass.failures.join(QLatin1Char('\n'))));
+    for (int c = 0; c < channels; ++c) {
+        const dataSeries *series = device->providers()->at(c)->seriesList()->first();
+        const int both = qMin(series->count(), samples);
+        QVERIFY(both > 0);
+        const QString difference = differenceFromShown(readBack[c].constData(), series->yValues(), both);
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(QStringLiteral("channel %1, read back against Continuous: %2").arg(c + 1).arg(difference)));
     }
 }
