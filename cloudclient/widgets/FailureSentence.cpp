@@ -137,9 +137,10 @@ void FailureSentence::fit()
     const int reasonsSaid = largestFitting(
         leastReasons, reasons.size(), [this, leastNames](int count) { return fits(leastNames, count); });
     if (reasonsSaid > 0 && !fits(leastNames, reasonsSaid)) {
-        // One reason of a line is too much beside a name: it gets less room.
+        // One reason of a line is too much beside a name: it gets less room,
+        // down to its ellipsis where a name clings to it and takes the line.
         const QString longest = reasons.first();
-        const int shortest = metrics.averageCharWidth() * 8;
+        const int shortest = metrics.horizontalAdvance(QChar(0x2026));
         const auto cutTo
             = [this, longest](int width) { reasons.first() = metrics.elidedText(longest, Qt::ElideRight, width); };
         const int width = largestFitting(shortest, lineWidth, [&](int candidate) {

@@ -19,11 +19,11 @@
 // middle, since it has no blank to wrap at. A reason is cut to the room a
 // line leaves beside the marks around it, as a line breaks neither after
 // "(" or "（" nor before ")." ";" "）。" or "；": a reason without a blank
-// shares its one line with them. The tooltip then says the reason as the
-// file's row does. The first reason is cut shorter still when even one name
-// and one reason would not fit in kLines lines of the label's width, as
-// when the name before it clings to it too (in Chinese a line does not
-// break between a name and "（").
+// shares its one line with them. The tooltip then lists each file with its
+// reason. The first reason is cut shorter still, to its ellipsis if need
+// be, when even one name and one reason would not fit in kLines lines of
+// the label's width, as when the name before it clings to it too (in
+// Chinese a line does not break between a name and "（").
 class FailureSentence
 {
 public:

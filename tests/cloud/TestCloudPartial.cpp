@@ -633,6 +633,12 @@ void TestCloud::failureSentenceStaysWithinItsLines_data()
         QTest::addRow("%s: a long name, a reason of 2,000 characters without a blank", language)
             << chinese << QStringList { longName } << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken) }
             << false << 1 << 1 << QString() << QString();
+        // A name as wide as a name may be and stay whole, which in Chinese
+        // shares its line with the "（" and the reason behind it.
+        QTest::addRow("%s: a name just short of being cut, a reason of 2,000 characters without a blank", language)
+            << chinese << QStringList { QString(14, QLatin1Char('W')) + QStringLiteral(".rvd") }
+            << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken) } << false << 1 << 1 << QString()
+            << QString();
         // Controls: what fits is said whole.
         QTest::addRow("%s: two files, each reason whole", language)
             << chinese << QStringList { "a.rvd", "b.rvd" }
