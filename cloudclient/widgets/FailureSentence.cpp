@@ -3,6 +3,8 @@
 #include "OneLineName.h"
 #include "TarvexTexts.h"
 
+#include <QTextBoundaryFinder>
+
 #include <climits>
 #include <functional>
 
@@ -19,6 +21,21 @@ int largestFitting(int least, int most, const std::function<bool(int)> &fits)
             most = middle - 1;
     }
     return least;
+}
+
+// The characters around `text[at]` that a line cannot break between, less
+// the blanks at the end, which a wrapped line leaves out of its width.
+QString unbreakableRunAround(const QString &text, int at)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(at + 1);
+    const int start = qMax(0, breaks.toPreviousBoundary());
+    breaks.setPosition(at);
+    const int end = breaks.toNextBoundary();
+    QString run = text.mid(start, end < 0 ? -1 : end - start);
+    while (!run.isEmpty() && run.back().isSpace())
+        run.chop(1);
+    return run;
 }
 } // namespace
 
@@ -60,8 +77,11 @@ QString FailureSentence::sentence(int namesSaidNow, int reasonsSaid) const
 
 bool FailureSentence::fits(int namesSaidNow, int reasonsSaid) const
 {
+    // A run that cannot break (a name, a reason with the marks clinging to
+    // it) keeps the lines' height where it runs past the line's end.
     const QRect room(0, 0, lineWidth, INT_MAX);
-    return metrics.boundingRect(room, Qt::TextWordWrap, sentence(namesSaidNow, reasonsSaid)).height() <= heightOfLines;
+    const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, sentence(namesSaidNow, reasonsSaid));
+    return needed.width() <= lineWidth && needed.height() <= heightOfLines;
 }
 
 // A name may have to share its line with the sentence's opening words (and
@@ -74,13 +94,33 @@ int FailureSentence::nameRoom() const
     return qMax(metrics.averageCharWidth() * 8, lineWidth - metrics.horizontalAdvance(opening));
 }
 
+// A reason shares its line with the marks that cling to it: a line breaks
+// neither after "(" or "（" nor before ")." "）。" ";" or "；", whatever the
+// reason's own words. Measured in sentences of one reason and of several,
+// so each reason has the room left beside the widest of them.
+int FailureSentence::reasonRoom() const
+{
+    // Private use: a line breaks around it as around a letter.
+    const QString marker(QChar(0xE000));
+    int clinging = 0;
+    for (const QStringList &given : { QStringList { marker }, QStringList { marker, marker, marker } }) {
+        const QString text = say({ marker }, 0, given, 0);
+        for (int at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+            const QString marks = unbreakableRunAround(text, at).remove(marker);
+            clinging = qMax(clinging, metrics.horizontalAdvance(marks));
+        }
+    }
+    return qMax(metrics.averageCharWidth() * 8, lineWidth - clinging);
+}
+
 void FailureSentence::collectReasons(const QList<DownloadFailure> &failures)
 {
+    const int room = reasonRoom();
     for (const DownloadFailure &failure : failures) {
         const QString kind = failure.kindOfReason(isChinese);
         if (failure.reason(isChinese) != kind)
             everyReasonWhole = false; // a file's own numbers are left out
-        const QString shown = metrics.elidedText(kind, Qt::ElideRight, lineWidth);
+        const QString shown = metrics.elidedText(kind, Qt::ElideRight, room);
         if (shown.isEmpty() || reasons.contains(shown))
             continue;
         if (shown != kind)
@@ -97,9 +137,10 @@ void FailureSentence::fit()
     const int reasonsSaid = largestFitting(
         leastReasons, reasons.size(), [this, leastNames](int count) { return fits(leastNames, count); });
     if (reasonsSaid > 0 && !fits(leastNames, reasonsSaid)) {
-        // One reason of a line is too much beside a name: it gets less room.
+        // One reason of a line is too much beside a name: it gets less room,
+        // down to its ellipsis where a name clings to it and takes the line.
         const QString longest = reasons.first();
-        const int shortest = metrics.averageCharWidth() * 8;
+        const int shortest = metrics.horizontalAdvance(QChar(0x2026));
         const auto cutTo
             = [this, longest](int width) { reasons.first() = metrics.elidedText(longest, Qt::ElideRight, width); };
         const int width = largestFitting(shortest, lineWidth, [&](int candidate) {

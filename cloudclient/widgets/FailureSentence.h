@@ -16,9 +16,14 @@
 // many kinds as fit beside one name and counts the others, then as many
 // names as fit and counts the others, as the user can read the rest in the
 // rows. A name wider than the room beside the opening words is cut in its
-// middle, since it has no blank to wrap at; a reason wider than a line is
-// cut to one line (the row says it whole), and the first reason is cut
-// shorter still when even one name and one reason would not fit.
+// middle, since it has no blank to wrap at. A reason is cut to the room a
+// line leaves beside the marks around it, as a line breaks neither after
+// "(" or "（" nor before ")." ";" "）。" or "；": a reason without a blank
+// shares its one line with them. The tooltip then lists each file with its
+// reason. The first reason is cut shorter still, to its ellipsis if need
+// be, when even one name and one reason would not fit in kLines lines of
+// the label's width, as when the name before it clings to it too (in
+// Chinese a line does not break between a name and "（").
 class FailureSentence
 {
 public:
@@ -40,6 +45,7 @@ private:
     QString sentence(int namesSaid, int reasonsSaid) const;
     bool fits(int namesSaid, int reasonsSaid) const;
     int nameRoom() const;
+    int reasonRoom() const;
     void collectReasons(const QList<DownloadFailure> &failures);
     void fit();
     void listEveryFile(const QStringList &wholeNames, const QList<DownloadFailure> &failures);

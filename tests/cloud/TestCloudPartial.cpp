@@ -582,6 +582,7 @@ void TestCloud::failureSentenceStaysWithinItsLines_data()
     QTest::addColumn<QList<DownloadFailure>>("failures");
     QTest::addColumn<bool>("someArrived");
     QTest::addColumn<int>("kinds");
+    QTest::addColumn<int>("leastNamed"); // of the kinds, said rather than counted
     QTest::addColumn<QString>("wholeSentence"); // when everything fits
     QTest::addColumn<QString>("wholeToolTip");
 
@@ -600,37 +601,57 @@ void TestCloud::failureSentenceStaysWithinItsLines_data()
              << "longphrase_one.rvd";
     cutFailures << DownloadFailure::httpStatus(404, "Not Found") << DownloadFailure::httpStatus(500, overloaded);
     const QString longName = QString(236, QLatin1Char('n')) + QStringLiteral(".rvd");
+    const QString unbroken(2000, QLatin1Char('W'));
     const QList<DownloadFailure> alike = { DownloadFailure::wrongLength(1000, 4000),
         DownloadFailure::wrongLength(1001, 4000), DownloadFailure::wrongLength(1002, 4000) };
 
     for (const bool chinese : { false, true }) {
         const char *language = chinese ? "Chinese" : "English";
         QTest::addRow("%s: 300 cut at lengths of their own, one 404, a phrase of 2,000 characters", language)
-            << chinese << cutNames << cutFailures << false << 3 << QString() << QString();
+            << chinese << cutNames << cutFailures << false << 3 << 1 << QString() << QString();
         QTest::addRow("%s: 300 kinds of reason", language)
-            << chinese << manyKindsNames << manyKinds << true << 300 << QString() << QString();
+            << chinese << manyKindsNames << manyKinds << true << 300 << 1 << QString() << QString();
         QTest::addRow("%s: a phrase of 2,000 characters with blanks", language)
             << chinese << QStringList { "a.rvd" }
             << QList<DownloadFailure> { DownloadFailure::httpStatus(
                    503, QStringLiteral("Service Unavailable ").repeated(100)) }
-            << true << 1 << QString() << QString();
+            << true << 1 << 1 << QString() << QString();
         QTest::addRow("%s: a long name, a phrase of 2,000 characters", language)
             << chinese << QStringList { longName }
-            << QList<DownloadFailure> { DownloadFailure::httpStatus(500, overloaded) } << false << 1 << QString()
+            << QList<DownloadFailure> { DownloadFailure::httpStatus(500, overloaded) } << false << 1 << 1 << QString()
+            << QString();
+        // The system's words without a blank: the marks around a reason
+        // cling to it, so the reason must leave them room on its line.
+        QTest::addRow("%s: a reason of 2,000 characters without a blank", language)
+            << chinese << QStringList { "a.rvd" } << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken) }
+            << false << 1 << 1 << QString() << QString();
+        QTest::addRow("%s: two reasons of 2,000 characters without a blank", language)
+            << chinese << QStringList { "a.rvd", "b.rvd" }
+            << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken),
+                   DownloadFailure::notWritten(QStringLiteral("X") + unbroken) }
+            << true << 2 << 2 << QString() << QString();
+        QTest::addRow("%s: a long name, a reason of 2,000 characters without a blank", language)
+            << chinese << QStringList { longName } << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken) }
+            << false << 1 << 1 << QString() << QString();
+        // A name as wide as a name may be and stay whole, which in Chinese
+        // shares its line with the "（" and the reason behind it.
+        QTest::addRow("%s: a name just short of being cut, a reason of 2,000 characters without a blank", language)
+            << chinese << QStringList { QString(14, QLatin1Char('W')) + QStringLiteral(".rvd") }
+            << QList<DownloadFailure> { DownloadFailure::notWritten(unbroken) } << false << 1 << 1 << QString()
             << QString();
         // Controls: what fits is said whole.
         QTest::addRow("%s: two files, each reason whole", language)
             << chinese << QStringList { "a.rvd", "b.rvd" }
             << QList<DownloadFailure> { DownloadFailure::httpStatus(404, "Not Found"),
                    DownloadFailure::notWritten("No space left on device") }
-            << false << 2
+            << false << 2 << 2
             << (chinese ? QStringLiteral("下载失败：a.rvd, b.rvd（HTTP 404 Not Found；No space left on "
                                          "device）。没有下载到任何文件。")
                         : QStringLiteral("Download failed: a.rvd, b.rvd (HTTP 404 Not Found; No space left on "
                                          "device). No file was downloaded."))
             << QString();
         QTest::addRow("%s: three files cut alike", language)
-            << chinese << QStringList { "a.rvd", "b.rvd", "c.rvd" } << alike << true << 1
+            << chinese << QStringList { "a.rvd", "b.rvd", "c.rvd" } << alike << true << 1 << 1
             << (chinese ? QStringLiteral(
                     "下载失败：a.rvd, b.rvd, c.rvd（文件没有收全）。可以继续使用已下载的文件，或取消。")
                         : QStringLiteral("Download failed: a.rvd, b.rvd, c.rvd (the file ended early). Go on with the "
@@ -651,6 +672,7 @@ void TestCloud::failureSentenceStaysWithinItsLines()
     QFETCH(QList<DownloadFailure>, failures);
     QFETCH(bool, someArrived);
     QFETCH(int, kinds);
+    QFETCH(int, leastNamed);
     QFETCH(QString, wholeSentence);
     QFETCH(QString, wholeToolTip);
     DownloadManagerDlg window;
@@ -680,7 +702,7 @@ void TestCloud::failureSentenceStaysWithinItsLines()
     const int namesNamed = text.count(QStringLiteral(".rvd"));
     QVERIFY2(namesNamed >= 1, qPrintable(text));
     QCOMPARE(namesNamed + countIn(text, language.otherNames), names.size());
-    QVERIFY2(reasonsNamed(text, language) >= 1, qPrintable(text));
+    QVERIFY2(reasonsNamed(text, language) >= leastNamed, qPrintable(text));
     QCOMPARE(reasonsNamed(text, language) + countIn(text, language.otherReasons), kinds);
     if (!wholeSentence.isEmpty()) {
         QCOMPARE(text, wholeSentence);
