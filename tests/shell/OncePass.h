@@ -17,6 +17,16 @@
 #include "dialogs/gSensorEditWidget.h"
 #include "drivers/BlastNewTenvor.h"
 
+// The instrument's work mode of that id; null when it has none.
+inline TDeviceWorkMode *workModeOf(TDeviceAbstract *device, Acquisition::RunMode mode)
+{
+    TDeviceWorkMode *found = nullptr;
+    for (TDeviceWorkMode *each : *device->workModes())
+        if (each->id == Acquisition::code(mode))
+            found = each;
+    return found;
+}
+
 // Gives each channel of the instrument a calibration of its own on the range
 // it has chosen, as a real instrument's parameter block does: calibration
 // factor K 1.125, 1.25, 1.375, ..., a zero offset 37 counts further each
@@ -90,10 +100,7 @@ struct OncePass
     bool choose(Acquisition::RunMode mode)
     {
         for (TDeviceAbstract *device : qAsConst(run.selectedDevices())) {
-            TDeviceWorkMode *chosen = nullptr;
-            for (TDeviceWorkMode *each : *device->workModes())
-                if (each->id == Acquisition::code(mode))
-                    chosen = each;
+            TDeviceWorkMode *chosen = workModeOf(device, mode);
             if (chosen == nullptr)
                 return false;
             device->setCurrentWorkMode(chosen);

@@ -1,6 +1,8 @@
 #include "RoadsSupport.h"
 
+#include <QAction>
 #include <QFile>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "B2sBytes.h"
 #include "FileTool.h"
 #include "MyMainWindow.h"
+#include "MyMenuManage.h"
 #include "SyntheticSource.h"
 
 FileChooser::Choice ScriptedFileChooser::chooseRecording(QWidget *, const QString &)
@@ -147,4 +150,20 @@ bool writeDamagedRvd(const QString &path)
 bool waitForRead(MyMainWindow &window, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return !window.reader()->isBusy(); }, timeoutMs);
+}
+
+bool pickChoice(MyMainWindow &window, int menu, int entry)
+{
+    MyMenuManage *manager = window.choiceMenus().at(menu);
+    QAction *action = manager->actionList().value(entry);
+    if (!action)
+        return false;
+    action->setChecked(true);
+    for (QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->menu() == manager->menu()) {
+            emit button->triggered(action);
+            return true;
+        }
+    }
+    return false;
 }

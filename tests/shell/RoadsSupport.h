@@ -90,3 +90,7 @@ bool writeDamagedRvd(const QString &path);
 
 // Waits for the window's read to end (true when it ended in time).
 bool waitForRead(MyMainWindow &window, int timeoutMs = 20000);
+
+// Ticks entry `entry` of the choice menu at `menu` and tells the button that
+// shows the menu, as a user's pick does; false when no button shows it.
+bool pickChoice(MyMainWindow &window, int menu, int entry);

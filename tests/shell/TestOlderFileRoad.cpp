@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QSplitter>
 #include <QTableView>
-#include <QToolButton>
 #include <QtTest>
 
 #include <qwt_plot.h>
@@ -72,16 +71,7 @@ void TestOlderFileRoad::tick(int menu, int entry)
 
 void TestOlderFileRoad::choose(int menu, int entry)
 {
-    MyMenuManage *manager = window->choiceMenus().at(menu);
-    QAction *action = manager->actionList().at(entry);
-    action->setChecked(true);
-    for (QToolButton *button : window->findChildren<QToolButton *>()) {
-        if (button->menu() == manager->menu()) {
-            emit button->triggered(action);
-            return;
-        }
-    }
-    QFAIL("no button shows this menu");
+    QVERIFY2(pickChoice(*window, menu, entry), "no button shows this menu");
 }
 
 // The run numbers its shown results and shows each once, so the result of

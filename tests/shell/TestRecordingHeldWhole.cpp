@@ -1,10 +1,8 @@
 #include "TestRecordingHeldWhole.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -13,7 +11,6 @@
 #include "FileTool.h"
 #include "IntegralDlg.h"
 #include "MyMainWindow.h"
-#include "MyMenuManage.h"
 #include "MyQwtPlot.h"
 #include "OncePass.h"
 #include "PackedSource.h"
@@ -82,18 +79,6 @@ bool writeRecording(const QString &path, int bits)
     writer.setDevice(&source);
     writer.setSaveFileName(path);
     return writer.save() == 0;
-}
-
-// Picks an entry of a choice menu as a user does.
-void pick(MyMainWindow &window, int menu, int entry)
-{
-    MyMenuManage *manager = window.choiceMenus().at(menu);
-    QAction *action = manager->actionList().value(entry);
-    QVERIFY(action);
-    action->setChecked(true);
-    for (QToolButton *button : window.findChildren<QToolButton *>())
-        if (button->menu() == manager->menu())
-            emit button->triggered(action);
 }
 
 // The window's device search finds the simulated instrument of a kind.
@@ -350,11 +335,8 @@ void TestRecordingHeldWhole::runResultReadsAsTheFileListReadsIt()
     window->deviceCtrlPage()->ui->deviceSearch->ui->btnUp->click();
     QCOMPARE(run->selectedDevices().size(), 1);
     TDeviceAbstract *device = run->selectedDevices().first();
-    int once = -1;
-    for (int i = 0; i < device->workModes()->size(); ++i)
-        if (device->workModes()->at(i)->id == Acquisition::code(Acquisition::RunMode::Once))
-            once = i;
-    pick(*window, MyMainWindow::MenuWorkMode, once);
+    const int once = device->workModes()->indexOf(workModeOf(device, Acquisition::RunMode::Once));
+    QVERIFY(pickChoice(*window, MyMainWindow::MenuWorkMode, once));
     QCOMPARE(device->currentWorkMode()->id, Acquisition::code(Acquisition::RunMode::Once));
     // Values in the sensors' units, as the file list shows them (the
     // window takes a unit choice only while something is on show).

@@ -19,6 +19,7 @@
 #include "SensorRecord.h"
 #include "TDeviceRecords.h"
 #include "TDeviceStatisticsData.h"
+#include "TRecordData.h"
 #include "dataSeries.h"
 #include "dialogs/gSensorEditWidget.h"
 #include "drivers/BlastNewTenvor.h"
@@ -130,7 +131,7 @@ void TestSavedRecordingRoads::savedRecordingOpensAsTheReadBackShowedIt()
     LoadedRecordPart opened;
     QVERIFY(DataProThread::loadInto(path, 0, 1.0, opened, &error));
     for (int c = 0; c < channels; ++c) {
-        if (c % 4 == 3)
+        if (TRecordData::isSoundChannel(c))
             continue;
         const double peak = saved->providers()->at(c)->statisticsList()->first()->peak;
         QVERIFY2(std::fabs(opened.values[c].peak - peak) <= 1e-9 * peak,
@@ -180,19 +181,11 @@ QString differenceFromCounts(const double *values, int samples, const std::funct
     return QString();
 }
 
-TDeviceWorkMode *modeOf(TDeviceAbstract *device, RunMode mode)
-{
-    for (TDeviceWorkMode *each : *device->workModes())
-        if (each->id == Acquisition::code(mode))
-            return each;
-    return nullptr;
-}
-
 // The fastest sample rate that both work modes offer; 0 when none.
 double fastestRateOfBoth(TDeviceAbstract *device, RunMode first, RunMode second)
 {
-    const TDeviceWorkMode *one = modeOf(device, first);
-    const TDeviceWorkMode *other = modeOf(device, second);
+    const TDeviceWorkMode *one = workModeOf(device, first);
+    const TDeviceWorkMode *other = workModeOf(device, second);
     double fastest = 0.0;
     if (one == nullptr || other == nullptr)
         return fastest;
